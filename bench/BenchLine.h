@@ -28,9 +28,10 @@ class Line
 {
 public:
     Line(QString what, QString unit, QString target)
-        : m_what(std::move(what)), m_unit(std::move(unit)), m_target(std::move(target))
-    {
-    }
+        : m_what(std::move(what))
+        , m_unit(std::move(unit))
+        , m_target(std::move(target))
+    {}
 
     // Runs client and floor `runs` times each, alternately, after one untimed warm-up of each,
     // and prints the line.
@@ -50,9 +51,9 @@ public:
     {
         QTextStream out(stdout);
         out << qSetFieldWidth(58) << Qt::left << m_what << qSetFieldWidth(0) << "client "
-            << QString::number(client, 'f', 3) << ' ' << m_unit << "   floor " << QString::number(floor, 'f', 3)
-            << ' ' << m_unit << "   ratio " << QString::number(floor > 0 ? client / floor : 0, 'f', 2)
-            << "   target " << m_target << Qt::endl;
+            << QString::number(client, 'f', 3) << ' ' << m_unit << "   floor " << QString::number(floor, 'f', 3) << ' '
+            << m_unit << "   ratio " << QString::number(floor > 0 ? client / floor : 0, 'f', 2) << "   target "
+            << m_target << Qt::endl;
     }
 
 private:

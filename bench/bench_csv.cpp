@@ -31,10 +31,17 @@ QList<QStringList> reportRows(int n)
         const QString amount = QString::number((i % 7 == 0 ? -1 : 1) * (1200 + i % 300) / 4.0, 'f', 2);
         QString note;
         switch (i % 10) {
-        case 0: note = QStringLiteral("paid in \"cash\""); break;
-        case 1: note = QStringLiteral("=advance"); break;
-        case 2: note = QStringLiteral("two looms, one shift"); break;
-        default: break;
+        case 0:
+            note = QStringLiteral("paid in \"cash\"");
+            break;
+        case 1:
+            note = QStringLiteral("=advance");
+            break;
+        case 2:
+            note = QStringLiteral("two looms, one shift");
+            break;
+        default:
+            break;
         }
         rows.append({QStringLiteral("2026-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
                      i % 5 == 0 ? QStringLiteral("Patel, Asha") : QStringLiteral("Ravi Kumar %1").arg(i % 40),
@@ -72,27 +79,27 @@ int main(int argc, char *argv[])
     const QByteArray bytes = core::CsvWriter::utf8(rows);
     const QString rawPath = folder.filePath(QStringLiteral("raw.csv"));
 
-    bench::Line(QStringLiteral("CSV export, 10,000-row report"), QStringLiteral("ms"),
-                QStringLiteral("ratio <= 1.5"))
-        .run(31,
-             [&] {
-                 QElapsedTimer t;
-                 t.start();
-                 const auto written = core::CsvWriter::save(QStringLiteral("Labour Expense Report.csv"), rows);
-                 const double ms = t.nsecsElapsed() / 1e6;
-                 if (!written.ok)
-                     qFatal("CsvWriter::save failed: %s", qPrintable(written.error));
-                 return ms;
-             },
-             [&] {
-                 QElapsedTimer t;
-                 t.start();
-                 QFile file(rawPath);
-                 if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-                     || !syncToDisk(file))
-                     qFatal("the raw write failed");
-                 file.close();
-                 return t.nsecsElapsed() / 1e6;
-             });
+    bench::Line(QStringLiteral("CSV export, 10,000-row report"), QStringLiteral("ms"), QStringLiteral("ratio <= 1.5"))
+        .run(
+            31,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                const auto written = core::CsvWriter::save(QStringLiteral("Labour Expense Report.csv"), rows);
+                const double ms = t.nsecsElapsed() / 1e6;
+                if (!written.ok)
+                    qFatal("CsvWriter::save failed: %s", qPrintable(written.error));
+                return ms;
+            },
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                QFile file(rawPath);
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+                    !syncToDisk(file))
+                    qFatal("the raw write failed");
+                file.close();
+                return t.nsecsElapsed() / 1e6;
+            });
     return 0;
 }

@@ -18,7 +18,8 @@ QByteArray shortageReply(int rows)
     for (int i = 0; i < rows; ++i)
         data.append(QJsonObject{{QStringLiteral("shortageId"), QString::number(i + 1)},
                                 {QStringLiteral("name"), QString::number(1 + i / 1000.0, 'f', 3)}});
-    const QJsonObject perm{{QStringLiteral("role_id"), QStringLiteral("1")}, {QStringLiteral("module_id"), QStringLiteral("7")},
+    const QJsonObject perm{{QStringLiteral("role_id"), QStringLiteral("1")},
+                           {QStringLiteral("module_id"), QStringLiteral("7")},
                            {QStringLiteral("add_permission"), QStringLiteral("0")},
                            {QStringLiteral("edit_permission"), QStringLiteral("0")},
                            {QStringLiteral("delete_permission"), QStringLiteral("0")},

@@ -41,9 +41,10 @@ double keystroke(QLineEdit *edit, bool &add)
 }
 
 // The texts a user has typed before the timed key: the costing formulas' heads.
-const QStringList formulaHead{"machine_rpm",    "running_rpm",     "efficiency", "warp_wt_end",
-                              "warp_wt_denier", "warp_panna",      "warp_wastage", "warp_yarn_rate",
-                              "warping_charges", "pick_charges_in_percent", "cut", "expected_profit"};
+const QStringList formulaHead{
+    "machine_rpm", "running_rpm",    "efficiency",     "warp_wt_end",     "warp_wt_denier",
+    "warp_panna",  "warp_wastage",   "warp_yarn_rate", "warping_charges", "pick_charges_in_percent",
+    "cut",         "expected_profit"};
 
 struct Form
 {
@@ -61,27 +62,40 @@ const QList<Form> &forms()
          formula::GeneralFormulaInputs::keys()},
         {"rapier costing form", [] { return new rapier::RapierCostFormulaActivity; }, "machine_rpm", formulaHead},
         {"multiple formula form", [] { return new formula::MultipleFormulaActivity; }, "machine_rpm", formulaHead},
-        {"daily costing form, 50 machine rows", [] { return new dailyCosting::MultipleCostingActivity; },
-         "pick_0", {},
+        {"daily costing form, 50 machine rows",
+         [] { return new dailyCosting::MultipleCostingActivity; },
+         "pick_0",
+         {},
          [](QWidget *w) {
              auto *form = static_cast<dailyCosting::MultipleCostingActivity *>(w);
              while (!form->findChild<QLineEdit *>(QStringLiteral("pick_49")))
                  form->addMoreFunction();
          }},
-        {"warping formula create form", [] { return new warping::CreateWarpingActivity; }, "weight",
+        {"warping formula create form",
+         [] { return new warping::CreateWarpingActivity; },
+         "weight",
          {"weight", "total_real"}},
-        {"warping costing form", [] { return new warpingCosting::AddCostingActivity(QString(), {}, 0, QString()); },
-         "denier", {"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"}},
-        {"efficiency entry form", [] { return new efficiency::CreateEfficiencyActivity({}, QString()); }, "meter",
+        {"warping costing form",
+         [] { return new warpingCosting::AddCostingActivity(QString(), {}, 0, QString()); },
+         "denier",
+         {"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"}},
+        {"efficiency entry form",
+         [] { return new efficiency::CreateEfficiencyActivity({}, QString()); },
+         "meter",
          {"useTime", "powerTime", "meter", "rpm"}},
-        {"yarn stock add form", [] { return new yarnStock::YarnStockForm(yarnStock::YarnStockForm::Start{}); },
-         "amount", {"amount", "rate"}},
+        {"yarn stock add form",
+         [] { return new yarnStock::YarnStockForm(yarnStock::YarnStockForm::Start{}); },
+         "amount",
+         {"amount", "rate"}},
         {"beam stock add form",
          [] { return new beamStock::BeamStockForm(beamStock::BeamStockForm::Mode::Add, QStringLiteral("0")); },
-         "meterProduction", {"meterProduction"}},
+         "meterProduction",
+         {"meterProduction"}},
         {"expense add form", [] { return new expenses::AddExpenseActivity(nullptr); }, "amount", {"amount"}},
-        {"labour form", [] { return new labour::CreateLabourActivity(nullptr, QStringLiteral("create"), {}); },
-         "salary", {"salary"}},
+        {"labour form",
+         [] { return new labour::CreateLabourActivity(nullptr, QStringLiteral("create"), {}); },
+         "salary",
+         {"salary"}},
         {"job card form", [] { return new jobCards::JobCardMakingForm; }, "pick", {"pick", "repeat"}},
         {"new sale form", [] { return new sales::CreateSalesActivity(QStringLiteral("0")); }, "rate", {"rate"}},
     };
@@ -96,9 +110,14 @@ int main(int argc, char *argv[])
     std::unique_ptr<testsupport::AppFixture> client = testsupport::signedIn(QStringLiteral("9"));
     // What the forms ask for as they open.
     client->fake().reply("users", "getCostingTotals",
-                         {{"status", 1}, {"monthyExpenses", "12,500.00"}, {"perDayExpense", "1000"},
-                          {"perDayExpenseTillNow", "500"}, {"meterProduction", "10"}, {"totalPick", "20"},
-                          {"todayTotalPick", "0"}, {"previousDatePick", "5"}});
+                         {{"status", 1},
+                          {"monthyExpenses", "12,500.00"},
+                          {"perDayExpense", "1000"},
+                          {"perDayExpenseTillNow", "500"},
+                          {"meterProduction", "10"},
+                          {"totalPick", "20"},
+                          {"todayTotalPick", "0"},
+                          {"previousDatePick", "5"}});
 
     QLineEdit bare;
     bare.resize(300, 40);
@@ -128,9 +147,18 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
 
         bool addForm = true, addBare = true;
-        bench::Line(QStringLiteral("keystroke to figures, ") + f.label, QStringLiteral("ms"), QStringLiteral("<= 0.5 ms, ratio <= 1.5"))
-            .run(101, [&] { input->setFocus(); return keystroke(input, addForm); },
-                 [&] { bare.setFocus(); return keystroke(&bare, addBare); });
+        bench::Line(QStringLiteral("keystroke to figures, ") + f.label, QStringLiteral("ms"),
+                    QStringLiteral("<= 0.5 ms, ratio <= 1.5"))
+            .run(
+                101,
+                [&] {
+                    input->setFocus();
+                    return keystroke(input, addForm);
+                },
+                [&] {
+                    bare.setFocus();
+                    return keystroke(&bare, addBare);
+                });
     }
     return 0;
 }

@@ -14,14 +14,14 @@
 #include "BenchLine.h"
 #include "ResidentMemory.h"
 
-#include "core/ui/PickerFrame.h"
+#include "core/ui/lists/PickerFrame.h"
 #include "bookMasters/ChoosePartyActivity.h"
-#include "books/YarnStockListing.h"
+#include "books/BookEntriesListing.h"
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "formula/FormulaListing.h"
 #include "support/SignedIn.h"
 
@@ -52,8 +52,12 @@ const char *const kEntriesOption = "getAllBooksData";
 
 QJsonArray allRights()
 {
-    return {QJsonObject{{"role_id", "1"}, {"module_id", "3"}, {"add_permission", "0"}, {"edit_permission", "0"},
-                        {"delete_permission", "0"}, {"view_permission", "0"}}};
+    return {QJsonObject{{"role_id", "1"},
+                        {"module_id", "3"},
+                        {"add_permission", "0"},
+                        {"edit_permission", "0"},
+                        {"delete_permission", "0"},
+                        {"view_permission", "0"}}};
 }
 
 QByteArray formulaPage(int from, int count)
@@ -61,12 +65,15 @@ QByteArray formulaPage(int from, int count)
     QJsonArray rows;
     for (int i = from; i < from + count; ++i) {
         const QString n = QString::number(i);
-        rows.append(QJsonObject{{"formulaId", QString("f" + n)}, {"name", QString("Formula " + n)},
-                                {"machine_rpm", 1200}, {"sale_rate", "40.5"}, {"expected_profit", "8"},
+        rows.append(QJsonObject{{"formulaId", QString("f" + n)},
+                                {"name", QString("Formula " + n)},
+                                {"machine_rpm", 1200},
+                                {"sale_rate", "40.5"},
+                                {"expected_profit", "8"},
                                 {"profit_amount", "3"}});
     }
-    const QJsonObject reply{{"status", 1}, {"message", "No formula found"}, {"arrData", rows},
-                            {"arrPermissions", allRights()}};
+    const QJsonObject reply{
+        {"status", 1}, {"message", "No formula found"}, {"arrData", rows}, {"arrPermissions", allRights()}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
@@ -78,17 +85,29 @@ QByteArray entriesPage(int from, int count)
     const QDate first(2024, 12, 31);
     for (int i = from; i < from + count; ++i) {
         const QString day = first.addDays(-i / 3).toString(Qt::ISODate);
-        rows.append(QJsonObject{{"bookId", QString::number(i)}, {"user_id", "42"}, {"amount", "100"},
-                                {"entry_type", i % 2 ? "1" : "2"}, {"datetimefilter", day},
-                                {"datetime", QString(day + " 14:30:15")}, {"party_name", "Mehta"}, {"party_id", "8"},
-                                {"party_type", "1"}, {"payment_mode", "3"}, {"payment_mode_name", "UPI"},
-                                {"tag_id", "4"}, {"unit_id", "11"}, {"unit_name", "Rs"},
-                                {"created_on", QString(day + " 14:30:15")}, {"updated_on", QString(day + " 18:00:00")}});
+        rows.append(QJsonObject{{"bookId", QString::number(i)},
+                                {"user_id", "42"},
+                                {"amount", "100"},
+                                {"entry_type", i % 2 ? "1" : "2"},
+                                {"datetimefilter", day},
+                                {"datetime", QString(day + " 14:30:15")},
+                                {"party_name", "Mehta"},
+                                {"party_id", "8"},
+                                {"party_type", "1"},
+                                {"payment_mode", "3"},
+                                {"payment_mode_name", "UPI"},
+                                {"tag_id", "4"},
+                                {"unit_id", "11"},
+                                {"unit_name", "Rs"},
+                                {"created_on", QString(day + " 14:30:15")},
+                                {"updated_on", QString(day + " 18:00:00")}});
     }
-    const QJsonObject reply{{"status", 1}, {"message", "No entries"}, {"arrData", rows},
-                            {"arrPermissions", allRights()},
-                            {"arrNetBalance", QJsonArray{QJsonObject{{"totalIn", "500"}, {"totalOut", "200"},
-                                                                     {"netBalance", "300"}}}}};
+    const QJsonObject reply{
+        {"status", 1},
+        {"message", "No entries"},
+        {"arrData", rows},
+        {"arrPermissions", allRights()},
+        {"arrNetBalance", QJsonArray{QJsonObject{{"totalIn", "500"}, {"totalOut", "200"}, {"netBalance", "300"}}}}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
@@ -97,8 +116,10 @@ QByteArray partiesPage(int from, int count)
 {
     QJsonArray rows;
     for (int i = from; i < from + count; ++i)
-        rows.append(QJsonObject{{"partyId", i + 1}, {"name", QString("Party " + QString::number(i + 1))},
-                                {"party_type_name", "Customer"}, {"mobile", ""}});
+        rows.append(QJsonObject{{"partyId", i + 1},
+                                {"name", QString("Party " + QString::number(i + 1))},
+                                {"party_type_name", "Customer"},
+                                {"mobile", ""}});
     const QJsonObject reply{{"status", 1}, {"message", "No party found"}, {"arrData", rows}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
@@ -141,7 +162,8 @@ double manyRows(testsupport::AppFixture &f, formula::FormulaListing *listing)
 {
     // The rows follow their reply's rights at once, in the same turn.
     bool replied = false;
-    const auto c = QObject::connect(listing, &formula::FormulaListing::permissionsChanged, listing, [&] { replied = true; });
+    const auto c =
+        QObject::connect(listing, &formula::FormulaListing::permissionsChanged, listing, [&] { replied = true; });
     QElapsedTimer t;
     t.start();
     listing->reload();
@@ -177,7 +199,8 @@ int residentChild(bool full)
     f->fake().script(QStringLiteral("users"), QLatin1String(kFormulaOption), json(full ? many : formulaPage(0, 0)));
     auto *listing = new formula::FormulaListing(formula::FormulaKind::Multiple);
     f->nav()->push(listing);
-    runUntil([&] { return listing->listView()->received() && listing->listView()->rowCount() == (full ? kManyRows : 0); });
+    runUntil(
+        [&] { return listing->listView()->received() && listing->listView()->rowCount() == (full ? kManyRows : 0); });
     f->app().window()->repaint();
     bench::printResidentAfterSettling();
     return QApplication::exec();
@@ -199,7 +222,8 @@ double residentOf(bool full)
 // more rows are held and painted: the page's append alone. (Timed from the first step, every page
 // but the first would also count the rows of the page before that scroll into view and the rows
 // that scroll far out of it; the first page's rows were all built with the list, and none is far.)
-Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::PagedListView *view, const std::function<int()> &rowsHeld, int pageRows)
+Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::PagedListView *view,
+                               const std::function<int()> &rowsHeld, int pageRows)
 {
     const int before = rowsHeld();
     QScrollBar *bar = view->scrollArea()->verticalScrollBar();
@@ -216,7 +240,8 @@ Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::PagedListView *
 }
 
 // Pages 0 to 50 of a listing, each asked for by scrolling to the end: the times of pages 1 and 50.
-struct PageTimes {
+struct PageTimes
+{
     double first = 0;
     double fiftieth = 0;
 };
@@ -265,7 +290,8 @@ void pageLine(const QString &what, const QString &name, const std::function<Page
         first.push_back(t.first);
         fiftieth.push_back(t.fiftieth);
     }
-    bench::Line(what, QStringLiteral("ms"), QStringLiteral("ratio <= 1.1")).print(bench::median(fiftieth), bench::median(first));
+    bench::Line(what, QStringLiteral("ms"), QStringLiteral("ratio <= 1.1"))
+        .print(bench::median(fiftieth), bench::median(first));
 }
 
 } // namespace
@@ -300,7 +326,8 @@ int main(int argc, char *argv[])
         QApplication::processEvents();
         bench::Line(QStringLiteral("10,000-row reply to rows painted (formula listing)"), QStringLiteral("ms"),
                     QStringLiteral("ratio <= 1, < 500 ms"))
-            .run(rowsOnly ? 2 : 11, [&] { return manyRows(*f, listing); }, [&] { return bareRows(bare, model, many); });
+            .run(
+                rowsOnly ? 2 : 11, [&] { return manyRows(*f, listing); }, [&] { return bareRows(bare, model, many); });
     }
     if (rowsOnly)
         return 0;
@@ -308,26 +335,27 @@ int main(int argc, char *argv[])
     if (g_pagesOnly.isEmpty())
         bench::Line(QStringLiteral("resident memory, 10,000 rows against the empty listing"), QStringLiteral("MB"),
                     QStringLiteral("<= floor + 12 MB"))
-            .run(3, [] { return residentOf(true); }, [] { return residentOf(false); });
+            .run(
+                3, [] { return residentOf(true); }, [] { return residentOf(false); });
 
     auto f = openClient();
     pageLine(QStringLiteral("page 50's append against page 1's, formula listing"), QStringLiteral("formula"), [&] {
-        return pageThrough<formula::FormulaListing>(*f, kFormulaOption, formulaPage, formula::FormulaListing::pageSize,
-                                                    [] { return new formula::FormulaListing(formula::FormulaKind::Multiple); });
+        return pageThrough<formula::FormulaListing>(
+            *f, kFormulaOption, formulaPage, formula::FormulaListing::pageSize,
+            [] { return new formula::FormulaListing(formula::FormulaKind::Multiple); });
     });
     pageLine(QStringLiteral("page 50's append against page 1's, book entries by day"), QStringLiteral("entries"), [&] {
-        return pageThrough<books::YarnStockListing>(*f, kEntriesOption, entriesPage, 5, [] {
-            return new books::YarnStockListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
+        return pageThrough<books::BookEntriesListing>(*f, kEntriesOption, entriesPage, 5, [] {
+            return new books::BookEntriesListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
         });
     });
     // A picker asks for more only when the reader scrolls to its end: a short window, so that
     // one page of ten rows scrolls.
     f->app().window()->resize(900, 300);
     pageLine(QStringLiteral("page 50's append against page 1's, party picker"), QStringLiteral("parties"), [&] {
-        return pageThrough<bookMasters::ChoosePartyActivity>(*f, "getPartyListing", partiesPage,
-                                                             core::pickerFrame::kPageSize, [] {
-            return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString());
-        });
+        return pageThrough<bookMasters::ChoosePartyActivity>(
+            *f, "getPartyListing", partiesPage, core::pickerFrame::kPageSize,
+            [] { return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString()); });
     });
     return 0;
 }

@@ -54,20 +54,24 @@ double megabytes(const QByteArray &printed)
 
 // The groups of mappings the breakdown names, each by the file names that belong to it; the
 // first group that matches takes a mapping.
-struct Group {
+struct Group
+{
     const char *name;
     const char *pattern;
 };
 const Group kGroups[] = {
     {"the client's own code (program, modules)", "^(vorna-bench-dashboard|vorna-.*\\.so)$"},
     {"Qt Charts, OpenGL", "^(libQt6Charts|libQt6OpenGL|libGL|libGLX|libGLdispatch|libEGL|libgbm|libdrm)"},
-    {"Qt Network, Kerberos, proxy", "^(libQt6Network|libgssapi|libkrb5|libk5crypto|libkrb5support|libproxy|"
-                                    "libcom_err|libkeyutils|libresolv|libbrotli|libcurl)"},
+    {"Qt Network, Kerberos, proxy",
+     "^(libQt6Network|libgssapi|libkrb5|libk5crypto|libkrb5support|libproxy|"
+     "libcom_err|libkeyutils|libresolv|libbrotli|libcurl)"},
     {"Qt Svg", "^libQt6Svg"},
     {"ICU", "^libicu"},
-    {"D-Bus, GLib, credential store", "^(libqt6keychain|libQt6DBus|libdbus|libsecret|libglib|libgio|libgobject|"
-                                      "libgmodule|libgcrypt|libgpg-error|libpcre2-8|libffi|libmount|libblkid|libselinux)"},
-    {"Qt Core, Gui, Widgets, platform plugin", "^(libQt6Core|libQt6Gui|libQt6Widgets|libqoffscreen|libqxcb|libQt6XcbQpa)"},
+    {"D-Bus, GLib, credential store",
+     "^(libqt6keychain|libQt6DBus|libdbus|libsecret|libglib|libgio|libgobject|"
+     "libgmodule|libgcrypt|libgpg-error|libpcre2-8|libffi|libmount|libblkid|libselinux)"},
+    {"Qt Core, Gui, Widgets, platform plugin",
+     "^(libQt6Core|libQt6Gui|libQt6Widgets|libqoffscreen|libqxcb|libQt6XcbQpa)"},
     {"fonts", "\\.(ttf|otf|ttc|pfb|cache-\\d+)$"},
     {"heap and anonymous memory", "^\\[(heap|anonymous)\\]$"},
 };
@@ -102,7 +106,8 @@ void printBreakdown(const QByteArray &client, const QByteArray &floor)
     const QMap<QString, double> f = groups(floor);
     QTextStream out(stdout);
     out << "  where the client's resident memory goes (MB, one run each): client, the same-libraries floor,"
-           " difference" << Qt::endl;
+           " difference"
+        << Qt::endl;
     QStringList names;
     for (const Group &g : kGroups)
         names << QString::fromLatin1(g.name);
@@ -146,10 +151,12 @@ int main(int argc, char *argv[])
     const auto floor = [&](const QStringList &more) { return run(sameLibraries, QStringList{base} + drawn + more); };
     bench::Line(QStringLiteral("resident memory at the dashboard, chart drawn"), QStringLiteral("MB"),
                 QStringLiteral("ratio <= 1.25 (floor: the same libraries and widgets)"))
-        .run(5, [&] { return megabytes(atClient({})); }, [&] { return megabytes(floor({})); });
+        .run(
+            5, [&] { return megabytes(atClient({})); }, [&] { return megabytes(floor({})); });
     bench::Line(QStringLiteral("  the same, against a bare window"), QStringLiteral("MB"), QStringLiteral("none"))
-        .run(3, [&] { return megabytes(atClient({})); },
-             [&] { return megabytes(run(bareProgram, {QStringLiteral("resident")})); });
+        .run(
+            3, [&] { return megabytes(atClient({})); },
+            [&] { return megabytes(run(bareProgram, {QStringLiteral("resident")})); });
     const QByteArray clientMappings = atClient({QStringLiteral("--by-mapping")});
     printBreakdown(clientMappings, floor({QStringLiteral("--by-mapping")}));
     return 0;

@@ -3,7 +3,7 @@
 // in the same font, at the same places, with the same page breaks.
 #include "BenchLine.h"
 
-#include "core/ui/PdfDrawing.h"
+#include "core/ui/pages/PdfDrawing.h"
 #include "reportFiles/ReportFile.h"
 
 #include <QApplication>
@@ -27,11 +27,12 @@ reportFiles::PdfTable table()
     t.title = QStringLiteral("Yarn Stock");
     t.margin = 0.003;
     t.headerInset = 20;
-    t.columns = {PdfColumn{QStringLiteral("Date"), 0.05, reportFiles::date(QStringLiteral("datetime")), false},
-                 PdfColumn{QStringLiteral("Party Name"), 0.08, reportFiles::key(QStringLiteral("party_name")), true, 0.01},
-                 PdfColumn{QStringLiteral("Stock In"), 0.05, reportFiles::key(QStringLiteral("cashInAmount")), false, 0.01},
-                 PdfColumn{QStringLiteral("Stock Out"), 0.05, reportFiles::key(QStringLiteral("cashOutAmount")), false, 0.01},
-                 PdfColumn{QStringLiteral("Balance"), 0.05, reportFiles::key(QStringLiteral("balance")), false, 0.01}};
+    t.columns = {
+        PdfColumn{QStringLiteral("Date"), 0.05, reportFiles::date(QStringLiteral("datetime")), false},
+        PdfColumn{QStringLiteral("Party Name"), 0.08, reportFiles::key(QStringLiteral("party_name")), true, 0.01},
+        PdfColumn{QStringLiteral("Stock In"), 0.05, reportFiles::key(QStringLiteral("cashInAmount")), false, 0.01},
+        PdfColumn{QStringLiteral("Stock Out"), 0.05, reportFiles::key(QStringLiteral("cashOutAmount")), false, 0.01},
+        PdfColumn{QStringLiteral("Balance"), 0.05, reportFiles::key(QStringLiteral("balance")), false, 0.01}};
     return t;
 }
 
@@ -91,24 +92,25 @@ int main(int argc, char *argv[])
     const reportFiles::PdfTable t = table();
     const QList<reportFiles::ReportRow> r = rows();
     bench::Line(QStringLiteral("PDF report, 10,000 rows"), QStringLiteral("ms"), QStringLiteral("ratio <= 1.5"))
-        .run(5,
-             [&] {
-                 QElapsedTimer timer;
-                 timer.start();
-                 const QByteArray pdf = reportFiles::drawTable(t, r, kWindow);
-                 const double ms = timer.nsecsElapsed() / 1e6;
-                 if (pdf.isEmpty())
-                     qFatal("the frame drew no PDF");
-                 return ms;
-             },
-             [&] {
-                 QElapsedTimer timer;
-                 timer.start();
-                 const QByteArray pdf = bareTexts(t, r);
-                 const double ms = timer.nsecsElapsed() / 1e6;
-                 if (pdf.isEmpty())
-                     qFatal("the bare writer drew no PDF");
-                 return ms;
-             });
+        .run(
+            5,
+            [&] {
+                QElapsedTimer timer;
+                timer.start();
+                const QByteArray pdf = reportFiles::drawTable(t, r, kWindow);
+                const double ms = timer.nsecsElapsed() / 1e6;
+                if (pdf.isEmpty())
+                    qFatal("the frame drew no PDF");
+                return ms;
+            },
+            [&] {
+                QElapsedTimer timer;
+                timer.start();
+                const QByteArray pdf = bareTexts(t, r);
+                const double ms = timer.nsecsElapsed() / 1e6;
+                if (pdf.isEmpty())
+                    qFatal("the bare writer drew no PDF");
+                return ms;
+            });
     return 0;
 }

@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
     // seconds of both programs in turn is not taken by one slow spell.
     bench::Line(QStringLiteral("exec until the first frame (splash screen)"), QStringLiteral("ms"),
                 QStringLiteral("ratio <= 1.15"))
-        .run(61, [&] { return untilFirstFrame(args.at(1), env); }, [&] { return untilFirstFrame(args.at(2), env); });
+        .run(
+            61, [&] { return untilFirstFrame(args.at(1), env); }, [&] { return untilFirstFrame(args.at(2), env); });
     return 0;
 }

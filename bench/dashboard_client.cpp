@@ -53,12 +53,12 @@ int main(int argc, char *argv[])
         const QWidget *top = client.window()->navigator()->top();
         // The dashboard, with the home chart's months given to the chart and its view shown.
         const auto *chart = top ? top->findChild<shell::BarGraph *>() : nullptr;
-        if (top && top->objectName() == QLatin1String("DashboardActivity") && chart && chart->chartView()
-            && chart->chartView()->isVisible() && !chart->plan().months.isEmpty()) {
+        if (top && top->objectName() == QLatin1String("DashboardActivity") && chart && chart->chartView() &&
+            chart->chartView()->isVisible() && !chart->plan().months.isEmpty()) {
             poll.stop();
             client.window()->repaint(); // the chart drawn
-            const QByteArray drawn = QByteArray::number(client.window()->findChildren<QLabel *>().size()) + ' '
-                                     + QByteArray::number(chart->plan().months.size());
+            const QByteArray drawn = QByteArray::number(client.window()->findChildren<QLabel *>().size()) + ' ' +
+                QByteArray::number(chart->plan().months.size());
             bench::printResidentAfterSettling(byMapping, [drawn] { return drawn; });
         } else if (waited.elapsed() > 10000) {
             qFatal("the dashboard did not come up");

@@ -4,6 +4,7 @@ VORNA_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-charts-dev qt6-pdf-dev
     qt6-svg-dev qt6-multimedia-dev qtkeychain-qt6-dev lld libqt6opengl6-dev libgl-dev libxkbcommon-dev libqt6svg6 qt6-qpa-plugins
     fonts-dejavu-core fonts-lohit-deva
+    clang-format-14
     gstreamer1.0-plugins-base
 )
 # The AddressSanitizer and UndefinedBehaviorSanitizer runtimes, for scripts/sanitize.

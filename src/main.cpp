@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
 
     core::AppPreferences::open();
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    core::SecretStore::set(core::SecretStore::createSystemStore(QStringLiteral("Vorna"),
-                                                                QDir(dataDir).filePath(QStringLiteral("session.json"))));
+    core::SecretStore::set(core::SecretStore::createSystemStore(
+        QStringLiteral("Vorna"), QDir(dataDir).filePath(QStringLiteral("session.json"))));
     core::checkIfFreshInstall();
     app::registerRoutes();
 

@@ -8,8 +8,12 @@ core::FormMap LoginRequestModel::getMapData() const
 {
     // A step of signing in: no entry of a list.
     return core::form("LoginRequestModel", option, {}, "deviceType deviceId appVersion mobile option? pushKey",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
-                       {"mobile", mobile}, {"pushKey", pushKey}}).asRead();
+                      {{"deviceType", deviceType},
+                       {"deviceId", deviceId},
+                       {"appVersion", appVersion},
+                       {"mobile", mobile},
+                       {"pushKey", pushKey}})
+        .asRead();
 }
 
 void LoginResponseModel::fromMap(const QJsonObject &o)
@@ -26,8 +30,14 @@ core::FormMap ValidateOTPRequestModel::getMapData() const
     // A step of signing in or up: no entry of a list.
     return core::form("ValidateOTPRequestModel", option, {},
                       "option deviceType deviceId appVersion userId sessionToken pushKey? otp",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
-                       {"userId", userId}, {"sessionToken", sessionToken}, {"pushKey", pushKey}, {"otp", otp}}).asRead();
+                      {{"deviceType", deviceType},
+                       {"deviceId", deviceId},
+                       {"appVersion", appVersion},
+                       {"userId", userId},
+                       {"sessionToken", sessionToken},
+                       {"pushKey", pushKey},
+                       {"otp", otp}})
+        .asRead();
 }
 
 void ValidateOTPResponseModel::fromMap(const QJsonObject &o)
@@ -56,8 +66,12 @@ core::FormMap ResendOTPRequestModel::getMapData() const
 {
     // A step of signing in or up: no entry of a list.
     return core::form("ResendOTPRequestModel", option, {}, "option? sessionToken deviceType deviceId userId appVersion",
-                      {{"sessionToken", sessionToken}, {"deviceType", deviceType}, {"deviceId", deviceId},
-                       {"userId", userId}, {"appVersion", appVersion}}).asRead();
+                      {{"sessionToken", sessionToken},
+                       {"deviceType", deviceType},
+                       {"deviceId", deviceId},
+                       {"userId", userId},
+                       {"appVersion", appVersion}})
+        .asRead();
 }
 
 core::FormMap UpdateInformationRequestModel::getMapData() const
@@ -66,9 +80,16 @@ core::FormMap UpdateInformationRequestModel::getMapData() const
     return core::form("UpdateInformationRequestModel", option, {},
                       "option? deviceType deviceId? userId sessionToken appVersion company_id first_name last_name? "
                       "unit_id",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"userId", userId},
-                       {"sessionToken", sessionToken}, {"appVersion", appVersion}, {"company_id", companyId},
-                       {"first_name", firstName}, {"last_name", lastName}, {"unit_id", unitId}}).asRead();
+                      {{"deviceType", deviceType},
+                       {"deviceId", deviceId},
+                       {"userId", userId},
+                       {"sessionToken", sessionToken},
+                       {"appVersion", appVersion},
+                       {"company_id", companyId},
+                       {"first_name", firstName},
+                       {"last_name", lastName},
+                       {"unit_id", unitId}})
+        .asRead();
 }
 
 void UpdateInformationResponseModel::fromMap(const QJsonObject &o)
@@ -83,9 +104,15 @@ core::FormMap SignUpRequestModel::getMapData() const
     // A step of signing up: no entry of a list.
     return core::form("SignUpRequestModel", {}, {},
                       "deviceType deviceId appVersion longitude? latitude? mobile firstName? lastName?",
-                      {{"deviceType", deviceType}, {"deviceId", deviceId}, {"appVersion", appVersion},
-                       {"longitude", longitude}, {"latitude", latitude}, {"mobile", mobile}, {"firstName", firstName},
-                       {"lastName", lastName}}).asRead();
+                      {{"deviceType", deviceType},
+                       {"deviceId", deviceId},
+                       {"appVersion", appVersion},
+                       {"longitude", longitude},
+                       {"latitude", latitude},
+                       {"mobile", mobile},
+                       {"firstName", firstName},
+                       {"lastName", lastName}})
+        .asRead();
 }
 
 void SignUpResponseModel::fromMap(const QJsonObject &o)

@@ -12,7 +12,8 @@
 namespace account {
 
 // option "login" to the login endpoint.
-struct LoginRequestModel {
+struct LoginRequestModel
+{
     QString deviceType;
     QString deviceId;
     QString appVersion;
@@ -23,7 +24,8 @@ struct LoginRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct LoginResponseModel : core::ResponseEnvelope {
+struct LoginResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "LoginResponseModel";
     QString userId;
     QString sessionToken;
@@ -34,7 +36,8 @@ struct LoginResponseModel : core::ResponseEnvelope {
 };
 
 // option "validateOTP" (login) or "validateOTPSignUp" (sign-up) to the login endpoint.
-struct ValidateOTPRequestModel {
+struct ValidateOTPRequestModel
+{
     QString option;
     QString deviceType;
     QString deviceId;
@@ -47,7 +50,8 @@ struct ValidateOTPRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct ValidateOTPResponseModel : core::ResponseEnvelope {
+struct ValidateOTPResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "ValidateOTPResponseModel";
     QString mobile;
     QString firstName;
@@ -71,7 +75,8 @@ struct ValidateOTPResponseModel : core::ResponseEnvelope {
 };
 
 // option "resendOTP" to the login endpoint.
-struct ResendOTPRequestModel {
+struct ResendOTPRequestModel
+{
     QString option = QStringLiteral("resendOTP");
     QString sessionToken;
     QString deviceType;
@@ -82,13 +87,15 @@ struct ResendOTPRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct ResendOTPResponseModel : core::ResponseEnvelope {
+struct ResendOTPResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "ResendOTPResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
 
 // option "updateUserLoginData" to the users endpoint.
-struct UpdateInformationRequestModel {
+struct UpdateInformationRequestModel
+{
     QString option = QStringLiteral("updateUserLoginData");
     QString deviceType;
     // This operation always sends "123" as the device identifier.
@@ -104,7 +111,8 @@ struct UpdateInformationRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct UpdateInformationResponseModel : core::ResponseEnvelope {
+struct UpdateInformationResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "UpdateInformationResponseModel";
     QString firstName;
     QString lastName;
@@ -113,7 +121,8 @@ struct UpdateInformationResponseModel : core::ResponseEnvelope {
 };
 
 // The sign-up form to the mobilesignup endpoint: no option and no session fields.
-struct SignUpRequestModel {
+struct SignUpRequestModel
+{
     QString deviceType;
     QString deviceId;
     QString appVersion;
@@ -126,7 +135,8 @@ struct SignUpRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct SignUpResponseModel : core::ResponseEnvelope {
+struct SignUpResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "SignUpResponseModel";
     QString userId;
     QString sessionToken;

@@ -1,6 +1,6 @@
 
-#include "core/ui/ScreenParts.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QLabel>
 #include <QPixmap>

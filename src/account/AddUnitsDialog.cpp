@@ -1,18 +1,18 @@
 #include "account/AddUnitsDialog.h"
 
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "account/FormField.h"
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/nav/PopupFrame.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -79,8 +79,9 @@ UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth,
     m_khataBox->setFrame(false);
     m_khataBox->setCursor(Qt::PointingHandCursor);
     m_khataBox->setPlaceholderText(QStringLiteral("Select Khata Type"));
-    QAction *arrow = m_khataBox->addAction(core::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)),
-                                           QLineEdit::TrailingPosition);
+    QAction *arrow =
+        m_khataBox->addAction(core::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)),
+                              QLineEdit::TrailingPosition);
     arrow->setToolTip(QStringLiteral("Select Khata Type"));
     m_khataBox->installEventFilter(this);
     m_khataField = new FormField(QStringLiteral("Khata Type"), m_khataBox, QStringLiteral("khataType"), this);
@@ -195,7 +196,7 @@ void UnitForm::save(core::Road<SaveUnitsResponseModel> road)
     }
     m_gate.tryEnter();
     road.gate = &m_gate;
-    core::send(this, core::Constant::getUser(), form, road);
+    core::send(this, core::Constant::usersEndpoint(), form, road);
 }
 
 AddUnitsDialog::AddUnitsDialog(QWidget *parent)
@@ -218,10 +219,11 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
     column->addStretch(1);
 
     // Across the foot of the card.
-    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
+    auto *save =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
     save->setFocusPolicy(Qt::NoFocus);
     column->addWidget(save);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(save, &QPushButton::clicked, this, &AddUnitsDialog::callSaveUnitsApiCall);

@@ -12,7 +12,7 @@ class QLineEdit;
 namespace core {
 class ElidedLabel;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace account {
 

@@ -40,8 +40,15 @@ core::FormMap UpdateCompanyProfileRequestModel::getMapData() const
     return core::form("UpdateCompanyProfileRequestModel", option, session,
                       "option? userId deviceType deviceId sessionToken company_id company_name address? city? "
                       "state_id? zipcode? mobile phone? email? gst? unit_id",
-                      {{"company_name", companyName}, {"address", address}, {"city", city}, {"state_id", stateId},
-                       {"zipcode", zipcode}, {"mobile", mobile}, {"phone", phone}, {"email", email}, {"gst", gst}});
+                      {{"company_name", companyName},
+                       {"address", address},
+                       {"city", city},
+                       {"state_id", stateId},
+                       {"zipcode", zipcode},
+                       {"mobile", mobile},
+                       {"phone", phone},
+                       {"email", email},
+                       {"gst", gst}});
 }
 
 core::FormMap UpdateProfilePicRequestModel::getMapData() const

@@ -12,13 +12,15 @@
 // The company record: read by the company profile and by the drawer menu's header.
 namespace account {
 
-struct GetCompanyDetailsRequestModel {
+struct GetCompanyDetailsRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("getCompanyDetails");
     core::FormMap getMapData() const;
 };
 
-struct GetCompanyDetailsArrData {
+struct GetCompanyDetailsArrData
+{
     QString companyName;
     QString address;
     QString city;
@@ -33,7 +35,8 @@ struct GetCompanyDetailsArrData {
     static GetCompanyDetailsArrData fromMap(const QJsonObject &o);
 };
 
-struct GetCompanyDetailsResponseModel : core::ResponseEnvelope {
+struct GetCompanyDetailsResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "GetCompanyDetailsResponseModel";
     QString serverUrl;
     QList<GetCompanyDetailsArrData> rows;
@@ -43,7 +46,8 @@ struct GetCompanyDetailsResponseModel : core::ResponseEnvelope {
 using GetCompanyDetailsPresenter = core::Presenter<GetCompanyDetailsResponseModel>;
 
 // Save of the company profile.
-struct UpdateCompanyProfileRequestModel {
+struct UpdateCompanyProfileRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("updateCompanyProfile");
     QString companyName;
@@ -58,7 +62,8 @@ struct UpdateCompanyProfileRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct UpdateCompanyProfileResponseModel : core::ResponseEnvelope {
+struct UpdateCompanyProfileResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "UpdateCompanyProfileResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
@@ -66,21 +71,24 @@ struct UpdateCompanyProfileResponseModel : core::ResponseEnvelope {
 using UpdateCompanyProfilePresenter = core::Presenter<UpdateCompanyProfileResponseModel>;
 
 // The profile picture upload: these fields, then the file part.
-struct UpdateProfilePicRequestModel {
+struct UpdateProfilePicRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("updateProfilePic");
     core::FormMap getMapData() const;
 };
 
 // The upload's reply; `profilePic` is the picture's path relative to the picture base address.
-struct UpdateUserProfilePicsResponseModel : core::ResponseEnvelope {
+struct UpdateUserProfilePicsResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "UpdateUserProfilePicsResponseModel";
     QString profilePic;
     void fromMap(const QJsonObject &o);
 };
 
 // The states of one country for the state picker.
-struct GetCountryStatesRequestModel {
+struct GetCountryStatesRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("getCountryStates");
     QString countryId = QStringLiteral("101");
@@ -88,13 +96,15 @@ struct GetCountryStatesRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct GetCountryStatesArrData {
+struct GetCountryStatesArrData
+{
     QString stateId;
     QString name;
     static GetCountryStatesArrData fromMap(const QJsonObject &o);
 };
 
-struct GetCountryStatesResponseModel : core::RowsResponse<GetCountryStatesArrData> {
+struct GetCountryStatesResponseModel : core::RowsResponse<GetCountryStatesArrData>
+{
     static constexpr const char *modelName = "GetCountryStatesResponseModel";
 };
 

@@ -1,8 +1,8 @@
 #include "account/CompanyProfileMainActivity.h"
 
 #include "core/text/Characters.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/FullViewImageActivity.h"
@@ -17,15 +17,15 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/Pictures.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/theme/Pictures.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -149,7 +149,7 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
     page->addWidget(area, 1);
     // The screen's requests count on a loader of its own, drawn under the title bar only, so that
     // the back arrow and the quick-actions button stay usable while the details load or a save is out.
-    core::CommonWidget::isLoader(area)->follow(*core::LoaderController::makeScope(this));
+    core::CommonWidget::loaderOver(area)->follow(*core::LoaderController::makeScope(this));
 
     m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
@@ -202,7 +202,8 @@ QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
     QFrame *bar = core::topBar(QStringLiteral("Company Profile"), this, false, QStringLiteral("companyProfileBar"));
     auto *quick = new QToolButton(bar);
     quick->setObjectName(QStringLiteral("quickActionsButton"));
-    core::setIconButton(quick, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Quick actions"));
+    core::setIconButton(quick, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Quick actions"));
     quick->setAutoRaise(true);
     quick->setFocusPolicy(Qt::NoFocus);
     quick->hide();
@@ -223,14 +224,16 @@ QWidget *CompanyProfileMainActivity::getAddPictureLayout()
     row->addWidget(avatar);
 
     const bool canChange = m_userType == QLatin1String("2");
-    auto *caption = new TapLine(QStringLiteral("Upload Your Company Profile"), QString(), QStringLiteral("uploadCaption"), box);
+    auto *caption =
+        new TapLine(QStringLiteral("Upload Your Company Profile"), QString(), QStringLiteral("uploadCaption"), box);
     if (!canChange)
         caption->setCursor(Qt::ArrowCursor);
     m_caption = caption;
     row->addWidget(caption);
     auto *edit = new QToolButton(box);
     edit->setObjectName(QStringLiteral("editIcon"));
-    core::setIconButton(edit, QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action), QStringLiteral("Change the picture"));
+    core::setIconButton(edit, QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action),
+                        QStringLiteral("Change the picture"));
     edit->setAutoRaise(true);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setVisible(canChange);
@@ -254,7 +257,8 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     core::LineEditFilter::install(m_name, core::OnlyAlphabetFormatter(), capitalisedWords());
     m_nameField = new FormField(QStringLiteral("Business Name"), m_name, QStringLiteral("businessName"));
     m_nameField->setMessage([this] {
-        return m_name->text().isEmpty() ? QStringLiteral("Enter business name") : QStringLiteral("Enter valid business name");
+        return m_name->text().isEmpty() ? QStringLiteral("Enter business name")
+                                        : QStringLiteral("Enter valid business name");
     });
     column->addWidget(m_nameField);
 
@@ -387,7 +391,7 @@ void CompanyProfileMainActivity::callGetCompanyDetailsApiFunction()
         refreshState();
     };
     road.onError = [this](const core::FetchDataException &e) { onGetCompanyDetailsError(e); };
-    core::send(this, core::Constant::getUser(), form, road);
+    core::send(this, core::Constant::usersEndpoint(), form, road);
 }
 
 void CompanyProfileMainActivity::onGetCompanyDetailsSuccess(const GetCompanyDetailsResponseModel &reply)
@@ -417,9 +421,9 @@ void CompanyProfileMainActivity::onGetCompanyDetailsError(const core::FetchDataE
     core::Log::print(QStringLiteral("onGetCompanyDetailsError   ") + error.toString());
     // "TRY AGAIN" asks for the record again; until it arrives the form cannot be saved.
     core::CommonWidget::gotoErrorScreen(this, core::guarded(this, [this](const QVariant &again) {
-        if (again.toBool())
-            callGetCompanyDetailsApiFunction();
-    }));
+                                            if (again.toBool())
+                                                callGetCompanyDetailsApiFunction();
+                                        }));
 }
 
 // ---- Field checks ----------------------------------------------------------------------------
@@ -498,7 +502,7 @@ void CompanyProfileMainActivity::callUpdateCompanyProfileApiFunction()
     core::Road<UpdateCompanyProfileResponseModel> road;
     road.gate = &m_gate;
     road.onSuccess = [this](const UpdateCompanyProfileResponseModel &reply) { onUpdateCompanyProfileSuccess(reply); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void CompanyProfileMainActivity::onUpdateCompanyProfileSuccess(const UpdateCompanyProfileResponseModel &)
@@ -564,8 +568,8 @@ void CompanyProfileMainActivity::refreshAvatar()
     }
     // The network layer is the server's picture only: never the server address followed by a
     // local path.
-    const QString address = (!m_pictureIsLocal && !m_profilePic.profilePic.isEmpty())
-        ? m_serverUrl + m_profilePic.profilePic : QString();
+    const QString address =
+        (!m_pictureIsLocal && !m_profilePic.profilePic.isEmpty()) ? m_serverUrl + m_profilePic.profilePic : QString();
     if (address != m_networkAddress) {
         m_networkAddress = address;
         m_networkPicture = QImage();
@@ -637,7 +641,7 @@ void CompanyProfileMainActivity::callUserProfilePicUpdate(const QString &file)
         if (current())
             uploadFailed();
     };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void CompanyProfileMainActivity::uploadFailed(const QString &message)

@@ -18,12 +18,11 @@ class QPushButton;
 namespace core {
 class ImagePickerHandler;
 class SideDrawer;
-}
+} // namespace core
 
 namespace account {
 
 class FormField;
-
 
 // The company's record and picture. Everyone sees it; a user of user type "2" can change it:
 // Save ("updateCompanyProfile") and a new picture, uploaded as soon as it is picked

@@ -32,13 +32,15 @@ void capitaliseWords(QString &text)
 
 void mobile(QLineEdit *edit)
 {
-    core::LineEditFilter::install(edit, core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::NoLeadingZero));
+    core::LineEditFilter::install(edit,
+                                  core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::NoLeadingZero));
     edit->setInputMethodHints(Qt::ImhDigitsOnly);
 }
 
 void signUpName(QLineEdit *edit)
 {
-    core::LineEditFilter::install(edit, core::NameFormatter(), capitalised(), core::InputFormatter::lengthLimit(kNameLength));
+    core::LineEditFilter::install(edit, core::NameFormatter(), capitalised(),
+                                  core::InputFormatter::lengthLimit(kNameLength));
 }
 
 void capitalisedName(QLineEdit *edit)

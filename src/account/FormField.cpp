@@ -1,9 +1,9 @@
 #include "account/FormField.h"
 
-#include "core/ui/CommonWidget.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,7 +64,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     column->addWidget(m_box);
 
     // The tag stands over the box's lower right, beside the icon: showing it moves nothing.
-    m_tag = core::CommonWidget::getShowError(m_box, name + QStringLiteral("Error"), m_icon);
+    m_tag = core::CommonWidget::errorTag(m_box, name + QStringLiteral("Error"), m_icon);
 
     connect(m_icon, &QToolButton::clicked, this, &FormField::iconTapped);
     connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -154,7 +154,7 @@ void FormField::refresh()
 {
     m_icon->setVisible(m_errorIcon);
     const bool text = m_errorText && (!m_textOnlyWhenFilled || !m_edit->text().isEmpty());
-    core::CommonWidget::setShowError(m_tag, text, m_message ? m_message() : QString());
+    core::CommonWidget::showErrorTag(m_tag, text, m_message ? m_message() : QString());
 }
 
 } // namespace account

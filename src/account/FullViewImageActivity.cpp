@@ -1,10 +1,10 @@
 #include "account/FullViewImageActivity.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/Icons.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/Pictures.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/theme/Pictures.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>

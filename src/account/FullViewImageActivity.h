@@ -16,7 +16,8 @@ namespace account {
 
 // What the full view shows: the service's picture by its name and the address the name follows,
 // and a local file; either may be empty.
-struct FullViewPicture {
+struct FullViewPicture
+{
     QString imageName;
     QString prefix;
     QString file;

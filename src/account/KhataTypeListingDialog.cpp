@@ -1,11 +1,11 @@
 #include "account/KhataTypeListingDialog.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/lists/PickerScreen.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,7 +86,7 @@ void KhataTypeListingDialog::callGetKhataTypesApi()
     model.session = core::Session::fromPreferences();
     core::Road<GetKhataTypesResponseModel> road;
     road.onSuccess = [this](const GetKhataTypesResponseModel &reply) { onGetKhataTypeSuccess(reply); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void KhataTypeListingDialog::onGetKhataTypeSuccess(const GetKhataTypesResponseModel &reply)

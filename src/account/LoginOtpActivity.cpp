@@ -11,8 +11,7 @@ using core::AppPreferences;
 LoginOtpActivity::LoginOtpActivity(const LoginResponseModel &login, QWidget *parent)
     : OtpScreen(Kind{"LoginOtpActivity", "validateOTP", false}, login.userId, login.sessionToken, parent)
     , m_loginSignup(login.loginSignup)
-{
-}
+{}
 
 void LoginOtpActivity::storeSession(const ValidateOTPResponseModel &reply)
 {
@@ -40,7 +39,7 @@ void LoginOtpActivity::leave()
     if (!nav)
         return;
     QWidget *next = m_loginSignup == QLatin1String("1") ? new UpdateInformationActivity
-                                                         : core::Navigator::buildRoute(QStringLiteral("/dashboard"));
+                                                        : core::Navigator::buildRoute(QStringLiteral("/dashboard"));
     if (next)
         nav->pushAndRemoveUntil(next);
 }

@@ -1,7 +1,7 @@
 #include "account/LoginPage.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginOtpActivity.h"
@@ -13,8 +13,8 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderOverlay.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,13 +54,13 @@ LoginPage::LoginPage(QWidget *parent)
     column->addStretch(1);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     // Enter saves (without moving the focus first). Escape pops the screen as it pops any route
     // (a login screen pushed from sign-up goes back there).
     core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
 
-    core::CommonWidget::getPlayerId();
+    core::CommonWidget::registerForPush();
     connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);
     QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
 }
@@ -80,13 +80,14 @@ QWidget *LoginPage::getAddMobileLayout()
 QWidget *LoginPage::getAddLoginButtonLayout()
 {
     // The focus leaves the mobile field first.
-    return core::ui::submitButton(QStringLiteral("Login"), QStringLiteral("loginButton"), 370, this, [this] { callLoginApi(); });
+    return core::ui::submitButton(QStringLiteral("Login"), QStringLiteral("loginButton"), 370, this,
+                                  [this] { callLoginApi(); });
 }
 
 QWidget *LoginPage::getAlreadyAccount()
 {
-    auto *line = new TapLine(QStringLiteral("Don't have an account? "), QStringLiteral("Sign up"),
-                             QStringLiteral("signUpLink"));
+    auto *line =
+        new TapLine(QStringLiteral("Don't have an account? "), QStringLiteral("Sign up"), QStringLiteral("signUpLink"));
     connect(line, &TapLine::tapped, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->push(new SignUpPage);
@@ -130,8 +131,9 @@ void LoginPage::callLoginApi()
     }
     m_gate.tryEnter();
 
-    auto road = handledRoad<LoginResponseModel>([this](const LoginResponseModel &reply) { onLoginPresenterSuccess(reply); },
-                                                [this](const core::FetchDataException &e) { onLoginPresenterError(e); });
+    auto road =
+        handledRoad<LoginResponseModel>([this](const LoginResponseModel &reply) { onLoginPresenterSuccess(reply); },
+                                        [this](const core::FetchDataException &e) { onLoginPresenterError(e); });
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { setLoading(on); };
     core::send(this, core::Constant::getLogin(), model.getMapData(), road);
@@ -160,6 +162,5 @@ void LoginPage::onLoginPresenterError(const core::FetchDataException &error)
     setLoading(false);
     requestFailed(this, QStringLiteral("onLoginPresenterError   "), error);
 }
-
 
 } // namespace account

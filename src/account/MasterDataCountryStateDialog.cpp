@@ -5,13 +5,13 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/ScrollAreas.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,7 +27,8 @@ namespace {
 constexpr int kSearchDelayMs = 300;
 } // namespace
 
-MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStateDialogInterface *opener, QWidget *parent)
+MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStateDialogInterface *opener,
+                                                           QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MasterDataCountryStateDialog"));
@@ -41,7 +42,8 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     m_search = new core::SearchField(kSearchDelayMs, this);
     m_search->setClearVisible(true);
     m_search->setClearFaintWhileEmpty(true);
-    core::LineEditFilter::install(m_search->edit(),
+    core::LineEditFilter::install(
+        m_search->edit(),
         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     column->addWidget(m_search);
 
@@ -148,7 +150,7 @@ void MasterDataCountryStateDialog::getStateMaster(const QString &searchText)
         core::Log::print(QStringLiteral("onGetCountryStatesError   ") + e.toString());
         core::CommonWidget::gotoErrorScreen(this);
     };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void MasterDataCountryStateDialog::onGetCountryStatesSuccess(const GetCountryStatesResponseModel &reply)

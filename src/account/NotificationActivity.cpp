@@ -1,19 +1,19 @@
 #include "account/NotificationActivity.h"
 
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
 #include "core/api/Constant.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/platform/Platform.h"
 #include "core/text/DateText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Pictures.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Pictures.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,7 +133,8 @@ QWidget *NotificationActivity::getAddTopBarLayout()
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
         open->setObjectName(QStringLiteral("quickActionsButton"));
-        core::setIconButton(open, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Quick actions"));
+        core::setIconButton(open, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Quick actions"));
         open->setAutoRaise(true);
         connect(open, &QToolButton::clicked, m_quickActions, &core::SideDrawer::open);
         core::topBarRow(bar)->addWidget(open);

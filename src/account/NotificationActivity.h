@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/NotificationModels.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -12,7 +12,8 @@
 namespace account {
 
 // option "getAllNotifications" to the notifications address.
-struct GetAllNotificationsRequestModel {
+struct GetAllNotificationsRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("getAllNotifications");
     int page = 0;
@@ -20,7 +21,8 @@ struct GetAllNotificationsRequestModel {
 };
 
 // One notification; the sender's picture is a name relative to the reply's serverUrl.
-struct AllNotificationsArrData {
+struct AllNotificationsArrData
+{
     QString comments;
     QString createdOn;
     QString title;
@@ -32,7 +34,8 @@ struct AllNotificationsArrData {
 };
 
 // The rows come under "allNotifications", not "arrData".
-struct GetAllNotificationsResponseModel : core::ResponseEnvelope {
+struct GetAllNotificationsResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "GetAllNotificationsResponseModel";
     QString userId;
     QString serverUrl;

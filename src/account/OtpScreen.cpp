@@ -1,7 +1,7 @@
 #include "account/OtpScreen.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "account/FormField.h"
 #include "account/ReplyHandling.h"
 #include "account/TapLine.h"
@@ -10,13 +10,13 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/OtpCodeField.h"
-#include "core/ui/ScreenParts.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/fields/OtpCodeField.h"
+#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QFont>
 #include <QLabel>
@@ -59,7 +59,7 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     column->addStretch(2);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     // Enter sends the code, also while the button is grey.
     core::bindIntents(this, kind.objectName, [this] { callValidateOtpApi(); });
@@ -122,14 +122,14 @@ QWidget *OtpScreen::getAddOtpFieldLayout()
 QWidget *OtpScreen::getAddSubmitButtonLayout()
 {
     m_enter = core::ui::submitButton(QStringLiteral("Enter"), QStringLiteral("enterButton"), 380, this,
-                               [this] { callValidateOtpApi(); });
+                                     [this] { callValidateOtpApi(); });
     return m_enter;
 }
 
 QWidget *OtpScreen::getAddDidntGetOTPLayout()
 {
-    auto *line = new TapLine(QStringLiteral("Didn't get OTP? "), QStringLiteral("Resend OTP"),
-                             QStringLiteral("resendOtpLink"));
+    auto *line =
+        new TapLine(QStringLiteral("Didn't get OTP? "), QStringLiteral("Resend OTP"), QStringLiteral("resendOtpLink"));
     connect(line, &TapLine::tapped, this, &OtpScreen::callResendOtpApi);
     return line;
 }
@@ -226,9 +226,9 @@ void OtpScreen::callResendOtpApi()
     model.userId = m_userId;
     model.sessionToken = m_sessionToken;
 
-    auto road = handledRoad<ResendOTPResponseModel>(
-        [this](const ResendOTPResponseModel &reply) { onResendOTPSuccess(reply); },
-        [this](const core::FetchDataException &) { onResendOTPError(); });
+    auto road =
+        handledRoad<ResendOTPResponseModel>([this](const ResendOTPResponseModel &reply) { onResendOTPSuccess(reply); },
+                                            [this](const core::FetchDataException &) { onResendOTPError(); });
     road.setLoading = [this](bool on) { setLoading(on); };
     core::send(this, core::Constant::getLogin(), model.getMapData(), road);
 }
@@ -248,6 +248,5 @@ void OtpScreen::onResendOTPError()
     setSubmit(true);
     core::CommonWidget::gotoErrorScreen(this);
 }
-
 
 } // namespace account

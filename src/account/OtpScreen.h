@@ -43,7 +43,8 @@ public:
     bool canSubmit() const;
 
 protected:
-    struct Kind {
+    struct Kind
+    {
         const char *objectName;
         const char *option;
         bool digitsOnly;

@@ -1,7 +1,7 @@
 #include "account/ReplyHandling.h"
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/CommonWidget.h"
+#include "core/ui/dialogs/CommonWidget.h"
 
 namespace account {
 

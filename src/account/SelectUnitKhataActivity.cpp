@@ -1,11 +1,11 @@
 #include "account/SelectUnitKhataActivity.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "account/AddUnitsDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "account/SettingsActivity.h"
 
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,9 +107,11 @@ QWidget *SettingsActivity::getAddJobCardLayout()
     m_options->setObjectName(QStringLiteral("jobCardOptions"));
     auto *options = new QVBoxLayout(m_options);
     options->setContentsMargins(8, 0, 0, 0);
-    options->addWidget(getOptionLayout(itemWise, QStringLiteral("Job cards are displayed with additional context and insights."),
+    options->addWidget(getOptionLayout(itemWise,
+                                       QStringLiteral("Job cards are displayed with additional context and insights."),
                                        QStringLiteral("itemWise")));
-    options->addWidget(getOptionLayout(standalone, QStringLiteral("Job cards are displayed in a simplified, individual format."),
+    options->addWidget(getOptionLayout(standalone,
+                                       QStringLiteral("Job cards are displayed in a simplified, individual format."),
                                        QStringLiteral("standalone")));
     m_options->hide();
     column->addWidget(m_options);
@@ -161,7 +163,7 @@ void SettingsActivity::callGetSettingsApi()
     model.session = core::Session::fromPreferences();
     core::Road<GetSettingsResponseModel> road;
     road.onSuccess = [this](const GetSettingsResponseModel &reply) { onGetSettingsSuccess(reply); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void SettingsActivity::onGetSettingsSuccess(const GetSettingsResponseModel &reply)
@@ -204,7 +206,7 @@ void SettingsActivity::callUpdateSettingsApi(const QString &jobCardType)
     core::Road<UpdateSettingsResponseModel> road;
     road.gate = &m_gate;
     road.onSuccess = [this, jobCardType](const UpdateSettingsResponseModel &) { onUpdateSettingsSuccess(jobCardType); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void SettingsActivity::onUpdateSettingsSuccess(const QString &sentType)

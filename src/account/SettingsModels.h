@@ -12,21 +12,24 @@
 namespace account {
 
 // option "getSettings" to the users address.
-struct GetSettingsRequestModel {
+struct GetSettingsRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("getSettings");
     core::FormMap getMapData() const;
 };
 
 // option "updateSettings" to the users address.
-struct UpdateSettingsRequestModel {
+struct UpdateSettingsRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("updateSettings");
     QString jobCardType;
     core::FormMap getMapData() const;
 };
 
-struct GetSettingsDataArrData {
+struct GetSettingsDataArrData
+{
     QString jobCardType;
 
     static GetSettingsDataArrData fromMap(const QJsonObject &o);
@@ -34,13 +37,15 @@ struct GetSettingsDataArrData {
 
 // "arrData" is read leniently: a list (its objects, other items skipped), or one object as a
 // list of one; anything else is no rows.
-struct GetSettingsResponseModel : core::ResponseEnvelope {
+struct GetSettingsResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "GetSettingsResponseModel";
     QList<GetSettingsDataArrData> rows;
     void fromMap(const QJsonObject &o);
 };
 
-struct UpdateSettingsResponseModel : core::ResponseEnvelope {
+struct UpdateSettingsResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "UpdateSettingsResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };

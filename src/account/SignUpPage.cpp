@@ -1,7 +1,7 @@
 #include "account/SignUpPage.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginPage.h"
@@ -15,8 +15,8 @@
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderOverlay.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +73,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     column->addStretch(1);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     // A key-down of Enter anywhere on the screen signs up; a back request never closes it.
     core::HardwareKeyboard::setRawKeyListener(this, [this](const core::KeyEvent &event) {
@@ -84,7 +84,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     });
     // Escape pops the screen as it pops any route.
 
-    core::CommonWidget::getPlayerId();
+    core::CommonWidget::registerForPush();
     connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);
     connect(m_firstName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnFirstName);
     connect(m_lastName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnLastName);
@@ -146,13 +146,13 @@ QWidget *SignUpPage::getAddTermsAndPrivacyTextLayout()
 QWidget *SignUpPage::getAddSignUpButtonLayout()
 {
     return core::ui::submitButton(QStringLiteral("Sign up"), QStringLiteral("signUpButton"), 370, this,
-                            [this] { callSignUpApi(); });
+                                  [this] { callSignUpApi(); });
 }
 
 QWidget *SignUpPage::getAlreadyAccount()
 {
-    auto *line = new TapLine(QStringLiteral("Already have an account? "), QStringLiteral("Login"),
-                             QStringLiteral("loginLink"));
+    auto *line =
+        new TapLine(QStringLiteral("Already have an account? "), QStringLiteral("Login"), QStringLiteral("loginLink"));
     connect(line, &TapLine::tapped, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->push(new LoginPage);
@@ -222,8 +222,9 @@ void SignUpPage::callSignUpApi()
         return;
     m_gate.tryEnter();
 
-    auto road = handledRoad<SignUpResponseModel>([this](const SignUpResponseModel &reply) { onSignUpPresenterSuccess(reply); },
-                                                 [this](const core::FetchDataException &e) { onSignUpPresenterError(e); });
+    auto road =
+        handledRoad<SignUpResponseModel>([this](const SignUpResponseModel &reply) { onSignUpPresenterSuccess(reply); },
+                                         [this](const core::FetchDataException &e) { onSignUpPresenterError(e); });
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { setLoading(on); };
     core::send(this, core::Constant::getSIGNUP(), model.getMapData(), road);
@@ -261,6 +262,5 @@ void SignUpPage::onSignUpPresenterError(const core::FetchDataException &error)
     setLoading(false);
     requestFailed(this, QStringLiteral("errrr   "), error);
 }
-
 
 } // namespace account

@@ -15,7 +15,8 @@
 namespace account {
 
 // option "saveUnit": a new unit of the company. It carries no unit id; the unit does not exist yet.
-struct SaveUnitsRequestModel {
+struct SaveUnitsRequestModel
+{
     core::Session session;
     QString name;       // the unit name, trimmed
     QString khataType;  // the chosen khata type's id
@@ -25,7 +26,8 @@ struct SaveUnitsRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct SaveUnitsResponseModel : core::ResponseEnvelope {
+struct SaveUnitsResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "SaveUnitsResponseModel";
     QString unitId;
 
@@ -33,14 +35,16 @@ struct SaveUnitsResponseModel : core::ResponseEnvelope {
 };
 
 // option "getUnits": every unit of the company at once (no page, no unit id).
-struct GetUnitsRequestModel {
+struct GetUnitsRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("getUnits");
 
     core::FormMap getMapData() const;
 };
 
-struct GetUnitsArrData {
+struct GetUnitsArrData
+{
     QString id;
     QString khataType;
     QString name;
@@ -51,12 +55,14 @@ struct GetUnitsArrData {
 
 using GetUnitsPermissionData = core::PermissionArrData;
 
-struct GetUnitsResponseModel : core::RowsResponse<GetUnitsArrData> {
+struct GetUnitsResponseModel : core::RowsResponse<GetUnitsArrData>
+{
     static constexpr const char *modelName = "GetUnitsResponseModel";
 };
 
 // option "changeUnit": tells the service which unit the user now works in.
-struct ChangeUnitRequestModel {
+struct ChangeUnitRequestModel
+{
     core::Session session;
     QString pushKey;
     QString unitId; // the chosen unit, not the stored one
@@ -65,20 +71,23 @@ struct ChangeUnitRequestModel {
     core::FormMap getMapData() const;
 };
 
-struct ChangeUnitResponseModel : core::ResponseEnvelope {
+struct ChangeUnitResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "ChangeUnitResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
 
 // option "getKhataTypes": the khata types a unit can have (no page, no unit id).
-struct GetKhataTypesRequestModel {
+struct GetKhataTypesRequestModel
+{
     core::Session session;
     QString option = QStringLiteral("getKhataTypes");
 
     core::FormMap getMapData() const;
 };
 
-struct GetKhataTypesArrData {
+struct GetKhataTypesArrData
+{
     QString id;
     QString name;
 
@@ -87,7 +96,8 @@ struct GetKhataTypesArrData {
 
 using GetKhataTypesPermissionData = core::PermissionArrData;
 
-struct GetKhataTypesResponseModel : core::RowsResponse<GetKhataTypesArrData> {
+struct GetKhataTypesResponseModel : core::RowsResponse<GetKhataTypesArrData>
+{
     static constexpr const char *modelName = "GetKhataTypesResponseModel";
 };
 

@@ -1,16 +1,16 @@
 #include "account/UnitsListingDialog.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "account/AddUnitsDialog.h"
 #include "account/KhataTypeListingDialog.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/ScreenParts.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/pages/ScreenParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,8 +48,10 @@ public:
         column->addWidget(text);
         auto *buttons = new QHBoxLayout;
         // The kit's pair of a confirmation: the main action filled, the other outlined.
-        auto *yes = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Yes"), QStringLiteral("yesButton"), this);
-        auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancelButton"), this);
+        auto *yes =
+            core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Yes"), QStringLiteral("yesButton"), this);
+        auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"),
+                                            QStringLiteral("cancelButton"), this);
         buttons->addWidget(yes);
         buttons->addWidget(cancel);
         column->addLayout(buttons);
@@ -122,7 +124,7 @@ void UnitsListingDialog::callGetUnitsApi()
         if (failed())
             core::CommonWidget::gotoErrorScreen(this);
     };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void UnitsListingDialog::onGetUnitSuccess(const GetUnitsResponseModel &reply)
@@ -177,7 +179,7 @@ void UnitsListingDialog::callChangeUnitApi(const GetUnitsArrData &unit)
         if (!token.isEmpty() && AppPreferences::getSessionToken() == token)
             adoptUnit(unit, core::Navigator::instance());
     };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void UnitsListingDialog::onChangeUnitSuccess(const GetUnitsArrData &unit)

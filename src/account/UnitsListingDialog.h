@@ -2,14 +2,14 @@
 
 #include "account/UnitModels.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/PagedList.h"
+#include "core/ui/lists/PagedList.h"
 
 #include <QWidget>
 
 namespace core {
 class Navigator;
 class PickerScreen;
-}
+} // namespace core
 
 namespace account {
 

@@ -1,7 +1,7 @@
 #include "account/UpdateInformationActivity.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/ReplyHandling.h"
@@ -10,9 +10,9 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ScreenParts.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +86,8 @@ QWidget *UpdateInformationActivity::getAddNameFieldLayout()
     rules::capitalisedName(m_firstName);
     m_firstNameField = new FormField(QStringLiteral("First Name"), m_firstName, QStringLiteral("firstName"));
     m_firstNameField->setMessage([this] {
-        return m_firstName->text().isEmpty() ? QStringLiteral("Enter first name") : QStringLiteral("Enter valid first name");
+        return m_firstName->text().isEmpty() ? QStringLiteral("Enter first name")
+                                             : QStringLiteral("Enter valid first name");
     });
     m_firstNameField->setBoxWidth(370);
     return m_firstNameField;
@@ -94,7 +95,8 @@ QWidget *UpdateInformationActivity::getAddNameFieldLayout()
 
 QWidget *UpdateInformationActivity::getAddLastFieldLayout()
 {
-    m_lastName = core::ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name ( optional )"));
+    m_lastName =
+        core::ui::textField(QStringLiteral("lastNameField"), QStringLiteral("Enter your last name ( optional )"));
     rules::capitalisedName(m_lastName);
     auto *field = new FormField(QStringLiteral("Last Name"), m_lastName, QStringLiteral("lastName"));
     field->setBoxWidth(370);
@@ -143,7 +145,7 @@ void UpdateInformationActivity::callUpdateInformationApi()
         [this](const UpdateInformationResponseModel &reply) { onUpdateInfoSuccess(reply); },
         [this](const core::FetchDataException &e) { onUpdateInfoError(e); });
     road.gate = &m_gate;
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void UpdateInformationActivity::onUpdateInfoSuccess(const UpdateInformationResponseModel &reply)

@@ -9,8 +9,7 @@ using core::AppPreferences;
 
 ValidOtpActivity::ValidOtpActivity(const QString &userId, const QString &sessionToken, QWidget *parent)
     : OtpScreen(Kind{"ValidOtpActivity", "validateOTPSignUp", true}, userId, sessionToken, parent)
-{
-}
+{}
 
 void ValidOtpActivity::storeSession(const ValidateOTPResponseModel &reply)
 {

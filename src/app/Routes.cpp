@@ -88,7 +88,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/pages/SideDrawer.h"
 #include <QWidget>
 
 namespace app {
@@ -103,10 +103,8 @@ void registerScreens()
     // The account pages of the menu. The company profile is told its listener by its opener.
     ScreenRegistry::add(screens::CompanyProfileMainActivity,
                         []() -> QWidget * { return new account::CompanyProfileMainActivity(nullptr); });
-    ScreenRegistry::add(screens::NotificationActivity,
-                        []() -> QWidget * { return new account::NotificationActivity; });
-    ScreenRegistry::add(screens::SettingsActivity,
-                        []() -> QWidget * { return new account::SettingsActivity; });
+    ScreenRegistry::add(screens::NotificationActivity, []() -> QWidget * { return new account::NotificationActivity; });
+    ScreenRegistry::add(screens::SettingsActivity, []() -> QWidget * { return new account::SettingsActivity; });
     // The state picker of the vendor and party forms: given its opener after it was built
     // (core::openStatePicker).
     ScreenRegistry::add(screens::MasterDataCountryStateDialog,
@@ -119,15 +117,16 @@ void registerScreens()
     ScreenRegistry::add(screens::DailyMachineListingActivity, [](const items::DailyMachineListingArgs &a) -> QWidget * {
         return new items::DailyMachineListingActivity({}, a.rowIndex, screens::text(a.callerTag));
     });
-    ScreenRegistry::add(screens::DailyCostingItemListActivity, [](const items::DailyCostingItemListArgs &a) -> QWidget * {
-        return new items::DailyCostingItemListActivity({}, screens::text(a.kind));
-    });
+    ScreenRegistry::add(screens::DailyCostingItemListActivity,
+                        [](const items::DailyCostingItemListArgs &a) -> QWidget * {
+                            return new items::DailyCostingItemListActivity({}, screens::text(a.kind));
+                        });
     // The machine dialog of the machine master: closes with true once saved.
-    ScreenRegistry::add(screens::AddMachineDialog, [](const items::AddMachineArgs &a) -> QWidget * {
-        return new items::AddMachineDialog({}, a);
-    });
+    ScreenRegistry::add(screens::AddMachineDialog,
+                        [](const items::AddMachineArgs &a) -> QWidget * { return new items::AddMachineDialog({}, a); });
     // The unit picker of the menu: closes with true once the unit changed.
-    ScreenRegistry::add(screens::UnitsListingDialog, []() -> QWidget * { return new account::UnitsListingDialog(QString()); });
+    ScreenRegistry::add(screens::UnitsListingDialog,
+                        []() -> QWidget * { return new account::UnitsListingDialog(QString()); });
     // The shortage master of the menu and the quick actions ("Menu"): a row tap hands nothing back.
     ScreenRegistry::add(screens::ShortageListingActivity, [](const items::ShortageListingArgs &a) -> QWidget * {
         return new items::ShortageListingActivity({}, screens::text(a.screenType));
@@ -156,9 +155,10 @@ void registerScreens()
     });
     ScreenRegistry::add(screens::MultipleCostingActivity,
                         []() -> QWidget * { return new dailyCosting::MultipleCostingActivity; });
-    ScreenRegistry::add(screens::EditMultipleCostingActivity, [](const dailyCosting::EditDailyCostingArgs &a) -> QWidget * {
-        return new dailyCosting::EditMultipleCostingActivity(a);
-    });
+    ScreenRegistry::add(screens::EditMultipleCostingActivity,
+                        [](const dailyCosting::EditDailyCostingArgs &a) -> QWidget * {
+                            return new dailyCosting::EditMultipleCostingActivity(a);
+                        });
     // Company expenses: the dashboard tab (no source) and the quick actions ("Quick"); the add form
     // opened by name has no listing to hand a bill to; the edit form takes the expense row and the
     // listing's rights.
@@ -171,18 +171,17 @@ void registerScreens()
         return new expenses::EditExpenseActivity(a);
     });
     // The formula hub's Rapier page.
-    ScreenRegistry::add(screens::RapierListingActivity,
-                        []() -> QWidget * { return formula::RapierListingActivity(); });
+    ScreenRegistry::add(screens::RapierListingActivity, []() -> QWidget * { return formula::RapierListingActivity(); });
     // "Job Work" of the menu (units of khata type "3").
-    ScreenRegistry::add(screens::BootaCuttingListing,
-                        []() -> QWidget * { return new jobWork::BootaCuttingListing; });
+    ScreenRegistry::add(screens::BootaCuttingListing, []() -> QWidget * { return new jobWork::BootaCuttingListing; });
     // The book master pickers: each closes with its choice as a map.
     ScreenRegistry::add(screens::ChoosePartyActivity, [](const bookMasters::ChoosePartyArgs &a) -> QWidget * {
         return new bookMasters::ChoosePartyActivity({}, a.bookMasterId, screens::text(a.isFlag));
     });
-    ScreenRegistry::add(screens::AmountUnitListingActivity, [](const bookMasters::AmountUnitListingArgs &a) -> QWidget * {
-        return new bookMasters::AmountUnitListingActivity({}, a.bookMasterId);
-    });
+    ScreenRegistry::add(screens::AmountUnitListingActivity,
+                        [](const bookMasters::AmountUnitListingArgs &a) -> QWidget * {
+                            return new bookMasters::AmountUnitListingActivity({}, a.bookMasterId);
+                        });
     ScreenRegistry::add(screens::ChooseCategoryActivity, [](const bookMasters::ChooseTagArgs &a) -> QWidget * {
         return bookMasters::ChooseCategoryActivity({}, a.selectedId, a.bookMasterId);
     });
@@ -197,16 +196,14 @@ void registerScreens()
     });
     ScreenRegistry::add(screens::MainUserManagementListingActivity,
                         []() -> QWidget * { return new users::MainUserManagementListingActivity; });
-    ScreenRegistry::add(screens::RolesMainActivity,
-                        []() -> QWidget * { return new users::RolesMainActivity; });
+    ScreenRegistry::add(screens::RolesMainActivity, []() -> QWidget * { return new users::RolesMainActivity; });
     ScreenRegistry::add(screens::MachineMasterMainActivity,
                         []() -> QWidget * { return new masters::MachineMasterMainActivity; });
     ScreenRegistry::add(screens::ItemMasterMainActivity,
                         []() -> QWidget * { return new items::ItemMasterMainActivity; });
     ScreenRegistry::add(screens::YarnMasterMainActivity,
                         []() -> QWidget * { return new items::YarnMasterMainActivity; });
-    ScreenRegistry::add(screens::ManageCodesListing,
-                        []() -> QWidget * { return new masters::ManageCodesListing; });
+    ScreenRegistry::add(screens::ManageCodesListing, []() -> QWidget * { return new masters::ManageCodesListing; });
     // The Formula tab: the hub (start mark, origin mark) and the warping unit's listing (origin mark).
     ScreenRegistry::add(screens::MainListingActivity, [](const formula::MainListingArgs &a) -> QWidget * {
         return new formula::MainListingActivity(screens::text(a.startMark), screens::text(a.originMark));
@@ -215,22 +212,20 @@ void registerScreens()
                         [](const formula::UnitWarpingFormulaListingArgs &a) -> QWidget * {
                             return new formula::UnitWarpingFormulaListingActivity(screens::text(a.originMark));
                         });
-    for (const auto kind : {formula::FormulaKind::General, formula::FormulaKind::Multiple, formula::FormulaKind::Warping}) {
+    for (const auto kind :
+         {formula::FormulaKind::General, formula::FormulaKind::Multiple, formula::FormulaKind::Warping}) {
         ScreenRegistry::add(QLatin1String(formula::FormulaListingKind::of(kind).screen),
                             [kind]() -> QWidget * { return new formula::FormulaListing(kind); });
     }
     // The filter screen of the book entries, yarn stock, beam stock and efficiency lists.
-    ScreenRegistry::add(screens::FilterActivity, [](const filters::FilterArgs &a) -> QWidget * {
-        return new filters::FilterActivity(a);
-    });
+    ScreenRegistry::add(screens::FilterActivity,
+                        [](const filters::FilterArgs &a) -> QWidget * { return new filters::FilterActivity(a); });
     // Efficiency: the listing of the home tile, Ctrl+E and the quick actions (no arguments).
     ScreenRegistry::add(screens::EfficiencyMainActivity,
                         []() -> QWidget * { return new efficiency::EfficiencyMainActivity; });
     // Sales and grey stock: the menu's and the quick actions' listings (no arguments).
-    ScreenRegistry::add(screens::SalesListingActivity,
-                        []() -> QWidget * { return new sales::SalesListingActivity; });
-    ScreenRegistry::add(screens::StockListingActivity,
-                        []() -> QWidget * { return new sales::StockListingActivity; });
+    ScreenRegistry::add(screens::SalesListingActivity, []() -> QWidget * { return new sales::SalesListingActivity; });
+    ScreenRegistry::add(screens::StockListingActivity, []() -> QWidget * { return new sales::StockListingActivity; });
     // "Support" of the menu.
     ScreenRegistry::add(screens::HelpAndSupportActivity,
                         []() -> QWidget * { return new help::HelpAndSupportActivity; });
@@ -249,8 +244,9 @@ void registerScreens()
         return new warping::OrdersListingActivity(screens::text(a.openerTag));
     });
     // Yarn stock: the listing (home tab, Ctrl+Y, quick actions), its add form and an entry's history (id).
-    ScreenRegistry::add(screens::MenuYarnStockListing, []() -> QWidget * { return new yarnStock::MenuYarnStockListing; });
-    ScreenRegistry::add(screens::YarnStockListingActivity, []() -> QWidget * { return yarnStock::YarnStockListingActivity(); });
+    ScreenRegistry::add(screens::MenuYarnStockListing,
+                        []() -> QWidget * { return new yarnStock::MenuYarnStockListing; });
+    ScreenRegistry::add(screens::YarnStockListingActivity, []() -> QWidget * { return yarnStock::addYarnStockForm(); });
     ScreenRegistry::add(screens::YarnViewEditHistory, [](const yarnStock::YarnViewEditHistoryArgs &a) -> QWidget * {
         return new yarnStock::YarnViewEditHistory(a.yarnStockId);
     });
@@ -277,7 +273,8 @@ void registerScreens()
     ScreenRegistry::add(screens::ChooseLotNumberActivity, [](const beamStock::ChooseLotNumberArgs &a) -> QWidget * {
         return beamStock::ChooseLotNumberActivity({}, a.bookMasterId);
     });
-    ScreenRegistry::add(screens::BeamStockMainActivity, []() -> QWidget * { return new beamStock::BeamStockMainActivity; });
+    ScreenRegistry::add(screens::BeamStockMainActivity,
+                        []() -> QWidget * { return new beamStock::BeamStockMainActivity; });
     ScreenRegistry::add(screens::BeamLoadParentPageActivity,
                         []() -> QWidget * { return new beamStock::BeamLoadParentPageActivity; });
     // Labour: the menu's list, attendance, payments and reports, and the labour picker ({labourId, fullName, salary}).
@@ -287,14 +284,12 @@ void registerScreens()
                         []() -> QWidget * { return new labour::LabourManagementListActivity; });
     ScreenRegistry::add(screens::AttendanceListActivity,
                         []() -> QWidget * { return new labour::AttendanceListActivity; });
-    ScreenRegistry::add(screens::GetAllPaidPayments,
-                        []() -> QWidget * { return new labour::GetAllPaidPayments; });
+    ScreenRegistry::add(screens::GetAllPaidPayments, []() -> QWidget * { return new labour::GetAllPaidPayments; });
     ScreenRegistry::add(screens::LabourReportsListActivity,
                         []() -> QWidget * { return new labour::LabourReportsListActivity; });
     ScreenRegistry::add(screens::LabourWiseReportListing,
                         []() -> QWidget * { return new labour::LabourWiseReportListing; });
-    ScreenRegistry::add(screens::WastageReportListing,
-                        []() -> QWidget * { return new labour::WastageReportListing; });
+    ScreenRegistry::add(screens::WastageReportListing, []() -> QWidget * { return new labour::WastageReportListing; });
     ScreenRegistry::add(screens::LabourExpenseReportActivity,
                         []() -> QWidget * { return new labour::LabourExpenseReportActivity; });
     // The payments report's labours: the ids ticked so far; every tick goes to the listener its
@@ -324,9 +319,8 @@ void registerScreens()
 void registerRoutes()
 {
     using core::Navigator;
-    core::setQuickActionsFactory([](const QString &callerTag) -> QWidget * {
-        return new shell::QuickActionsActivity(callerTag);
-    });
+    core::setQuickActionsFactory(
+        [](const QString &callerTag) -> QWidget * { return new shell::QuickActionsActivity(callerTag); });
     registerScreens();
     reportFiles::installReportFiles();
     Navigator::registerRoute(QStringLiteral("/loginActivity"), [] { return new account::LoginPage; });

@@ -1,22 +1,22 @@
 #include "beamStock/BeamLoadDetailsActivity.h"
 
 #include "core/text/Characters.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "beamStock/BeamStockUi.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/ShowInformation.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "beamStock/BeamStockConfirmations.h"
 
 #include <QButtonGroup>
@@ -32,8 +32,8 @@ namespace beamStock {
 
 namespace {
 const char *const kHeadings[] = {"Date", "Prod.", "Prod.Total", "Avg.", "Days", "Shortage", "End Date"};
-const char *const kHeadingLines[] = {"Date: ", "Machine: ", "Serial Number: ", "Item: ", "Meter Production: ",
-                                     "Bhiran Date: "};
+const char *const kHeadingLines[] = {
+    "Date: ", "Machine: ", "Serial Number: ", "Item: ", "Meter Production: ", "Bhiran Date: "};
 } // namespace
 
 BeamLoadDetailsActivity::BeamLoadDetailsActivity(const GetBeamLoadArrData &row, QWidget *parent)
@@ -60,7 +60,8 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const GetBeamLoadArrData &row, 
     m_details = new core::PagedListView(this);
     m_details->setObjectName(QStringLiteral("details"));
     page->addWidget(m_details, 1);
-    connect(m_details, &core::PagedListView::refreshRequested, this, [this] { callGetBeamLoadListingForBhidanApi(false); });
+    connect(m_details, &core::PagedListView::refreshRequested, this,
+            [this] { callGetBeamLoadListingForBhidanApi(false); });
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
@@ -121,10 +122,10 @@ void BeamLoadDetailsActivity::showDetails()
 
 QWidget *BeamLoadDetailsActivity::headingPanel()
 {
-    const QString values[] = {ui::formatDate(m_heading.date), m_heading.machineName, m_heading.serialNumber,
-                              m_itemName, m_heading.meterProduction, bhiranDateText()};
-    const char *const names[] = {"headingDate", "headingMachine", "headingSerial", "headingItem", "headingMeter",
-                                 "headingBhiranDate"};
+    const QString values[] = {ui::formatDate(m_heading.date), m_heading.machineName, m_heading.serialNumber, m_itemName,
+                              m_heading.meterProduction,      bhiranDateText()};
+    const char *const names[] = {"headingDate", "headingMachine", "headingSerial",
+                                 "headingItem", "headingMeter",   "headingBhiranDate"};
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(12, 12, 12, 6);
@@ -143,7 +144,8 @@ QWidget *BeamLoadDetailsActivity::headingPanel()
     return body;
 }
 
-QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QString &namePrefix, core::ui::CellKind kind)
+QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QString &namePrefix,
+                                            core::ui::CellKind kind)
 {
     auto *line = new QWidget;
     auto *h = new QHBoxLayout(line);
@@ -181,8 +183,8 @@ QWidget *BeamLoadDetailsActivity::optionsPanel()
     group->addButton(m_revertOption);
     lines->addWidget(m_bhidanOption);
     lines->addWidget(m_revertOption);
-    QPushButton *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"),
-                                               options);
+    QPushButton *update =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"), options);
     core::ui::setFamily(update, core::ui::Colour::Teal);
     update->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     lines->addWidget(update);
@@ -202,7 +204,7 @@ void BeamLoadDetailsActivity::callGetBeamLoadListingForBhidanApi(bool showLoader
         road.setLoading = core::withoutLoader();
     road.onSuccess = [this](const GetBeamLoadListingForBhidanResponseModel &m) { apply(m); };
     core::send<GetBeamLoadListingForBhidanResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         GetBeamLoadListingForBhidanRequestModel{core::Session::fromPreferences(), m_machine, m_itemName, m_beamLoadId,
                                                 m_beamId, m_itemId, m_machineId}
             .getMapData(),
@@ -262,7 +264,7 @@ void BeamLoadDetailsActivity::callBack(const QString &json)
         core::road::showMessage(this, m.message);
     };
     core::send<SaveBhidanResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         SaveBhidanRequestModel{core::Session::fromPreferences(), m_beamId, json}.getMapData(), road);
 }
 
@@ -277,7 +279,7 @@ void BeamLoadDetailsActivity::revertBack()
         core::road::showMessage(this, m.message);
     };
     core::send<RevertBhidanDataResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         RevertBhidanDataRequestModel{core::Session::fromPreferences(), m_beamId}.getMapData(), road);
 }
 

@@ -3,7 +3,7 @@
 #include "beamStock/BeamStockModels.h"
 #include "core/api/SaveGate.h"
 #include "beamStock/BeamStockConfirmations.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include <QPointer>
 #include <QWidget>

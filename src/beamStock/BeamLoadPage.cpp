@@ -6,9 +6,9 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TapCard.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/TapCard.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -77,12 +77,11 @@ void BeamLoadPage::openDetails(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetBeamLoadArrData &r = rows().at(index);
-    core::Navigator::of(this)->push(
-        new BeamLoadDetailsActivity(r),
-        [self = QPointer<BeamLoadPage>(this)](const QVariant &v) {
-            if (self && v.toBool())
-                self->m_listing->reload();
-        });
+    core::Navigator::of(this)->push(new BeamLoadDetailsActivity(r),
+                                    [self = QPointer<BeamLoadPage>(this)](const QVariant &v) {
+                                        if (self && v.toBool())
+                                            self->m_listing->reload();
+                                    });
 }
 
 BeamLoadPage *BeamLoadInProgressPage()

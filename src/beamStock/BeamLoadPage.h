@@ -1,7 +1,7 @@
 #pragma once
 
 #include "beamStock/BeamStockModels.h"
-#include "core/ui/Listing.h"
+#include "core/ui/lists/Listing.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,15 +1,15 @@
 #include "beamStock/BeamLoadParentPageActivity.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "beamStock/BeamLoadPage.h"
 #include "beamStock/BeamStockUi.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
 #include "screens/ReportScreens.h"
 
 #include <QHBoxLayout>
@@ -34,8 +34,9 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Load"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    QToolButton *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"),
-                                            QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    QToolButton *pdf =
+        core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"), QStringLiteral("pdfButton"),
+                             this, core::ui::colour(core::ui::Colour::OnDark));
     auto *menu = new QMenu(pdf);
     menu->setObjectName(QStringLiteral("reportMenu"));
     menu->addAction(QStringLiteral("Under Production"), this, [this] { openReport(1); });
@@ -49,7 +50,8 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     // The two pages' tabs, in the band's colour: the shown one filled.
     m_underProduction = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Under Production"),
                                              QStringLiteral("underProductionTab"), this);
-    m_bhiran = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Bhiran"), QStringLiteral("bhiranTab"), this);
+    m_bhiran = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Bhiran"),
+                                    QStringLiteral("bhiranTab"), this);
     tabs->addWidget(m_underProduction, 1);
     tabs->addWidget(m_bhiran, 1);
     column->addLayout(tabs);
@@ -58,7 +60,8 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     m_pageHolder = new QVBoxLayout(pageArea);
     m_pageHolder->setContentsMargins(0, 0, 0, 0);
     column->addWidget(pageArea, 1);
-    m_swipe = new core::PageSwipe(pageArea, 2, [this] { return m_index; }, [this](int index) { showPage(index); });
+    m_swipe = new core::PageSwipe(
+        pageArea, 2, [this] { return m_index; }, [this](int index) { showPage(index); });
     connect(m_underProduction, &QPushButton::clicked, this, &BeamLoadParentPageActivity::navigateToUnderProduction);
     connect(m_bhiran, &QPushButton::clicked, this, &BeamLoadParentPageActivity::navigateToBhiran);
 
@@ -99,7 +102,8 @@ void BeamLoadParentPageActivity::openReport(int value)
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
         screens::GenerateReportActivity, QStringLiteral("Report"),
         screens::GenerateReportArgs{.kind = screens::ReportKind::BeamLoad,
-                                    .beamLoadType = value == 1 ? screens::BeamLoadType::UnderProduction : screens::BeamLoadType::Bhiran}));
+                                    .beamLoadType = value == 1 ? screens::BeamLoadType::UnderProduction
+                                                               : screens::BeamLoadType::Bhiran}));
 }
 
 } // namespace beamStock

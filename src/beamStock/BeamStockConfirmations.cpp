@@ -10,22 +10,26 @@ const core::Confirmation bhidanDoneDialogRow{"BhidanDoneDialog", nullptr, ok, ca
 const core::Confirmation revertBhidanDialogRow{"RevertBhidanDialog", nullptr, ok, cancel, itself, true, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *DeleteBeamStockDialog(DeleteBeamStockDialogInterface *listener, const QString &id, int /*index*/)
+core::ConfirmationDialog *DeleteBeamStockDialog(DeleteBeamStockDialogInterface *listener, const QString &id,
+                                                int /*index*/)
 {
     using L = DeleteBeamStockDialogInterface;
     return core::confirmationFor(deleteBeamStockDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
 }
 
-core::ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message, const QString &bhidanJson)
+core::ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message,
+                                           const QString &bhidanJson)
 {
     using L = BhidanDoneDialogInterface;
-    return core::confirmationFor(bhidanDoneDialogRow, listener, [bhidanJson](L &l) { l.callBack(bhidanJson); }, message);
+    return core::confirmationFor(
+        bhidanDoneDialogRow, listener, [bhidanJson](L &l) { l.callBack(bhidanJson); }, message);
 }
 
 core::ConfirmationDialog *RevertBhidanDialog(RevertBhidanDialogInterface *listener, const QString &message)
 {
     using L = RevertBhidanDialogInterface;
-    return core::confirmationFor(revertBhidanDialogRow, listener, [](L &l) { l.revertBack(); }, message);
+    return core::confirmationFor(
+        revertBhidanDialogRow, listener, [](L &l) { l.revertBack(); }, message);
 }
 
 } // namespace beamStock

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 
 // The confirmations of the beam stock listing's and the beam load details' screens, each the core ConfirmationDialog
 // configured by its row: the opener implements the interface of the dialog it opens, and the
@@ -30,7 +30,8 @@ public:
 };
 
 core::ConfirmationDialog *DeleteBeamStockDialog(DeleteBeamStockDialogInterface *listener, const QString &id, int index);
-core::ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message, const QString &bhidanJson);
+core::ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message,
+                                           const QString &bhidanJson);
 core::ConfirmationDialog *RevertBhidanDialog(RevertBhidanDialogInterface *listener, const QString &message);
 
 // The rows, for the gallery and the tests.

@@ -1,11 +1,11 @@
 #include "beamStock/BeamStockForm.h"
 
 #include "core/nav/BoundCallback.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/pages/PageParts.h"
 #include "beamStock/BeamStockUi.h"
 #include "beamStock/ChooseEntryListing.h"
 #include "core/api/Constant.h"
@@ -18,12 +18,12 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TimeWheelDialog.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
 #include "dailyCosting/DailyCostingModels.h"
 #include "core/nav/OpenPicker.h"
 #include "screens/ItemScreens.h"
@@ -107,8 +107,8 @@ QLabel *caption(const QString &text, QWidget *parent)
 
 } // namespace
 
-BeamStockForm::BeamStockForm(Mode mode, const QString &permission, const QString &beamStockId,
-                             const QString &warpingId, QWidget *parent)
+BeamStockForm::BeamStockForm(Mode mode, const QString &permission, const QString &beamStockId, const QString &warpingId,
+                             QWidget *parent)
     : QWidget(parent)
     , m_mode(mode)
     , m_permission(permission)
@@ -157,7 +157,8 @@ void BeamStockForm::buildForm()
     column->setSpacing(10);
 
     auto *dateRow = new QHBoxLayout;
-    m_date = pickerBox(QStringLiteral("entryDate"), QStringLiteral("calendar_today"), QStringLiteral("Choose date"), this);
+    m_date =
+        pickerBox(QStringLiteral("entryDate"), QStringLiteral("calendar_today"), QStringLiteral("Choose date"), this);
     m_time = pickerBox(QStringLiteral("entryTime"), QStringLiteral("schedule"), QStringLiteral("Choose time"), this);
     dateRow->addWidget(m_date, 1);
     dateRow->addWidget(m_time, 1);
@@ -166,9 +167,9 @@ void BeamStockForm::buildForm()
     connect(m_time, &QPushButton::clicked, this, &BeamStockForm::openTime);
 
     if (warping()) {
-        m_order = new core::ui::ChoiceField(QStringLiteral("orderNumber"), QStringLiteral("Order Number"),
-                                               QStringLiteral("Order Number"), QStringLiteral("Select order number"),
-                                               this);
+        m_order =
+            new core::ui::ChoiceField(QStringLiteral("orderNumber"), QStringLiteral("Order Number"),
+                                      QStringLiteral("Order Number"), QStringLiteral("Select order number"), this);
         column->addWidget(m_order);
         connect(m_order, &core::ui::ChoiceField::opened, this, &BeamStockForm::openOrderNumber);
     }
@@ -176,9 +177,8 @@ void BeamStockForm::buildForm()
                                     text(row.serialHint), QStringLiteral("Please enter serial number"), this);
     core::LineEditFilter::setMaxLength(m_serial->edit(), 10);
     if (m_mode == Mode::Edit) {
-        core::LineEditFilter::install(m_serial->edit(), core::InputFormatter::accepting([](const QString &t) {
-                                          return t.count(u'.') <= 1;
-                                      }));
+        core::LineEditFilter::install(
+            m_serial->edit(), core::InputFormatter::accepting([](const QString &t) { return t.count(u'.') <= 1; }));
     }
     column->addWidget(m_serial);
     m_meter = new core::ErrorField(QStringLiteral("meterProduction"), QStringLiteral("Meter Production"),
@@ -193,13 +193,13 @@ void BeamStockForm::buildForm()
                 field->setError(false);
         });
     }
-    m_quality = new core::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality"),
-                                             QStringLiteral("Select Item Name"), QStringLiteral("Please select quality"),
-                                             this);
+    m_quality =
+        new core::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality"),
+                                  QStringLiteral("Select Item Name"), QStringLiteral("Please select quality"), this);
     column->addWidget(m_quality);
     connect(m_quality, &core::ui::ChoiceField::opened, this, &BeamStockForm::openQuality);
     m_warpOther = new core::ui::ChoiceField(QStringLiteral("warpOther"), QStringLiteral("Warp/Other"),
-                                               QStringLiteral("Select Warp/Other"), text(row.warpError), this);
+                                            QStringLiteral("Select Warp/Other"), text(row.warpError), this);
     column->addWidget(m_warpOther);
     connect(m_warpOther, &core::ui::ChoiceField::opened, this, &BeamStockForm::openWarpOther);
 
@@ -248,9 +248,9 @@ void BeamStockForm::buildForm()
                                       QStringLiteral("Choose beam load date"), m_blSection);
         bl->addWidget(m_beamLoadDateBox);
         connect(m_beamLoadDateBox, &QPushButton::clicked, this, &BeamStockForm::openBeamLoadDate);
-        m_machine = new core::ui::ChoiceField(QStringLiteral("machineName"), QStringLiteral("Machine Name"),
-                                                 QStringLiteral("Select Machine Number"), text(row.machineError),
-                                                 m_blSection);
+        m_machine =
+            new core::ui::ChoiceField(QStringLiteral("machineName"), QStringLiteral("Machine Name"),
+                                      QStringLiteral("Select Machine Number"), text(row.machineError), m_blSection);
         bl->addWidget(m_machine);
         connect(m_machine, &core::ui::ChoiceField::opened, this, &BeamStockForm::openMachine);
         m_item = new core::ErrorField(QStringLiteral("blItem"), QStringLiteral("Item"), text(row.itemPlaceholder),
@@ -461,8 +461,8 @@ void BeamStockForm::openBeamLoadDate()
 
 void BeamStockForm::openQuality()
 {
-    core::openPicker(this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"), screens::DailyCostingItemListArgs{},
-                     [this](const QVariantMap &m) {
+    core::openPicker(this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"),
+                     screens::DailyCostingItemListArgs{}, [this](const QVariantMap &m) {
                          backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
                                             m.value(QStringLiteral("itemId")).toString());
                      });
@@ -472,16 +472,17 @@ void BeamStockForm::openWarpOther()
 {
     const QString edit = m_mode == Mode::Edit ? m_updatePermission : QString();
     const QString add = m_mode == Mode::Add ? m_permission : QString();
-    core::Navigator::of(this)->push(ChooseWarpListing(
-        core::boundTo(this, ChooseEntryInterface(
-                                 [this](const QString &name, const QString &id) { backToChooseWarpNumber(name, id); })),
-        edit, add));
+    core::Navigator::of(this)->push(
+        ChooseWarpListing(core::boundTo(this, ChooseEntryInterface([this](const QString &name, const QString &id) {
+                                            backToChooseWarpNumber(name, id);
+                                        })),
+                          edit, add));
 }
 
 void BeamStockForm::openMachine()
 {
-    core::openPicker(this, screens::DailyMachineListingActivity, QStringLiteral("Machines"), screens::DailyMachineListingArgs{},
-                     [this](const QVariantMap &m) {
+    core::openPicker(this, screens::DailyMachineListingActivity, QStringLiteral("Machines"),
+                     screens::DailyMachineListingArgs{}, [this](const QVariantMap &m) {
                          backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                 m.value(QStringLiteral("machineId")).toString(),
                                                 m.value(QStringLiteral("rowIndex")).toInt());
@@ -544,14 +545,14 @@ void BeamStockForm::callGetBeamStockDetailsApi()
     core::Road<GetBeamStockDetailsResponseModel> road;
     road.onSuccess = [this](const GetBeamStockDetailsResponseModel &m) { fill(m); };
     core::send<GetBeamStockDetailsResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         GetBeamStockDetailsRequestModel{core::Session::fromPreferences(), m_beamStockId}.getMapData(), road);
 }
 
 void BeamStockForm::callGetSuggestions()
 {
     core::send<dailyCosting::GetItemNamesResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         dailyCosting::NameSearchRequestModel::itemNames(core::Session::fromPreferences(), QString()).getMapData(), {});
 }
 
@@ -692,8 +693,8 @@ void BeamStockForm::save()
     road.gate = &m_gate;
     road.onSuccess = [this](const InsetBeamStockResponseModel &) { core::Navigator::of(this)->close(this, true); };
     core::send<InsetBeamStockResponseModel>(
-        this, core::Constant::getUser(), InsetBeamStockRequestModel{core::Session::fromPreferences(), record()}.getMapData(),
-        road);
+        this, core::Constant::usersEndpoint(),
+        InsetBeamStockRequestModel{core::Session::fromPreferences(), record()}.getMapData(), road);
 }
 
 BeamStockForm *CreateBeamStockListing(const QString &addPermission)

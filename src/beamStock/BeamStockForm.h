@@ -2,7 +2,7 @@
 
 #include "beamStock/BeamStockModels.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/fields/ChoiceField.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -12,18 +12,18 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "beamStock/BeamStockConfirmations.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/Theme.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/theme/Theme.h"
 #include "screens/FilterScreens.h"
 #include "screens/ReportScreens.h"
 
@@ -44,9 +44,8 @@ const char *const kScreen = "BeamStockMainActivity";
 // Add goes by the add right alone; the rest waits for a granted right. The first page, a pull,
 // the list after an add and after a new filter come without the loader. A fifth of the window
 // free under the last card, so that the add button covers none of it.
-constexpr core::ui::ListingRow kRow{.rights = {.addNeedsView = false},
-                                    .loader = {.open = false, .filter = false, .added = false},
-                                    .bottomShare = 0.20};
+constexpr core::ui::ListingRow kRow{
+    .rights = {.addNeedsView = false}, .loader = {.open = false, .filter = false, .added = false}, .bottomShare = 0.20};
 constexpr core::ui::ListingSearch kSearch{.name = "searchBar", .delayMs = 300};
 } // namespace
 
@@ -66,11 +65,12 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     look.curved = true;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
-    m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                          QStringLiteral("searchButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    m_searchButton =
+        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
+                             core::ui::colour(core::ui::Colour::OnDark));
     m_filter = core::entry::filterButton(this, &m_filterDot);
-    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"), QStringLiteral("pdfButton"),
-                                 this, core::ui::colour(core::ui::Colour::OnDark));
+    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"),
+                                 QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(m_searchButton);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
@@ -79,8 +79,9 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     connect(m_pdf, &QToolButton::clicked, this, &BeamStockMainActivity::openReport);
 
     m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
-    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
-                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    core::LineEditFilter::install(
+        m_search->edit(),
+        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->hide();
     column->addWidget(m_search);
 
@@ -91,8 +92,8 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
         [this](const Listing::Request &request) { callGetAllBeamStockDataApiFunction(request); });
     m_listing->place(column);
     m_listing->alsoShows = [this](const core::Shown &shown) {
-        for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
-                           static_cast<QWidget *>(m_pdf)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter), static_cast<QWidget *>(m_pdf)})
             w->setVisible(shown.rows);
         if (!shown.rows)
             m_search->hide();
@@ -133,10 +134,10 @@ void BeamStockMainActivity::reload(core::PageOrigin origin)
 
 void BeamStockMainActivity::callGetAllBeamStockDataApiFunction(const Listing::Request &request)
 {
-    GetAllBeamStockRequestModel model{core::Session::fromPreferences(), m_day, m_day, request.page, request.filter,
-                                      request.search};
-    m_listing->send<GetAllBeamStockResponseModel>(
-        request, model.getMapData(), [](const GetAllBeamStockResponseModel &m) { return m.rows; });
+    GetAllBeamStockRequestModel model{
+        core::Session::fromPreferences(), m_day, m_day, request.page, request.filter, request.search};
+    m_listing->send<GetAllBeamStockResponseModel>(request, model.getMapData(),
+                                                  [](const GetAllBeamStockResponseModel &m) { return m.rows; });
 }
 
 QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData &row, int index)
@@ -157,9 +158,9 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
     }
     grid->addWidget(label(QString(), ui::formatDate(row.stockDate), QStringLiteral("date_")), line, 0);
     if (row.warpingId == QLatin1String("0") && m_listing->shown().del) {
-        QToolButton *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                                QStringLiteral("delete_") + n, card,
-                                                core::ui::colour(core::ui::Colour::Error));
+        QToolButton *del =
+            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                 card, core::ui::colour(core::ui::Colour::Error));
         grid->addWidget(del, line, 1, Qt::AlignRight);
         connect(del, &QToolButton::clicked, this, [this, index] { askDelete(index); });
     }
@@ -225,21 +226,20 @@ void BeamStockMainActivity::openEdit(int index)
 
 void BeamStockMainActivity::openFilter()
 {
-    core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
-                                    screens::FilterArgs{.kind = screens::FilterKind::Beam}),
-        [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
-            if (!self)
-                return;
-            if (v.typeId() == QMetaType::QVariantMap) {
-                const QVariantMap answer = v.toMap();
-                self->sendFilterJson(answer.value(QStringLiteral("json")).toString(),
-                                     answer.value(QStringLiteral("applied")).toBool());
-            } else if (!v.toBool()) {
-                return;
-            }
-            self->reload(core::PageOrigin::Filter);
-        });
+    core::Navigator::of(this)->push(core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                                                screens::FilterArgs{.kind = screens::FilterKind::Beam}),
+                                    [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
+                                        if (!self)
+                                            return;
+                                        if (v.typeId() == QMetaType::QVariantMap) {
+                                            const QVariantMap answer = v.toMap();
+                                            self->sendFilterJson(answer.value(QStringLiteral("json")).toString(),
+                                                                 answer.value(QStringLiteral("applied")).toBool());
+                                        } else if (!v.toBool()) {
+                                            return;
+                                        }
+                                        self->reload(core::PageOrigin::Filter);
+                                    });
 }
 
 void BeamStockMainActivity::openReport()
@@ -268,10 +268,9 @@ void BeamStockMainActivity::callBeamStockAPI(const QString &beamStockId)
 {
     core::Road<DeleteBeamStockResponseModel> road;
     road.onSuccess = [this](const DeleteBeamStockResponseModel &) { reload(); };
-    core::send<DeleteBeamStockResponseModel>(this, core::Constant::getUser(),
-                                             DeleteBeamStockRequestModel{core::Session::fromPreferences(), beamStockId}
-                                                 .getMapData(),
-                                             road);
+    core::send<DeleteBeamStockResponseModel>(
+        this, core::Constant::usersEndpoint(),
+        DeleteBeamStockRequestModel{core::Session::fromPreferences(), beamStockId}.getMapData(), road);
 }
 
 } // namespace beamStock

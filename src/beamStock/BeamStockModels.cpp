@@ -65,30 +65,35 @@ AddPickerEntryRequestModel AddWarpRequestModel(const core::Session &s, const QSt
 GetAllBeamStockListingDetailsArrData GetAllBeamStockListingDetailsArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllBeamStockListingDetailsArrData;
-    return core::readTextRow<R>(o, {{"beamStockId", &R::beamStockId},
-                                    {"serial_number", &R::serialNumber},
-                                    {"meter", &R::meter},
-                                    {"warp_other", &R::warpOther},
-                                    {"stock", &R::stock},
-                                    {"bp", &R::bp},
-                                    {"bc", &R::bc},
-                                    {"br", &R::br},
-                                    {"stock_date", &R::stockDate},
-                                    {"warping_id", &R::warpingId},
-                                    {"item_name", &R::itemName},
-                                    {"item_id", &R::itemId},
-                                    {"stock_other", &R::stockOther},
-                                    {"warping_status_name", &R::warpingStatusName},
-                                    {"order_no", &R::orderNo}});
+    return core::readTextRow<R>(o,
+                                {{"beamStockId", &R::beamStockId},
+                                 {"serial_number", &R::serialNumber},
+                                 {"meter", &R::meter},
+                                 {"warp_other", &R::warpOther},
+                                 {"stock", &R::stock},
+                                 {"bp", &R::bp},
+                                 {"bc", &R::bc},
+                                 {"br", &R::br},
+                                 {"stock_date", &R::stockDate},
+                                 {"warping_id", &R::warpingId},
+                                 {"item_name", &R::itemName},
+                                 {"item_id", &R::itemId},
+                                 {"stock_other", &R::stockOther},
+                                 {"warping_status_name", &R::warpingStatusName},
+                                 {"order_no", &R::orderNo}});
 }
 
 FormMap GetAllBeamStockRequestModel::getMapData() const
 {
-    return core::form("GetAllBeamStockRequestModel   ", QStringLiteral("getAllBeamStock"), session,
-                      "option? deviceType deviceId userId sessionToken fromDate toDate company_id page appVersion searchText? "
-                      "jsonFilters? unit_id",
-                      {{"fromDate", fromDate}, {"toDate", toDate}, {"page", QString::number(page)}, {"searchText", searchText},
-                       {"jsonFilters", jsonFilters}});
+    return core::form(
+        "GetAllBeamStockRequestModel   ", QStringLiteral("getAllBeamStock"), session,
+        "option? deviceType deviceId userId sessionToken fromDate toDate company_id page appVersion searchText? "
+        "jsonFilters? unit_id",
+        {{"fromDate", fromDate},
+         {"toDate", toDate},
+         {"page", QString::number(page)},
+         {"searchText", searchText},
+         {"jsonFilters", jsonFilters}});
 }
 
 void GetAllBeamStockResponseModel::fromMap(const QJsonObject &o)
@@ -150,7 +155,8 @@ QString beamStockRecord(const BeamStockEntry &e, RecordShape shape)
         if (shape == RecordShape::Warping)
             row.add(QLatin1String("warp_other"), e.warpOther).addRaw(QLatin1String("stock"), QStringLiteral("1"));
         else
-            row.addRaw(QLatin1String("stock"), e.storedFlags ? QString::number(e.storedFlags->stock) : QStringLiteral("1"))
+            row.addRaw(QLatin1String("stock"),
+                       e.storedFlags ? QString::number(e.storedFlags->stock) : QStringLiteral("1"))
                 .add(QLatin1String("warp_other"), e.warpOther);
         row.add(QLatin1String("stock_date"), e.stockDate)
             .add(QLatin1String("item_name"), e.itemName)
@@ -183,16 +189,17 @@ FormMap GetBeamStockDetailsRequestModel::getMapData() const
 GetBeamStockArrData GetBeamStockArrData::fromMap(const QJsonObject &o)
 {
     using R = GetBeamStockArrData;
-    R row = core::readTextRow<R>(o, {{"serial_number", &R::serialNumber},
-                                     {"meter", &R::meter},
-                                     {"qty", &R::qty},
-                                     {"warp_other", &R::warpOther},
-                                     {"stock_date", &R::stockDate},
-                                     {"item_name", &R::itemName},
-                                     {"item_id", &R::itemId},
-                                     {"warping_order_id", &R::warpingOrderId},
-                                     {"order_no", &R::orderNo},
-                                     {"warping_status_id", &R::warpingStatusId}});
+    R row = core::readTextRow<R>(o,
+                                 {{"serial_number", &R::serialNumber},
+                                  {"meter", &R::meter},
+                                  {"qty", &R::qty},
+                                  {"warp_other", &R::warpOther},
+                                  {"stock_date", &R::stockDate},
+                                  {"item_name", &R::itemName},
+                                  {"item_id", &R::itemId},
+                                  {"warping_order_id", &R::warpingOrderId},
+                                  {"order_no", &R::orderNo},
+                                  {"warping_status_id", &R::warpingStatusId}});
     // The choice values: whole numbers, sent as numbers or as texts; anything else reads as 0.
     const auto number = [&o](const char *key) { return readText(o, QString::fromLatin1(key)).toInt(); };
     row.stock = number("stock");
@@ -206,12 +213,13 @@ GetBeamStockArrData GetBeamStockArrData::fromMap(const QJsonObject &o)
 GetAllBeamStockDetailsArrData GetAllBeamStockDetailsArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllBeamStockDetailsArrData;
-    return core::readTextRow<R>(o, {{"machine", &R::machine},
-                                    {"item_name", &R::itemName},
-                                    {"machine_id", &R::machineId},
-                                    {"machine_name", &R::machineName},
-                                    {"item_id", &R::itemId},
-                                    {"date", &R::date}});
+    return core::readTextRow<R>(o,
+                                {{"machine", &R::machine},
+                                 {"item_name", &R::itemName},
+                                 {"machine_id", &R::machineId},
+                                 {"machine_name", &R::machineName},
+                                 {"item_id", &R::itemId},
+                                 {"date", &R::date}});
 }
 
 void GetBeamStockDetailsResponseModel::fromMap(const QJsonObject &o)
@@ -227,18 +235,19 @@ void GetBeamStockDetailsResponseModel::fromMap(const QJsonObject &o)
 GetBeamLoadArrData GetBeamLoadArrData::fromMap(const QJsonObject &o)
 {
     using R = GetBeamLoadArrData;
-    return core::readTextRow<R>(o, {{"beam_load_id", &R::beamLoadId},
-                                    {"beam_id", &R::beamId},
-                                    {"machine", &R::machine},
-                                    {"date", &R::date},
-                                    {"item_name", &R::itemName},
-                                    {"bhidan", &R::bhidan},
-                                    {"bhidan_date", &R::bhidanDate},
-                                    {"item_id", &R::itemId},
-                                    {"machine_id", &R::machineId},
-                                    {"bhidanEndDate", &R::bhidanEndDate},
-                                    {"serial_number", &R::serialNumber},
-                                    {"meter_production", &R::meterProduction}});
+    return core::readTextRow<R>(o,
+                                {{"beam_load_id", &R::beamLoadId},
+                                 {"beam_id", &R::beamId},
+                                 {"machine", &R::machine},
+                                 {"date", &R::date},
+                                 {"item_name", &R::itemName},
+                                 {"bhidan", &R::bhidan},
+                                 {"bhidan_date", &R::bhidanDate},
+                                 {"item_id", &R::itemId},
+                                 {"machine_id", &R::machineId},
+                                 {"bhidanEndDate", &R::bhidanEndDate},
+                                 {"serial_number", &R::serialNumber},
+                                 {"meter_production", &R::meterProduction}});
 }
 
 FormMap GetBeamLoadRequestModel::getMapData() const
@@ -258,11 +267,16 @@ void GetBeamLoadResponseModel::fromMap(const QJsonObject &o)
 
 FormMap GetBeamLoadListingForBhidanRequestModel::getMapData() const
 {
-    return core::form("GetBeamLoadListingForBhidanRequestModel    ", QStringLiteral("getBeamLoadListingForBhidan"), session,
-                      "option? deviceId deviceType userId sessionToken machine_no company_id item_name beam_load_id beam_id "
-                      "item_id machine_id unit_id",
-                      {{"machine_no", machineNo}, {"item_name", itemName}, {"beam_load_id", beamLoadId}, {"beam_id", beamId},
-                       {"item_id", itemId}, {"machine_id", machineId}});
+    return core::form(
+        "GetBeamLoadListingForBhidanRequestModel    ", QStringLiteral("getBeamLoadListingForBhidan"), session,
+        "option? deviceId deviceType userId sessionToken machine_no company_id item_name beam_load_id beam_id "
+        "item_id machine_id unit_id",
+        {{"machine_no", machineNo},
+         {"item_name", itemName},
+         {"beam_load_id", beamLoadId},
+         {"beam_id", beamId},
+         {"item_id", itemId},
+         {"machine_id", machineId}});
 }
 
 GetBeamLoadListingForBhidanArrData GetBeamLoadListingForBhidanArrData::fromMap(const QJsonObject &o)
@@ -270,26 +284,28 @@ GetBeamLoadListingForBhidanArrData GetBeamLoadListingForBhidanArrData::fromMap(c
     using R = GetBeamLoadListingForBhidanArrData;
     // The list "dayArray" is read (it must be a list) and not kept.
     core::json::readList(o, QStringLiteral("dayArray"));
-    return core::readTextRow<R>(o, {{"date", &R::date},
-                                    {"production", &R::production},
-                                    {"totalProd", &R::totalProd},
-                                    {"average", &R::average},
-                                    {"noOfDaysRequired", &R::noOfDaysRequired},
-                                    {"totalShortage", &R::shortage},
-                                    {"endDate", &R::endDate},
-                                    {"day", &R::day},
-                                    {"meterProduction", &R::meterProduction}});
+    return core::readTextRow<R>(o,
+                                {{"date", &R::date},
+                                 {"production", &R::production},
+                                 {"totalProd", &R::totalProd},
+                                 {"average", &R::average},
+                                 {"noOfDaysRequired", &R::noOfDaysRequired},
+                                 {"totalShortage", &R::shortage},
+                                 {"endDate", &R::endDate},
+                                 {"day", &R::day},
+                                 {"meterProduction", &R::meterProduction}});
 }
 
 ArrBeamLoadHeadingData ArrBeamLoadHeadingData::fromMap(const QJsonObject &o)
 {
     using R = ArrBeamLoadHeadingData;
-    return core::readTextRow<R>(o, {{"machine_name", &R::machineName},
-                                    {"date", &R::date},
-                                    {"meter_production", &R::meterProduction},
-                                    {"daily_costing_date", &R::dailyCostingDate},
-                                    {"bhidan_date", &R::bhidanDate},
-                                    {"serial_number", &R::serialNumber}});
+    return core::readTextRow<R>(o,
+                                {{"machine_name", &R::machineName},
+                                 {"date", &R::date},
+                                 {"meter_production", &R::meterProduction},
+                                 {"daily_costing_date", &R::dailyCostingDate},
+                                 {"bhidan_date", &R::bhidanDate},
+                                 {"serial_number", &R::serialNumber}});
 }
 
 void GetBeamLoadListingForBhidanResponseModel::fromMap(const QJsonObject &o)
@@ -300,7 +316,8 @@ void GetBeamLoadListingForBhidanResponseModel::fromMap(const QJsonObject &o)
     strRevertLabel = readText(o, QStringLiteral("strRevertLabel"));
     strBeamLoadBhidanRevertMsg = readText(o, QStringLiteral("strBeamLoadBhidanRevertMsg"));
     rows = core::readRows<GetBeamLoadListingForBhidanArrData>(arrData);
-    arrBeamLoadData = core::readRows<ArrBeamLoadHeadingData>(core::json::readObjects(o, QStringLiteral("arrBeamLoadData")));
+    arrBeamLoadData =
+        core::readRows<ArrBeamLoadHeadingData>(core::json::readObjects(o, QStringLiteral("arrBeamLoadData")));
 }
 
 QString bhidanJson(const QList<GetBeamLoadListingForBhidanArrData> &rows)

@@ -2,10 +2,10 @@
 
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/Icons.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +21,8 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::topBar(column, screen, title, &left, look);
     left->setObjectName(QStringLiteral("back"));
-    core::setIconButton(left, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"));
+    core::setIconButton(left, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Back"));
     if (back)
         *back = left;
     return bar;
@@ -49,8 +50,7 @@ QLabel *permissionText(QWidget *screen)
 core::ui::TapCard *listCard(const QString &name)
 {
     auto *card = new core::ui::TapCard(name);
-    card->setLook(core::ui::Colour::Surface, core::ui::Colour::TileBorder,
-                  core::ui::metric::kCardRadius);
+    card->setLook(core::ui::Colour::Surface, core::ui::Colour::TileBorder, core::ui::metric::kCardRadius);
     return card;
 }
 

@@ -12,8 +12,8 @@ namespace core::ui {
 class TapCard;
 }
 
-#include "core/ui/TapCard.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/pages/TopBar.h"
 // The building blocks the beam stock and beam load screens share.
 namespace beamStock::ui {
 

@@ -1,7 +1,7 @@
 #include "beamStock/ChooseEntryListing.h"
 
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/PickerFrame.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/lists/PickerFrame.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -10,14 +10,14 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/DialogCard.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/dialogs/DialogCard.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -47,13 +47,14 @@ struct Row
     const char *error;
     const char *saveMethod; // the Ctrl+S binding
     int maxLength;
-    bool loader; // the dialog shows its own loader
+    bool loader;        // the dialog shows its own loader
     bool tapTakesFocus; // a tap in the dialog outside a control takes the focus off the field
 };
 
 constexpr Row kRows[] = {
     {EntryKind::Lot, "ChooseLotNumberActivity", "Choose Lot Number", "chooseLotAdd", "lotId", "CreateLotNumberDialog",
-     "Add Lot Number", "lotNumber", "Lot Number", "Enter Lot Number", "Please enter lot number", "addLotNumber", 10, true, false},
+     "Add Lot Number", "lotNumber", "Lot Number", "Enter Lot Number", "Please enter lot number", "addLotNumber", 10,
+     true, false},
     {EntryKind::WarpOther, "ChooseWarpListing", "Choose Warp/Other", "chooseWarpOther", "warpOtherId",
      "CreateWarpDialog", "Add Warp/Other", "warpOther", "Warp/Other", "Enter Warp/Other", "Please enter warp/other",
      "addWarpOther", 25, false, true},
@@ -103,10 +104,11 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
         options.tapEndsSearch = true;
     }
     m_frame = core::pickerFrame::build(this, row.screen, options, lot);
-    core::LineEditFilter::install(m_frame->searchField()->edit(),
-                                  core::AlphanumericWithSpaceFormatter(
-                                      core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
-    core::pickerFrame::bindAdd(this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); }, text(row.dialogTitle));
+    core::LineEditFilter::install(
+        m_frame->searchField()->edit(),
+        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    core::pickerFrame::bindAdd(
+        this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); }, text(row.dialogTitle));
     // The clear icon leaves the search field without the focus.
     core::pickerFrame::followSearch(
         this, m_frame, [this](bool showLoader) { load(m_list.reload(m_frame->searchField()->text()), showLoader); },
@@ -198,7 +200,7 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.dialogTitle), QStringLiteral("save"), this);
     column->addWidget(submit);
     if (row.loader)
-        m_loader = core::CommonWidget::isMenuLoader(this);
+        m_loader = core::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(submit, &QPushButton::clicked, this, &CreateEntryDialog::save);
@@ -232,7 +234,7 @@ void CreateEntryDialog::save()
             };
         }
         road.onSuccess = [this](const M &) { core::closeSaved(this, m_added); };
-        core::send<M>(this, core::Constant::getUser(), form, road);
+        core::send<M>(this, core::Constant::usersEndpoint(), form, road);
     };
     const core::Session session = core::Session::fromPreferences();
     if (m_kind == EntryKind::Lot)

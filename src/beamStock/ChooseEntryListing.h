@@ -2,7 +2,7 @@
 
 #include "beamStock/BeamStockModels.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/PagedList.h"
+#include "core/ui/lists/PagedList.h"
 
 #include <QWidget>
 #include <functional>
@@ -13,7 +13,7 @@ namespace core {
 class ErrorField;
 class LoaderOverlay;
 class PickerScreen;
-}
+} // namespace core
 
 namespace beamStock {
 

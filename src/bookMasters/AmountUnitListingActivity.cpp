@@ -1,11 +1,11 @@
 #include "bookMasters/AmountUnitListingActivity.h"
 
-#include "core/ui/PickerFrame.h"
+#include "core/ui/lists/PickerFrame.h"
 #include "bookMasters/NameDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
 
 #include <QVariantMap>
 #include <limits>
@@ -27,11 +27,13 @@ AmountUnitListingActivity::AmountUnitListingActivity(ChooseTagInterface listener
     options.singleTaps = true;
     m_frame = core::pickerFrame::build(this, kScreen, options);
     core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] {
-        bookMasters::open(this, CreateAmountUnitDialog(
-                       boundTo<>(this, std::function<void()>([this] { refreshBackToAmountUnitListing(); })),
-                       m_bookMasterId));
+        bookMasters::open(
+            this,
+            CreateAmountUnitDialog(boundTo<>(this, std::function<void()>([this] { refreshBackToAmountUnitListing(); })),
+                                   m_bookMasterId));
     });
-    core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
+    core::pickerFrame::followSearch(this, m_frame,
+                                    [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
     // One reply holds the whole list: the end of the list asks for nothing more.
     connect(m_frame, &core::PickerScreen::rowTapped, this, &AmountUnitListingActivity::pick);
     callGetAmountUnitListApi(true, QString());

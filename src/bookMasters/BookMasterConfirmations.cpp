@@ -8,7 +8,8 @@ using namespace core::confirmationRow;
 const core::Confirmation deleteSerialNumberDialogRow{"DeleteSerialNumberDialog", record, ok, cancel, byOpener, true, false, false, onCard, buttonLog, 0, 40, false, false};
 // clang-format on
 
-core::ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *listener, const QString &id, int /*index*/)
+core::ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *listener, const QString &id,
+                                                   int /*index*/)
 {
     using L = DeleteSerialNumberDialogInterface;
     return core::confirmationFor(deleteSerialNumberDialogRow, listener, [id](L &l) { l.deleteRecord(id); });

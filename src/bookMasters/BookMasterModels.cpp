@@ -15,9 +15,10 @@ const QString kSerialNumberId = QStringLiteral("serialNumberId");
 FormMap addTagForm(const char *modelName, const QString &option, const core::Session &s, const QString &name,
                    const QString &bookMasterId)
 {
-    return core::form(modelName, option, s,
-                      "option? userId deviceType deviceId sessionToken name is_default? company_id book_master_id unit_id",
-                      {{"name", name}, {"is_default", QStringLiteral("0")}, {"book_master_id", bookMasterId}});
+    return core::form(
+        modelName, option, s,
+        "option? userId deviceType deviceId sessionToken name is_default? company_id book_master_id unit_id",
+        {{"name", name}, {"is_default", QStringLiteral("0")}, {"book_master_id", bookMasterId}});
 }
 } // namespace
 
@@ -35,10 +36,13 @@ QString GetPartyListingArrData::partyType() const
 
 FormMap GetPartyListingRequestModel::getMapData() const
 {
-    return core::form("GetPartyListingRequestModel   ", option, session,
-                      "deviceType deviceId option? userId sessionToken page company_id searchText? book_master_id? isFlag? unit_id",
-                      {{"page", QString::number(page)}, {"searchText", searchText}, {"book_master_id", bookMasterId},
-                       {"isFlag", isFlag}});
+    return core::form(
+        "GetPartyListingRequestModel   ", option, session,
+        "deviceType deviceId option? userId sessionToken page company_id searchText? book_master_id? isFlag? unit_id",
+        {{"page", QString::number(page)},
+         {"searchText", searchText},
+         {"book_master_id", bookMasterId},
+         {"isFlag", isFlag}});
 }
 
 FormMap AddPartyRequestModel::getMapData() const
@@ -46,7 +50,10 @@ FormMap AddPartyRequestModel::getMapData() const
     return core::form("AddPartyRequestModel  ", option, session,
                       "option? userId deviceType deviceId sessionToken name mobile? record_type company_id isFlag? "
                       "book_master_id? unit_id",
-                      {{"name", name}, {"mobile", mobile}, {"record_type", recordType}, {"isFlag", isFlag},
+                      {{"name", name},
+                       {"mobile", mobile},
+                       {"record_type", recordType},
+                       {"isFlag", isFlag},
                        {"book_master_id", bookMasterId}});
 }
 
@@ -59,9 +66,10 @@ GetAmountUnitsArrData GetAmountUnitsArrData::fromMap(const QJsonObject &o)
 
 FormMap GetAmountUnitsRequestModel::getMapData() const
 {
-    return core::form("GetAmountUnitsRequestModel  ", option, session,
-                      "option? userId deviceType deviceId sessionToken pushKey company_id? searchText? book_master_id? unit_id",
-                      {{"pushKey", pushKey}, {"searchText", searchText}, {"book_master_id", bookMasterId}});
+    return core::form(
+        "GetAmountUnitsRequestModel  ", option, session,
+        "option? userId deviceType deviceId sessionToken pushKey company_id? searchText? book_master_id? unit_id",
+        {{"pushKey", pushKey}, {"searchText", searchText}, {"book_master_id", bookMasterId}});
 }
 
 FormMap AddAmountUnitRequestModel::getMapData() const
@@ -83,10 +91,13 @@ GetCategoryListingArrData GetCategoryListingArrData::fromMap(const QJsonObject &
 
 FormMap GetCategoryListingRequestModel::getMapData() const
 {
-    return core::form("GetCategoryListingRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken company_id page searchText? report book_master_id unit_id",
-                      {{"page", QString::number(page)}, {"searchText", searchText}, {"report", report},
-                       {"book_master_id", bookMasterId}});
+    return core::form(
+        "GetCategoryListingRequestModel", option, session,
+        "option? userId deviceType deviceId sessionToken company_id page searchText? report book_master_id unit_id",
+        {{"page", QString::number(page)},
+         {"searchText", searchText},
+         {"report", report},
+         {"book_master_id", bookMasterId}});
 }
 
 FormMap AddCategoryRequestModel::getMapData() const
@@ -106,10 +117,13 @@ GetPaymentModesListingArrData GetPaymentModesListingArrData::fromMap(const QJson
 
 FormMap GetPaymentModesListingRequestModel::getMapData() const
 {
-    return core::form("GetPaymentModesListingRequestModel", option, session,
-                      "deviceType deviceId option? userId sessionToken page company_id searchText? report book_master_id unit_id",
-                      {{"page", QString::number(page)}, {"searchText", searchText}, {"report", report},
-                       {"book_master_id", bookMasterId}});
+    return core::form(
+        "GetPaymentModesListingRequestModel", option, session,
+        "deviceType deviceId option? userId sessionToken page company_id searchText? report book_master_id unit_id",
+        {{"page", QString::number(page)},
+         {"searchText", searchText},
+         {"report", report},
+         {"book_master_id", bookMasterId}});
 }
 
 void GetPaymentModesListingResponseModel::fromMap(const QJsonObject &o)
@@ -156,9 +170,10 @@ FormMap SaveSerialNumberRequestModel::getMapData() const
 
 FormMap EditSerialNumberRequestModel::getMapData() const
 {
-    return core::form("EditSerialNumberRequestModel   ", option, session,
-                      "deviceType deviceId sessionToken userId option? company_id name belongs_to? serialNumberId unit_id",
-                      {{"name", name}, {"belongs_to", QStringLiteral("1")}, {"serialNumberId", serialNumberId}});
+    return core::form(
+        "EditSerialNumberRequestModel   ", option, session,
+        "deviceType deviceId sessionToken userId option? company_id name belongs_to? serialNumberId unit_id",
+        {{"name", name}, {"belongs_to", QStringLiteral("1")}, {"serialNumberId", serialNumberId}});
 }
 
 } // namespace bookMasters

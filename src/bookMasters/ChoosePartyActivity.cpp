@@ -1,14 +1,14 @@
 #include "bookMasters/ChoosePartyActivity.h"
 
-#include "core/ui/PickerFrame.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/lists/PickerFrame.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "bookMasters/NameDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/WindowShare.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/theme/WindowShare.h"
 
 #include <QLineEdit>
 #include <QVariantMap>
@@ -74,8 +74,9 @@ void ChoosePartyActivity::refreshBackToList()
 void ChoosePartyActivity::createParty()
 {
     m_frame->runAdd(kScreen, QStringLiteral("createParty"), [this] {
-        bookMasters::open(this, AddPartyDialog(boundTo<>(this, std::function<void()>([this] { refreshBackToList(); })),
-                                  m_bookMasterId, m_isFlag));
+        bookMasters::open(this,
+                          AddPartyDialog(boundTo<>(this, std::function<void()>([this] { refreshBackToList(); })),
+                                         m_bookMasterId, m_isFlag));
     });
 }
 
@@ -86,9 +87,10 @@ void ChoosePartyActivity::pick(int index)
     const GetPartyListingArrData row = rows().at(index);
     if (m_listener)
         m_listener(row.name, row.partyId, row.partyType());
-    core::Navigator::of(this)->close(
-        this, QVariantMap{{QStringLiteral("name"), row.name}, {QStringLiteral("partyId"), row.partyId},
-                          {QStringLiteral("partyType"), row.partyType()}});
+    core::Navigator::of(this)->close(this,
+                                     QVariantMap{{QStringLiteral("name"), row.name},
+                                                 {QStringLiteral("partyId"), row.partyId},
+                                                 {QStringLiteral("partyType"), row.partyType()}});
 }
 
 } // namespace bookMasters

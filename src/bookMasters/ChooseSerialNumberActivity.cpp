@@ -1,13 +1,13 @@
 #include "bookMasters/ChooseSerialNumberActivity.h"
 
-#include "core/ui/PickerFrame.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/lists/PickerFrame.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "bookMasters/NameDialog.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "bookMasters/BookMasterConfirmations.h"
 
 #include <QVariantMap>
@@ -32,8 +32,7 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
     // The quick actions with no caller tag; no control of the picker opens them.
     core::addQuickActions(this, QString());
     core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(-1); });
-    connect(m_frame, &core::PickerScreen::editTapped, this,
-            [this](int index) { openDialog(index); });
+    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int index) { openDialog(index); });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
         if (index < 0 || index >= rows().size())
             return;
@@ -54,10 +53,9 @@ ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterfa
 
 void ChooseSerialNumberActivity::callGetSerialNumberListingApiFunction(bool showLoader)
 {
-    m_frame->requestList<GetSerialNumberResponseModel>(this, m_list,
-                                                       GetSerialNumberRequestModel{core::Session::fromPreferences()}
-                                                           .getMapData(),
-                                                       QString(), showLoader, &GetSerialNumberListingArrData::name);
+    m_frame->requestList<GetSerialNumberResponseModel>(
+        this, m_list, GetSerialNumberRequestModel{core::Session::fromPreferences()}.getMapData(), QString(), showLoader,
+        &GetSerialNumberListingArrData::name);
 }
 
 void ChooseSerialNumberActivity::refreshApiList()
@@ -77,7 +75,7 @@ void ChooseSerialNumberActivity::callDeleteSerialNumberFunction(const QString &s
     DeleteSerialNumberRequestModel model{core::Session::fromPreferences(), serialNumberId};
     core::Road<DeleteSerialNumberResponseModel> road;
     road.onSuccess = [this](const DeleteSerialNumberResponseModel &) { callGetSerialNumberListingApiFunction(false); };
-    core::send<DeleteSerialNumberResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteSerialNumberResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 // `index` -1 adds a serial number; a row's index edits it.
@@ -89,7 +87,8 @@ void ChooseSerialNumberActivity::openDialog(int index)
             return;
         row = rows().at(index);
     }
-    bookMasters::open(this, AddSerialNumberDialog(boundTo<>(this, std::function<void()>([this] { refreshApiList(); })), row));
+    bookMasters::open(this,
+                      AddSerialNumberDialog(boundTo<>(this, std::function<void()>([this] { refreshApiList(); })), row));
 }
 
 void ChooseSerialNumberActivity::pick(int index)

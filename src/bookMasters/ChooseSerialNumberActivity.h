@@ -2,7 +2,7 @@
 
 #include "bookMasters/BookMasterCallbacks.h"
 #include "bookMasters/BookMasterModels.h"
-#include "core/ui/PagedList.h"
+#include "core/ui/lists/PagedList.h"
 #include "bookMasters/BookMasterConfirmations.h"
 
 #include <QPointer>

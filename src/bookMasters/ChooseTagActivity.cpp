@@ -1,21 +1,21 @@
 #include "bookMasters/ChooseTagActivity.h"
 
 #include "core/text/Characters.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/FlowLayout.h"
-#include "core/ui/PickerFrame.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/lists/FlowLayout.h"
+#include "core/ui/lists/PickerFrame.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "bookMasters/BookMasterModels.h"
 #include "bookMasters/NameDialog.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -36,9 +36,9 @@ struct Row
     const char *screen;
     const char *title;
     const char *heading;
-    const char *idKey;      // the key of the id in the map the chooser closes with
-    bool noDataText;        // the empty list shows the reply's message
-    bool markTapped;        // a tapped row is marked before the chooser closes
+    const char *idKey; // the key of the id in the map the chooser closes with
+    bool noDataText;   // the empty list shows the reply's message
+    bool markTapped;   // a tapped row is marked before the chooser closes
 };
 
 constexpr Row kRows[] = {
@@ -120,8 +120,9 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
 
     core::pickerFrame::bindAdd(this, m_frame, row.screen, nullptr, [this] {
         const auto reload = boundTo<>(this, std::function<void()>([this] { addBackToRefresh(); }));
-        bookMasters::open(this, m_kind == TagKind::Category ? AddNewCategoryDialog(reload, m_bookMasterId)
-                                               : AddNewPaymentModeDialog(reload, m_bookMasterId));
+        bookMasters::open(this,
+                          m_kind == TagKind::Category ? AddNewCategoryDialog(reload, m_bookMasterId)
+                                                      : AddNewPaymentModeDialog(reload, m_bookMasterId));
     });
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { load(m_list.reload(), false); });
     connect(m_frame, &core::PickerScreen::endReached, this, [this] {
@@ -183,8 +184,8 @@ void ChooseTagActivity::pick(int index)
     } else if (m_listener.selectPaymentModeFromListing) {
         m_listener.selectPaymentModeFromListing(row.name, row.id);
     }
-    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("name"), row.name},
-                                                       {QString::fromLatin1(rowOf(m_kind).idKey), row.id}});
+    core::Navigator::of(this)->close(
+        this, QVariantMap{{QStringLiteral("name"), row.name}, {QString::fromLatin1(rowOf(m_kind).idKey), row.id}});
 }
 
 void ChooseTagActivity::addBackToRefresh()
@@ -219,8 +220,7 @@ void ChooseTagActivity::chip(const QString &text)
     QWidget *progress = progressDialog();
     // Dismissed before the wait is over: the add is called off.
     auto sent = std::make_shared<bool>(false);
-    core::showSafeDialog(this, progress, true,
-                         core::guarded(this, [this, sent](const QVariant &) {
+    core::showSafeDialog(this, progress, true, core::guarded(this, [this, sent](const QVariant &) {
                              if (!*sent)
                                  m_chipGate.release();
                          }));
@@ -241,7 +241,7 @@ void ChooseTagActivity::callAddPaymentModeApiCall(const QString &name, QWidget *
             core::Navigator::of(this)->close(p);
         load(m_list.reload(), true);
     };
-    core::send<AddPaymentModeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<AddPaymentModeResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 ChooseTagActivity *ChooseCategoryActivity(ChooseTagInterface listener, const QString &selectedId,

@@ -2,7 +2,7 @@
 
 #include "bookMasters/BookMasterCallbacks.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/PagedList.h"
+#include "core/ui/lists/PagedList.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -9,15 +9,15 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Theme.h"
-#include "core/ui/Icons.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,15 +58,16 @@ constexpr Row kRows[] = {
      "Please enter party name", "Add Party", "person_add", 50, Filter::PartyName, false, false},
     {NameKind::AmountUnit, "CreateAmountUnitDialog", "Add Amount Unit", "amountUnit", "Amount Unit",
      "Enter Amount Unit", "Please enter amount unit", "Add Amount Unit", "", 10, Filter::AmountUnit, true, true},
-    {NameKind::Category, "AddNewCategoryDialog", "Add Category", "categoryName", "Category Name",
-     "Enter Category Name", "Please enter category name", "Save", "", 50, Filter::None, false, true},
+    {NameKind::Category, "AddNewCategoryDialog", "Add Category", "categoryName", "Category Name", "Enter Category Name",
+     "Please enter category name", "Save", "", 50, Filter::None, false, true},
     {NameKind::PaymentMode, "AddNewPaymentModeDialog", "Add Payment Mode", "paymentModeName", "Payment Mode Name",
      "Enter payment mode Name", "Please enter payment mode name", "Save", "", 50, Filter::None, false, true},
     {NameKind::SerialNumber, "AddSerialNumberDialog", "Add Serial Number", "serialNumber", "Serial Number",
-     "Enter Serial Number", "Please enter valid serial number", "Add Serial Number", "numbers", 10, Filter::SerialNumber, false, false},
+     "Enter Serial Number", "Please enter valid serial number", "Add Serial Number", "numbers", 10,
+     Filter::SerialNumber, false, false},
     {NameKind::EditSerialNumber, "AddSerialNumberDialog", "Edit Serial Number", "serialNumber", "Serial Number",
-     "Enter Serial Number", "Please enter valid serial number", "Update Serial Number", "numbers", 10, Filter::SerialNumber,
-     false, false},
+     "Enter Serial Number", "Please enter valid serial number", "Update Serial Number", "numbers", 10,
+     Filter::SerialNumber, false, false},
 };
 
 const Row &rowOf(NameKind kind)
@@ -163,7 +164,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     if (*row.buttonIcon)
         submit->setIcon(core::icon(QLatin1String(row.buttonIcon), core::ui::colour(core::ui::Colour::OnDark)));
     column->addWidget(submit);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     // The close icon, the error icon and the button act on a single tap only; a double tap does
     // nothing. The keys save at once, through the same gate.
@@ -229,9 +230,12 @@ core::FormMap NameDialog::form(const QString &name) const
     const core::Session session = core::Session::fromPreferences();
     switch (m_kind) {
     case NameKind::Party: {
-        AddPartyRequestModel m{session, name, QString(),
+        AddPartyRequestModel m{session,
+                               name,
+                               QString(),
                                m_partyType == QLatin1String("Customer") ? QStringLiteral("1") : QStringLiteral("2"),
-                               m_context.bookMasterId, m_context.isFlag};
+                               m_context.bookMasterId,
+                               m_context.isFlag};
         return m.getMapData();
     }
     case NameKind::AmountUnit:
@@ -262,7 +266,7 @@ void NameDialog::post(const core::FormMap &f)
         m_gate.finish();
         core::closeSaved(this, m_listener);
     };
-    core::send<M>(this, core::Constant::getUser(), f, road);
+    core::send<M>(this, core::Constant::usersEndpoint(), f, road);
 }
 
 NameDialog *AddPartyDialog(core::ReloadListener listener, const QString &bookMasterId, const QString &isFlag)

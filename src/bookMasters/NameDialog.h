@@ -12,7 +12,7 @@ class QPushButton;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace bookMasters {
 
@@ -29,7 +29,8 @@ class NameDialog : public QWidget
 {
     Q_OBJECT
 public:
-    struct Context {
+    struct Context
+    {
         QString bookMasterId;
         QString isFlag;         // the party dialog's
         QString serialNumberId; // the serial number edited

@@ -11,15 +11,15 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/TutorialOverlay.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/TutorialOverlay.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -65,12 +65,15 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     left->setAutoRaise(true);
     if (source == QLatin1String("Quick")) {
         core::setUpBackArrow(left);
-        connect(left, &QToolButton::clicked, this, [this] { auto *nav = core::Navigator::of(this);
+        connect(left, &QToolButton::clicked, this, [this] {
+            auto *nav = core::Navigator::of(this);
             if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")))
-                nav->pushAndRemoveUntil(dashboard); });
+                nav->pushAndRemoveUntil(dashboard);
+        });
     } else {
         left->setObjectName(QStringLiteral("menu"));
-        core::setIconButton(left, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Menu"));
+        core::setIconButton(left, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Menu"));
         core::passOn(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
     }
     row->addWidget(left);
@@ -90,9 +93,10 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     m_searchIcon = new QToolButton(m_rightPlace);
     m_searchIcon->setObjectName(QStringLiteral("searchButton"));
     m_searchIcon->setAutoRaise(true);
-    core::setIconButton(m_searchIcon, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Search"));
-    m_cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancelSearch"),
-                                    m_rightPlace);
+    core::setIconButton(m_searchIcon, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Search"));
+    m_cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"),
+                                    QStringLiteral("cancelSearch"), m_rightPlace);
     right->addWidget(m_searchIcon);
     right->addWidget(m_cancel);
     row->addWidget(m_rightPlace);
@@ -101,9 +105,10 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(12, 10, 12, 6);
-    m_groups = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Groups"), QStringLiteral("groupsTab"), this);
-    m_personal = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Personal"), QStringLiteral("personalTab"),
-                                      this);
+    m_groups = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Groups"),
+                                    QStringLiteral("groupsTab"), this);
+    m_personal = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Personal"),
+                                      QStringLiteral("personalTab"), this);
     for (QPushButton *tab : {m_groups, m_personal})
         core::ui::setFamily(tab, core::ui::Colour::Teal);
     tabs->addWidget(m_groups);
@@ -115,10 +120,12 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_pageHost, 1);
     // A swipe over the lists turns them as the tabs do.
-    m_swipe = new core::PageSwipe(m_pageHost, 2, [this] { return currentPage(); }, [this](int page) {
-        m_search->cancelPending();
-        showPage(page);
-    });
+    m_swipe = new core::PageSwipe(
+        m_pageHost, 2, [this] { return currentPage(); },
+        [this](int page) {
+            m_search->cancelPending();
+            showPage(page);
+        });
 
     connect(m_groups, &QPushButton::clicked, this, &BookListingFragment::navigateToGroup);
     connect(m_personal, &QPushButton::clicked, this, &BookListingFragment::navigateToPersonal);
@@ -129,9 +136,10 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     core::tapTakesFocusAway(this);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
-        core::Log::print(text.isEmpty()
-                             ? QString(QStringLiteral("Clearing search - loading all records on screen: ") + m_tabName)
-                             : QString(QStringLiteral("Searching for: ") + text + QStringLiteral(" on screen: ") + m_tabName));
+        core::Log::print(
+            text.isEmpty()
+                ? QString(QStringLiteral("Clearing search - loading all records on screen: ") + m_tabName)
+                : QString(QStringLiteral("Searching for: ") + text + QStringLiteral(" on screen: ") + m_tabName));
         if (m_current)
             m_current->loadFromFirstPage(true, text);
     });
@@ -149,8 +157,11 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
         core::AppPreferences::setIsShowTutorialForForBooks(false);
         QTimer::singleShot(0, this, [this] {
             core::TutorialOverlay::start(
-                this, {{m_groups, QStringLiteral("Here, you'll find various books organized into different categories.")},
-                       {m_personal, QStringLiteral("This is your personal space where you can manage and organize your books privately.")}});
+                this,
+                {{m_groups, QStringLiteral("Here, you'll find various books organized into different categories.")},
+                 {m_personal,
+                  QStringLiteral(
+                      "This is your personal space where you can manage and organize your books privately.")}});
         });
     }
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
@@ -172,8 +183,9 @@ void BookListingFragment::callGetModulePermissions()
         showSearchControls();
     };
     core::send<GetModulePermissionResponseModel>(
-        this, core::Constant::getUser(),
-        GetModulePermissionRequestModel{core::Session::fromPreferences(), core::AppPreferences::getPushKey()}.getMapData(),
+        this, core::Constant::usersEndpoint(),
+        GetModulePermissionRequestModel{core::Session::fromPreferences(), core::AppPreferences::getPushKey()}
+            .getMapData(),
         road);
 }
 

@@ -14,11 +14,9 @@ class QToolButton;
 namespace core {
 class PageSwipe;
 class SearchField;
-}
+} // namespace core
 
 namespace books {
-
-
 
 // The books hub: "Groups" and "Personal", each the list of its books, with one search over the
 // list in view (its view right from getModulePermissions). Only the page in view is kept: coming

@@ -1,22 +1,22 @@
 #include "books/BookMasterListing.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "books/CreateBookDialog.h"
-#include "books/YarnStockListing.h"
+#include "books/BookEntriesListing.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "books/BookConfirmations.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -53,7 +53,8 @@ BookMasterListing::BookMasterListing(Privacy privacy, const QString &source, QWi
     // the last book for the buttons floating over the list, so that they cover none of it: the
     // add button, and on the dashboard's tab its info button above it.
     const int floating = source == QLatin1String("Quick") ? 1 : 2;
-    const core::ui::ListingRow listingRow{.pageSize = kPageSize, .bottomSpace = core::ui::metric::roomUnderList(floating)};
+    const core::ui::ListingRow listingRow{.pageSize = kPageSize,
+                                          .bottomSpace = core::ui::metric::roomUnderList(floating)};
     const core::ui::ListingAdd add{QStringLiteral("add"), QStringLiteral("Create New Book"),
                                    core::ui::colour(core::ui::Colour::Teal)};
     m_listing = std::make_unique<Listing>(
@@ -137,10 +138,14 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
             QAction *a = menu->addAction(core::icon(QStringLiteral("edit")), QStringLiteral("Edit"));
             a->setObjectName(QStringLiteral("editBook_") + n);
             connect(a, &QAction::triggered, this, [this, book] {
-                openCreateBookDialog(this, new CreateBookDialog([self = QPointer<BookMasterListing>(this)] {
-                    if (self)
-                        self->backToRefresh();
-                }, QStringLiteral("edit"), book.bookMasterId, book.name, QString(), book.showOnHome));
+                openCreateBookDialog(this,
+                                     new CreateBookDialog(
+                                         [self = QPointer<BookMasterListing>(this)] {
+                                             if (self)
+                                                 self->backToRefresh();
+                                         },
+                                         QStringLiteral("edit"), book.bookMasterId, book.name, QString(),
+                                         book.showOnHome));
             });
         }
         if (del) {
@@ -168,7 +173,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
 
 void BookMasterListing::openEntries(const GetBooksArrData &book)
 {
-    core::Navigator::of(this)->push(new YarnStockListing(book.bookMasterId, book.name),
+    core::Navigator::of(this)->push(new BookEntriesListing(book.bookMasterId, book.name),
                                     [self = QPointer<BookMasterListing>(this)](const QVariant &v) {
                                         if (self && v.toBool())
                                             self->loadFromFirstPage(true, QString());
@@ -179,10 +184,13 @@ void BookMasterListing::openCreate()
 {
     if (!m_listing->shown().add)
         return;
-    openCreateBookDialog(this, new CreateBookDialog([self = QPointer<BookMasterListing>(this)] {
-        if (self)
-            self->backToRefresh();
-    }, QStringLiteral("create"), QString(), QString(), privacyText(m_privacy), QString()));
+    openCreateBookDialog(this,
+                         new CreateBookDialog(
+                             [self = QPointer<BookMasterListing>(this)] {
+                                 if (self)
+                                     self->backToRefresh();
+                             },
+                             QStringLiteral("create"), QString(), QString(), privacyText(m_privacy), QString()));
 }
 
 void BookMasterListing::deleteRecord(int, const QString &id)
@@ -198,11 +206,12 @@ void BookMasterListing::callDeleteMasterBook(const QString &bookMasterId)
 {
     core::Road<DeleteMasterBookResponseModel> road;
     road.onSuccess = [this, bookMasterId](const DeleteMasterBookResponseModel &) {
-        m_listing->paging().removeRows([&bookMasterId](const GetBooksArrData &b) { return b.bookMasterId == bookMasterId; });
+        m_listing->paging().removeRows(
+            [&bookMasterId](const GetBooksArrData &b) { return b.bookMasterId == bookMasterId; });
     };
-    core::send<DeleteMasterBookResponseModel>(this, core::Constant::getUser(),
-                                              DeleteMasterBookRequestModel{core::Session::fromPreferences(), bookMasterId}.getMapData(),
-                                              road);
+    core::send<DeleteMasterBookResponseModel>(
+        this, core::Constant::usersEndpoint(),
+        DeleteMasterBookRequestModel{core::Session::fromPreferences(), bookMasterId}.getMapData(), road);
 }
 
 } // namespace books

@@ -2,7 +2,7 @@
 
 #include "books/BookModels.h"
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/Listing.h"
+#include "core/ui/lists/Listing.h"
 #include "books/BookConfirmations.h"
 
 #include <QPointer>

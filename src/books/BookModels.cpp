@@ -62,9 +62,10 @@ FormMap AddNewBookMasterRequestModel::getMapData() const
 
 FormMap UpdateNewBookRequestModel::getMapData() const
 {
-    return core::form("UpdateNewBookRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken name company_id bookMasterId show_on_home? unit_id",
-                      {{"name", name.trimmed()}, {"bookMasterId", bookMasterId}, {"show_on_home", showOnHome ? "1" : "0"}});
+    return core::form(
+        "UpdateNewBookRequestModel", option, session,
+        "option? userId deviceType deviceId sessionToken name company_id bookMasterId show_on_home? unit_id",
+        {{"name", name.trimmed()}, {"bookMasterId", bookMasterId}, {"show_on_home", showOnHome ? "1" : "0"}});
 }
 
 // ---- entries ----
@@ -109,9 +110,11 @@ GetArrNetBalance GetArrNetBalance::fromMap(const QJsonObject &o)
 
 FormMap GetAllBookingEntriesRequestModel::getMapData() const
 {
-    return core::form("GetAllBookingEntriesRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken company_id? page? searchText? bookMasterId? jsonFilters? unit_id",
-                      {{"page", page}, {"searchText", searchText}, {"bookMasterId", bookMasterId}, {"jsonFilters", jsonFilters}});
+    return core::form(
+        "GetAllBookingEntriesRequestModel", option, session,
+        "option? userId deviceType deviceId sessionToken company_id? page? searchText? bookMasterId? jsonFilters? "
+        "unit_id",
+        {{"page", page}, {"searchText", searchText}, {"bookMasterId", bookMasterId}, {"jsonFilters", jsonFilters}});
 }
 
 void GetAllBookingEntriesResponseModel::fromMap(const QJsonObject &o)
@@ -125,7 +128,8 @@ void GetAllBookingEntriesResponseModel::fromMap(const QJsonObject &o)
 FormMap DeleteBookEntryRequestModel::getMapData() const
 {
     return core::form("DeleteBookEntryRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken bookId company_id unit_id", {{"bookId", bookId}});
+                      "option? userId deviceType deviceId sessionToken bookId company_id unit_id",
+                      {{"bookId", bookId}});
 }
 
 FormMap BookEntryRequestModel::getMapData() const
@@ -135,10 +139,17 @@ FormMap BookEntryRequestModel::getMapData() const
     return core::form("BookEntryRequestModel", option, session,
                       "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
                       "category_id? payment_mode? entry_type? party_id? bookMasterId? tag_id? unit_id?",
-                      {{"datetime", v.datetime}, {"amount", v.amount.trimmed()}, {"party_type", v.partyType},
-                       {"remarks", v.remarks.trimmed()}, {"category_id", v.categoryId}, {"payment_mode", v.paymentMode},
-                       {"entry_type", v.entryType}, {"party_id", v.partyId}, {"bookMasterId", v.bookMasterId},
-                       {"tag_id", QString()}, {"unit_id", v.unitId}});
+                      {{"datetime", v.datetime},
+                       {"amount", v.amount.trimmed()},
+                       {"party_type", v.partyType},
+                       {"remarks", v.remarks.trimmed()},
+                       {"category_id", v.categoryId},
+                       {"payment_mode", v.paymentMode},
+                       {"entry_type", v.entryType},
+                       {"party_id", v.partyId},
+                       {"bookMasterId", v.bookMasterId},
+                       {"tag_id", QString()},
+                       {"unit_id", v.unitId}});
 }
 
 FormMap EditBookEntryRequestModel::getMapData() const
@@ -147,10 +158,18 @@ FormMap EditBookEntryRequestModel::getMapData() const
     return core::form("EditBookEntryRequestModel", option, session,
                       "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
                       "category_id? payment_mode? entry_type? party_id? bookId? bookMasterId? tag_id? unit_id?",
-                      {{"datetime", v.datetime}, {"amount", v.amount.trimmed()}, {"party_type", v.partyType},
-                       {"remarks", v.remarks.trimmed()}, {"category_id", v.categoryId}, {"payment_mode", v.paymentMode},
-                       {"entry_type", v.entryType}, {"party_id", v.partyId}, {"bookId", v.bookId},
-                       {"bookMasterId", v.bookMasterId}, {"tag_id", v.tagId}, {"unit_id", v.unitId}});
+                      {{"datetime", v.datetime},
+                       {"amount", v.amount.trimmed()},
+                       {"party_type", v.partyType},
+                       {"remarks", v.remarks.trimmed()},
+                       {"category_id", v.categoryId},
+                       {"payment_mode", v.paymentMode},
+                       {"entry_type", v.entryType},
+                       {"party_id", v.partyId},
+                       {"bookId", v.bookId},
+                       {"bookMasterId", v.bookMasterId},
+                       {"tag_id", v.tagId},
+                       {"unit_id", v.unitId}});
 }
 
 // ---- lookups ----
@@ -183,14 +202,22 @@ FormMap GetBookmarkRemarksRequestModel::getMapData() const
 GetInitialDataArrData GetInitialDataArrData::fromMap(const QJsonObject &o)
 {
     const auto t = [&o](const char *key) { return readText(o, QString::fromLatin1(key)); };
-    return {t("amount"),          t("datetime"),      t("payment_mode_name"), t("createdByFirstName"), t("createdByLastName"),
-            t("entry_type_name"), t("category_name"), t("tag_name"),          t("unit_name")};
+    return {t("amount"),
+            t("datetime"),
+            t("payment_mode_name"),
+            t("createdByFirstName"),
+            t("createdByLastName"),
+            t("entry_type_name"),
+            t("category_name"),
+            t("tag_name"),
+            t("unit_name")};
 }
 
 FormMap EditHistoryRequestModel::getMapData() const
 {
     return core::form("EditHistoryRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken company_id bookId unit_id", {{"bookId", bookId}});
+                      "option? userId deviceType deviceId sessionToken company_id bookId unit_id",
+                      {{"bookId", bookId}});
 }
 
 void GetEditHistoryResponseModel::fromMap(const QJsonObject &o)

@@ -1,16 +1,16 @@
 #include "books/CashEntryDetailActivity.h"
 
-#include "core/ui/EntryParts.h"
+#include "core/ui/pages/EntryParts.h"
 #include "books/CashInActivity.h"
 #include "books/ViewEditHistory.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "books/BookConfirmations.h"
 
 #include <QHBoxLayout>
@@ -56,18 +56,22 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     QString party;
     if (!row.partyName.isEmpty())
         party = row.partyName + QStringLiteral(" (") + row.partyTypeName + QStringLiteral(")");
-    lines->addWidget(core::entry::label(party, QStringLiteral("party"), card, core::entry::LabelLook{.weight = QFont::Bold}));
-    lines->addWidget(core::entry::label(row.amount, QStringLiteral("amount"), card,
-                                        core::entry::LabelLook{.tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut,
-                                                               .weight = QFont::Bold, .pixelSize = 20}));
+    lines->addWidget(
+        core::entry::label(party, QStringLiteral("party"), card, core::entry::LabelLook{.weight = QFont::Bold}));
+    lines->addWidget(core::entry::label(
+        row.amount, QStringLiteral("amount"), card,
+        core::entry::LabelLook{
+            .tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut, .weight = QFont::Bold, .pixelSize = 20}));
     if (!row.remarks.isEmpty()) {
         auto *remarks = core::entry::label(row.remarks, QStringLiteral("remarks"), card);
         remarks->setWordWrap(true);
         lines->addWidget(remarks);
     }
     if (!row.categoryName.isEmpty())
-        lines->addWidget(core::entry::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
-    lines->addWidget(core::entry::label(QStringLiteral("Payment Mode: ") + row.paymentModeName, QStringLiteral("paymentMode"), card));
+        lines->addWidget(
+            core::entry::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
+    lines->addWidget(core::entry::label(QStringLiteral("Payment Mode: ") + row.paymentModeName,
+                                        QStringLiteral("paymentMode"), card));
     if (rights.edit() == core::Right::Granted) {
         QPushButton *edit = core::entry::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
@@ -83,14 +87,16 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     content->addWidget(card);
 
     const bool mine = row.userId == userId;
-    content->addWidget(core::entry::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
-                              QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
-                                  QStringLiteral(", ") + m_timeText,
-                              QStringLiteral("createdBy"), body));
+    content->addWidget(
+        core::entry::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
+                            QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
+                                QStringLiteral(", ") + m_timeText,
+                            QStringLiteral("createdBy"), body));
     // The last editor is the one the reply names: the creator may not be the one who edited last.
-    content->addWidget(core::entry::whoBox(QStringLiteral("Last Edited By"), row.updatedByFirstName,
-                              QStringLiteral("On ") + dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
-                              QStringLiteral("editedBy"), body));
+    content->addWidget(
+        core::entry::whoBox(QStringLiteral("Last Edited By"), row.updatedByFirstName,
+                            QStringLiteral("On ") + dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
+                            QStringLiteral("editedBy"), body));
     QPushButton *history = core::entry::historyButton(body);
     content->addWidget(history);
     content->addStretch();
@@ -120,8 +126,8 @@ void CashEntryDetailActivity::callDeleteBookEntry(const QString &bookId)
     core::Road<DeleteBookEntryResponseModel> road;
     road.onSuccess = [this](const DeleteBookEntryResponseModel &) { core::Navigator::of(this)->close(this, true); };
     core::send<DeleteBookEntryResponseModel>(
-        this, core::Constant::getUser(), DeleteBookEntryRequestModel{core::Session::fromPreferences(), bookId}.getMapData(),
-        road);
+        this, core::Constant::usersEndpoint(),
+        DeleteBookEntryRequestModel{core::Session::fromPreferences(), bookId}.getMapData(), road);
 }
 
 } // namespace books

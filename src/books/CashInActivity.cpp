@@ -1,14 +1,14 @@
 #include "books/CashInActivity.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include "screens/BookScreens.h"
 #include "core/text/Characters.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/FlowLayout.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/lists/FlowLayout.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Theme.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -19,13 +19,13 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/DateText.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
 #include "core/app/Durations.h"
-#include "core/ui/Snackbar.h"
-#include "core/ui/TimeWheelDialog.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
+#include "core/ui/fields/ChoiceField.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,7 +95,6 @@ QTime entryTime(const GetBookingDataArrData &row, const QString &timeText)
         return when->toLocalTime().time();
     return english().toTime(timeText.trimmed(), QStringLiteral("hh:mm AP"));
 }
-
 
 } // namespace
 
@@ -212,10 +211,12 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
 
     auto *when = new QHBoxLayout;
     m_dateButton = core::entry::boxButton(QStringLiteral("dateRow"), page);
-    m_dateButton->setIcon(core::icon(QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Teal)));
+    m_dateButton->setIcon(
+        core::icon(QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Teal)));
     m_dateButton->setToolTip(QStringLiteral("Date"));
     m_timeButton = core::entry::boxButton(QStringLiteral("timeRow"), page);
-    m_timeButton->setIcon(core::icon(QStringLiteral("assets/images/clock_image.png"), core::ui::colour(core::ui::Colour::Teal)));
+    m_timeButton->setIcon(
+        core::icon(QStringLiteral("assets/images/clock_image.png"), core::ui::colour(core::ui::Colour::Teal)));
     m_timeButton->setToolTip(QStringLiteral("Time"));
     core::ui::showDropDownArrow(m_dateButton);
     core::ui::showDropDownArrow(m_timeButton);
@@ -254,15 +255,17 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     });
 
     m_party = new core::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
-                                           QStringLiteral("Party (Customer/Supplier)"), QString(), page);
+                                        QStringLiteral("Party (Customer/Supplier)"), QString(), page);
     body->addWidget(m_party);
     connect(m_party, &core::ui::ChoiceField::changed, this, [this] { m_partyType.clear(); });
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
         m_amount->edit()->clearFocus();
-        openPicker(screens::ChoosePartyActivity, screens::ChoosePartyArgs{m_start.bookMasterId}, [this](const QVariantMap &m) {
-            backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString(),
-                               m.value(QStringLiteral("partyType")).toString());
-        });
+        openPicker(screens::ChoosePartyActivity, screens::ChoosePartyArgs{m_start.bookMasterId},
+                   [this](const QVariantMap &m) {
+                       backToSetPartyName(m.value(QStringLiteral("name")).toString(),
+                                          m.value(QStringLiteral("partyId")).toString(),
+                                          m.value(QStringLiteral("partyType")).toString());
+                   });
     });
 
     auto *remarksRow = new QHBoxLayout;
@@ -303,24 +306,22 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_mic, &QToolButton::clicked, this, &BookEntryForm::toggleListening);
 
     m_category = new core::ui::ChoiceField(QStringLiteral("category"), QStringLiteral("Category"),
-                                              QStringLiteral("Category"), QString(), page);
+                                           QStringLiteral("Category"), QString(), page);
     body->addWidget(m_category);
     connect(m_category, &core::ui::ChoiceField::opened, this, [this] {
         openPicker(screens::ChooseCategoryActivity,
-                   screens::ChooseTagArgs{m_category->chosenId(), m_start.bookMasterId},
-                   [this](const QVariantMap &m) {
+                   screens::ChooseTagArgs{m_category->chosenId(), m_start.bookMasterId}, [this](const QVariantMap &m) {
                        addBackTheValue(m.value(QStringLiteral("name")).toString(),
                                        m.value(QStringLiteral("categoryId")).toString());
                    });
     });
 
     m_paymentMode = new core::ui::ChoiceField(QStringLiteral("paymentMode"), QStringLiteral("Payment Mode"),
-                                                 QStringLiteral("Select Payment Mode"), QString(), page);
+                                              QStringLiteral("Select Payment Mode"), QString(), page);
     body->addWidget(m_paymentMode);
     connect(m_paymentMode, &core::ui::ChoiceField::changed, this, [this] { m_paymentModeId.clear(); });
     connect(m_paymentMode, &core::ui::ChoiceField::opened, this, [this] {
-        openPicker(screens::ChoosePaymentModesActivity,
-                   screens::ChooseTagArgs{m_paymentModeId, m_start.bookMasterId},
+        openPicker(screens::ChoosePaymentModesActivity, screens::ChooseTagArgs{m_paymentModeId, m_start.bookMasterId},
                    [this](const QVariantMap &m) {
                        selectPaymentModeFromListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("paymentModeId")).toString());
@@ -329,7 +330,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addStretch();
 }
 
-template<typename Args>
+template <typename Args>
 void BookEntryForm::openPicker(core::Screen<Args> screen, const std::type_identity_t<Args> &args,
                                std::function<void(const QVariantMap &choice)> onChosen)
 {
@@ -364,12 +365,13 @@ void BookEntryForm::pickDate()
     m_remarks->clearFocus();
     const QDate centre = m_opened.date();
     const QDate initial = m_date.isValid() ? m_date : QDate::currentDate();
-    core::DatePickerDialog::open(this, initial, centre.addDays(-36500), centre.addDays(36500),
-                                 [self = QPointer<BookEntryForm>(this)](const QDate &d) {
-                                     if (self)
-                                         self->setDate(d);
-                                 },
-                                 core::DatePickerDialog::doneCancel());
+    core::DatePickerDialog::open(
+        this, initial, centre.addDays(-36500), centre.addDays(36500),
+        [self = QPointer<BookEntryForm>(this)](const QDate &d) {
+            if (self)
+                self->setDate(d);
+        },
+        core::DatePickerDialog::doneCancel());
 }
 
 void BookEntryForm::pickTime()
@@ -382,10 +384,13 @@ void BookEntryForm::pickTime()
                 self->m_timeButton->setText(twelveHour(t));
         };
     }
-    core::TimeWheelDialog::open(this, m_wheel, [self = QPointer<BookEntryForm>(this)](const QTime &t) {
-        if (self)
-            self->setTime(t, true);
-    }, options);
+    core::TimeWheelDialog::open(
+        this, m_wheel,
+        [self = QPointer<BookEntryForm>(this)](const QTime &t) {
+            if (self)
+                self->setTime(t, true);
+        },
+        options);
 }
 
 QString BookEntryForm::dateTimeToSend() const
@@ -443,7 +448,7 @@ void BookEntryForm::save(bool createNew)
             if (saved)
                 saved();
         };
-        core::send<EditBookEntryResponseModel>(this, core::Constant::getUser(),
+        core::send<EditBookEntryResponseModel>(this, core::Constant::usersEndpoint(),
                                                EditBookEntryRequestModel{session, v}.getMapData(), road);
         return;
     }
@@ -462,8 +467,8 @@ void BookEntryForm::save(bool createNew)
         clearForNextEntry();
         core::showSnackbar(this, QStringLiteral("Book entry saved successfully."));
     };
-    core::send<BookEntryResponseModel>(this, core::Constant::getUser(), BookEntryRequestModel{session, v}.getMapData(),
-                                       road);
+    core::send<BookEntryResponseModel>(this, core::Constant::usersEndpoint(),
+                                       BookEntryRequestModel{session, v}.getMapData(), road);
 }
 
 void BookEntryForm::clearForNextEntry()
@@ -540,7 +545,7 @@ void BookEntryForm::callGetBookmarksRemarksApiFunction()
         showSuggestions();
     };
     core::send<GetBookmarkRemarksResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         GetBookmarkRemarksRequestModel{core::Session::fromPreferences(), m_start.bookMasterId}.getMapData(), road);
 }
 
@@ -549,12 +554,13 @@ void BookEntryForm::callGetDefaultPaymentModel()
     core::Road<GetDefaultPaymentModeResponseModel> road;
     road.onSuccess = [this](const GetDefaultPaymentModeResponseModel &m) {
         // The new entry takes the first default; the edit keeps the entry's mode.
-        if (!m_edit && !m.rows.isEmpty() && m_paymentMode->chosenName().isEmpty() && m_paymentModeId == QLatin1String("1"))
+        if (!m_edit && !m.rows.isEmpty() && m_paymentMode->chosenName().isEmpty() &&
+            m_paymentModeId == QLatin1String("1"))
             m_paymentModeId = m.rows.first().paymentModeId;
     };
     core::send<GetDefaultPaymentModeResponseModel>(
-        this, core::Constant::getUser(), GetDefaultPaymentModeRequestModel{core::Session::fromPreferences()}.getMapData(),
-        road);
+        this, core::Constant::usersEndpoint(),
+        GetDefaultPaymentModeRequestModel{core::Session::fromPreferences()}.getMapData(), road);
 }
 
 void BookEntryForm::showSuggestions()
@@ -567,8 +573,8 @@ void BookEntryForm::showSuggestions()
     const bool shown = m_edit ? !m_remarks->text().isEmpty() : m_suggestionsShown;
     int i = 0;
     for (const QString &s : m_suggestions) {
-        auto *chip = core::ui::kindButton(core::ui::ButtonKind::Chip, core::buttonText(s), QStringLiteral("chip_%1").arg(i),
-                                          m_chips);
+        auto *chip = core::ui::kindButton(core::ui::ButtonKind::Chip, core::buttonText(s),
+                                          QStringLiteral("chip_%1").arg(i), m_chips);
         connect(chip, &QPushButton::clicked, this, [this, s] { m_remarks->setText(s); });
         chips->addWidget(chip);
         ++i;

@@ -3,7 +3,7 @@
 #include "core/nav/Screen.h"
 #include "books/BookModels.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/fields/ChoiceField.h"
 
 #include <QDate>
 #include <QEvent>
@@ -88,7 +88,7 @@ private:
     void clearForNextEntry();
     bool amountRefused(const QString &amount) const;
     // Opens the picker `screen`, titled by its name; `onChosen` hears the choice it closes with.
-    template<typename Args>
+    template <typename Args>
     void openPicker(core::Screen<Args> screen, const std::type_identity_t<Args> &args,
                     std::function<void(const QVariantMap &choice)> onChosen);
 
@@ -96,9 +96,9 @@ private:
     bool m_edit;
     QString m_entryType = QStringLiteral("1");
     QDateTime m_opened;
-    QDate m_date;     // invalid: the date shown is today's
-    QTime m_time;     // the time sent, with its seconds
-    QTime m_wheel;    // where the time picker starts
+    QDate m_date;  // invalid: the date shown is today's
+    QTime m_time;  // the time sent, with its seconds
+    QTime m_wheel; // where the time picker starts
     QString m_partyType;
     QString m_paymentModeId = QStringLiteral("1");
     QStringList m_suggestions;

@@ -1,5 +1,5 @@
 #include "books/CreateBookDialog.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include "books/BookModels.h"
 #include "core/api/Constant.h"
@@ -7,15 +7,15 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +51,8 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(m_edit ? QStringLiteral("Edit Book") : QStringLiteral("Create New Book"), this);
     title->setObjectName(QStringLiteral("title"));
-    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
+    auto *cancel =
+        core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     titleRow->addWidget(title, 1);
     titleRow->addWidget(cancel);
     column->addLayout(titleRow);
@@ -78,14 +79,14 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     // A tap on the dialog outside the field takes the focus from it.
     core::tapTakesFocusAway(this);
 
-    QPushButton *submit = core::ui::kindButton(core::ui::ButtonKind::Bar,
-                                               m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"),
-                                               QStringLiteral("save"), this);
+    QPushButton *submit = core::ui::kindButton(
+        core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"),
+        QStringLiteral("save"), this);
     submit->setIcon(core::icon(QStringLiteral("person_add"), core::ui::colour(core::ui::Colour::OnDark)));
     core::ui::setFamily(submit, core::ui::Colour::Teal);
     submit->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     column->addWidget(submit);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(submit, &QPushButton::clicked, this, &CreateBookDialog::save);
@@ -106,9 +107,11 @@ void CreateBookDialog::save()
     }
     const core::Session session = core::Session::fromPreferences();
     if (m_edit)
-        post<UpdateNewBookResponseModel>(UpdateNewBookRequestModel{session, name, m_bookMasterId, m_showOnHome}.getMapData());
+        post<UpdateNewBookResponseModel>(
+            UpdateNewBookRequestModel{session, name, m_bookMasterId, m_showOnHome}.getMapData());
     else
-        post<AddNewBookMasterResponseModel>(AddNewBookMasterRequestModel{session, name, m_privacy, m_showOnHome}.getMapData());
+        post<AddNewBookMasterResponseModel>(
+            AddNewBookMasterRequestModel{session, name, m_privacy, m_showOnHome}.getMapData());
 }
 
 template <class M>
@@ -125,7 +128,7 @@ void CreateBookDialog::post(const core::FormMap &form)
             m_backToRefresh();
         core::Navigator::of(this)->close(this, m_edit ? QVariant(true) : QVariant());
     };
-    core::send<M>(this, core::Constant::getUser(), form, road);
+    core::send<M>(this, core::Constant::usersEndpoint(), form, road);
 }
 
 void openCreateBookDialog(QWidget *opener, CreateBookDialog *dialog)

@@ -11,7 +11,7 @@ class QLabel;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace books {
 

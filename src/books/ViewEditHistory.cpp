@@ -1,8 +1,8 @@
 #include "books/ViewEditHistory.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/EntryParts.h"
-#include "core/ui/Theme.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,20 +15,21 @@ namespace {
 
 QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 {
-    QFrame *card = core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName, r.datetime, r.amount,
-                                          true);
+    QFrame *card = core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
+                                          r.datetime, r.amount, true);
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
     lines->addWidget(core::entry::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
     const auto optional = [&](const char *caption, const QString &value, const char *key) {
         if (!value.isEmpty())
-            lines->addWidget(core::entry::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
+            lines->addWidget(
+                core::entry::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
     };
     optional("Category: ", r.categoryName, "Category");
     optional("Tag: ", r.tagName, "Tag");
     optional("Payment Mode: ", r.paymentModeName, "PaymentMode");
-    lines->addWidget(core::entry::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
-                               name + QStringLiteral("By"), card,
-                                        core::entry::LabelLook{.tone = core::ui::Tone::Quiet}));
+    lines->addWidget(
+        core::entry::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
+                           name + QStringLiteral("By"), card, core::entry::LabelLook{.tone = core::ui::Tone::Quiet}));
     return card;
 }
 
@@ -43,8 +44,8 @@ ViewEditHistory::ViewEditHistory(const QString &bookId, QWidget *parent)
 
 void ViewEditHistory::callGetEditHistory(bool showLoader)
 {
-    sendHistory<GetEditHistoryResponseModel>(EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(),
-                                             showLoader, &createdCard);
+    sendHistory<GetEditHistoryResponseModel>(
+        EditHistoryRequestModel{core::Session::fromPreferences(), m_bookId}.getMapData(), showLoader, &createdCard);
 }
 
 } // namespace books

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/BookModels.h"
-#include "core/ui/EditHistoryPage.h"
+#include "core/ui/pages/EditHistoryPage.h"
 
 namespace books {
 

@@ -1,6 +1,6 @@
 // The chart module: the home tab's bar chart over Qt Charts, loaded by the client when the home
-// tab is first built (see core/ui/BarChartModule.h).
-#include "core/ui/BarChartModule.h"
+// tab is first built (see core/ui/pages/BarChartModule.h).
+#include "core/ui/pages/BarChartModule.h"
 
 #include <QAbstractAxis>
 #include <QBarCategoryAxis>
@@ -126,7 +126,8 @@ class ChartModule final : public QObject, public core::ui::BarChartFactory
     Q_INTERFACES(core::ui::BarChartFactory)
 
 public:
-    core::ui::BarChart *createChart(const core::ui::BarChartStyle &style, core::ui::BarHandler onBar, QWidget *parent) override
+    core::ui::BarChart *createChart(const core::ui::BarChartStyle &style, core::ui::BarHandler onBar,
+                                    QWidget *parent) override
     {
         return new BarChartView(style, std::move(onBar), parent);
     }

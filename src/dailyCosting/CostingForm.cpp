@@ -1,10 +1,10 @@
 #include "dailyCosting/CostingForm.h"
 
 #include "core/text/Characters.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/FormulaParts.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -15,26 +15,26 @@
 #include "core/text/InputFormatter.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/SwipeActionRow.h"
-#include "core/ui/Theme.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/NameCell.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/WindowShare.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/lists/SwipeActionRow.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/fields/NameCell.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/WindowShare.h"
 #include "dailyCosting/DailyCostingUi.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "dailyCosting/DailyCostingConfirmations.h"
-#include "core/ui/ChoiceAlert.h"
+#include "core/ui/dialogs/ChoiceAlert.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
 #include "screens/MenuScreens.h"
@@ -77,8 +77,8 @@ constexpr int kSaveWidth = 160;
 constexpr int kPageMargin = 24;
 
 // The labels of the totals panel and the day's panel, in the order showDayFigures() fills them.
-const char *const kFigureNames[] = {"totalExpenses",   "perDayExpense",  "perDayExpenseTillNow", "meterProduction",
-                                    "serverTotalPick", "perDayPickTotal", "perPickExpense",      "totalExpense",
+const char *const kFigureNames[] = {"totalExpenses",   "perDayExpense",    "perDayExpenseTillNow", "meterProduction",
+                                    "serverTotalPick", "perDayPickTotal",  "perPickExpense",       "totalExpense",
                                     "totalPick",       "perPickExpenseAvg"};
 
 // A label is given a text only when it changes: an equal text would still ask for a new layout.
@@ -102,7 +102,8 @@ QString shortestOrZero(double v)
 void digitsOnly(QLineEdit *edit, int maxLength = -1)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{0,10}$"));
-    QList<core::InputFormatter> chain{core::InputFormatter::accepting([](const QString &t) { return digits.match(t).hasMatch(); })};
+    QList<core::InputFormatter> chain{
+        core::InputFormatter::accepting([](const QString &t) { return digits.match(t).hasMatch(); })};
     if (maxLength > 0)
         chain.append(core::InputFormatter::lengthLimit(maxLength));
     core::LineEditFilter::install(edit, chain);
@@ -219,9 +220,11 @@ void CostingForm::build()
     // The create form's bar is a tenth of the window's height, the edit form's 12 %.
     core::TopBarLook look;
     look.heightShare = m_editForm ? 0.12 : 0.10;
-    QHBoxLayout *bar = core::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"),
-                                    nullptr, look);
-    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this, core::ui::colour(core::ui::Colour::OnDark));
+    QHBoxLayout *bar =
+        core::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"),
+                     nullptr, look);
+    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this,
+                                       core::ui::colour(core::ui::Colour::OnDark));
     core::addQuickActionsButton(this, bar, QString());
     bar->addWidget(close);
     connect(close, &QToolButton::clicked, this, [this] {
@@ -240,12 +243,13 @@ void CostingForm::build()
     // A field taking the focus keeps a fifth of the window free under it.
     core::parts::keepFocusInView(scroll, 0.20);
 
-    column->addWidget(ui::figuresPanel(
-        {QStringLiteral("Total Expenses: "), QStringLiteral("Per Day Expense: "), QStringLiteral("Per Day Expense Till Now: "),
-         QStringLiteral("Meter Production: "), QStringLiteral("Total Pick: ")},
-        {QStringLiteral("totalExpenses"), QStringLiteral("perDayExpense"), QStringLiteral("perDayExpenseTillNow"),
-         QStringLiteral("meterProduction"), QStringLiteral("serverTotalPick")},
-        QStringLiteral("totalsPanel"), ui::Figures::Totals, page));
+    column->addWidget(ui::figuresPanel({QStringLiteral("Total Expenses: "), QStringLiteral("Per Day Expense: "),
+                                        QStringLiteral("Per Day Expense Till Now: "),
+                                        QStringLiteral("Meter Production: "), QStringLiteral("Total Pick: ")},
+                                       {QStringLiteral("totalExpenses"), QStringLiteral("perDayExpense"),
+                                        QStringLiteral("perDayExpenseTillNow"), QStringLiteral("meterProduction"),
+                                        QStringLiteral("serverTotalPick")},
+                                       QStringLiteral("totalsPanel"), ui::Figures::Totals, page));
 
     // Date and item.
     auto *dateColumn = new QVBoxLayout;
@@ -273,11 +277,13 @@ void CostingForm::build()
         core::onSingleTap(itemBox, this, [this] {
             if (!m_itemName.isEmpty()) {
                 // A tap beside it closes it as Cancel does.
-                core::ChoiceAlert::open(this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
-                                         [self = QPointer<CostingForm>(this)](int i) {
-                                             if (self && i == 1)
-                                                 self->clearAllRecords();
-                                         }, {}, true);
+                core::ChoiceAlert::open(
+                    this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
+                    [self = QPointer<CostingForm>(this)](int i) {
+                        if (self && i == 1)
+                            self->clearAllRecords();
+                    },
+                    {}, true);
                 return;
             }
             core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"),
@@ -311,8 +317,9 @@ void CostingForm::build()
     m_rate = fieldEdit(QStringLiteral("rateField"), QStringLiteral("Enter Rate"), QString(), page);
     // The error icon sits inside the box at its right end; the centred text keeps clear of it.
     m_rate->setTextMargins(28, 0, 28, 0);
-    m_rateErrorIcon = core::iconToolButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
-                                     QStringLiteral("rateErrorIcon"), m_rate, core::ui::colour(core::ui::Colour::Error));
+    m_rateErrorIcon =
+        core::iconToolButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
+                             QStringLiteral("rateErrorIcon"), m_rate, core::ui::colour(core::ui::Colour::Error));
     m_rateErrorIcon->hide();
     auto *inRate = new QHBoxLayout(m_rate);
     inRate->setContentsMargins(0, 0, 2, 0);
@@ -336,18 +343,20 @@ void CostingForm::build()
             m_rateErrorIcon->setVisible(bad);
             m_rateError->setVisible(bad);
         });
-        connect(m_rateErrorIcon, &QToolButton::clicked, this, [this] { m_rateError->setVisible(!m_rateError->isVisible()); });
+        connect(m_rateErrorIcon, &QToolButton::clicked, this,
+                [this] { m_rateError->setVisible(!m_rateError->isVisible()); });
         core::onSingleTap(qobject_cast<QPushButton *>(m_labourBox), this, [this] {
             if (core::Navigator *nav = core::Navigator::of(this))
-                nav->push(core::ScreenRegistry::build(screens::LaboursListingForPaymentTrack, QStringLiteral("Labours")),
-                          [form = QPointer<CostingForm>(this)](const QVariant &value) {
-                              // The picker closes with {labourId, fullName, salary}, or nothing.
-                              const QVariantMap choice = value.toMap();
-                              if (form && !choice.isEmpty())
-                                  form->selectLabour(choice.value(QStringLiteral("labourId")).toString(),
-                                                     choice.value(QStringLiteral("fullName")).toString(),
-                                                     choice.value(QStringLiteral("salary")).toString());
-                          });
+                nav->push(
+                    core::ScreenRegistry::build(screens::LaboursListingForPaymentTrack, QStringLiteral("Labours")),
+                    [form = QPointer<CostingForm>(this)](const QVariant &value) {
+                        // The picker closes with {labourId, fullName, salary}, or nothing.
+                        const QVariantMap choice = value.toMap();
+                        if (form && !choice.isEmpty())
+                            form->selectLabour(choice.value(QStringLiteral("labourId")).toString(),
+                                               choice.value(QStringLiteral("fullName")).toString(),
+                                               choice.value(QStringLiteral("salary")).toString());
+                    });
         });
         connect(m_labourClear, &QToolButton::clicked, this, [this] {
             if (m_labourName.isEmpty())
@@ -389,8 +398,8 @@ void CostingForm::build()
     m_required->setObjectName(QStringLiteral("requiredMessage"));
     core::ui::setTone(m_required, core::ui::Tone::Error);
     m_required->hide();
-    m_addMore = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"),
-                                     actionsLine);
+    m_addMore = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"),
+                                     QStringLiteral("addMore"), actionsLine);
     actions->addWidget(m_removeLast);
     actions->addStretch(1);
     actions->addWidget(m_required);
@@ -413,8 +422,10 @@ void CostingForm::build()
         QStringLiteral("dayPanel"), ui::Figures::Day, page));
 
     if (!m_editForm) {
-        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), page);
-        m_save->setIcon(core::icon(QStringLiteral("assets/images/arrow_left.png"), core::ui::colour(core::ui::Colour::OnDark)));
+        m_save =
+            core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), page);
+        m_save->setIcon(
+            core::icon(QStringLiteral("assets/images/arrow_left.png"), core::ui::colour(core::ui::Colour::OnDark)));
         m_save->setMinimumWidth(kSaveWidth);
         auto *saveRow = new QHBoxLayout;
         saveRow->addStretch(1);
@@ -428,7 +439,7 @@ void CostingForm::build()
     for (const char *name : kFigureNames)
         m_figures.append(page->findChild<QLabel *>(QLatin1String(name)));
 
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
     m_loader->setLoading(false);
     core::followWindowSize(this, [this](const QSize &window) { fitToWindow(window); });
 }
@@ -473,10 +484,10 @@ QWidget *CostingForm::headerRow()
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
     const QList<std::pair<QString, int>> cells = m_rapier
-        ? QList<std::pair<QString, int>>{{"Sr. No", 100}, {"M No.", 150}, {"Saree", 120}, {"Waste", 120},
-                                         {"Cut", 115}, {"Pick", 120}, {"Total Pick", 205}}
-        : QList<std::pair<QString, int>>{{"Sr. No", 185}, {"M No.", 185}, {"Pick", 150}, {"Meter Prod.", 205},
-                                         {"Total Pick", 205}};
+        ? QList<std::pair<QString, int>>{{"Sr. No", 100}, {"M No.", 150}, {"Saree", 120},     {"Waste", 120},
+                                         {"Cut", 115},    {"Pick", 120},  {"Total Pick", 205}}
+        : QList<std::pair<QString, int>>{
+              {"Sr. No", 185}, {"M No.", 185}, {"Pick", 150}, {"Meter Prod.", 205}, {"Total Pick", 205}};
     int i = 0;
     for (const auto &[text, share] : cells)
         line->addWidget(ui::cell(text, QStringLiteral("columnTitle_%1").arg(i++), row, true), share);
@@ -515,7 +526,8 @@ void CostingForm::wireRowCells(QPushButton *serial, QPushButton *machine, int in
     });
     core::onSingleTap(machine, this, [this, index] {
         core::openPicker(this, screens::DailyMachineListingActivity, QStringLiteral("Machines"),
-                         screens::DailyMachineListingArgs{index, screens::MachinePickerCaller::DailyCosting}, [this](const QVariantMap &m) {
+                         screens::DailyMachineListingArgs{index, screens::MachinePickerCaller::DailyCosting},
+                         [this](const QVariantMap &m) {
                              backFromMachineListing(m.value(QStringLiteral("name")).toString(),
                                                     m.value(QStringLiteral("machineId")).toString(),
                                                     m.value(QStringLiteral("rowIndex")).toInt());
@@ -560,7 +572,6 @@ QWidget *CostingForm::rowWidget(int index)
     put(serial, m_rapier ? 100 : 185);
     put(machine, m_rapier ? 150 : 185);
 
-
     auto field = [&](QString CostingRow::*member, const QString &name, const QString &hint, int share, int maxLength,
                      bool editable) {
         auto *e = fieldEdit(name + n, hint, row.*member, content);
@@ -583,9 +594,11 @@ QWidget *CostingForm::rowWidget(int index)
         return e;
     };
     if (m_rapier) {
-        field(&CostingRow::saree, QStringLiteral("saree_"), m_editForm ? QStringLiteral("Saree..") : QStringLiteral("Enter Saree"), 120, 10, true);
+        field(&CostingRow::saree, QStringLiteral("saree_"),
+              m_editForm ? QStringLiteral("Saree..") : QStringLiteral("Enter Saree"), 120, 10, true);
         field(&CostingRow::wastage, QStringLiteral("wastage_"), QStringLiteral("Enter"), 120, -1, true);
-        field(&CostingRow::cut, QStringLiteral("cut_"), m_editForm ? QStringLiteral("Cut..") : QStringLiteral("Enter Cut"), 115, 10, false);
+        field(&CostingRow::cut, QStringLiteral("cut_"),
+              m_editForm ? QStringLiteral("Cut..") : QStringLiteral("Enter Cut"), 115, 10, false);
         field(&CostingRow::pick, QStringLiteral("pick_"), QStringLiteral("Pick"), 120, -1, true);
     } else {
         field(&CostingRow::pick, QStringLiteral("pick_"), QStringLiteral("Pick"), 150, -1, true);
@@ -646,7 +659,8 @@ void CostingForm::refreshFigures()
     showInBox(m_itemBox, item, !m_editForm || m_rows.isEmpty() ? QStringLiteral("Select Item") : QString());
     showInBox(m_labourBox, m_labourName, QStringLiteral("Select Labour"));
     if (m_labourClear)
-        core::setIconButton(m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
+        core::setIconButton(m_labourClear,
+                            m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
                             core::ui::colour(core::ui::Colour::Ink),
                             m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     if (!m_editForm)
@@ -828,17 +842,17 @@ void CostingForm::callGetCostingTotal()
         if (serial != m_totalsSerial)
             return;
         // A reply whose figures do not all read as numbers changes nothing.
-        const auto t = A::readTotals(m.monthyExpenses, m.perDayExpense, m.perDayExpenseTillNow, m.meterProduction,
-                                     m.totalPick, m.todayTotalPick,
-                                     m_editForm ? m.previousDatePick : m_totals.previousDatePick,
-                                     m_editForm ? m_totals.itemChangeMessage : m.itemChangeMessage);
+        const auto t =
+            A::readTotals(m.monthyExpenses, m.perDayExpense, m.perDayExpenseTillNow, m.meterProduction, m.totalPick,
+                          m.todayTotalPick, m_editForm ? m.previousDatePick : m_totals.previousDatePick,
+                          m_editForm ? m_totals.itemChangeMessage : m.itemChangeMessage);
         if (!t)
             return;
         m_totals = *t;
         refreshFigures();
     };
     road.onError = [](const core::FetchDataException &) {};
-    core::send<GetCostingTotalsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetCostingTotalsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void CostingForm::callGetMachineMeterProdData(int row, const QString &machineId)
@@ -853,7 +867,7 @@ void CostingForm::callGetMachineMeterProdData(int row, const QString &machineId)
         m_rows[row].pendingMeterProduction = m.pendingMeterProduction;
         m_rows[row].isBhidan = m.isBhidan;
     };
-    core::send<GetMachineMeterProdDataResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetMachineMeterProdDataResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void CostingForm::checkPendingMeter(int index)
@@ -870,9 +884,9 @@ void CostingForm::checkPendingMeter(int index)
     m_meterWarningShown = true;
     // However it closes (a button, a tap beside it, Escape), the warning may show again.
     auto *alert = new core::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production"),
-                                         {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
-    alert->setText(QStringLiteral("You are trying to enter more than the pending meter production (")
-                   + row.pendingMeterProduction + QStringLiteral("). Proceed?"));
+                                        {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
+    alert->setText(QStringLiteral("You are trying to enter more than the pending meter production (") +
+                   row.pendingMeterProduction + QStringLiteral("). Proceed?"));
     alert->setObjectName(QStringLiteral("pendingMeterWarning"));
     core::showSafeDialog(this, alert, true, [self = QPointer<CostingForm>(this)](const QVariant &) {
         if (self)
@@ -930,8 +944,10 @@ void CostingForm::openSerialDialog(int row)
     column->addWidget(counter, 0, Qt::AlignRight);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("serialCancel"), dialog);
-    auto *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("serialUpdate"), dialog);
+    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"),
+                                        QStringLiteral("serialCancel"), dialog);
+    auto *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"),
+                                        QStringLiteral("serialUpdate"), dialog);
     buttons->addWidget(cancel);
     buttons->addWidget(update);
     column->addLayout(buttons);
@@ -957,8 +973,8 @@ void CostingForm::openSerialDialog(int row)
 
 void CostingForm::callCheckSerialNumberApi(int row, const QString &prefix, const QString &number, QWidget *dialog)
 {
-    const QString itemId = row < m_rows.size() && !m_rows.at(row).itemId.isEmpty() ? m_rows.at(row).itemId
-                                                                                   : m_rows.value(0).itemId;
+    const QString itemId =
+        row < m_rows.size() && !m_rows.at(row).itemId.isEmpty() ? m_rows.at(row).itemId : m_rows.value(0).itemId;
     CheckSerialNumberRequestModel model{core::Session::fromPreferences(), itemId, number};
     core::Road<CheckSerialNumberResponseModel> road;
     road.setLoading = [this](bool on) { setLoading(on); };
@@ -975,7 +991,7 @@ void CostingForm::callCheckSerialNumberApi(int row, const QString &prefix, const
             if (core::Navigator *nav = core::Navigator::of(d))
                 nav->close(d);
     };
-    core::send<CheckSerialNumberResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<CheckSerialNumberResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 // ---- save ----
@@ -986,7 +1002,8 @@ bool CostingForm::validateAllFields()
     for (const CostingRow &row : std::as_const(m_rows)) {
         if (row.serialNo.isEmpty() || row.machineName.isEmpty())
             ok = false;
-        else if (m_rapier ? (row.saree.isEmpty() || row.cut.isEmpty()) : (row.pick.isEmpty() || row.meterProduction.isEmpty()))
+        else if (m_rapier ? (row.saree.isEmpty() || row.cut.isEmpty())
+                          : (row.pick.isEmpty() || row.meterProduction.isEmpty()))
             ok = false;
     }
     setShowRequired(!ok);
@@ -1026,7 +1043,7 @@ void CostingForm::callAddDailyMultipleCosting()
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this, true);
     };
-    core::send<AddDailyCostingMultipleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<AddDailyCostingMultipleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void CostingForm::keyPressEvent(QKeyEvent *event)
@@ -1042,8 +1059,8 @@ void CostingForm::keyPressEvent(QKeyEvent *event)
 
 bool CostingForm::isComplete(const CostingRow &row) const
 {
-    bool complete = !row.machineName.isEmpty() && !row.itemName.isEmpty() && !row.pick.isEmpty()
-        && !row.meterProduction.isEmpty();
+    bool complete =
+        !row.machineName.isEmpty() && !row.itemName.isEmpty() && !row.pick.isEmpty() && !row.meterProduction.isEmpty();
     if (m_rapier)
         complete = complete && !row.saree.isEmpty() && !row.cut.isEmpty() && !row.wastage.isEmpty();
     return complete;
@@ -1078,7 +1095,7 @@ void CostingForm::callGetDailyCostingDetailsApi()
         rebuildRows();
         checkForSoldItemsAndShowDialog();
     };
-    core::send<GetDailyCostingDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetDailyCostingDetailsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void CostingForm::checkForSoldItemsAndShowDialog()
@@ -1088,9 +1105,9 @@ void CostingForm::checkForSoldItemsAndShowDialog()
         return;
     QTimer::singleShot(0, this, [this] {
         core::ChoiceAlert::open(this, QStringLiteral("Sold Items Notice"), {QStringLiteral("OK")}, 0, {},
-                                 QStringLiteral("Some items in this list have been sold. These items are grayed out and "
-                                                "cannot be modified."),
-                                 true);
+                                QStringLiteral("Some items in this list have been sold. These items are grayed out and "
+                                               "cannot be modified."),
+                                true);
     });
 }
 
@@ -1112,7 +1129,7 @@ void CostingForm::callDeleteDailyCostingApiFunction(const QString &id)
         callGetDailyCostingDetailsApi();
     };
     road.onError = [](const core::FetchDataException &) {};
-    core::send<DeleteDailyCostingResponseModel>(this, core::Constant::getUser(), model.getMap(), road);
+    core::send<DeleteDailyCostingResponseModel>(this, core::Constant::usersEndpoint(), model.getMap(), road);
 }
 
 } // namespace dailyCosting

@@ -1,10 +1,10 @@
 #include "dailyCosting/DailyCostingActivity.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
-#include "core/ui/ListHeader.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/lists/ListHeader.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -13,16 +13,16 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TutorialOverlay.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TutorialOverlay.h"
 #include "dailyCosting/DailyCostingArithmetic.h"
 #include "dailyCosting/DailyCostingUi.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/FilterDialog.h"
 #include "dailyCosting/MultipleCostingActivity.h"
-#include "core/ui/TabLeftButton.h"
+#include "core/ui/buttons/TabLeftButton.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 
 #include <QGridLayout>
@@ -109,7 +109,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Daily Costing"), &left, look);
     core::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                    QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
+                                          QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
     bar->addWidget(m_filterButton);
     core::addQuickActionsButton(this, bar, QStringLiteral("DailyCosting"));
@@ -129,7 +129,8 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     core::ui::keepOverRows(m_headerSlot, m_list->scrollArea());
     m_permission = core::ui::permissionText(column, this);
 
-    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing"));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"),
+                                     QStringLiteral("Add Daily Costing"));
     connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
 
     m_listing = std::make_unique<Listing>(
@@ -159,9 +160,10 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
 void DailyCostingActivity::startTutorial()
 {
     core::TutorialOverlay::start(
-        this, {{m_filterButton, QStringLiteral("Here, you can refine your expense data to view specific information."),
-                core::TutorialStep::Hole::Rectangle},
-               {m_add, QStringLiteral("Here, you can easily track your daily costs."), core::TutorialStep::Hole::Oval}});
+        this,
+        {{m_filterButton, QStringLiteral("Here, you can refine your expense data to view specific information."),
+          core::TutorialStep::Hole::Rectangle},
+         {m_add, QStringLiteral("Here, you can easily track your daily costs."), core::TutorialStep::Hole::Oval}});
 }
 
 void DailyCostingActivity::showLoader(bool on)
@@ -190,9 +192,11 @@ void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &req
     };
     // A failed load only ends its loader; the same page can be asked for again.
     road.onError = [](const core::FetchDataException &) {};
-    road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); }); };
+    road.onOffline = [this] {
+        core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); });
+    };
     core::sendPage<GetAllDailyCostingResponseModel, GetAllCostingArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAllDailyCostingResponseModel &m) { return m.rows; }, road);
 }
 
@@ -228,9 +232,9 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
 
     auto *dateLine = new QHBoxLayout;
     const QDate date = core::DateText::readServiceDate(day.dailyCostingDate);
-    auto *dateBox = ui::cell(date.isValid() ? english().toString(date, QStringLiteral("dd MMMM yyyy"))
-                                            : day.dailyCostingDate,
-                             QStringLiteral("date_") + n, group);
+    auto *dateBox =
+        ui::cell(date.isValid() ? english().toString(date, QStringLiteral("dd MMMM yyyy")) : day.dailyCostingDate,
+                 QStringLiteral("date_") + n, group);
     auto *itemBox = ui::cell(day.expenseData.isEmpty() ? QString() : day.expenseData.first().itemName,
                              QStringLiteral("dayItem_") + n, group);
     dateLine->addWidget(dateBox, 20);
@@ -246,8 +250,8 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);
-        QList<std::pair<QString, int>> cells{{e.itemPrefix + e.serialNumber, 13}, {e.machineNo, 10},
-                                             {e.finalDcv, 15}, {e.itemName, 15}};
+        QList<std::pair<QString, int>> cells{
+            {e.itemPrefix + e.serialNumber, 13}, {e.machineNo, 10}, {e.finalDcv, 15}, {e.itemName, 15}};
         if (rapier)
             cells.append({e.saree, 8});
         cells.append({e.pick, 8});
@@ -277,8 +281,8 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
         return line;
     };
     totalLine(QStringLiteral("Total"), totalText(day.dailyTotal), QStringLiteral("dayTotal_") + n);
-    QWidget *month = totalLine((date.isValid() ? english().toString(date, QStringLiteral("MMMM")) : QString())
-                                   + QStringLiteral(" Total"),
+    QWidget *month = totalLine((date.isValid() ? english().toString(date, QStringLiteral("MMMM")) : QString()) +
+                                   QStringLiteral(" Total"),
                                totalText(day.monthlyTotal), QStringLiteral("monthTotal_") + n);
     // A group built when it comes into view knows already whether its month ends with it.
     month->setVisible(endsMonth(index));
@@ -291,9 +295,8 @@ QList<core::ListItem> DailyCostingActivity::layoutDays(const QList<GetAllCosting
     // than one shown, or that continues a shown day, takes its place among them.
     m_order.resize(days.size());
     std::iota(m_order.begin(), m_order.end(), 0);
-    std::stable_sort(m_order.begin(), m_order.end(), [&days](int a, int b) {
-        return days.at(a).dailyCostingDate > days.at(b).dailyCostingDate;
-    });
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [&days](int a, int b) { return days.at(a).dailyCostingDate > days.at(b).dailyCostingDate; });
     QList<core::ListItem> items;
     items.reserve(m_order.size());
     for (int position = 0; position < m_order.size(); ++position)
@@ -307,8 +310,9 @@ bool DailyCostingActivity::endsMonth(int position) const
     const QList<GetAllCostingArrData> &days = m_listing->rows();
     if (position < 0 || position >= m_order.size())
         return false;
-    return position + 1 == m_order.size()
-        || monthOf(days.at(m_order.at(position + 1)).dailyCostingDate) != monthOf(days.at(m_order.at(position)).dailyCostingDate);
+    return position + 1 == m_order.size() ||
+        monthOf(days.at(m_order.at(position + 1)).dailyCostingDate) !=
+        monthOf(days.at(m_order.at(position)).dailyCostingDate);
 }
 
 void DailyCostingActivity::showRights()
@@ -352,11 +356,12 @@ void DailyCostingActivity::openFilter()
 
 void DailyCostingActivity::addDailyCosting()
 {
-    keys().guard().pushAndWait(QStringLiteral("addDailyCosting"), this, [] { return new MultipleCostingActivity; },
-                               [this](const QVariant &v) {
-                                   if (v.toBool())
-                                       m_listing->reload(m_sent.key());
-                               });
+    keys().guard().pushAndWait(
+        QStringLiteral("addDailyCosting"), this, [] { return new MultipleCostingActivity; },
+        [this](const QVariant &v) {
+            if (v.toBool())
+                m_listing->reload(m_sent.key());
+        });
 }
 
 void DailyCostingActivity::openDay(const GetAllCostingArrData &day, const GetAllDailyCostingArrData &row)

@@ -66,8 +66,8 @@ double rapierMeterProduction(const CostingRow &row);
 // The total pick of a listed row, from its saved texts: rapier the rounded net saree times the
 // pick times the cut (in that order: 3 × 11 × 6.3 is 207.9, where 3 × 6.3 × 11 is not);
 // otherwise the pick times the meter production. 0 when a value is unreadable.
-double listingTotalPick(const QString &saree, const QString &cut, const QString &pick,
-                        const QString &meterProduction, const QString &wastage, bool rapier);
+double listingTotalPick(const QString &saree, const QString &cut, const QString &pick, const QString &meterProduction,
+                        const QString &wastage, bool rapier);
 
 double dayPickTotal(const QList<CostingRow> &rows, bool rapier);
 // The sum of the rows' total picks, in row order (what dayPickTotal adds up).

@@ -8,7 +8,8 @@ using namespace core::confirmationRow;
 const core::Confirmation costingEditDailyCostingDeleteDialogRow{"CostingEditDailyCostingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *CostingEditDailyCostingDeleteDialog(CostingEditDailyCostingDeleteDialogInterface *listener, const QString &id, int /*index*/)
+core::ConfirmationDialog *CostingEditDailyCostingDeleteDialog(CostingEditDailyCostingDeleteDialogInterface *listener,
+                                                              const QString &id, int /*index*/)
 {
     using L = CostingEditDailyCostingDeleteDialogInterface;
     return core::confirmationFor(costingEditDailyCostingDeleteDialogRow, listener, [id](L &l) { l.deleteRecord(id); });

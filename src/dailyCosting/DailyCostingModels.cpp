@@ -16,28 +16,31 @@ using core::readTextRow;
 GetAllDailyCostingArrData GetAllDailyCostingArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllDailyCostingArrData;
-    return readTextRow<R>(o, {{"userId", &R::userId},
-                              {"daily_costing_date", &R::dailyCostingDate},
-                              {"machine_no", &R::machineNo},
-                              {"item_name", &R::itemName},
-                              {"pick", &R::pick},
-                              {"meter_production", &R::meterProduction},
-                              {"serial_number", &R::serialNumber},
-                              {"item_prefix", &R::itemPrefix},
-                              {"cut", &R::cut},
-                              {"saree", &R::saree},
-                              {"final_dcv", &R::finalDcv},
-                              {"wastage", &R::wastage}});
+    return readTextRow<R>(o,
+                          {{"userId", &R::userId},
+                           {"daily_costing_date", &R::dailyCostingDate},
+                           {"machine_no", &R::machineNo},
+                           {"item_name", &R::itemName},
+                           {"pick", &R::pick},
+                           {"meter_production", &R::meterProduction},
+                           {"serial_number", &R::serialNumber},
+                           {"item_prefix", &R::itemPrefix},
+                           {"cut", &R::cut},
+                           {"saree", &R::saree},
+                           {"final_dcv", &R::finalDcv},
+                           {"wastage", &R::wastage}});
 }
 
 GetAllCostingArrData GetAllCostingArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllCostingArrData;
-    R row = readTextRow<R>(o, {{"daily_costing_date", &R::dailyCostingDate},
-                               {"dailyTotal", &R::dailyTotal},
-                               {"monthlyTotal", &R::monthlyTotal},
-                               {"item_id", &R::itemId}});
-    row.expenseData = core::readRows<GetAllDailyCostingArrData>(core::json::readObjects(o, QStringLiteral("expenseData")));
+    R row = readTextRow<R>(o,
+                           {{"daily_costing_date", &R::dailyCostingDate},
+                            {"dailyTotal", &R::dailyTotal},
+                            {"monthlyTotal", &R::monthlyTotal},
+                            {"item_id", &R::itemId}});
+    row.expenseData =
+        core::readRows<GetAllDailyCostingArrData>(core::json::readObjects(o, QStringLiteral("expenseData")));
     return row;
 }
 
@@ -46,8 +49,12 @@ FormMap GetAllDailyCostingRequestModel::getMapData() const
     return core::form("GetAllDailyCostingRequestModel", QStringLiteral("getAllDailyCosting"), session,
                       "option? userId deviceType deviceId sessionToken appVersion(_appVersion) page fromDate? toDate? "
                       "company_id? searchText? item_name? machine_no? unit_id",
-                      {{"page", page}, {"fromDate", fromDate}, {"toDate", toDate}, {"searchText", QString()},
-                       {"item_name", itemName}, {"machine_no", machineNo}});
+                      {{"page", page},
+                       {"fromDate", fromDate},
+                       {"toDate", toDate},
+                       {"searchText", QString()},
+                       {"item_name", itemName},
+                       {"machine_no", machineNo}});
 }
 
 // ---- getCostingTotals ----
@@ -76,16 +83,25 @@ void GetCostingTotalsResponseModel::fromMap(const QJsonObject &o)
 
 FormMap AddDailyCostingMultipleRequestModel::getMapData() const
 {
-    return core::form("AddDailyCostingMultipleRequestModel", QStringLiteral("addDailyCostingMultiple"), session,
-                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) daily_costing_date machine_no? "
-                      "item_name? pick? meter_production total_pick per_day_pick_total per_pick_expense total_expenses "
-                      "total_pick_avg per_pick_expense_avg jsonData company_id labour_id? labour_rates? unit_id",
-                      {{"daily_costing_date", dailyCostingDate}, {"machine_no", QString()}, {"item_name", QString()},
-                       {"pick", QString()}, {"meter_production", meterProduction}, {"total_pick", totalPick},
-                       {"per_day_pick_total", perDayPickTotal}, {"per_pick_expense", perPickExpense},
-                       {"total_expenses", totalExpenses}, {"total_pick_avg", totalPickAvg},
-                       {"per_pick_expense_avg", perPickExpenseAvg}, {"jsonData", jsonData}, {"labour_id", labourId},
-                       {"labour_rates", labourRates}});
+    return core::form(
+        "AddDailyCostingMultipleRequestModel", QStringLiteral("addDailyCostingMultiple"), session,
+        "option? userId deviceType deviceId sessionToken appVersion(_appVersion) daily_costing_date machine_no? "
+        "item_name? pick? meter_production total_pick per_day_pick_total per_pick_expense total_expenses "
+        "total_pick_avg per_pick_expense_avg jsonData company_id labour_id? labour_rates? unit_id",
+        {{"daily_costing_date", dailyCostingDate},
+         {"machine_no", QString()},
+         {"item_name", QString()},
+         {"pick", QString()},
+         {"meter_production", meterProduction},
+         {"total_pick", totalPick},
+         {"per_day_pick_total", perDayPickTotal},
+         {"per_pick_expense", perPickExpense},
+         {"total_expenses", totalExpenses},
+         {"total_pick_avg", totalPickAvg},
+         {"per_pick_expense_avg", perPickExpenseAvg},
+         {"jsonData", jsonData},
+         {"labour_id", labourId},
+         {"labour_rates", labourRates}});
 }
 
 // ---- getDailyCostingDetails ----
@@ -93,28 +109,30 @@ FormMap AddDailyCostingMultipleRequestModel::getMapData() const
 GetDailyCostingDetailsArrData GetDailyCostingDetailsArrData::fromMap(const QJsonObject &o)
 {
     using R = GetDailyCostingDetailsArrData;
-    return readTextRow<R>(o, {{"dailyCostingId", &R::dailyCostingId},
-                              {"machine_no", &R::machineNo},
-                              {"item_id", &R::itemId},
-                              {"item_name", &R::itemName},
-                              {"pick", &R::pick},
-                              {"meter_production", &R::meterProduction},
-                              {"item_prefix", &R::itemPrefix},
-                              {"serial_number", &R::serialNumber},
-                              {"saree", &R::saree},
-                              {"cut", &R::cut},
-                              {"sold", &R::sold},
-                              {"wastage", &R::wastage},
-                              {"labour_name", &R::labourName},
-                              {"labour_id", &R::labourId},
-                              {"labour_rates", &R::labourRates}});
+    return readTextRow<R>(o,
+                          {{"dailyCostingId", &R::dailyCostingId},
+                           {"machine_no", &R::machineNo},
+                           {"item_id", &R::itemId},
+                           {"item_name", &R::itemName},
+                           {"pick", &R::pick},
+                           {"meter_production", &R::meterProduction},
+                           {"item_prefix", &R::itemPrefix},
+                           {"serial_number", &R::serialNumber},
+                           {"saree", &R::saree},
+                           {"cut", &R::cut},
+                           {"sold", &R::sold},
+                           {"wastage", &R::wastage},
+                           {"labour_name", &R::labourName},
+                           {"labour_id", &R::labourId},
+                           {"labour_rates", &R::labourRates}});
 }
 
 FormMap GetDailyCostingDetailsRequestModel::getMapData() const
 {
-    return core::form("GetDailyCostingDetailsRequestModel", QStringLiteral("getDailyCostingDetails"), session,
-                      "option? userId deviceType deviceId sessionToken appVersion daily_costing_date company_id item_id unit_id",
-                      {{"daily_costing_date", dailyCostingDate}, {"item_id", itemId}});
+    return core::form(
+        "GetDailyCostingDetailsRequestModel", QStringLiteral("getDailyCostingDetails"), session,
+        "option? userId deviceType deviceId sessionToken appVersion daily_costing_date company_id item_id unit_id",
+        {{"daily_costing_date", dailyCostingDate}, {"item_id", itemId}});
 }
 
 // ---- deleteDailyCosting ----
@@ -130,9 +148,10 @@ FormMap DeleteDailyCostingRequestModel::getMap() const
 
 FormMap CheckSerialNumberRequestModel::getMapData() const
 {
-    return core::form("CheckSerialNumberRequestModel", QStringLiteral("checkItemSerialNoAlreadyInUsed"), session,
-                      "option? userId deviceType deviceId sessionToken company_id appVersion item_id serial_number unit_id",
-                      {{"item_id", itemId}, {"serial_number", serialNumber}});
+    return core::form(
+        "CheckSerialNumberRequestModel", QStringLiteral("checkItemSerialNoAlreadyInUsed"), session,
+        "option? userId deviceType deviceId sessionToken company_id appVersion item_id serial_number unit_id",
+        {{"item_id", itemId}, {"serial_number", serialNumber}});
 }
 
 // ---- getItemNames and getMachinNos ----
@@ -162,9 +181,10 @@ NameSearchRequestModel NameSearchRequestModel::machineNumbers(const core::Sessio
 FormMap NameSearchRequestModel::getMapData() const
 {
     return core::FormBuilder(modelName)
-        .fields(option, session,
-                "option? userId deviceType deviceId sessionToken appVersion(_appVersion) company_id searchText? unit_id",
-                {{"searchText", searchText}})
+        .fields(
+            option, session,
+            "option? userId deviceType deviceId sessionToken appVersion(_appVersion) company_id searchText? unit_id",
+            {{"searchText", searchText}})
         .build();
 }
 

@@ -1,9 +1,9 @@
 #include "dailyCosting/DailyCostingUi.h"
 
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +32,8 @@ QWidget *figuresPanel(const QStringList &labels, const QStringList &names, const
 {
     auto *card = new QWidget(parent);
     card->setObjectName(objectName);
-    core::ui::setFiguresPanel(card, kind == Figures::Totals ? core::ui::FiguresPanel::Totals : core::ui::FiguresPanel::Day);
+    core::ui::setFiguresPanel(card,
+                              kind == Figures::Totals ? core::ui::FiguresPanel::Totals : core::ui::FiguresPanel::Day);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(16, 10, 16, 10);
     for (int i = 0; i < labels.size(); ++i) {

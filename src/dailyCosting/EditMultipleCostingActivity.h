@@ -14,8 +14,7 @@ public:
         : CostingForm(EditDay{args.dailyCostingDate, args.rights.row.editPermission, args.rights.row.deletePermission,
                               args.itemId},
                       parent)
-    {
-    }
+    {}
 };
 
 } // namespace dailyCosting

@@ -10,21 +10,21 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatter.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SizeConfig.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Theme.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/WindowShare.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/theme/SizeConfig.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/theme/WindowShare.h"
 #include "dailyCosting/DailyCostingModels.h"
 
 #include <QHBoxLayout>
@@ -123,13 +123,16 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     column->setSpacing(10);
     // The title row heads the upper panel, the white card's part above the bar: "Filter" at the
     // left, the cross at the right.
-    QToolButton *close = core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
+    QToolButton *close =
+        core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
     connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
 
     auto *modes = new QHBoxLayout;
     modes->setSpacing(0);
-    m_single = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Single Date"), QStringLiteral("singleDate"), this);
-    m_range = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Date Range"), QStringLiteral("dateRange"), this);
+    m_single = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Single Date"),
+                                    QStringLiteral("singleDate"), this);
+    m_range = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Date Range"),
+                                   QStringLiteral("dateRange"), this);
     for (QPushButton *b : {m_single, m_range}) {
         core::ui::setFamily(b, core::ui::Colour::Action);
         b->setMinimumHeight(0);
@@ -188,17 +191,19 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     }
     connect(m_item, &QPushButton::clicked, this, [this] {
         setFocus();
-        core::showSafeDialog(this, ItemNameDialog([self = QPointer<FilterDialog>(this)](const QString &id, const QString &name) {
-                                 if (self)
-                                     self->addItemValue(id, name);
-                             }));
+        core::showSafeDialog(
+            this, ItemNameDialog([self = QPointer<FilterDialog>(this)](const QString &id, const QString &name) {
+                if (self)
+                    self->addItemValue(id, name);
+            }));
     });
     connect(m_machine, &QPushButton::clicked, this, [this] {
         setFocus();
-        core::showSafeDialog(this, MachineNumberDialog([self = QPointer<FilterDialog>(this)](const QString &no, const QString &id) {
-                                 if (self)
-                                     self->addMachineNoValue(no, id);
-                             }));
+        core::showSafeDialog(
+            this, MachineNumberDialog([self = QPointer<FilterDialog>(this)](const QString &no, const QString &id) {
+                if (self)
+                    self->addMachineNoValue(no, id);
+            }));
     });
 
     column->addStretch(1);
@@ -211,7 +216,8 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     card->addWidget(bar);
     auto *buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(24, 0, 24, 0);
-    auto *reset = core::ui::kindButton(core::ui::ButtonKind::Grey, QStringLiteral("Reset"), QStringLiteral("reset"), bar);
+    auto *reset =
+        core::ui::kindButton(core::ui::ButtonKind::Grey, QStringLiteral("Reset"), QStringLiteral("reset"), bar);
     auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), bar);
     for (QPushButton *b : {reset, save}) {
         b->setMinimumHeight(0);
@@ -249,14 +255,14 @@ void FilterDialog::refreshView()
 void FilterDialog::pickDate(bool toDate)
 {
     const QDate current = core::DateText::readServiceDate(toDate ? m_filter.toDate : m_filter.fromDate);
-    core::DatePickerDialog::open(this, current.isValid() ? current : m_openedAt, m_openedAt.addDays(-36500),
-                                 m_openedAt.addDays(36500), [self = QPointer<FilterDialog>(this), toDate](const QDate &d) {
-                                     if (!self)
-                                         return;
-                                     (toDate ? self->m_filter.toDate : self->m_filter.fromDate) =
-                                         core::DateText::toServiceText(d);
-                                     self->refreshView();
-                                 });
+    core::DatePickerDialog::open(
+        this, current.isValid() ? current : m_openedAt, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
+        [self = QPointer<FilterDialog>(this), toDate](const QDate &d) {
+            if (!self)
+                return;
+            (toDate ? self->m_filter.toDate : self->m_filter.fromDate) = core::DateText::toServiceText(d);
+            self->refreshView();
+        });
 }
 
 bool FilterDialog::handBack()
@@ -272,7 +278,8 @@ bool FilterDialog::handBack()
             out.toDate = today;
         // Checked also when an empty date stood for today.
         if (core::DateText::readServiceDate(out.fromDate) > core::DateText::readServiceDate(out.toDate)) {
-            core::CommonWidget::showInformationDialog(this, QStringLiteral("You cannot use End Date before Start Date"));
+            core::CommonWidget::showInformationDialog(this,
+                                                      QStringLiteral("You cannot use End Date before Start Date"));
             return false;
         }
     }
@@ -356,9 +363,8 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     m_search = search->edit();
     m_search->setObjectName(QStringLiteral("searchField"));
     static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 ]{0,50}$"));
-    core::LineEditFilter::install(m_search, core::InputFormatter::accepting([](const QString &t) {
-        return allowed.match(t).hasMatch();
-    }));
+    core::LineEditFilter::install(
+        m_search, core::InputFormatter::accepting([](const QString &t) { return allowed.match(t).hasMatch(); }));
     connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &t) {
         search->setClearVisible(!t.isEmpty());
         callApi(t);
@@ -384,7 +390,8 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     column->addWidget(m_empty);
 
     // The Close bar: closes the picker, handing nothing back.
-    auto *close = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Close"), QStringLiteral("close"), this);
+    auto *close =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Close"), QStringLiteral("close"), this);
     close->setMinimumHeight(40);
     connect(close, &QPushButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
@@ -417,7 +424,7 @@ void NamePickerDialog::callApi(const QString &searchText)
             m_empty->setText(m.message);
             showRows(rows);
         };
-        core::send<GetItemNamesResponseModel>(this, core::Constant::getUser(),
+        core::send<GetItemNamesResponseModel>(this, core::Constant::usersEndpoint(),
                                               NameSearchRequestModel::itemNames(s, searchText).getMapData(), road);
     } else {
         core::Road<GetMachineNumbersResponseModel> road;
@@ -430,8 +437,9 @@ void NamePickerDialog::callApi(const QString &searchText)
             m_empty->setText(m.message);
             showRows(rows);
         };
-        core::send<GetMachineNumbersResponseModel>(this, core::Constant::getUser(),
-                                                   NameSearchRequestModel::machineNumbers(s, searchText).getMapData(), road);
+        core::send<GetMachineNumbersResponseModel>(this, core::Constant::usersEndpoint(),
+                                                   NameSearchRequestModel::machineNumbers(s, searchText).getMapData(),
+                                                   road);
     }
 }
 

@@ -11,8 +11,7 @@ class MultipleCostingActivity : public CostingForm
 public:
     explicit MultipleCostingActivity(QWidget *parent = nullptr)
         : CostingForm(parent)
-    {
-    }
+    {}
 };
 
 } // namespace dailyCosting

@@ -15,9 +15,9 @@ core::ConfirmationDialog *DeleteEfficiencyDialog(DeleteEfficiencyDialogInterface
     return core::confirmationFor(deleteEfficiencyDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
 }
 
-core::ConfirmationDialog *DeleteEffciencyDialog(DeleteEffciencyDialogInterface *listener, const QString &id)
+core::ConfirmationDialog *DeleteEffciencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id)
 {
-    using L = DeleteEffciencyDialogInterface;
+    using L = DeleteEfficiencyDialogInterface;
     return core::confirmationFor(deleteEffciencyDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
 }
 

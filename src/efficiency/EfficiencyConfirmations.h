@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 
 // The confirmations of the efficiency listing's and form's screens, each the core ConfirmationDialog
 // configured by its row: the opener implements the interface of the dialog it opens, and the
@@ -15,15 +15,9 @@ public:
     virtual void deleteRecord(const QString &id) = 0;
 };
 
-class DeleteEffciencyDialogInterface
-{
-public:
-    virtual ~DeleteEffciencyDialogInterface() = default;
-    virtual void deleteRecord(const QString &id) = 0;
-};
-
+// The form's and the listing's confirmations of one delete, each with its own row.
 core::ConfirmationDialog *DeleteEfficiencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id);
-core::ConfirmationDialog *DeleteEffciencyDialog(DeleteEffciencyDialogInterface *listener, const QString &id);
+core::ConfirmationDialog *DeleteEffciencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id);
 
 // The rows, for the gallery and the tests.
 extern const core::Confirmation deleteEfficiencyDialogRow;

@@ -7,24 +7,24 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/WindowShare.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/theme/WindowShare.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "screens/ItemScreens.h"
 
 #include <QButtonGroup>
@@ -140,8 +140,8 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         }
     });
     if (kind == Kind::Edit && m_rights.del() == core::Right::Granted) {
-        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete"), this,
-                                         core::ui::colour(core::ui::Colour::OnDark));
+        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete"),
+                                         this, core::ui::colour(core::ui::Colour::OnDark));
         connect(del, &QToolButton::clicked, this, &EfficiencyForm::openDelete);
         bar->addWidget(del);
     }
@@ -200,8 +200,8 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     m_use = new core::ErrorField(QStringLiteral("useTime"), QStringLiteral("Use Time"), QStringLiteral("Use Time"),
                                  QStringLiteral("Please add use time"), page);
     m_use->setObjectName(QStringLiteral("useTimeBox"));
-    m_power = new core::ErrorField(QStringLiteral("powerTime"), QStringLiteral("Power Time"), QStringLiteral("Power Time"),
-                                   QStringLiteral("Please add power time"), page);
+    m_power = new core::ErrorField(QStringLiteral("powerTime"), QStringLiteral("Power Time"),
+                                   QStringLiteral("Power Time"), QStringLiteral("Please add power time"), page);
     m_power->setObjectName(QStringLiteral("powerTimeBox"));
     for (core::ErrorField *f : {m_use, m_power}) {
         core::LineEditFilter::install(f->edit(), core::SingleDotHourFormatter());
@@ -279,7 +279,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         fields->addWidget(f);
     }
     fields->addStretch(1);
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     // Errors while typing: a field shows its error exactly while its text ends with a point.
     for (core::ErrorField *f : {m_use, m_power, m_meter, m_rpm}) {
@@ -378,8 +378,8 @@ QString EfficiencyForm::sentDate() const
     // The entry's day (a stored date-time gives its day only) at the time of day of the save.
     if (!m_dateText.isEmpty()) {
         const QDate day = readDay(m_dateText);
-        return (day.isValid() ? day.toString(kIsoDay) : m_dateText) + u' '
-               + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        return (day.isValid() ? day.toString(kIsoDay) : m_dateText) + u' ' +
+            QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     }
     return m_made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -415,7 +415,8 @@ void EfficiencyForm::updateBoxes()
 void EfficiencyForm::updateMessages()
 {
     const QString use = m_use->text().trimmed();
-    m_use->setMessage(use.isEmpty() ? QStringLiteral("Please add use time") : QStringLiteral("Please add valid use time"));
+    m_use->setMessage(use.isEmpty() ? QStringLiteral("Please add use time")
+                                    : QStringLiteral("Please add valid use time"));
     const QString power = m_power->text().trimmed();
     m_power->setMessage(power.isEmpty() ? QStringLiteral("Please add power time")
                                         : QStringLiteral("Please add valid power time"));
@@ -469,7 +470,8 @@ void EfficiencyForm::openItemPicker()
     core::openPicker(
         this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"), screens::DailyCostingItemListArgs{},
         [this](const QVariantMap &m) {
-            backToDailyCosting(m.value(QStringLiteral("itemName")).toString(), m.value(QStringLiteral("itemId")).toString());
+            backToDailyCosting(m.value(QStringLiteral("itemName")).toString(),
+                               m.value(QStringLiteral("itemId")).toString());
         },
         [this] { m_pickerOpen = false; });
 }
@@ -483,7 +485,8 @@ void EfficiencyForm::openMachinePicker()
     core::openPicker(
         this, screens::DailyMachineListingActivity, QStringLiteral("Machines"), screens::DailyMachineListingArgs{},
         [this](const QVariantMap &m) {
-            backFromMachineListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("machineId")).toString(),
+            backFromMachineListing(m.value(QStringLiteral("name")).toString(),
+                                   m.value(QStringLiteral("machineId")).toString(),
                                    m.value(QStringLiteral("rowIndex")).toInt());
         },
         [this] { m_pickerOpen = false; });
@@ -570,7 +573,7 @@ void EfficiencyForm::callGetHigherEfficiency()
         if (failed())
             core::CommonWidget::gotoErrorScreen(this);
     };
-    core::send<GetHigherTimeResponseModel>(this, core::Constant::getUser(), form, road);
+    core::send<GetHigherTimeResponseModel>(this, core::Constant::usersEndpoint(), form, road);
 }
 
 void EfficiencyForm::callGetEfficiencyDetailsApi()
@@ -585,7 +588,7 @@ void EfficiencyForm::callGetEfficiencyDetailsApi()
                 self->refresh();
         });
     };
-    core::send<GetEfficiencyDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetEfficiencyDetailsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void EfficiencyForm::prefill(const QList<GetEfficiencyDetailsArrData> &rows)
@@ -648,7 +651,8 @@ void EfficiencyForm::save(SaveMode mode)
     if (!canSave() || m_gate.busy())
         return;
     if (m_kind == Kind::Edit && !m_loaded) {
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("The entry is not loaded yet. Please try again."));
+        core::CommonWidget::showInformationDialog(this,
+                                                  QStringLiteral("The entry is not loaded yet. Please try again."));
         callGetEfficiencyDetailsApi();
         return;
     }
@@ -699,14 +703,14 @@ void EfficiencyForm::sendSave(SaveMode mode)
         road.gate = &m_gate;
         road.setLoading = loading;
         road.onSuccess = [this, mode](const AddEfficiencyResponseModel &) { onSaved(mode); };
-        core::send<AddEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<AddEfficiencyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         EditEfficiencyRequestModel model{session, currentValues(), m_efficiencyId};
         core::Road<EditEfficiencyResponseModel> road;
         road.gate = &m_gate;
         road.setLoading = loading;
         road.onSuccess = [this](const EditEfficiencyResponseModel &) { onSaved(SaveMode::Save); };
-        core::send<EditEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<EditEfficiencyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
 }
 
@@ -766,7 +770,7 @@ void EfficiencyForm::deleteRecord(const QString &efficiencyId)
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     road.onSuccess = [this](const DeleteEfficiencyResponseModel &) { closeForm(true); };
-    core::send<DeleteEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteEfficiencyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void EfficiencyForm::closeForm(const QVariant &value)
@@ -777,13 +781,11 @@ void EfficiencyForm::closeForm(const QVariant &value)
 
 CreateEfficiencyActivity::CreateEfficiencyActivity(CalledBack listing, const QString &dateText, QWidget *parent)
     : EfficiencyForm(Kind::Create, std::move(listing), dateText, QString(), core::Permissions{}, parent)
-{
-}
+{}
 
 EditEfficiencyActivity::EditEfficiencyActivity(const QString &efficiencyId, const core::Permissions &rights,
                                                CalledBack listing, QWidget *parent)
     : EfficiencyForm(Kind::Edit, std::move(listing), QString(), efficiencyId, rights, parent)
-{
-}
+{}
 
 } // namespace efficiency

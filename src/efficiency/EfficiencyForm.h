@@ -21,7 +21,7 @@ class QScrollArea;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace efficiency {
 

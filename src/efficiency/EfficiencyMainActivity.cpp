@@ -9,18 +9,18 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Switch.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/Switch.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "efficiency/EfficiencyForm.h"
@@ -53,9 +53,15 @@ struct Column
     const char *header;
     int share;
 };
-constexpr Column kColumns[] = {{"Item Name / Machine", 50}, {"Efficiency", 25}, {"Actual", 25},
-                               {"Use Time", 25},            {"Power Time", 35}, {"RPM", 25},
-                               {"Meter", 25},               {"Remarks", 50},   {"Actions", 20}};
+constexpr Column kColumns[] = {{"Item Name / Machine", 50},
+                               {"Efficiency", 25},
+                               {"Actual", 25},
+                               {"Use Time", 25},
+                               {"Power Time", 35},
+                               {"RPM", 25},
+                               {"Meter", 25},
+                               {"Remarks", 50},
+                               {"Actions", 20}};
 constexpr double tableShare()
 {
     int sum = 0;
@@ -110,14 +116,14 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     look.heightShare = 0.12;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back, look);
     core::backArrowCloses(back, this);
-    auto *searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                              QStringLiteral("searchButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    auto *searchButton =
+        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
+                             core::ui::colour(core::ui::Colour::OnDark));
     connect(searchButton, &QToolButton::clicked, this, &EfficiencyMainActivity::openSearch);
     bar->addWidget(searchButton);
     m_filter = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
                                     QStringLiteral("filterButton"), this, core::ui::colour(core::ui::Colour::OnDark));
-    m_filterDot = new core::ui::RoundBadge(QString(), core::ui::Colour::Error,
-                                           core::ui::Colour::OnDark, 8, m_filter);
+    m_filterDot = new core::ui::RoundBadge(QString(), core::ui::Colour::Error, core::ui::Colour::OnDark, 8, m_filter);
     m_filterDot->setObjectName(QStringLiteral("filterDot"));
     m_filterDot->move(20, 2);
     m_filterDot->setVisible(core::AppPreferences::getIsFilterShow());
@@ -132,8 +138,9 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     // The search pane, hidden until the search icon or Ctrl+Shift+S.
     m_search = new core::SearchField(0, this);
     m_search->setObjectName(QStringLiteral("searchBar"));
-    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
-                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    core::LineEditFilter::install(
+        m_search->edit(),
+        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->setVisible(false);
     column->addWidget(m_search);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
@@ -179,8 +186,8 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_date->setFont(bold);
     dateTapLine->addWidget(m_date);
     dateLine->addWidget(dateTap);
-    auto *next = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"), QStringLiteral("nextDay"),
-                                      m_dateRow, ink);
+    auto *next = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"),
+                                      QStringLiteral("nextDay"), m_dateRow, ink);
     next->setIcon(QIcon(core::iconPixmap(QStringLiteral("arrow_back"), 24, ink).transformed(QTransform().rotate(180))));
     connect(next, &QToolButton::clicked, this, &EfficiencyMainActivity::nextDay);
     dateLine->addWidget(next);
@@ -208,7 +215,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
 
     m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add efficiency"));
     connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [](const GetEfficiencyArrData &, int) { return new QWidget; },
@@ -303,7 +310,7 @@ void EfficiencyMainActivity::callGetEfficiencyApiFunction(const Listing::Request
         showRights();
     };
     core::sendPage<GetEfficiencyListingResponseModel, GetEfficiencyArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetEfficiencyListingResponseModel &m) { return m.rows; }, road);
 }
 
@@ -319,9 +326,9 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
                     QHBoxLayout *headerLine = tableLine(header);
                     int c = 0;
                     for (const Column &col : kColumns)
-                        headerLine->addWidget(cell(QString::fromLatin1(col.header), QStringLiteral("head_%1").arg(c++),
-                                                   header, true),
-                                              col.share);
+                        headerLine->addWidget(
+                            cell(QString::fromLatin1(col.header), QStringLiteral("head_%1").arg(c++), header, true),
+                            col.share);
                     return header;
                 },
                 QStringLiteral("header")});
@@ -337,19 +344,19 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
                     QStringLiteral("row_%1_%2").arg(i).arg(int(canDelete)), i});
     }
 
-    const QString texts[] = {QStringLiteral("Average"), m_efficiencyAverage, m_actualAverage,
-                             QString(), QString(), arithmetic::columnSum(rpms),
-                             arithmetic::columnSum(meters), QString(), QString()};
+    const QString texts[] = {
+        QStringLiteral("Average"),   m_efficiencyAverage,           m_actualAverage, QString(), QString(),
+        arithmetic::columnSum(rpms), arithmetic::columnSum(meters), QString(),       QString()};
     QStringList shown(std::begin(texts), std::end(texts));
     out.append({[shown] {
                     auto *totals = new QWidget;
                     totals->setObjectName(QStringLiteral("totals"));
                     core::ui::setGround(totals, core::ui::Ground::ReadOnly);
                     QHBoxLayout *totalsLine = tableLine(totals);
-                    const QString names[] = {QStringLiteral("totalLabel"), QStringLiteral("totalEfficiency"),
+                    const QString names[] = {QStringLiteral("totalLabel"),  QStringLiteral("totalEfficiency"),
                                              QStringLiteral("totalActual"), QStringLiteral("totalUse"),
-                                             QStringLiteral("totalPower"), QStringLiteral("totalRpm"),
-                                             QStringLiteral("totalMeter"), QStringLiteral("totalRemarks"),
+                                             QStringLiteral("totalPower"),  QStringLiteral("totalRpm"),
+                                             QStringLiteral("totalMeter"),  QStringLiteral("totalRemarks"),
                                              QStringLiteral("totalActions")};
                     for (int k = 0; k < 9; ++k)
                         totalsLine->addWidget(cell(shown.at(k), names[k], totals, true), kColumns[k].share);
@@ -379,8 +386,9 @@ QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
     auto *slotLine = new QHBoxLayout(slot);
     slotLine->setContentsMargins(0, 0, 0, 0);
     if (canDelete) {
-        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                         QStringLiteral("delete_%1").arg(i), slot, core::ui::colour(core::ui::Colour::Error));
+        auto *del =
+            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_%1").arg(i),
+                                 slot, core::ui::colour(core::ui::Colour::Error));
         const QString id = r.efficiencyId;
         connect(del, &QToolButton::clicked, this, [this, id] {
             if (m_deleteDialog)
@@ -441,12 +449,11 @@ void EfficiencyMainActivity::openEdit(int index)
     if (!nav)
         return;
     m_editOpen = true;
-    nav->push(new EditEfficiencyActivity(
-                  rows().at(index).efficiencyId, m_rights,
-                  [self = QPointer<EfficiencyMainActivity>(this)] {
-                      if (self)
-                          self->backToListing();
-                  }),
+    nav->push(new EditEfficiencyActivity(rows().at(index).efficiencyId, m_rights,
+                                         [self = QPointer<EfficiencyMainActivity>(this)] {
+                                             if (self)
+                                                 self->backToListing();
+                                         }),
               [self = QPointer<EfficiencyMainActivity>(this)](const QVariant &v) {
                   if (!self)
                       return;
@@ -505,7 +512,7 @@ void EfficiencyMainActivity::callDeleteEfficiencyApiFunction(const QString &effi
     DeleteEfficiencyRequestModel model{core::Session::fromPreferences(), efficiencyId};
     core::Road<DeleteEfficiencyResponseModel> road;
     road.onSuccess = [this](const DeleteEfficiencyResponseModel &) { reload(); };
-    core::send<DeleteEfficiencyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteEfficiencyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace efficiency

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 #include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyModels.h"
 
@@ -24,9 +24,9 @@ class Switch;
 namespace efficiency {
 
 // "Efficiency": the loom efficiency entries of one date and shift as a table closed by a totals
-// row, ten entries a page; the table is 2.8 windows wide and scrolls sideways. The user steps or picks the date, switches Day and Night (kept in
-// "efficiencyDayOrNight"), searches, filters through the filter hub, opens the efficiency report,
-// adds (Ctrl+I), edits (row tap) and deletes (row's delete icon) as the rights allow.
+// row, ten entries a page; the table is 2.8 windows wide and scrolls sideways. The user steps or picks the date,
+// switches Day and Night (kept in "efficiencyDayOrNight"), searches, filters through the filter hub, opens the
+// efficiency report, adds (Ctrl+I), edits (row tap) and deletes (row's delete icon) as the rights allow.
 //
 // Every change (date, shift, search, filter, delete, a form's return) reloads page 0 with the
 // search and filter in force; later pages keep them and are appended; replies to older requests
@@ -36,7 +36,7 @@ namespace efficiency {
 // "dateRow", "previousDay", "nextDay", "dateText", "shiftLabel", "shiftSwitch", "table",
 // "header", "row_<i>", "cell_<i>_<c>", "delete_<i>", "totals", "totalRpm", "totalMeter",
 // "totalEfficiency", "totalActual", "permissionText", "addButton".
-class EfficiencyMainActivity : public QWidget, public efficiency::DeleteEffciencyDialogInterface
+class EfficiencyMainActivity : public QWidget, public efficiency::DeleteEfficiencyDialogInterface
 {
     Q_OBJECT
 public:
@@ -66,7 +66,7 @@ public:
     // A form's call back before it closes.
     void backToMainListing();
     void backToListing() { backToMainListing(); }
-    // DeleteEffciencyDialogInterface: the confirmed delete of a row.
+    // DeleteEfficiencyDialogInterface: the confirmed delete of a row.
     void deleteRecord(const QString &efficiencyId) override;
     // Page 0 with the search and filter in force.
     void reload();

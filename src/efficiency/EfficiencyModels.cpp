@@ -10,18 +10,19 @@ using core::json::readText;
 GetEfficiencyArrData GetEfficiencyArrData::fromMap(const QJsonObject &o)
 {
     using R = GetEfficiencyArrData;
-    return core::readTextRow<R>(o, {{"efficiencyId", &R::efficiencyId},
-                                    {"efficiency", &R::efficiency},
-                                    {"date", &R::date},
-                                    {"shift", &R::shift},
-                                    {"use_time", &R::useTime},
-                                    {"power_time", &R::powerTime},
-                                    {"meter", &R::meter},
-                                    {"rpm", &R::rpm},
-                                    {"remarks", &R::remarks},
-                                    {"item_name", &R::itemName},
-                                    {"machine", &R::machine},
-                                    {"actualEfficiency", &R::actualEfficiency}});
+    return core::readTextRow<R>(o,
+                                {{"efficiencyId", &R::efficiencyId},
+                                 {"efficiency", &R::efficiency},
+                                 {"date", &R::date},
+                                 {"shift", &R::shift},
+                                 {"use_time", &R::useTime},
+                                 {"power_time", &R::powerTime},
+                                 {"meter", &R::meter},
+                                 {"rpm", &R::rpm},
+                                 {"remarks", &R::remarks},
+                                 {"item_name", &R::itemName},
+                                 {"machine", &R::machine},
+                                 {"actualEfficiency", &R::actualEfficiency}});
 }
 
 FormMap GetEfficiencyListingRequestModel::getMapData() const
@@ -29,7 +30,10 @@ FormMap GetEfficiencyListingRequestModel::getMapData() const
     return core::form("GetEfficiencyListingRequestModel", "getEfficiencyListing", session,
                       "option deviceType deviceId userId sessionToken company_id page appVersion searchText? "
                       "jsonFilters? shift efficiencyDate? unit_id",
-                      {{"page", page}, {"searchText", searchText}, {"jsonFilters", jsonFilters}, {"shift", shift},
+                      {{"page", page},
+                       {"searchText", searchText},
+                       {"jsonFilters", jsonFilters},
+                       {"shift", shift},
                        {"efficiencyDate", efficiencyDate}});
 }
 
@@ -68,10 +72,20 @@ FormMap entryForm(const char *modelName, const char *option, const core::Session
                   const char *keys, const QString &efficiencyId = {})
 {
     return core::form(modelName, QString::fromLatin1(option), s, keys,
-                      {{"item_name", v.itemName}, {"machine", v.machine}, {"efficiency", v.efficiency},
-                       {"date", v.date}, {"shift", v.shift}, {"use_time", v.useTime}, {"power_time", v.powerTime},
-                       {"meter", v.meter}, {"rpm", v.rpm}, {"remarks", v.remarks}, {"efficiencyId", efficiencyId},
-                       {"actual", v.actual}, {"item_id", v.itemId}, {"machine_id", v.machineId}});
+                      {{"item_name", v.itemName},
+                       {"machine", v.machine},
+                       {"efficiency", v.efficiency},
+                       {"date", v.date},
+                       {"shift", v.shift},
+                       {"use_time", v.useTime},
+                       {"power_time", v.powerTime},
+                       {"meter", v.meter},
+                       {"rpm", v.rpm},
+                       {"remarks", v.remarks},
+                       {"efficiencyId", efficiencyId},
+                       {"actual", v.actual},
+                       {"item_id", v.itemId},
+                       {"machine_id", v.machineId}});
 }
 
 } // namespace
@@ -96,18 +110,19 @@ FormMap EditEfficiencyRequestModel::getMapData() const
 GetEfficiencyDetailsArrData GetEfficiencyDetailsArrData::fromMap(const QJsonObject &o)
 {
     using R = GetEfficiencyDetailsArrData;
-    return core::readTextRow<R>(o, {{"item_name", &R::itemName},
-                                    {"machine", &R::machine},
-                                    {"efficiency", &R::efficiency},
-                                    {"date", &R::date},
-                                    {"shift", &R::shift},
-                                    {"use_time", &R::useTime},
-                                    {"power_time", &R::powerTime},
-                                    {"meter", &R::meter},
-                                    {"rpm", &R::rpm},
-                                    {"remarks", &R::remarks},
-                                    {"machine_id", &R::machineId},
-                                    {"item_id", &R::itemId}});
+    return core::readTextRow<R>(o,
+                                {{"item_name", &R::itemName},
+                                 {"machine", &R::machine},
+                                 {"efficiency", &R::efficiency},
+                                 {"date", &R::date},
+                                 {"shift", &R::shift},
+                                 {"use_time", &R::useTime},
+                                 {"power_time", &R::powerTime},
+                                 {"meter", &R::meter},
+                                 {"rpm", &R::rpm},
+                                 {"remarks", &R::remarks},
+                                 {"machine_id", &R::machineId},
+                                 {"item_id", &R::itemId}});
 }
 
 FormMap GetEfficiencyDetailsRequestModel::getMapData() const

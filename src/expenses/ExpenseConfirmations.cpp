@@ -8,10 +8,12 @@ using namespace core::confirmationRow;
 const core::Confirmation expensesListingDeleteDialogRow{"ExpensesListingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener, const QString &id, int index)
+core::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener, const QString &id,
+                                                      int index)
 {
     using L = ExpensesListingDeleteDialogInterface;
-    return core::confirmationFor(expensesListingDeleteDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
+    return core::confirmationFor(expensesListingDeleteDialogRow, listener,
+                                 [id, index](L &l) { l.deleteRecord(index, id); });
 }
 
 } // namespace expenses

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 
 // The confirmations of the expense listing's screens, each the core ConfirmationDialog
 // configured by its row: the opener implements the interface of the dialog it opens, and the
@@ -15,7 +15,8 @@ public:
     virtual void deleteRecord(int index, const QString &id) = 0;
 };
 
-core::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener, const QString &id, int index);
+core::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener, const QString &id,
+                                                      int index);
 
 // The rows, for the gallery and the tests.
 extern const core::Confirmation expensesListingDeleteDialogRow;

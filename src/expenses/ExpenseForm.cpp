@@ -2,11 +2,11 @@
 
 #include "core/platform/ImagePickerDialog.h"
 #include "core/platform/ImagePickerHandler.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Theme.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -15,12 +15,12 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "expenses/ExpenseModels.h"
 #include "expenses/ExpenseUi.h"
 #include "expenses/GetAllExpenses.h"
@@ -109,8 +109,9 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     m_dateBox = new QLabel(dateRow);
     m_dateBox->setObjectName(QStringLiteral("dateBox"));
     dateLine->addWidget(m_dateBox, 1);
-    auto *calendar = core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
-                                    QStringLiteral("dateIcon"), dateRow, core::ui::colour(core::ui::Colour::Band));
+    auto *calendar =
+        core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"), QStringLiteral("dateIcon"),
+                             dateRow, core::ui::colour(core::ui::Colour::Band));
     connect(calendar, &QToolButton::clicked, this, &ExpenseForm::openDatePicker);
     dateLine->addWidget(calendar);
     dateRow->installEventFilter(this);
@@ -137,14 +138,15 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     m_amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // Both forms take eight whole digits and two decimals as typed; a stored amount longer than
     // that is shown and sent back whole.
-    core::LineEditFilter::install(m_amount->edit(),
-                                  core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::EightDigitsNoLeadingZero));
+    core::LineEditFilter::install(
+        m_amount->edit(), core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::EightDigitsNoLeadingZero));
     fields->addWidget(m_amount);
 
     // The add form picks the bill that goes up once the expense is saved.
     if (kind == Kind::Add) {
         auto *billRow = new QHBoxLayout;
-        auto *attach = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Attach bill"), QStringLiteral("attachBill"), page);
+        auto *attach = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Attach bill"),
+                                            QStringLiteral("attachBill"), page);
         billRow->addWidget(attach);
         m_billName = new QLabel(page);
         m_billName->setObjectName(QStringLiteral("billName"));
@@ -158,7 +160,8 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
 
     // 4. Save / Update: the edit form shows it only with the edit flag "0".
     if (kind == Kind::Add || m_values.editFlag == QLatin1String("0")) {
-        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(k.button), QStringLiteral("save"), page);
+        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(k.button), QStringLiteral("save"),
+                                      page);
         core::ui::setFamily(m_save, core::ui::Colour::Band);
         connect(m_save, &QPushButton::clicked, this, [this] {
             if (QWidget *f = focusWidget())
@@ -168,7 +171,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
         fields->addWidget(m_save);
     }
     fields->addStretch(1);
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     // Texts and their error flags.
     connect(m_remarks->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -315,14 +318,14 @@ void ExpenseForm::save()
                 return;
             GetAllExpenses::uploadBill(window, m.expenseId, bill, [] { core::road::savedAfterClose(); });
         };
-        core::send<AddExpenseResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<AddExpenseResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         EditExpenseRequestModel model{session, pushKey, remarks, sentDate(), amount, m_values.expenseId};
         core::Road<EditExpenseResponseModel> road;
         road.gate = &m_gate;
         road.setLoading = setBusy;
         road.onSuccess = [this](const EditExpenseResponseModel &) { onAccepted(QString()); };
-        core::send<EditExpenseResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<EditExpenseResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
 }
 
@@ -346,15 +349,13 @@ void ExpenseForm::onAccepted(const QString &expenseId)
 
 AddExpenseActivity::AddExpenseActivity(GetAllExpenses *opener, QWidget *parent)
     : ExpenseForm(Kind::Add, opener, {}, parent)
-{
-}
+{}
 
 EditExpenseActivity::EditExpenseActivity(const EditExpenseArgs &args, QWidget *parent)
     : ExpenseForm(Kind::Edit, nullptr,
                   {args.expense.expenseId, args.expense.name, args.expense.descriptions, args.expense.amount,
                    args.expense.expenseDate, args.rights.row.editPermission},
                   parent)
-{
-}
+{}
 
 } // namespace expenses

@@ -16,7 +16,7 @@ namespace core {
 class ErrorField;
 class FetchDataException;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace expenses {
 
@@ -43,8 +43,8 @@ class GetAllExpenses;
 // uploads the bill for the window, whether the listing is still open or not. Status 0 shows the
 // message; 2 goes to login.
 //
-// Object names: "remarksBox", "amountBox" (ErrorFields; their edits "remarks", "amount"), "dateBox", "remarksCounter", "save",
-// "attachBill", "billName", "back".
+// Object names: "remarksBox", "amountBox" (ErrorFields; their edits "remarks", "amount"), "dateBox", "remarksCounter",
+// "save", "attachBill", "billName", "back".
 class ExpenseForm : public QWidget, public core::ImagePickerDialogInterface
 {
     Q_OBJECT

@@ -17,11 +17,12 @@ using namespace core::formKeys;
 
 GetExpenseDataArrList GetExpenseDataArrList::fromMap(const QJsonObject &o)
 {
-    return core::readTextRow<GetExpenseDataArrList>(o, {{"expenseId", &GetExpenseDataArrList::expenseId},
-                                                        {"expense_date", &GetExpenseDataArrList::expenseDate},
-                                                        {"descriptions", &GetExpenseDataArrList::descriptions},
-                                                        {"amount", &GetExpenseDataArrList::amount},
-                                                        {"name", &GetExpenseDataArrList::name}});
+    return core::readTextRow<GetExpenseDataArrList>(o,
+                                                    {{"expenseId", &GetExpenseDataArrList::expenseId},
+                                                     {"expense_date", &GetExpenseDataArrList::expenseDate},
+                                                     {"descriptions", &GetExpenseDataArrList::descriptions},
+                                                     {"amount", &GetExpenseDataArrList::amount},
+                                                     {"name", &GetExpenseDataArrList::name}});
 }
 
 GetAllExpensesArrData GetAllExpensesArrData::fromMap(const QJsonObject &o)
@@ -41,9 +42,10 @@ QList<GetExpenseDataArrList> GetAllExpensesArrData::rows() const
 
 FormMap GetAllExpensesRequestModel::getMapData() const
 {
-    return core::form("GetAllExpensesRequestModel", "getAllExpenses", session,
-                      "option deviceType deviceId pushKey userId sessionToken filterDate? page company_id searchText? unit_id",
-                      {{"pushKey", pushKey}, {"filterDate", filterDate}, {"page", page}, {"searchText", searchText}});
+    return core::form(
+        "GetAllExpensesRequestModel", "getAllExpenses", session,
+        "option deviceType deviceId pushKey userId sessionToken filterDate? page company_id searchText? unit_id",
+        {{"pushKey", pushKey}, {"filterDate", filterDate}, {"page", page}, {"searchText", searchText}});
 }
 
 FormMap DeleteExpensesRequestModel::getMapData() const
@@ -55,9 +57,10 @@ FormMap DeleteExpensesRequestModel::getMapData() const
 
 FormMap AddExpenseRequestModel::getMapData() const
 {
-    return core::form("AddExpenseRequestModel", "addExpenseDetails", session,
-                      "option userId deviceType deviceId sessionToken pushKey name expense_date amount company_id unit_id",
-                      {{"pushKey", pushKey}, {"name", name}, {"expense_date", expenseDate}, {"amount", amount}});
+    return core::form(
+        "AddExpenseRequestModel", "addExpenseDetails", session,
+        "option userId deviceType deviceId sessionToken pushKey name expense_date amount company_id unit_id",
+        {{"pushKey", pushKey}, {"name", name}, {"expense_date", expenseDate}, {"amount", amount}});
 }
 
 void AddExpenseResponseModel::fromMap(const QJsonObject &o)
@@ -68,9 +71,14 @@ void AddExpenseResponseModel::fromMap(const QJsonObject &o)
 
 FormMap EditExpenseRequestModel::getMapData() const
 {
-    return core::form("EditExpenseRequestModel", "editExpenseDetails", session,
-                      "deviceType deviceId sessionToken userId option pushKey name expense_date amount expenseId company_id unit_id",
-                      {{"pushKey", pushKey}, {"name", name}, {"expense_date", expenseDate}, {"amount", amount}, {"expenseId", expenseId}});
+    return core::form(
+        "EditExpenseRequestModel", "editExpenseDetails", session,
+        "deviceType deviceId sessionToken userId option pushKey name expense_date amount expenseId company_id unit_id",
+        {{"pushKey", pushKey},
+         {"name", name},
+         {"expense_date", expenseDate},
+         {"amount", amount},
+         {"expenseId", expenseId}});
 }
 
 FormMap UploadExpenseBillRequestModel::getMapData() const

@@ -134,7 +134,8 @@ using screens::GetAllExpensesArgs;
 
 // The edit form: the expense row it edits and the listing's rights. Its handle is declared here,
 // beside the row it takes, as only its own area and the composition root open it.
-struct EditExpenseArgs {
+struct EditExpenseArgs
+{
     GetExpenseDataArrList expense{};
     core::Permissions rights{};
 };

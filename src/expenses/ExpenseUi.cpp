@@ -1,9 +1,9 @@
 #include "expenses/ExpenseUi.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/Icons.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "expenses/GetAllExpenses.h"
 
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ListHeader.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/lists/ListHeader.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -12,18 +12,18 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/TutorialOverlay.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/TutorialOverlay.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/ExpenseUi.h"
-#include "core/ui/TabLeftButton.h"
+#include "core/ui/buttons/TabLeftButton.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 
 #include <QHBoxLayout>
@@ -76,7 +76,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Company Expenses"), &left);
     core::setUpTabLeftButton(left, this, m_source == kQuick, true);
     m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                         QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
+                                          QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     QSizePolicy keep = m_filterButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_filterButton->setSizePolicy(keep);
@@ -129,7 +129,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     connect(m_listing->add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
 
     if (m_source == kQuick)
-        core::CommonWidget::isLoader(this)->followSharedLoader();
+        core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     m_listing->paging().setLayout([this](const QList<GetAllExpensesArrData> &groups) { return layoutGroups(groups); });
 
@@ -168,10 +168,11 @@ void GetAllExpenses::startTutorial()
     if (!m_search->isVisible() || !m_listing->add->isVisible())
         return;
     core::TutorialOverlay::start(
-        this, {{m_search, QStringLiteral("Here, you can easily find items by typing keywords or phrases."),
-                core::TutorialStep::Hole::Rectangle},
-               {m_listing->add, QStringLiteral("Here, you can easily add new expenses and track your spending."),
-                core::TutorialStep::Hole::Oval}});
+        this,
+        {{m_search, QStringLiteral("Here, you can easily find items by typing keywords or phrases."),
+          core::TutorialStep::Hole::Rectangle},
+         {m_listing->add, QStringLiteral("Here, you can easily add new expenses and track your spending."),
+          core::TutorialStep::Hole::Oval}});
 }
 
 void GetAllExpenses::showLoader(bool on)
@@ -195,7 +196,7 @@ void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &reques
     // A failed load only ends its loader; the loaded groups stay.
     road.onError = [](const core::FetchDataException &) {};
     core::sendPage<GetAllExpensesResponseModel, GetAllExpensesArrData>(
-        m_listing->paging(), this, core::Constant::getUser(), model.getMapData(), request,
+        m_listing->paging(), this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAllExpensesResponseModel &m) { return m.rows; }, road);
 }
 
@@ -207,7 +208,8 @@ QList<core::ListItem> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArr
     const bool canDelete = m_listing->shown().del;
     for (int i = 0; i < groups.size(); ++i)
         items.append({[this, i] { return groupWidget(m_listing->rows(), i); },
-                      QStringLiteral("group_%1_%2_%3").arg(i).arg(int(canDelete)).arg(int(showsMonthTotal(groups, i))), i});
+                      QStringLiteral("group_%1_%2_%3").arg(i).arg(int(canDelete)).arg(int(showsMonthTotal(groups, i))),
+                      i});
     return items;
 }
 
@@ -238,13 +240,14 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
         line->setSpacing(0);
         line->addWidget(ui::cell(rowDateText(e.expenseDate), QStringLiteral("date_") + id, row), 3);
         line->addWidget(ui::cell(e.name, QStringLiteral("name_") + id, row), 4);
-        line->addWidget(ui::cell(e.amount, QStringLiteral("amount_") + id, row, false, Qt::AlignRight | Qt::AlignVCenter),
-                        3);
+        line->addWidget(
+            ui::cell(e.amount, QStringLiteral("amount_") + id, row, false, Qt::AlignRight | Qt::AlignVCenter), 3);
         auto *slot = new QWidget(row);
         slot->setFixedWidth(32);
         if (canDelete) {
-            auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + id,
-                                       slot, core::ui::colour(core::ui::Colour::Error));
+            auto *del =
+                core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + id,
+                                     slot, core::ui::colour(core::ui::Colour::Error));
             auto *slotLine = new QHBoxLayout(slot);
             slotLine->setContentsMargins(0, 0, 0, 0);
             slotLine->addWidget(del);
@@ -311,8 +314,7 @@ void GetAllExpenses::openFilter()
 void GetAllExpenses::addExpense()
 {
     keys().guard().pushAndWait(
-        QStringLiteral("personal"), this,
-        [this] { return new AddExpenseActivity(this); },
+        QStringLiteral("personal"), this, [this] { return new AddExpenseActivity(this); },
         [this](const QVariant &v) {
             if (v.toBool())
                 reload(core::PageOrigin::Added);
@@ -352,7 +354,7 @@ void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
     if (m_source != kQuick)
         road.setLoading = [this](bool on) { showLoader(on); };
     road.onSuccess = [this](const DeleteExpensesResponseModel &) { reload(core::PageOrigin::Deleted); };
-    core::send<DeleteExpensesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteExpensesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void GetAllExpenses::uploadImageToExpensePage(const QString &expenseId, const QString &image)
@@ -388,7 +390,7 @@ void GetAllExpenses::uploadBill(QWidget *owner, const QString &expenseId, const 
     };
     // Status 0 and others: nothing is shown, nothing reloads.
     road.onRefused = [](const UploadExpenseBillResponseModel &) {};
-    core::send<UploadExpenseBillResponseModel>(owner, core::Constant::getUser(), model.getMapData(), road);
+    core::send<UploadExpenseBillResponseModel>(owner, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace expenses

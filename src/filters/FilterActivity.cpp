@@ -1,16 +1,16 @@
 #include "filters/FilterActivity.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include "bookMasters/BookMasterModels.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/Icons.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/TopBar.h"
 #include "filters/FilterModels.h"
 #include "filters/FilterPanes.h"
 
@@ -38,11 +38,11 @@ struct TypeRow
 };
 
 const TypeRow kTypes[] = {
-    {"1", "Date", "bsme"},         {"2", "Entry Type", "bs"},    {"3", "Party", "bs"},
-    {"4", "Category", "b"},        {"5", "Payment Mode", "b"},   {"6", "Quality", "s"},
-    {"7", "Lot Number", "s"},      {"8", "Serial Number", "m"},  {"9", "Choose Stock/BP/BR/BL", "m"},
-    {"10", "Quality", "m"},        {"11", "Warp Other", "m"},    {"12", "Item Name", "e"},
-    {"13", "Shift", "e"},          {"14", "Machine", "e"},
+    {"1", "Date", "bsme"},    {"2", "Entry Type", "bs"},   {"3", "Party", "bs"},
+    {"4", "Category", "b"},   {"5", "Payment Mode", "b"},  {"6", "Quality", "s"},
+    {"7", "Lot Number", "s"}, {"8", "Serial Number", "m"}, {"9", "Choose Stock/BP/BR/BL", "m"},
+    {"10", "Quality", "m"},   {"11", "Warp Other", "m"},   {"12", "Item Name", "e"},
+    {"13", "Shift", "e"},     {"14", "Machine", "e"},
 };
 
 char kindLetter(const QString &kind)
@@ -59,11 +59,16 @@ char kindLetter(const QString &kind)
 QString storedFor(const core::filterJson::StoredChoices &s, const QString &type)
 {
     static const QHash<QString, QString core::filterJson::StoredChoices::*> members{
-        {QStringLiteral("3"), &core::filterJson::StoredChoices::party},     {QStringLiteral("4"), &core::filterJson::StoredChoices::category},
-        {QStringLiteral("5"), &core::filterJson::StoredChoices::paymentMode}, {QStringLiteral("6"), &core::filterJson::StoredChoices::quality},
-        {QStringLiteral("7"), &core::filterJson::StoredChoices::lot},       {QStringLiteral("8"), &core::filterJson::StoredChoices::serial},
-        {QStringLiteral("10"), &core::filterJson::StoredChoices::qty},      {QStringLiteral("11"), &core::filterJson::StoredChoices::warp},
-        {QStringLiteral("12"), &core::filterJson::StoredChoices::itemName}, {QStringLiteral("14"), &core::filterJson::StoredChoices::machine}};
+        {QStringLiteral("3"), &core::filterJson::StoredChoices::party},
+        {QStringLiteral("4"), &core::filterJson::StoredChoices::category},
+        {QStringLiteral("5"), &core::filterJson::StoredChoices::paymentMode},
+        {QStringLiteral("6"), &core::filterJson::StoredChoices::quality},
+        {QStringLiteral("7"), &core::filterJson::StoredChoices::lot},
+        {QStringLiteral("8"), &core::filterJson::StoredChoices::serial},
+        {QStringLiteral("10"), &core::filterJson::StoredChoices::qty},
+        {QStringLiteral("11"), &core::filterJson::StoredChoices::warp},
+        {QStringLiteral("12"), &core::filterJson::StoredChoices::itemName},
+        {QStringLiteral("14"), &core::filterJson::StoredChoices::machine}};
     const auto member = members.value(type);
     return member ? s.*member : QString();
 }
@@ -80,7 +85,8 @@ QList<FilterRow> filterRows(const QList<Row> &rows, QString Row::*id, QString Ro
 
 QPushButton *bottomButton(const QString &text, const QString &iconName, bool dark, QWidget *parent)
 {
-    auto *b = core::ui::kindButton(dark ? core::ui::ButtonKind::Bar : core::ui::ButtonKind::Grey, text, QString(), parent);
+    auto *b =
+        core::ui::kindButton(dark ? core::ui::ButtonKind::Bar : core::ui::ButtonKind::Grey, text, QString(), parent);
     b->setIcon(core::icon(iconName, core::ui::colour(dark ? core::ui::Colour::OnDark : core::ui::Colour::Action)));
     b->setFocusPolicy(Qt::NoFocus);
     if (dark)
@@ -358,14 +364,31 @@ void FilterActivity::search(const QString &type, const QString &text)
 {
     const int t = type.toInt();
     switch (t) {
-    case 3: loadParties(text); break;
-    case 4: loadCategories(text); break;
-    case 5: loadPaymentModes(text); break;
-    case 6: break; // the quality rows are the quantity rows of the beam stock values, which a search does not reload
-    case 7: loadLots(); break;
-    case 8: case 10: case 11: loadBeamValues(); break;
-    case 12: case 14: loadEfficiency(); break;
-    default: break;
+    case 3:
+        loadParties(text);
+        break;
+    case 4:
+        loadCategories(text);
+        break;
+    case 5:
+        loadPaymentModes(text);
+        break;
+    case 6:
+        break; // the quality rows are the quantity rows of the beam stock values, which a search does not reload
+    case 7:
+        loadLots();
+        break;
+    case 8:
+    case 10:
+    case 11:
+        loadBeamValues();
+        break;
+    case 12:
+    case 14:
+        loadEfficiency();
+        break;
+    default:
+        break;
     }
 }
 
@@ -391,14 +414,14 @@ void FilterActivity::loadParties(const QString &searchText)
     auto road = core::latestOnly<GetPartyListingFilterResponseModel>(
         m_serials, int(Source::Parties), this, [this](const GetPartyListingFilterResponseModel &m) {
             m_noDataText = m.message;
-            setRows(Source::Parties, filterRows(m.rows, &GetPartyListingFiltersArrData::partyId,
-                                                &GetPartyListingFiltersArrData::name));
+            setRows(Source::Parties,
+                    filterRows(m.rows, &GetPartyListingFiltersArrData::partyId, &GetPartyListingFiltersArrData::name));
         });
     road.onRefused = [this](const GetPartyListingFilterResponseModel &m) {
         m_noDataText = m.message;
         core::road::showMessage(this, m.message);
     };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void FilterActivity::loadCategories(const QString &searchText)
@@ -418,7 +441,7 @@ void FilterActivity::loadCategories(const QString &searchText)
         m_noDataText = m.message;
         core::road::showMessage(this, m.message);
     };
-    core::send(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void FilterActivity::loadPaymentModes(const QString &searchText)
@@ -428,7 +451,7 @@ void FilterActivity::loadPaymentModes(const QString &searchText)
     model.searchText = searchText;
     model.bookMasterId = m_bookMasterId;
     using M = bookMasters::GetPaymentModesListingResponseModel;
-    core::send(this, core::Constant::getUser(), model.getMapData(),
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::PaymentModes), this, [this](const M &m) {
                    setRows(Source::PaymentModes,
                            filterRows(m.rows, &bookMasters::GetPaymentModesListingArrData::paymentModeId,
@@ -441,10 +464,10 @@ void FilterActivity::loadLots()
     GetLotListingFiltersRequestModel model;
     model.session = core::Session::fromPreferences();
     using M = GetLotListingFilterResponseModel;
-    core::send(this, core::Constant::getUser(), model.getMapData(),
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::Lots), this, [this](const M &m) {
-                   setRows(Source::Lots, filterRows(m.rows, &GetLotListingFiltersArrData::lotId,
-                                                    &GetLotListingFiltersArrData::name));
+                   setRows(Source::Lots,
+                           filterRows(m.rows, &GetLotListingFiltersArrData::lotId, &GetLotListingFiltersArrData::name));
                }));
 }
 
@@ -454,14 +477,17 @@ void FilterActivity::loadBeamValues()
     model.session = core::Session::fromPreferences();
     using M = GetBeamStockFieldsValuesResponseModel;
     // One request fills three sources; the serial of the serial numbers stands for all three.
-    core::send(this, core::Constant::getUser(), model.getMapData(),
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::Serials), this, [this](const M &m) {
-                   setRows(Source::Serials, filterRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
-                                                       &GetBeamStockArrSerialNumberData::serialNumber));
-                   setRows(Source::Quantities, filterRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId,
-                                                          &GetBeamStockArrQtyFiltersData::qty));
-                   setRows(Source::Warps, filterRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
-                                                     &GetBeamStockWarpFiltersData::warpOther));
+                   setRows(Source::Serials,
+                           filterRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
+                                      &GetBeamStockArrSerialNumberData::serialNumber));
+                   setRows(Source::Quantities,
+                           filterRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId,
+                                      &GetBeamStockArrQtyFiltersData::qty));
+                   setRows(Source::Warps,
+                           filterRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
+                                      &GetBeamStockWarpFiltersData::warpOther));
                }));
 }
 
@@ -470,12 +496,14 @@ void FilterActivity::loadEfficiency()
     GetItemNameFiltersRequestModel model;
     model.session = core::Session::fromPreferences();
     using M = GetItemNameFilterResponseModel;
-    core::send(this, core::Constant::getUser(), model.getMapData(),
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::Items), this, [this](const M &m) {
-                   setRows(Source::Items, filterRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId,
-                                                     &GetItemNameFilterArrData::itemName));
-                   setRows(Source::Machines, filterRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId,
-                                                        &GetMachineFilterArrData::machine));
+                   setRows(Source::Items,
+                           filterRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId,
+                                      &GetItemNameFilterArrData::itemName));
+                   setRows(Source::Machines,
+                           filterRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId,
+                                      &GetMachineFilterArrData::machine));
                }));
 }
 

@@ -5,11 +5,11 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/TopBar.h"
 #include "filters/FilterActivity.h"
 
 #include <QCheckBox>
@@ -42,8 +42,8 @@ const QList<ListPaneRow> &listPaneRows()
          "qualityId", "name", true, true, false, false, &AppPreferences::setJsonQuality},
         {"7", "FilterLotListingActivity", Source::Lots, Selection::AllToken, true, nullptr, nullptr, nullptr, "lotId",
          "name", true, true, false, false, &AppPreferences::setJsonLot},
-        {"8", "FilterSerialNumberListingActivity", Source::Serials, Selection::AllToken, true, nullptr, nullptr, nullptr,
-         "beamId", "serial_number", true, true, false, false, &AppPreferences::setJsonSerial},
+        {"8", "FilterSerialNumberListingActivity", Source::Serials, Selection::AllToken, true, nullptr, nullptr,
+         nullptr, "beamId", "serial_number", true, true, false, false, &AppPreferences::setJsonSerial},
         {"10", "FilterQtyListingActivity", Source::Quantities, Selection::AllToken, true, nullptr, nullptr, nullptr,
          "beamId", "qty", true, true, false, true, &AppPreferences::setJsonQty},
         {"11", "FilterWarpListingActivity", Source::Warps, Selection::AllToken, true, nullptr, nullptr, nullptr,
@@ -109,7 +109,8 @@ QString itemOf(const ListPaneRow &paneRow, const FilterRow &row)
     return item.text();
 }
 
-bool isSelected(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row, const QStringList &selected)
+bool isSelected(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row,
+                const QStringList &selected)
 {
     const QString key = keyOf(paneRow, row);
     switch (paneRow.selection) {
@@ -303,8 +304,9 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     m_search = new core::SearchField(0, this);
     m_search->setObjectName(QStringLiteral("search"));
     if (paneRow.alnumSearch)
-        core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
-                                                            core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+        core::LineEditFilter::install(
+            m_search->edit(),
+            core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     else
         core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     column->addWidget(m_search);

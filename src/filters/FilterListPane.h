@@ -13,7 +13,7 @@ namespace core {
 class ElidedLabel;
 class PagedListView;
 class SearchField;
-}
+} // namespace core
 
 namespace filters {
 
@@ -40,8 +40,8 @@ enum class Selection {
 // One member of the family of list panes (the rows of its table in FilterListPane.cpp).
 struct ListPaneRow
 {
-    const char *type;       // the filter type of the screen's column: "3" Party ... "14" Machine
-    const char *screen;     // the pane's object name
+    const char *type;   // the filter type of the screen's column: "3" Party ... "14" Machine
+    const char *screen; // the pane's object name
     Source source;
     Selection selection;
     bool byName;            // the ticks hold the rows' shown texts, not their ids
@@ -50,10 +50,10 @@ struct ListPaneRow
     const char *allMark;    // AllRow: what stands for the all row in the ticks (null: its key)
     const char *idKey;      // the stored item's keys (null: not stored)
     const char *nameKey;
-    bool alnumSearch;       // the search takes letters, digits and spaces only (else any 50 characters)
-    bool narrowsShown;      // the search narrows the shown rows (else the rows are shown as loaded)
-    bool showsNoDataText;   // no row shown: the message of the last party or category reply
-    bool reloadsAtEnd;      // reaching the end of the list asks for the source again
+    bool alnumSearch;     // the search takes letters, digits and spaces only (else any 50 characters)
+    bool narrowsShown;    // the search narrows the shown rows (else the rows are shown as loaded)
+    bool showsNoDataText; // no row shown: the message of the last party or category reply
+    bool reloadsAtEnd;    // reaching the end of the list asks for the source again
     void (*store)(const QString &json);
 };
 
@@ -80,7 +80,8 @@ struct FilterChoice
 namespace selection {
 QString keyOf(const ListPaneRow &paneRow, const FilterRow &row);
 QString itemOf(const ListPaneRow &paneRow, const FilterRow &row);
-bool isSelected(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row, const QStringList &selected);
+bool isSelected(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row,
+                const QStringList &selected);
 // Applies a tap on `row` (one of `rows`) to `selected`.
 void toggle(const ListPaneRow &paneRow, const QList<FilterRow> &rows, const FilterRow &row, QStringList &selected);
 // The items to store: the ticked rows in row order, then the last known items of ticked keys

@@ -18,7 +18,10 @@ FormMap GetPartyListingFiltersRequestModel::getMapData() const
     return core::form("GetPartyListingFiltersRequestModel", option, session,
                       "deviceType deviceId option? userId sessionToken page company_id searchText? report "
                       "book_master_id? isFlag? unit_id",
-                      {{"page", page}, {"searchText", searchText}, {"report", report}, {"book_master_id", bookMasterId},
+                      {{"page", page},
+                       {"searchText", searchText},
+                       {"report", report},
+                       {"book_master_id", bookMasterId},
                        {"isFlag", isFlag}});
 }
 
@@ -37,8 +40,9 @@ FormMap GetLotListingFiltersRequestModel::getMapData() const
 
 GetItemNameFilterArrData GetItemNameFilterArrData::fromMap(const QJsonObject &o)
 {
-    return readTextRow<GetItemNameFilterArrData>(
-        o, {{"efficiencyId", &GetItemNameFilterArrData::efficiencyId}, {"item_name", &GetItemNameFilterArrData::itemName}});
+    return readTextRow<GetItemNameFilterArrData>(o,
+                                                 {{"efficiencyId", &GetItemNameFilterArrData::efficiencyId},
+                                                  {"item_name", &GetItemNameFilterArrData::itemName}});
 }
 
 GetMachineFilterArrData GetMachineFilterArrData::fromMap(const QJsonObject &o)
@@ -58,13 +62,16 @@ void GetItemNameFilterResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
     arrItemsData = core::readRows<GetItemNameFilterArrData>(core::json::readObjects(o, QStringLiteral("arrItemsData")));
-    arrMachineData = core::readRows<GetMachineFilterArrData>(core::json::readObjects(o, QStringLiteral("arrMachineData")));
+    arrMachineData =
+        core::readRows<GetMachineFilterArrData>(core::json::readObjects(o, QStringLiteral("arrMachineData")));
 }
 
 GetBeamStockArrSerialNumberData GetBeamStockArrSerialNumberData::fromMap(const QJsonObject &o)
 {
-    return readTextRow<GetBeamStockArrSerialNumberData>(o, {{"beamId", &GetBeamStockArrSerialNumberData::beamId},
-                                                            {"serial_number", &GetBeamStockArrSerialNumberData::serialNumber}});
+    return readTextRow<GetBeamStockArrSerialNumberData>(
+        o,
+        {{"beamId", &GetBeamStockArrSerialNumberData::beamId},
+         {"serial_number", &GetBeamStockArrSerialNumberData::serialNumber}});
 }
 
 GetBeamStockArrQtyFiltersData GetBeamStockArrQtyFiltersData::fromMap(const QJsonObject &o)
@@ -96,7 +103,8 @@ void GetBeamStockFieldsValuesResponseModel::fromMap(const QJsonObject &o)
     using core::json::readObjects;
     using core::readRows;
     readEnvelope(o);
-    arrSerialNumbersData = readRows<GetBeamStockArrSerialNumberData>(readObjects(o, QStringLiteral("arrSerialNumbersData")));
+    arrSerialNumbersData =
+        readRows<GetBeamStockArrSerialNumberData>(readObjects(o, QStringLiteral("arrSerialNumbersData")));
     arrQtyFilters = readRows<GetBeamStockArrQtyFiltersData>(readObjects(o, QStringLiteral("arrQtyFilters")));
     arrItemsFilters = readRows<GetItemFiltersData>(readObjects(o, QStringLiteral("arrItemsFilters")));
     arrMetersFilters = readRows<GetBeamStockArrMetersFilters>(readObjects(o, QStringLiteral("arrMetersFilters")));

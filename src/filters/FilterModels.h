@@ -37,7 +37,8 @@ struct GetPartyListingFiltersRequestModel
 };
 
 inline constexpr char kGetPartyListingFilter[] = "GetPartyListingFilterResponseModel";
-using GetPartyListingFilterResponseModel = core::NamedRowsResponse<GetPartyListingFiltersArrData, kGetPartyListingFilter>;
+using GetPartyListingFilterResponseModel =
+    core::NamedRowsResponse<GetPartyListingFiltersArrData, kGetPartyListingFilter>;
 
 // ---- getAllLots ----
 

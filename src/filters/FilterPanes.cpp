@@ -3,12 +3,12 @@
 #include "core/api/Logger.h"
 #include "core/api/OrderedJson.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Theme.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DateRangeDialog.h"
-#include "core/ui/Icons.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/DateRangeDialog.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/TopBar.h"
 #include "filters/FilterActivity.h"
 #include "core/prefs/FilterJson.h"
 
@@ -92,7 +92,8 @@ QString FilterDateActivity::label(const QString &id) const
     } else if (id == core::filterJson::kDateRange) {
         if (m_rangeStart.isValid())
             return m_rangeStart.toString(kShown) + QStringLiteral(" - ") + m_rangeEnd.toString(kShown);
-        if (m_hub->dateId() == core::filterJson::kDateRange && !m_hub->startDate().isEmpty() && !m_hub->endDate().isEmpty())
+        if (m_hub->dateId() == core::filterJson::kDateRange && !m_hub->startDate().isEmpty() &&
+            !m_hub->endDate().isEmpty())
             return m_hub->startDate() + QStringLiteral(" - ") + m_hub->endDate();
     }
     for (const core::filterJson::DatePreset &p : core::filterJson::datePresets())
@@ -108,7 +109,8 @@ void FilterDateActivity::refresh()
         const QString id = radio->objectName().mid(5);
         const QString text = label(id);
         radio->setText(radio->fontMetrics().elidedText(text, Qt::ElideRight, qMax(80, width() - 70)));
-        radio->setToolTip(text == QLatin1String(core::filterJson::datePresets().at(id.toInt() - 1).label) ? QString() : text);
+        radio->setToolTip(text == QLatin1String(core::filterJson::datePresets().at(id.toInt() - 1).label) ? QString()
+                                                                                                          : text);
         markRow(radio, id == selected);
     }
 }
@@ -153,12 +155,14 @@ void FilterDateActivity::pickDay()
     refresh();
     core::DatePickerDialog::Texts texts = core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date"));
     texts.dayFormat = QStringLiteral("d MMM, yyyy");
-    auto *dialog = core::DatePickerDialog::open(this, m_day.isValid() ? m_day : m_today, m_today.addDays(-kDaySpan),
-                                                m_today.addDays(kDaySpan), [this](const QDate &day) {
-                                                    m_pending.clear();
-                                                    m_day = day;
-                                                    report(core::filterJson::kSingleDay, day.toString(kShown), QString());
-                                                }, texts);
+    auto *dialog = core::DatePickerDialog::open(
+        this, m_day.isValid() ? m_day : m_today, m_today.addDays(-kDaySpan), m_today.addDays(kDaySpan),
+        [this](const QDate &day) {
+            m_pending.clear();
+            m_day = day;
+            report(core::filterJson::kSingleDay, day.toString(kShown), QString());
+        },
+        texts);
     connect(dialog, &QObject::destroyed, this, [this] {
         m_pending.clear();
         refresh();
@@ -169,12 +173,13 @@ void FilterDateActivity::pickRange()
 {
     m_pending = core::filterJson::kDateRange;
     refresh();
-    auto *dialog = core::DateRangeDialog::open(this, m_rangeStart, m_rangeEnd, [this](const QDate &start, const QDate &end) {
-        m_pending.clear();
-        m_rangeStart = start;
-        m_rangeEnd = end;
-        report(core::filterJson::kDateRange, start.toString(kSent), end.toString(kSent));
-    });
+    auto *dialog =
+        core::DateRangeDialog::open(this, m_rangeStart, m_rangeEnd, [this](const QDate &start, const QDate &end) {
+            m_pending.clear();
+            m_rangeStart = start;
+            m_rangeEnd = end;
+            report(core::filterJson::kDateRange, start.toString(kSent), end.toString(kSent));
+        });
     connect(dialog, &QObject::destroyed, this, [this] {
         m_pending.clear();
         refresh();
@@ -189,12 +194,13 @@ FilterTypeChoicePane::FilterTypeChoicePane(FilterActivity *hub, Kind kind, QWidg
     , m_kind(kind)
 {
     const bool entry = kind == Kind::EntryType;
-    QVBoxLayout *column = paneColumn(this, entry ? QStringLiteral("FilterEntryTypeActivity")
-                                                 : QStringLiteral("FilterShiftTypeActivity"));
+    QVBoxLayout *column =
+        paneColumn(this, entry ? QStringLiteral("FilterEntryTypeActivity") : QStringLiteral("FilterShiftTypeActivity"));
     const bool books = hub->kind().isEmpty();
-    const QStringList labels = entry ? QStringList{QStringLiteral("All"), books ? QStringLiteral("Cash In") : QStringLiteral("Stock In"),
-                                                   books ? QStringLiteral("Cash Out") : QStringLiteral("Stock Out")}
-                                     : QStringList{QStringLiteral("Both"), QStringLiteral("Day"), QStringLiteral("Night")};
+    const QStringList labels = entry
+        ? QStringList{QStringLiteral("All"), books ? QStringLiteral("Cash In") : QStringLiteral("Stock In"),
+                      books ? QStringLiteral("Cash Out") : QStringLiteral("Stock Out")}
+        : QStringList{QStringLiteral("Both"), QStringLiteral("Day"), QStringLiteral("Night")};
     for (int i = 0; i < labels.size(); ++i) {
         core::ListingData d;
         d.id = QString::number(i);
@@ -250,8 +256,8 @@ FilterChooseActivity::FilterChooseActivity(FilterActivity *hub, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setSpacing(10);
     for (int i = 0; i < 5; ++i) {
-        QRadioButton *tile = core::ui::choiceTile(QLatin1String(kStockLabels[i]), QStringLiteral("stock%1").arg(i + 1), this,
-                                                  core::ui::colour(core::ui::Colour::Band));
+        QRadioButton *tile = core::ui::choiceTile(QLatin1String(kStockLabels[i]), QStringLiteral("stock%1").arg(i + 1),
+                                                  this, core::ui::colour(core::ui::Colour::Band));
         connect(tile, &QRadioButton::clicked, this, [this, i] { choose(i); });
         grid->addWidget(tile, i / 2, i % 2);
         m_tiles.append(tile);
@@ -263,10 +269,11 @@ FilterChooseActivity::FilterChooseActivity(FilterActivity *hub, QWidget *parent)
     if (!stored.isEmpty()) {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isArray()
-            || (!doc.array().isEmpty() && !doc.array().first().isObject())) {
-            core::Log::print(QStringLiteral("Error parsing JSON: ")
-                             + (error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a list of objects")));
+        if (error.error != QJsonParseError::NoError || !doc.isArray() ||
+            (!doc.array().isEmpty() && !doc.array().first().isObject())) {
+            core::Log::print(QStringLiteral("Error parsing JSON: ") +
+                             (error.error != QJsonParseError::NoError ? error.errorString()
+                                                                      : QStringLiteral("not a list of objects")));
         } else if (!doc.array().isEmpty()) {
             const QJsonObject first = doc.array().first().toObject();
             const QString id = first.value(QLatin1String("id")).toString();
@@ -284,8 +291,10 @@ void FilterChooseActivity::choose(int index)
     if (index < 0 || index >= 5)
         return;
     m_chosen = index;
-    const QString array = core::jsonList(
-        {core::JsonRow().add(QLatin1String("id"), QString::number(index + 1)).add(QLatin1String("stock"), QLatin1String(kStockLabels[index])).text()});
+    const QString array = core::jsonList({core::JsonRow()
+                                              .add(QLatin1String("id"), QString::number(index + 1))
+                                              .add(QLatin1String("stock"), QLatin1String(kStockLabels[index]))
+                                              .text()});
     m_hub->getStockTypeLayout(1);
     core::AppPreferences::setStockType(array);
     refresh();

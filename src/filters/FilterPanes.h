@@ -40,10 +40,10 @@ private:
 
     FilterActivity *m_hub;
     QDate m_today;
-    QDate m_day;          // the day picked in this pane
-    QDate m_rangeStart;   // the range applied in this pane
+    QDate m_day;        // the day picked in this pane
+    QDate m_rangeStart; // the range applied in this pane
     QDate m_rangeEnd;
-    QString m_pending;    // the dated choice whose dialog is open
+    QString m_pending; // the dated choice whose dialog is open
     QList<QRadioButton *> m_radios;
 };
 

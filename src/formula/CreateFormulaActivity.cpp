@@ -5,7 +5,6 @@ namespace formula {
 
 CreateFormulaActivity::CreateFormulaActivity(QWidget *parent)
     : GeneralFormulaForm(GeneralFormulaVariant::create(), QString(), {}, parent)
-{
-}
+{}
 
 } // namespace formula

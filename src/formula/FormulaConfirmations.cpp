@@ -17,19 +17,24 @@ const core::Confirmation deleteRapierDialogRow{"DeleteRapierDialog", "Are you su
 core::ConfirmationDialog *DeleteCostFormulaDialog(DeleteCostFormulaInterface *listener, const QString &id, int index)
 {
     using L = DeleteCostFormulaInterface;
-    return core::confirmationFor(deleteCostFormulaDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
+    return core::confirmationFor(deleteCostFormulaDialogRow, listener,
+                                 [id, index](L &l) { l.deleteRecord(index, id); });
 }
 
-core::ConfirmationDialog *DeleteMultipleFormulaDialog(DeleteMultipleFormulaDialogInterface *listener, const QString &id, int index)
+core::ConfirmationDialog *DeleteMultipleFormulaDialog(DeleteMultipleFormulaDialogInterface *listener, const QString &id,
+                                                      int index)
 {
     using L = DeleteMultipleFormulaDialogInterface;
-    return core::confirmationFor(deleteMultipleFormulaDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
+    return core::confirmationFor(deleteMultipleFormulaDialogRow, listener,
+                                 [id, index](L &l) { l.deleteRecord(index, id); });
 }
 
-core::ConfirmationDialog *DeleteWarpingFormulaDialog(DeleteWarpingFormulaInterface *listener, const QString &id, int index)
+core::ConfirmationDialog *DeleteWarpingFormulaDialog(DeleteWarpingFormulaInterface *listener, const QString &id,
+                                                     int index)
 {
     using L = DeleteWarpingFormulaInterface;
-    return core::confirmationFor(deleteWarpingFormulaDialogRow, listener, [id, index](L &l) { l.deleteWarpingFormula(index, id); });
+    return core::confirmationFor(deleteWarpingFormulaDialogRow, listener,
+                                 [id, index](L &l) { l.deleteWarpingFormula(index, id); });
 }
 
 core::ConfirmationDialog *DeleteRapierDialog(DeleteRapierDialogInterface *listener, const QString &id, int index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 
 // The confirmations of the formula listings' screens, each the core ConfirmationDialog
 // configured by its row: the opener implements the interface of the dialog it opens, and the
@@ -37,8 +37,10 @@ public:
 };
 
 core::ConfirmationDialog *DeleteCostFormulaDialog(DeleteCostFormulaInterface *listener, const QString &id, int index);
-core::ConfirmationDialog *DeleteMultipleFormulaDialog(DeleteMultipleFormulaDialogInterface *listener, const QString &id, int index);
-core::ConfirmationDialog *DeleteWarpingFormulaDialog(DeleteWarpingFormulaInterface *listener, const QString &id, int index);
+core::ConfirmationDialog *DeleteMultipleFormulaDialog(DeleteMultipleFormulaDialogInterface *listener, const QString &id,
+                                                      int index);
+core::ConfirmationDialog *DeleteWarpingFormulaDialog(DeleteWarpingFormulaInterface *listener, const QString &id,
+                                                     int index);
 core::ConfirmationDialog *DeleteRapierDialog(DeleteRapierDialogInterface *listener, const QString &id, int index);
 
 // The rows, for the gallery and the tests.

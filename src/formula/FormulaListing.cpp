@@ -1,9 +1,9 @@
 #include "formula/FormulaListing.h"
 
-#include "core/ui/Listing.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/lists/Listing.h"
+#include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
@@ -14,16 +14,16 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Notice.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
 #include "formula/FormulaConfirmations.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/ScrollingText.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/ScrollingText.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 #include "screens/WarpingScreens.h"
@@ -104,10 +104,11 @@ const FormulaListingKind &FormulaListingKind::of(FormulaKind kind)
         kindRow<K::Multiple, DeleteMultipleFormulaResponseModel>("MultipleFormulaListingActivity", "addMultiple",
                                                                  "MultipleFormulaActivity", "EditMultipleCostActivity",
                                                                  "Multiple Yarn Machine", false),
-        kindRow<K::Warping, DeleteWarpingResponseModel>("WarpingFormulaListingActivity", "addRapier", "CreateWarpingActivity",
-                                                        "EditWarpingActivity", "Warping", true, true),
-        kindRow<K::UnitWarping, DeleteWarpingResponseModel>("UnitWarpingFormulaListingActivity", "", "CreateWarpingActivity",
-                                                            "EditWarpingActivity", "Warping", true),
+        kindRow<K::Warping, DeleteWarpingResponseModel>("WarpingFormulaListingActivity", "addRapier",
+                                                        "CreateWarpingActivity", "EditWarpingActivity", "Warping", true,
+                                                        true),
+        kindRow<K::UnitWarping, DeleteWarpingResponseModel>(
+            "UnitWarpingFormulaListingActivity", "", "CreateWarpingActivity", "EditWarpingActivity", "Warping", true),
     };
     return kind == K::Rapier ? rapierListingKind() : table[int(kind)];
 }
@@ -187,8 +188,7 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
 
 FormulaListing::FormulaListing(FormulaKind kind, const QString &searchText, QWidget *parent)
     : FormulaListing(FormulaListingKind::of(kind), searchText, parent)
-{
-}
+{}
 
 FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &searchText, QWidget *parent)
     : QWidget(parent)
@@ -217,7 +217,8 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     // above it), so that at rest neither covers a card's actions.
     m_view->setFloatingRoom(core::ui::floatingColumn());
 
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"), core::ui::colour(core::ui::Colour::Pink));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"),
+                                     core::ui::colour(core::ui::Colour::Pink));
     m_add->hide();
     connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 
@@ -335,8 +336,10 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     }
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
-    QToolButton *pdf = iconButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdf_") + n, box);
-    QToolButton *del = iconButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n, box);
+    QToolButton *pdf =
+        iconButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdf_") + n, box);
+    QToolButton *del =
+        iconButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n, box);
     actions->addWidget(pdf);
     actions->addWidget(del);
     outer->addLayout(actions);

@@ -3,7 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/Road.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 #include "formula/FormulaConfirmations.h"
 #include "formula/FormulaListingModels.h"
 
@@ -25,7 +25,8 @@ using FormulaPage = core::PagedListing<FormulaRow>;
 // What sets one formula listing apart from the others. The forms and the row reader are plain
 // functions, so that a listing whose operations another area holds (rapier) has a row of its own;
 // its replies are read (and printed) as that area's own models.
-struct FormulaListingKind {
+struct FormulaListingKind
+{
     FormulaKind kind;
     const char *screen;       // the class name, also the object name and the shortcut table row
     const char *addMethod;    // the Ctrl+I binding of the table row; empty: no shortcut
@@ -45,7 +46,8 @@ struct FormulaListingKind {
     void (*sendRemove)(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road);
     core::FormMap (*pdf)(const core::Session &s, const QString &id);
     // Posts the PDF form with the reply read as the kind's own model (pdfAs<M>).
-    void (*sendPdf)(QWidget *screen, const core::FormMap &form, core::Road<GenerateGeneralMachinePdfResponseModel> road);
+    void (*sendPdf)(QWidget *screen, const core::FormMap &form,
+                    core::Road<GenerateGeneralMachinePdfResponseModel> road);
     FormulaRow (*row)(const QJsonObject &o);
     // A double tap does nothing on these: a card, its PDF and delete icons act on a single tap.
     bool singleTapCards = false;
@@ -90,22 +92,21 @@ void listAs(FormulaPage &listing, QWidget *screen, const core::FormMap &form, co
             core::Road<core::ResponseEnvelope> road)
 {
     core::sendPage<M, FormulaRow>(
-        listing, screen, core::Constant::getUser(), form, request,
-        [rowsOf = std::move(rowsOf)](const M &m) { return rowsOf(m); },
-        roadAs<M>(std::move(road), &envelopeOf<M>));
+        listing, screen, core::Constant::usersEndpoint(), form, request,
+        [rowsOf = std::move(rowsOf)](const M &m) { return rowsOf(m); }, roadAs<M>(std::move(road), &envelopeOf<M>));
 }
 
 // Sends `form` with its reply read (and printed) as M; `road` says what the listing does with it.
 template <class M>
 void deleteAs(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road)
 {
-    core::send<M>(screen, core::Constant::getUser(), form, roadAs<M>(std::move(road), &envelopeOf<M>));
+    core::send<M>(screen, core::Constant::usersEndpoint(), form, roadAs<M>(std::move(road), &envelopeOf<M>));
 }
 
 template <class M>
 void pdfAs(QWidget *screen, const core::FormMap &form, core::Road<GenerateGeneralMachinePdfResponseModel> road)
 {
-    core::send<M>(screen, core::Constant::getUser(), form, roadAs<M>(std::move(road), [](const M &m) {
+    core::send<M>(screen, core::Constant::usersEndpoint(), form, roadAs<M>(std::move(road), [](const M &m) {
                       GenerateGeneralMachinePdfResponseModel pdf;
                       static_cast<core::ResponseEnvelope &>(pdf) = m;
                       pdf.pdfURL = m.pdfURL;
@@ -180,7 +181,7 @@ private:
     QPushButton *m_add = nullptr;
     std::unique_ptr<FormulaPage> m_listing;
     core::Permissions m_permissions;
-    bool m_opening = false;   // an edit screen is on its way
+    bool m_opening = false; // an edit screen is on its way
     QPointer<core::ConfirmationDialog> m_confirm;
 };
 

@@ -10,16 +10,27 @@ using core::json::readText;
 
 namespace {
 
-QString t(const QJsonObject &o, const char *key) { return core::json::textOf(o.value(QLatin1StringView(key))); }
+QString t(const QJsonObject &o, const char *key)
+{
+    return core::json::textOf(o.value(QLatin1StringView(key)));
+}
 
-bool isWarping(FormulaKind kind) { return kind == FormulaKind::Warping || kind == FormulaKind::UnitWarping; }
+bool isWarping(FormulaKind kind)
+{
+    return kind == FormulaKind::Warping || kind == FormulaKind::UnitWarping;
+}
 
 } // namespace
 
 GetWarpingItemsArrData GetWarpingItemsArrData::fromMap(const QJsonObject &o)
 {
-    return {t(o, "warping_formula_id"), t(o, "warping_formulas_item_id"), t(o, "ends"), t(o, "denier"),
-            t(o, "meter_production"), t(o, "col1"), t(o, "col2")};
+    return {t(o, "warping_formula_id"),
+            t(o, "warping_formulas_item_id"),
+            t(o, "ends"),
+            t(o, "denier"),
+            t(o, "meter_production"),
+            t(o, "col1"),
+            t(o, "col2")};
 }
 
 GetWarpingArrData GetWarpingArrData::fromMap(const QJsonObject &o)
@@ -43,8 +54,8 @@ GetWarpingArrData GetWarpingArrData::fromMap(const QJsonObject &o)
 
 GetMultipleFormulaArrData GetMultipleFormulaArrData::fromMap(const QJsonObject &o)
 {
-    return {t(o, "formulaId"), t(o, "name"), t(o, "machine_rpm"), t(o, "expected_profit"), t(o, "profit_amount"),
-            t(o, "sale_rate")};
+    return {t(o, "formulaId"),       t(o, "name"),          t(o, "machine_rpm"),
+            t(o, "expected_profit"), t(o, "profit_amount"), t(o, "sale_rate")};
 }
 
 qsizetype CardLayout::texts() const
@@ -99,8 +110,8 @@ namespace {
 QStringList warpingValues(const QJsonObject &o)
 {
     const GetWarpingArrData w = GetWarpingArrData::fromMap(o);
-    return {w.warping_date, w.serial_number, w.party, w.party_lot, w.weight, w.total_balance, w.denier, w.total_denier,
-            w.warping_order_id, w.order_no};
+    return {w.warping_date,  w.serial_number, w.party,        w.party_lot,        w.weight,
+            w.total_balance, w.denier,        w.total_denier, w.warping_order_id, w.order_no};
 }
 
 QStringList unitWarpingValues(const QJsonObject &o)

@@ -19,7 +19,8 @@ namespace formula {
 enum class FormulaKind { General, Multiple, Warping, UnitWarping, Rapier };
 
 // One item of a warping formula ("warpingItems" of a warping row).
-struct GetWarpingItemsArrData {
+struct GetWarpingItemsArrData
+{
     QString warping_formula_id;
     QString warping_formulas_item_id;
     QString ends;
@@ -31,7 +32,8 @@ struct GetWarpingItemsArrData {
 };
 
 // One row of getWarpingFormulaListing; "warpingItems" that is not a list fails the reply.
-struct GetWarpingArrData {
+struct GetWarpingArrData
+{
     QString warping_formula_id;
     QString party;
     QString weight;
@@ -48,7 +50,8 @@ struct GetWarpingArrData {
 };
 
 // One row of getMultipleFormulaData: the card keys and the formula's id.
-struct GetMultipleFormulaArrData {
+struct GetMultipleFormulaArrData
+{
     QString formulaId;
     QString name;
     QString machine_rpm;
@@ -59,7 +62,8 @@ struct GetMultipleFormulaArrData {
 };
 
 // One text of a formula card: a label and its value, and how the two show.
-struct CardText {
+struct CardText
+{
     enum class Look {
         OneLine, // the label, then the value on the same line, cut with an ellipsis
         Scrolls, // the label, then the value on the same line, whole, scrolling sideways where it is long
@@ -75,8 +79,10 @@ struct CardText {
 // Where the texts of a kind's cards stand, the same for every row of the kind: the card's lines,
 // top to bottom, each one text across the card or two side by side, half each. A text's value is
 // the row's value at the text's place, counted through the lines.
-struct CardLayout {
-    struct Text {
+struct CardLayout
+{
+    struct Text
+    {
         QString label;
         CardText::Look look = CardText::Look::OneLine;
     };
@@ -91,7 +97,8 @@ struct CardLayout {
 // A row of any formula listing: its id, the row as it came and its kind's card layout. A listing
 // holds every row of its pages: a row shares the reply's own object (nothing is copied), and its
 // card's texts are read from it only when the card is built.
-struct FormulaRow {
+struct FormulaRow
+{
     QString id;
     const CardLayout *layout = nullptr; // lives as long as the program
     QJsonObject raw;
@@ -110,13 +117,15 @@ struct FormulaRow {
 
 // The reply of a listing's page: its rows as they came (arrData), each checked (a malformed row
 // fails the reply); the listing reads them once, for the kind it asked for.
-struct FormulaListResponseModel : core::ResponseEnvelope {
+struct FormulaListResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "FormulaListResponseModel";
     void fromMap(const QJsonObject &o);
 };
 
 // The reply of the PDF operations: the address of the PDF the service built.
-struct GenerateGeneralMachinePdfResponseModel : core::ResponseEnvelope {
+struct GenerateGeneralMachinePdfResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "GenerateGeneralMachinePdfResponseModel";
     QString pdfURL;
     void fromMap(const QJsonObject &o);

@@ -41,15 +41,15 @@ GeneralFormulaResult GeneralFormulaChain::compute(const GeneralFormulaInputs &in
 
     // Weights: one division by 9000000 after the multiplications, then the wastage.
     const bool warpRead = warpEnd.ok && warpDenier.ok && warpWastage.ok;
-    const Term warpWt = term(warpRead ? warpEnd.value * warpDenier.value / 9000000 * warpWastage.value : 0.0,
-                             {}, largest({&warpEnd, &warpDenier, &warpWastage}));
+    const Term warpWt = term(warpRead ? warpEnd.value * warpDenier.value / 9000000 * warpWastage.value : 0.0, {},
+                             largest({&warpEnd, &warpDenier, &warpWastage}));
     const bool weftRead = pick.ok && weftDenier.ok && weftWidth.ok && weftWastage.ok;
-    const Term weftWt = term(weftRead ? pick.value * weftDenier.value * weftWidth.value / 9000000 * weftWastage.value
-                                      : 0.0,
-                             {}, largest({&pick, &weftDenier, &weftWidth, &weftWastage}));
-    const Term totalWt = term(warpWt.value + weftWt.value, {&warpWt, &weftWt},
-                              largest({&warpEnd, &warpDenier, &warpWastage, &pick, &weftDenier, &weftWidth,
-                                       &weftWastage}));
+    const Term weftWt =
+        term(weftRead ? pick.value * weftDenier.value * weftWidth.value / 9000000 * weftWastage.value : 0.0, {},
+             largest({&pick, &weftDenier, &weftWidth, &weftWastage}));
+    const Term totalWt =
+        term(warpWt.value + weftWt.value, {&warpWt, &weftWt},
+             largest({&warpEnd, &warpDenier, &warpWastage, &pick, &weftDenier, &weftWidth, &weftWastage}));
 
     // Amounts.
     const Term warpAmount = term(warpRate.ok ? warpWt.value * warpRate.value : 0.0, {&warpWt},
@@ -61,10 +61,10 @@ GeneralFormulaResult GeneralFormulaChain::compute(const GeneralFormulaInputs &in
 
     // Construction charges: the pick is raised by the share of the machine's RPM that the loom
     // does not run at, then charged.
-    const Term rpmDifference = term(machineRpm.ok && runningRpm.ok ? machineRpm.value - runningRpm.value : 0.0,
-                                    {}, largest({&machineRpm, &runningRpm}));
-    const Term rpmPercent = term(machineRpm.ok ? rpmDifference.value / machineRpm.value * 100 : 0.0,
-                                 {&rpmDifference}, machineRpm.key);
+    const Term rpmDifference = term(machineRpm.ok && runningRpm.ok ? machineRpm.value - runningRpm.value : 0.0, {},
+                                    largest({&machineRpm, &runningRpm}));
+    const Term rpmPercent =
+        term(machineRpm.ok ? rpmDifference.value / machineRpm.value * 100 : 0.0, {&rpmDifference}, machineRpm.key);
     const Term pickAdjustment = term(pick.ok ? pick.value * rpmPercent.value / 100 : 0.0, {&rpmPercent},
                                      largest({&pick, &machineRpm, &runningRpm}));
     const Term adjustedPick = term(pick.ok ? pick.value + pickAdjustment.value : 0.0, {&pickAdjustment},
@@ -73,16 +73,15 @@ GeneralFormulaResult GeneralFormulaChain::compute(const GeneralFormulaInputs &in
                                    largest({&pick, &machineRpm, &runningRpm, &pickCharges}));
     // Corrected against an efficiency of 90: each point below adds one per cent, each point above
     // takes one away. Without a readable efficiency the corrected charges are 0 as a whole.
-    const Term corrected = term(efficiency.ok ? construction.value
-                                                    + construction.value * (90 - efficiency.value) / 100
-                                              : 0.0,
-                                {&construction}, largest({&pick, &machineRpm, &runningRpm, &pickCharges, &efficiency}));
+    const Term corrected =
+        term(efficiency.ok ? construction.value + construction.value * (90 - efficiency.value) / 100 : 0.0,
+             {&construction}, largest({&pick, &machineRpm, &runningRpm, &pickCharges, &efficiency}));
 
-    const Term subTotal = term(warpAmount.value + weftAmount.value + warpingAmount.value + corrected.value,
-                               {&warpAmount, &weftAmount, &warpingAmount, &corrected},
-                               largest({&machineRpm, &runningRpm, &pick, &efficiency, &warpEnd, &warpDenier,
-                                        &warpWastage, &weftDenier, &weftWidth, &weftWastage, &warpRate, &weftRate,
-                                        &warpingCharges, &pickCharges}));
+    const Term subTotal =
+        term(warpAmount.value + weftAmount.value + warpingAmount.value + corrected.value,
+             {&warpAmount, &weftAmount, &warpingAmount, &corrected},
+             largest({&machineRpm, &runningRpm, &pick, &efficiency, &warpEnd, &warpDenier, &warpWastage, &weftDenier,
+                      &weftWidth, &weftWastage, &warpRate, &weftRate, &warpingCharges, &pickCharges}));
 
     // The profit is spread over the output production; the field that brings the output to zero
     // (or below 1) is the one to mend.
@@ -94,10 +93,10 @@ GeneralFormulaResult GeneralFormulaChain::compute(const GeneralFormulaInputs &in
     else
         outputCause = efficiency.key;
     const Term profit = term(expectedProfit.ok ? expectedProfit.value / output.value : 0.0, {&output}, outputCause);
-    const Term saleRate = term(subTotal.value + profit.value, {&subTotal, &profit},
-                               largest({&machineRpm, &runningRpm, &pick, &efficiency, &warpEnd, &warpDenier,
-                                        &warpWastage, &weftDenier, &weftWidth, &weftWastage, &warpRate, &weftRate,
-                                        &warpingCharges, &pickCharges, &expectedProfit}));
+    const Term saleRate =
+        term(subTotal.value + profit.value, {&subTotal, &profit},
+             largest({&machineRpm, &runningRpm, &pick, &efficiency, &warpEnd, &warpDenier, &warpWastage, &weftDenier,
+                      &weftWidth, &weftWastage, &warpRate, &weftRate, &warpingCharges, &pickCharges, &expectedProfit}));
 
     GeneralFormulaResult r;
     r.mpd_pick = core::Figure::fixed(mpd.value, 5, mpd.cause);

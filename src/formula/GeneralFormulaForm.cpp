@@ -1,7 +1,7 @@
 #include "formula/GeneralFormulaForm.h"
 
-#include "core/ui/FormulaParts.h"
-#include "core/ui/LoaderOverlay.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "formula/GeneralFormulaChain.h"
 #include "formula/GeneralFormulaModels.h"
 #include "formula/GetHomeArrData.h"
@@ -189,8 +189,8 @@ void GeneralFormulaForm::fill(const GetHomeArrData &row)
 QWidget *GeneralFormulaForm::pieceCell(const char *)
 {
     QWidget *cell = core::parts::figureCell(QStringLiteral("weft_pick"),
-                                      m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"),
-                                      &m_weftPick);
+                                            m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"),
+                                            &m_weftPick);
     m_weftPick->setPlaceholderText(QString::fromLatin1(m_variant.weftPickHint));
     // The create screen writes its copy of the pick in full black.
     if (!m_variant.edit)

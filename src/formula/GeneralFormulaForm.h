@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/FormulaScreen.h"
+#include "core/ui/pages/FormulaScreen.h"
 #include "formula/GeneralFormulaInputs.h"
 #include "formula/GeneralFormulaResult.h"
 

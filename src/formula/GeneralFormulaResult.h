@@ -8,16 +8,16 @@ namespace formula {
 // figure's text is what the form shows and what the save sends under that key.
 struct GeneralFormulaResult
 {
-    core::Figure mpd_pick;              // calculateMPDPick, 5 decimals
-    core::Figure per_day_mt_production; // calculatePerDayMTProduction, 7 decimals
-    core::Figure output_production;     // calculateOutPutProduction, 7 decimals
-    core::Figure warp_wt;               // calculateWARPWT, 5 decimals
-    core::Figure weft_wt;               // calculateWEFTWT, 8 decimals
-    core::Figure total_wt;              // calculateTotalWT, 8 decimals
-    core::Figure warp_amount;           // calculateWARPAmount, 5 decimals
-    core::Figure weft_amount;           // calculateWEFTAmount, 8 decimals
+    core::Figure mpd_pick;               // calculateMPDPick, 5 decimals
+    core::Figure per_day_mt_production;  // calculatePerDayMTProduction, 7 decimals
+    core::Figure output_production;      // calculateOutPutProduction, 7 decimals
+    core::Figure warp_wt;                // calculateWARPWT, 5 decimals
+    core::Figure weft_wt;                // calculateWEFTWT, 8 decimals
+    core::Figure total_wt;               // calculateTotalWT, 8 decimals
+    core::Figure warp_amount;            // calculateWARPAmount, 5 decimals
+    core::Figure weft_amount;            // calculateWEFTAmount, 8 decimals
     core::Figure warping_charges_amount; // calculateWarpingChargesAmount, 5 decimals
-    core::Figure construction_charges;  // calculateConstructionChargesAmount, formatDouble
+    core::Figure construction_charges;   // calculateConstructionChargesAmount, formatDouble
     // calculateEfficiencyWithConstCharg, 8 decimals: shown and counted in the sub total, never
     // sent by itself.
     core::Figure efficiency_with_construction_charges;

@@ -3,11 +3,11 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,15 +30,18 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     auto *row = h.row = new QHBoxLayout;
     auto *left = new QToolButton(h.frame);
     left->setObjectName(quick ? QStringLiteral("backButton") : QStringLiteral("menuButton"));
-    core::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
+    core::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"),
+                        core::ui::colour(core::ui::Colour::OnDark),
                         quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
     auto *label = new QLabel(title, h.frame);
     label->setObjectName(QStringLiteral("title"));
     core::keepTitleCentred(label, h.frame);
     h.searchButton = new QToolButton(h.frame);
     h.searchButton->setObjectName(QStringLiteral("searchButton"));
-    core::setIconButton(h.searchButton, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Search"));
-    h.cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancelSearch"), h.frame);
+    core::setIconButton(h.searchButton, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Search"));
+    h.cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"),
+                                    QStringLiteral("cancelSearch"), h.frame);
     row->addWidget(left);
     row->addWidget(label, 1);
     row->addWidget(h.searchButton);
@@ -49,8 +52,9 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     h.search->setEnterKeepsFocus(true);
     h.search->setGround(core::SearchField::Ground::Dark);
     core::LineEditFilter::setMaxLength(h.search->edit(), 50);
-    core::LineEditFilter::install(h.search->edit(), core::AlphanumericWithSpaceFormatter(
-                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    core::LineEditFilter::install(
+        h.search->edit(),
+        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     h.search->hide();
     column->addWidget(h.search);
 

@@ -20,7 +20,8 @@ namespace formula {
 // the only screen; else a menu icon that opens the drawer of the dashboard holding `owner`.
 // Object names: "header", "backButton" or "menuButton", "title", "searchButton",
 // "cancelSearch", "searchField".
-struct ListingHeader {
+struct ListingHeader
+{
     QFrame *frame = nullptr;
     QHBoxLayout *row = nullptr; // the row of the icons and the title
     QToolButton *searchButton = nullptr;

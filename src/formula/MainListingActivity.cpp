@@ -1,7 +1,7 @@
 #include "formula/MainListingActivity.h"
 
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -10,11 +10,11 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TutorialOverlay.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TutorialOverlay.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
 #include "formula/ListingHeader.h"
@@ -48,7 +48,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_header = ListingHeader::build(this, QStringLiteral("Formula"), originMark == QLatin1String("Quick"), searchDelayMs);
+    m_header =
+        ListingHeader::build(this, QStringLiteral("Formula"), originMark == QLatin1String("Quick"), searchDelayMs);
     m_search = m_header.search;
     m_searchButton = m_header.searchButton;
     column->addWidget(m_header.frame);
@@ -60,8 +61,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(8, 8, 8, 8);
     for (int i = 0; i < 4; ++i) {
-        auto *tab = core::ui::kindButton(core::ui::ButtonKind::PageTab, QLatin1String(kTabs[i]), QStringLiteral("tab_") + QString::number(i),
-                                         this);
+        auto *tab = core::ui::kindButton(core::ui::ButtonKind::PageTab, QLatin1String(kTabs[i]),
+                                         QStringLiteral("tab_") + QString::number(i), this);
         core::ui::setFamily(tab, core::ui::Colour::Action);
         tab->setCheckable(true);
         tab->setFocusPolicy(Qt::NoFocus);
@@ -73,7 +74,8 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     m_pages->setObjectName(QStringLiteral("pages"));
     column->addWidget(m_pages, 1);
     // A swipe over the pages turns them as the tabs do.
-    m_swipe = new core::PageSwipe(m_pages, 4, [this] { return m_page; }, [this](int index) { onPageChanged(index); });
+    m_swipe = new core::PageSwipe(
+        m_pages, 4, [this] { return m_page; }, [this](int index) { onPageChanged(index); });
 
     connect(m_searchButton, &QToolButton::clicked, this, &MainListingActivity::navigateToSearch);
     connect(m_header.cancel, &QPushButton::clicked, this, &MainListingActivity::cancelSearch);
@@ -101,7 +103,10 @@ QString MainListingActivity::currentMark() const
     return m_page >= 0 ? QLatin1String(kMarks[m_page]) : QString();
 }
 
-bool MainListingActivity::isSearchShown() const { return m_header.searchShown(); }
+bool MainListingActivity::isSearchShown() const
+{
+    return m_header.searchShown();
+}
 
 void MainListingActivity::refreshHeader()
 {
@@ -197,7 +202,7 @@ void MainListingActivity::callGetModulePermissions()
         refreshHeader();
     };
     core::send<GetModulePermissionResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         modulePermissionForm(core::Session::fromPreferences(), core::AppPreferences::getPushKey()), road);
 }
 
@@ -208,13 +213,23 @@ void MainListingActivity::initializeData()
     core::AppPreferences::setIsShowTutorialForFormula(false);
     QTimer::singleShot(core::Durations::ms(1000), this, [this] {
         QList<core::TutorialStep> steps{
-            {m_tabs[0], QStringLiteral("In this section, you'll find formulas and settings relevant to standard weaving machines.")},
-            {m_tabs[1], QStringLiteral("This section is dedicated to advanced weaving techniques that involve multiple yarns or colors in a single fabric.")},
-            {m_tabs[2], QStringLiteral("In this section, you'll discover advanced formulas and controls tailored specifically for rapier weaving machines.")},
-            {m_tabs[3], QStringLiteral("Here you'll find the warping formulas: the ends, denier and weight of each beam you prepare.")},
+            {m_tabs[0],
+             QStringLiteral(
+                 "In this section, you'll find formulas and settings relevant to standard weaving machines.")},
+            {m_tabs[1],
+             QStringLiteral("This section is dedicated to advanced weaving techniques that involve multiple yarns or "
+                            "colors in a single fabric.")},
+            {m_tabs[2],
+             QStringLiteral("In this section, you'll discover advanced formulas and controls tailored specifically for "
+                            "rapier weaving machines.")},
+            {m_tabs[3],
+             QStringLiteral(
+                 "Here you'll find the warping formulas: the ends, denier and weight of each beam you prepare.")},
         };
         if (m_searchButton->isVisible())
-            steps.append({m_searchButton, QStringLiteral("Use specific keywords or phrases to narrow down your search results and find exactly what you're looking for.")});
+            steps.append({m_searchButton,
+                          QStringLiteral("Use specific keywords or phrases to narrow down your search results and find "
+                                         "exactly what you're looking for.")});
         core::TutorialOverlay::start(this, steps);
     });
 }

@@ -14,7 +14,7 @@ class QToolButton;
 namespace core {
 class PageSwipe;
 class SearchField;
-}
+} // namespace core
 
 namespace formula {
 

@@ -4,7 +4,6 @@ namespace formula {
 
 MultipleFormulaActivity::MultipleFormulaActivity(QWidget *parent)
     : MultipleFormulaForm(MultipleFormulaVariant::create(), QString(), {}, parent)
-{
-}
+{}
 
 } // namespace formula

@@ -48,8 +48,8 @@ MultipleFormulaResult MultipleFormulaChain::compute(const MultipleFormulaInputs 
 
     // Amounts.
     const Term warpAmount = term(warpRate.ok ? warpWt.value * warpRate.value : 0.0, {&warpWt}, warpRate.key);
-    const Term warpingAmount = term(warpingCharges.ok ? warpWt.value * warpingCharges.value : 0.0, {&warpWt},
-                                    warpingCharges.key);
+    const Term warpingAmount =
+        term(warpingCharges.ok ? warpWt.value * warpingCharges.value : 0.0, {&warpWt}, warpingCharges.key);
     const Term weftAmount = term(rows.costTotal, {}, weft);
 
     const core::chain::Construction c = core::chain::construction(machineRpm, runningRpm, pick.value, pickCharges);
@@ -112,10 +112,10 @@ QString MultipleFormulaResult::shownOutput(bool edit) const
 
 QList<const core::Figure *> MultipleFormulaResult::sent() const
 {
-    QList<const core::Figure *> figures{&mpd_pick,    &pick_on_machine, &per_day_mt_production, &output_production,
-                                  &warp_wt,     &weft_wt,         &total_wt,              &warp_amount,
-                                  &warping_charges_amount, &construction_charges, &sub_total, &profit_amount,
-                                  &sale_rate};
+    QList<const core::Figure *> figures{
+        &mpd_pick, &pick_on_machine, &per_day_mt_production,  &output_production,    &warp_wt,   &weft_wt,
+        &total_wt, &warp_amount,     &warping_charges_amount, &construction_charges, &sub_total, &profit_amount,
+        &sale_rate};
     for (const core::Figure &f : row_amounts)
         figures.append(&f);
     return figures;

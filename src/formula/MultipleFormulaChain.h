@@ -52,7 +52,7 @@ struct MultipleFormulaResult
     QList<core::Figure> row_weights;     // calculateWEFTWTAmount per row, 8 decimals
     core::Figure weight_total;           // calculateTotalAmountForPanna, 8 decimals
     QList<core::Figure> row_amounts;     // calculateWeftAmountCost per row, 7 decimals
-    QStringList row_amounts_sent;  // the same, shortest text (the weft rows JSON)
+    QStringList row_amounts_sent;        // the same, shortest text (the weft rows JSON)
     core::Figure amount_total;           // calculateTotalPickForListView, 6 decimals
     core::Figure warp_amount;            // calculateWARPAmount, 5 decimals
     core::Figure warping_charges_amount; // calculateWarpingChargesAmount, 5 decimals

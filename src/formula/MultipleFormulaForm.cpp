@@ -1,7 +1,7 @@
 #include "formula/MultipleFormulaForm.h"
 
-#include "core/ui/FormulaParts.h"
-#include "core/ui/WeftRowsEditor.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/WeftRowsEditor.h"
 #include "formula/MultipleFormulaModels.h"
 
 #include <QVBoxLayout>
@@ -43,20 +43,19 @@ constexpr core::FormLine lines[] = {
     line(figure("sale_rate", "Sale Rate")),
 };
 
-
 } // namespace
 
 const MultipleFormulaVariant &MultipleFormulaVariant::create()
 {
-    static const MultipleFormulaVariant v{{false, "MultipleFormulaActivity", "saveMultiple", "Multiple Yarn Machine",
-                                           "SAVE"}};
+    static const MultipleFormulaVariant v{
+        {false, "MultipleFormulaActivity", "saveMultiple", "Multiple Yarn Machine", "SAVE"}};
     return v;
 }
 
 const MultipleFormulaVariant &MultipleFormulaVariant::update()
 {
-    static const MultipleFormulaVariant v{{true, "EditMultipleCostActivity", "updateMultiple",
-                                           "Edit Multiple Yarn Machine", "Update"}};
+    static const MultipleFormulaVariant v{
+        {true, "EditMultipleCostActivity", "updateMultiple", "Edit Multiple Yarn Machine", "Update"}};
     return v;
 }
 
@@ -132,7 +131,8 @@ void MultipleFormulaForm::callGetMultipleFormulaDetailsApiFunction()
     model.session = core::Session::fromPreferences();
     model.formulaId = m_formulaId;
     loadStored<GetMultipleFormulaDetailsResponseModel>(
-        model.getMapData(), [this](const GetMultipleFormulaDetailsResponseModel &m) { fillStored(m.heads, m.weftRows); });
+        model.getMapData(),
+        [this](const GetMultipleFormulaDetailsResponseModel &m) { fillStored(m.heads, m.weftRows); });
 }
 
 } // namespace formula

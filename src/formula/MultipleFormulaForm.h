@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/ui/FormulaScreen.h"
+#include "core/ui/pages/FormulaScreen.h"
 #include "formula/MultipleFormulaChain.h"
 
 #include <QString>
 
 namespace formula {
-
 
 // What tells the multiple-yarn formula's create screen from its edit screen.
 struct MultipleFormulaVariant : core::FormulaVariant

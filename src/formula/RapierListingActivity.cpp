@@ -12,9 +12,15 @@ core::FormMap listForm(const core::Session &s, int page, const QString &searchTe
     return rapier::GetRapierRequestModel{s, QString::number(page), searchText}.getMapData();
 }
 
-core::FormMap deleteForm(const core::Session &s, const QString &id) { return rapier::DeleteRapierRequestModel{s, id}.getMap(); }
+core::FormMap deleteForm(const core::Session &s, const QString &id)
+{
+    return rapier::DeleteRapierRequestModel{s, id}.getMap();
+}
 
-core::FormMap pdfForm(const core::Session &s, const QString &id) { return rapier::GenerateRapierPdfRequestModel{s, id}.getMapData(); }
+core::FormMap pdfForm(const core::Session &s, const QString &id)
+{
+    return rapier::GenerateRapierPdfRequestModel{s, id}.getMapData();
+}
 
 QStringList rapierValues(const QJsonObject &o)
 {

@@ -1,8 +1,8 @@
 #include "formula/UnitWarpingFormulaListingActivity.h"
 
 #include "core/api/Logger.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "formula/FormulaListing.h"
 #include "formula/ListingHeader.h"
 
@@ -24,7 +24,8 @@ UnitWarpingFormulaListingActivity::UnitWarpingFormulaListingActivity(const QStri
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_header = ListingHeader::build(this, QStringLiteral("Warping"), originMark == QLatin1String("Quick"), searchDelayMs);
+    m_header =
+        ListingHeader::build(this, QStringLiteral("Warping"), originMark == QLatin1String("Quick"), searchDelayMs);
     m_search = m_header.search;
     column->addWidget(m_header.frame);
 

@@ -26,36 +26,40 @@ GetHelpAndSupportArrData GetHelpAndSupportArrData::fromMap(const QJsonObject &o)
 GetHelpAndSupportDataCategory GetHelpAndSupportDataCategory::fromMap(const QJsonObject &o)
 {
     return core::readTextRow<GetHelpAndSupportDataCategory>(
-        o, {{"supportCategoryId", &GetHelpAndSupportDataCategory::supportCategoryId},
-            {"categoryName", &GetHelpAndSupportDataCategory::categoryName}});
+        o,
+        {{"supportCategoryId", &GetHelpAndSupportDataCategory::supportCategoryId},
+         {"categoryName", &GetHelpAndSupportDataCategory::categoryName}});
 }
 
 FormMap GetHelpAndSupportListingRequestModel::getMapData() const
 {
     return core::form("GetHelpAndSupportListingRequestModel", "getHelpAndSupportsListing", session,
-                      "option userId deviceType deviceId sessionToken company_id category_id unit_id", {{"category_id", categoryId}});
+                      "option userId deviceType deviceId sessionToken company_id category_id unit_id",
+                      {{"category_id", categoryId}});
 }
 
 void GetHelpAndSupportListingResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
     rows = core::readRows<GetHelpAndSupportArrData>(arrData);
-    categories = core::readRows<GetHelpAndSupportDataCategory>(
-        core::json::readObjects(o, QStringLiteral("arrDataCategory")));
+    categories =
+        core::readRows<GetHelpAndSupportDataCategory>(core::json::readObjects(o, QStringLiteral("arrDataCategory")));
 }
 
 GetHelpAndSupportDetailsArrData GetHelpAndSupportDetailsArrData::fromMap(const QJsonObject &o)
 {
     return core::readTextRow<GetHelpAndSupportDetailsArrData>(
-        o, {{"supportId", &GetHelpAndSupportDetailsArrData::supportId},
-            {"video_url", &GetHelpAndSupportDetailsArrData::videoUrl},
-            {"description", &GetHelpAndSupportDetailsArrData::description}});
+        o,
+        {{"supportId", &GetHelpAndSupportDetailsArrData::supportId},
+         {"video_url", &GetHelpAndSupportDetailsArrData::videoUrl},
+         {"description", &GetHelpAndSupportDetailsArrData::description}});
 }
 
 FormMap GetHelpAndSupportDetailsRequestModel::getMapData() const
 {
     return core::form("GetHelpAndSupportDetailsRequestModel", "getHelpAndSupportsDetails", session,
-                      "option userId deviceType deviceId sessionToken company_id supportId? unit_id", {{"supportId", supportId}});
+                      "option userId deviceType deviceId sessionToken company_id supportId? unit_id",
+                      {{"supportId", supportId}});
 }
 
 void GetHelpAndSupportDetailsResponseModel::fromMap(const QJsonObject &o)
@@ -71,16 +75,18 @@ FormMap SupportVoteRequestModel::getMapData() const
 {
     return core::form(like ? "LikeSupportDetailsRequestModel" : "UnlikeSupportDetailsRequestModel",
                       like ? QStringLiteral("likeSupportDetails") : QStringLiteral("unlikeSupportDetails"), session,
-                      "option sessionToken deviceType deviceId userId company_id supportId unit_id", {{"supportId", supportId}});
+                      "option sessionToken deviceType deviceId userId company_id supportId unit_id",
+                      {{"supportId", supportId}});
 }
 
 GetHelpAndSupportVideosArrData GetHelpAndSupportVideosArrData::fromMap(const QJsonObject &o)
 {
     return core::readTextRow<GetHelpAndSupportVideosArrData>(
-        o, {{"supportId", &GetHelpAndSupportVideosArrData::supportId},
-            {"title", &GetHelpAndSupportVideosArrData::title},
-            {"video_url", &GetHelpAndSupportVideosArrData::videoUrl},
-            {"video_thumb", &GetHelpAndSupportVideosArrData::videoThumb}});
+        o,
+        {{"supportId", &GetHelpAndSupportVideosArrData::supportId},
+         {"title", &GetHelpAndSupportVideosArrData::title},
+         {"video_url", &GetHelpAndSupportVideosArrData::videoUrl},
+         {"video_thumb", &GetHelpAndSupportVideosArrData::videoThumb}});
 }
 
 FormMap GetHelpAndSupportVideoListingRequestModel::getMapData() const
@@ -113,7 +119,8 @@ void CreateSupportResponseModel::fromMap(const QJsonObject &o)
 FormMap UploadSupportTicketMediaRequestModel::getMapData() const
 {
     return core::form("UploadSupportTicketMediaRequestModel", "uploadSupportTicketMedia", session,
-                      "deviceType deviceId sessionToken userId option ticketId company_id unit_id", {{"ticketId", ticketId}});
+                      "deviceType deviceId sessionToken userId option ticketId company_id unit_id",
+                      {{"ticketId", ticketId}});
 }
 
 QString mediaAddress(const QString &base, const QString &path)
@@ -126,8 +133,8 @@ QString chatAddress(const QString &number, const QString &message)
 {
     // encodeURIComponent's set of characters left as they are.
     static const QByteArray kept = QByteArrayLiteral("-_.!~*'()");
-    return QString::fromUtf8(core::build::chatUrl) + number + QStringLiteral("?text=")
-           + QString::fromLatin1(QUrl::toPercentEncoding(message, kept));
+    return QString::fromUtf8(core::build::chatUrl) + number + QStringLiteral("?text=") +
+        QString::fromLatin1(QUrl::toPercentEncoding(message, kept));
 }
 
 QString formatDuration(qint64 milliseconds)

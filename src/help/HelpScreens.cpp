@@ -13,19 +13,19 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/Pictures.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/WindowShare.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/theme/Pictures.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/theme/WindowShare.h"
+#include "core/ui/lists/ScrollAreas.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -172,7 +172,8 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     auto *categoryRow = new QWidget(this);
     auto *row = new QHBoxLayout(categoryRow);
     row->setContentsMargins(12, 8, 12, 8);
-    m_all = core::ui::kindButton(core::ui::ButtonKind::Tab, QStringLiteral("All"), QStringLiteral("allChip"), categoryRow);
+    m_all =
+        core::ui::kindButton(core::ui::ButtonKind::Tab, QStringLiteral("All"), QStringLiteral("allChip"), categoryRow);
     core::onSingleTap(m_all, this, [this] { chooseAll(); });
     row->addWidget(m_all);
     auto *strip = core::ui::plainScrollArea(categoryRow);
@@ -190,7 +191,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     m_list = new core::PagedListView(this);
     connect(m_list, &core::PagedListView::refreshRequested, this, &FAQListingActivity::refreshList);
     column->addWidget(m_list, 1);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     showCategories();
     fetch(QStringLiteral("0"));
@@ -247,7 +248,7 @@ void FAQListingActivity::fetch(const QString &categoryId)
         if (sent == m_lastRequest)
             m_list->setReceived(true);
     };
-    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
 }
 
 void FAQListingActivity::showCategories()
@@ -293,7 +294,8 @@ void FAQListingActivity::showQuestions()
                           title->setWordWrap(true);
                           h->addWidget(title, 1);
                           auto *arrow = new QLabel(line);
-                          core::setIconLabel(arrow, QStringLiteral("chevron_right"), core::ui::colour(core::ui::Colour::Icon), 20);
+                          core::setIconLabel(arrow, QStringLiteral("chevron_right"),
+                                             core::ui::colour(core::ui::Colour::Icon), 20);
                           h->addWidget(arrow);
                           return line;
                       },
@@ -314,7 +316,7 @@ FAQDetailsActivity::FAQDetailsActivity(const QString &title, const QString &supp
     auto *column = bareColumn(this);
     header(column, this, QStringLiteral("Details"));
     m_body = scrollColumn(this, column);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
     showRows();
     load();
 }
@@ -337,7 +339,7 @@ void FAQDetailsActivity::load()
         m_whatsAppMessage = m.strWhatsAppsMessage;
         showRows();
     };
-    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
 }
 
 void FAQDetailsActivity::showRows()
@@ -407,14 +409,16 @@ void FAQDetailsActivity::showVote()
 {
     for (const auto &b : std::as_const(m_likeButtons)) {
         if (b)
-            core::setIconButton(b, m_likedStatus == QLatin1String("1") ? QStringLiteral("thumb_up")
-                                                                       : QStringLiteral("thumb_up_outlined"),
+            core::setIconButton(b,
+                                m_likedStatus == QLatin1String("1") ? QStringLiteral("thumb_up")
+                                                                    : QStringLiteral("thumb_up_outlined"),
                                 core::ui::colour(core::ui::Colour::Positive), QStringLiteral("Helpful"));
     }
     for (const auto &b : std::as_const(m_unlikeButtons)) {
         if (b)
-            core::setIconButton(b, m_likedStatus == QLatin1String("2") ? QStringLiteral("thumb_down")
-                                                                       : QStringLiteral("thumb_down_outlined"),
+            core::setIconButton(b,
+                                m_likedStatus == QLatin1String("2") ? QStringLiteral("thumb_down")
+                                                                    : QStringLiteral("thumb_down_outlined"),
                                 core::ui::colour(core::ui::Colour::Error), QStringLiteral("Not helpful"));
     }
 }
@@ -442,12 +446,12 @@ void FAQDetailsActivity::vote(bool like, const QString &supportId)
         core::Road<LikeSupportDetailsResponseModel> road;
         road.onSuccess = done;
         road.setBusy = setBusy;
-        core::send(this, core::Constant::getUser(), request.getMapData(), road);
+        core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
     } else {
         core::Road<UnlikeSupportDetailsResponseModel> road;
         road.onSuccess = done;
         road.setBusy = setBusy;
-        core::send(this, core::Constant::getUser(), request.getMapData(), road);
+        core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
     }
 }
 
@@ -498,20 +502,19 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
         return b;
     };
     auto *contactButton = button(QStringLiteral("Contact"), QStringLiteral("phone"), QStringLiteral("contact"));
-    auto *supportButton = button(QStringLiteral("Send Support"), QStringLiteral("support_agent"),
-                                 QStringLiteral("sendSupport"));
+    auto *supportButton =
+        button(QStringLiteral("Send Support"), QStringLiteral("support_agent"), QStringLiteral("sendSupport"));
     row->addStretch(1);
     row->addWidget(contactButton);
     row->addStretch(1);
     row->addWidget(supportButton);
     row->addStretch(1);
-    core::followWindowSize(buttons, [row](const QSize &window) {
-        row->setContentsMargins(0, 8, 0, int(window.height() * 0.05));
-    });
+    core::followWindowSize(
+        buttons, [row](const QSize &window) { row->setContentsMargins(0, 8, 0, int(window.height() * 0.05)); });
     column->addWidget(buttons);
     core::onSingleTap(contactButton, this, [this] { contact(); });
     core::onSingleTap(supportButton, this, [this] { sendSupport(); });
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     // Ctrl+C and Ctrl+E: also while the support form or a video lies above the hub, so the
     // callbacks are bound to a plain object of this page rather than to the page itself.
@@ -539,7 +542,7 @@ void MostUsedActivity::fetch()
         showVideos();
         core::road::showMessage(this, m.message);
     };
-    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
 }
 
 void MostUsedActivity::showVideos()
@@ -637,7 +640,8 @@ HelpAndSupportActivity::HelpAndSupportActivity(QWidget *parent)
     area->setObjectName(QStringLiteral("pageArea"));
     m_area = bareColumn(area);
     column->addWidget(area, 1);
-    m_swipe = new core::PageSwipe(area, 2, [this] { return m_page; }, [this](int index) { showPage(index); });
+    m_swipe = new core::PageSwipe(
+        area, 2, [this] { return m_page; }, [this](int index) { showPage(index); });
 
     // Ctrl+M and Ctrl+Q act while the hub lives, pages opened from it above it included.
     auto &keys = core::ScreenShortcutHandler::forScreen("HelpAndSupportActivity");
@@ -657,8 +661,14 @@ HelpAndSupportActivity::~HelpAndSupportActivity()
     core::ScreenShortcutHandler::forScreen("HelpAndSupportActivity").guard().returnToHome();
 }
 
-void HelpAndSupportActivity::switchToMostUsed() { switchTo("mostUsed", 0); }
-void HelpAndSupportActivity::switchToFaq() { switchTo("faq", 1); }
+void HelpAndSupportActivity::switchToMostUsed()
+{
+    switchTo("mostUsed", 0);
+}
+void HelpAndSupportActivity::switchToFaq()
+{
+    switchTo("faq", 1);
+}
 
 void HelpAndSupportActivity::switchTo(const char *action, int index)
 {

@@ -17,7 +17,7 @@ class QVBoxLayout;
 namespace core {
 class PageSwipe;
 class PagedListView;
-}
+} // namespace core
 
 namespace help {
 

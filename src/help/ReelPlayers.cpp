@@ -7,10 +7,10 @@
 #include "core/api/Logger.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,8 +66,7 @@ void ReelMultiManager::remove(StreamPlayer *manager)
 DataManager::DataManager(StreamPlayer *reelManager, QStringList urls)
     : m_reelManager(reelManager)
     , m_urls(std::move(urls))
-{
-}
+{}
 
 void DataManager::skipToNextVideo()
 {
@@ -130,8 +129,10 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     auto *centre = new QHBoxLayout;
     m_previous = controlButton(QStringLiteral("skip_previous"), QStringLiteral("Previous video"),
                                QStringLiteral("previous"), m_controls, 35);
-    m_playPause = controlButton(QStringLiteral("pause"), QStringLiteral("Pause"), QStringLiteral("playPause"), m_controls, 50);
-    m_next = controlButton(QStringLiteral("skip_next"), QStringLiteral("Next video"), QStringLiteral("next"), m_controls, 35);
+    m_playPause =
+        controlButton(QStringLiteral("pause"), QStringLiteral("Pause"), QStringLiteral("playPause"), m_controls, 50);
+    m_next = controlButton(QStringLiteral("skip_next"), QStringLiteral("Next video"), QStringLiteral("next"),
+                           m_controls, 35);
     centre->addStretch(1);
     centre->addWidget(m_previous);
     centre->addSpacing(24);
@@ -273,12 +274,15 @@ void ReelMultiPlayer::refresh()
 {
     const bool playing = m_reelManager->isPlaying();
     m_controls->setVisible(m_showControls);
-    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"), core::ui::colour(core::ui::Colour::OnDark),
+    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
+                        core::ui::colour(core::ui::Colour::OnDark),
                         playing ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
     const QColor dim = core::ui::withAlpha(core::ui::Colour::OnDark, 97);
-    core::setIconButton(m_previous, QStringLiteral("skip_previous"), m_dataManager.hasPrevious() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
+    core::setIconButton(m_previous, QStringLiteral("skip_previous"),
+                        m_dataManager.hasPrevious() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
                         QStringLiteral("Previous video"), 35);
-    core::setIconButton(m_next, QStringLiteral("skip_next"), m_dataManager.hasNext() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
+    core::setIconButton(m_next, QStringLiteral("skip_next"),
+                        m_dataManager.hasNext() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
                         QStringLiteral("Next video"), 35);
     const int icon = m_fullScreen ? 40 : 20;
     core::setIconButton(m_fullScreenButton, QStringLiteral("fullscreen"), core::ui::colour(core::ui::Colour::OnDark),
@@ -312,7 +316,8 @@ VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl,
     core::topBar(column, this, QStringLiteral("View"), &back, look);
     m_header = back->parentWidget();
     back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"));
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Back"));
     core::onSingleTap(back, this, [this] {
         m_reelMultiManager.pause();
         if (auto *nav = core::Navigator::of(this))

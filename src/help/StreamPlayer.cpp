@@ -35,7 +35,13 @@ public:
         if (!m_engine || !core::platform::isWebAddress(url)) {
             m_failed = true;
             m_initialized = true;
-            QMetaObject::invokeMethod(this, [this] { Q_EMIT initialized(); Q_EMIT changed(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    Q_EMIT initialized();
+                    Q_EMIT changed();
+                },
+                Qt::QueuedConnection);
             return;
         }
         m_engine->open(url);
@@ -127,10 +133,22 @@ StreamPlayer *makeStreamPlayer(QObject *parent)
     return new MultimediaPlayer(parent);
 }
 
-void setStreamPlayerFactory(StreamPlayerFactory f) { factory() = std::move(f); }
+void setStreamPlayerFactory(StreamPlayerFactory f)
+{
+    factory() = std::move(f);
+}
 
-void KeepAwake::enable() { ++awakeRequests(); }
-void KeepAwake::disable() { awakeRequests() = qMax(0, awakeRequests() - 1); }
-int KeepAwake::requests() { return awakeRequests(); }
+void KeepAwake::enable()
+{
+    ++awakeRequests();
+}
+void KeepAwake::disable()
+{
+    awakeRequests() = qMax(0, awakeRequests() - 1);
+}
+int KeepAwake::requests()
+{
+    return awakeRequests();
+}
 
 } // namespace help

@@ -10,18 +10,18 @@
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/PlainTextEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -151,7 +151,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     fields->addStretch(1);
 
     // The loader lies over the fields only: the back arrow stays usable.
-    m_loader = core::CommonWidget::isLoader(scroll);
+    m_loader = core::CommonWidget::loaderOver(scroll);
 
     m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
@@ -251,7 +251,7 @@ void SupportPageActivity::createTicket(const QString &subject, const QString &de
         m_ticketId = m.ticketId;
         upload();
     };
-    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
 }
 
 void SupportPageActivity::upload()
@@ -259,7 +259,8 @@ void SupportPageActivity::upload()
     core::Log::print(QStringLiteral("imagePath   ") + m_profileImage);
     if (!QFileInfo::exists(m_profileImage)) {
         core::Log::print(QStringLiteral("File does not exist at the specified path."));
-        pictureNotAttached(QStringLiteral("The picture is no longer where it was chosen. Choose it again and press SAVE."));
+        pictureNotAttached(
+            QStringLiteral("The picture is no longer where it was chosen. Choose it again and press SAVE."));
         return;
     }
     if (!m_gate.tryEnter())
@@ -276,7 +277,7 @@ void SupportPageActivity::upload()
         pictureNotAttached(QStringLiteral("Your ticket was raised, but the picture could not be attached. "
                                           "Press SAVE to try again."));
     };
-    core::send(this, core::Constant::getUser(), request.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
 }
 
 void SupportPageActivity::pictureNotAttached(const QString &why)

@@ -15,7 +15,7 @@ namespace core {
 class ErrorField;
 class ImagePickerHandler;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace help {
 

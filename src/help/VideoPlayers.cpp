@@ -5,9 +5,9 @@
 
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -224,7 +224,8 @@ VideoWidget::VideoWidget(const QString &videoUrl, QWidget *parent)
     m_progress = progressSlider(m_controls);
     bar->addWidget(m_progress);
     auto *line = new QHBoxLayout;
-    m_playPause = whiteButton(QStringLiteral("play_arrow"), QStringLiteral("Play"), QStringLiteral("playPause"), m_controls);
+    m_playPause =
+        whiteButton(QStringLiteral("play_arrow"), QStringLiteral("Play"), QStringLiteral("playPause"), m_controls);
     m_mute = whiteButton(QStringLiteral("volume_up"), QStringLiteral("Mute"), QStringLiteral("mute"), m_controls);
     m_position = whiteText(QStringLiteral("position"), m_controls);
     auto *full = whiteButton(QStringLiteral("fullscreen"), QStringLiteral("Full screen"), QStringLiteral("fullScreen"),
@@ -279,9 +280,11 @@ void VideoWidget::refresh()
     const bool playing = m_player->isPlaying();
     m_controls->setVisible(m_showControls);
     m_bigPlay->setVisible(!playing && !m_showControls);
-    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"), core::ui::colour(core::ui::Colour::OnDark),
+    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
+                        core::ui::colour(core::ui::Colour::OnDark),
                         playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
-    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"), core::ui::colour(core::ui::Colour::OnDark),
+    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"),
+                        core::ui::colour(core::ui::Colour::OnDark),
                         m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
     m_position->setText(formatDuration(m_player->position()));
     followPlayer(m_progress, m_player);
@@ -371,7 +374,8 @@ VideoClassFullView::VideoClassFullView(const QString &videoUrl, QWidget *parent)
     auto *middle = new QHBoxLayout;
     auto *backward = whiteButton(QStringLiteral("replay_10"), QStringLiteral("Back 10 seconds"),
                                  QStringLiteral("seekBackward"), m_overlay, 40);
-    m_playPause = whiteButton(QStringLiteral("pause"), QStringLiteral("Pause"), QStringLiteral("playPause"), m_overlay, 50);
+    m_playPause =
+        whiteButton(QStringLiteral("pause"), QStringLiteral("Pause"), QStringLiteral("playPause"), m_overlay, 50);
     auto *forward = whiteButton(QStringLiteral("forward_10"), QStringLiteral("Forward 10 seconds"),
                                 QStringLiteral("seekForward"), m_overlay, 40);
     middle->addStretch(1);
@@ -428,9 +432,11 @@ VideoClassFullView::~VideoClassFullView()
 void VideoClassFullView::refresh()
 {
     m_overlay->setVisible(m_showControls);
-    core::setIconButton(m_playPause, m_isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow"), core::ui::colour(core::ui::Colour::OnDark),
+    core::setIconButton(m_playPause, m_isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
+                        core::ui::colour(core::ui::Colour::OnDark),
                         m_isPlaying ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
-    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"), core::ui::colour(core::ui::Colour::OnDark),
+    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"),
+                        core::ui::colour(core::ui::Colour::OnDark),
                         m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
     m_position->setText(formatDuration(m_player->position()));
     m_duration->setText(formatDuration(m_player->duration()));
@@ -447,8 +453,14 @@ void VideoClassFullView::togglePlayPause()
     refresh();
 }
 
-void VideoClassFullView::seekBackward() { m_player->seek(m_player->position() - kSeekStep); }
-void VideoClassFullView::seekForward() { m_player->seek(m_player->position() + kSeekStep); }
+void VideoClassFullView::seekBackward()
+{
+    m_player->seek(m_player->position() - kSeekStep);
+}
+void VideoClassFullView::seekForward()
+{
+    m_player->seek(m_player->position() + kSeekStep);
+}
 
 void VideoClassFullView::toggleMute()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QPointer>
 #include <QString>

@@ -14,26 +14,26 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TableInputCell.h"
-#include "core/ui/ChoiceAlert.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/RoundedFrame.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/fields/TableInputCell.h"
+#include "core/ui/dialogs/ChoiceAlert.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/RoundedFrame.h"
 #include "core/nav/PopupFrame.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "items/FieldFilters.h"
 #include "items/ItemArithmetic.h"
 #include "items/ShortageListingActivity.h"
@@ -71,7 +71,6 @@ struct KindTexts
 constexpr KindTexts kItemTexts{"Add Item Name", "Edit Item Name", "Item Name", "Enter Item Name"};
 constexpr KindTexts kYarnTexts{"Add Yarn Name", "Edit Yarn Name", "Yarn Name", "Enter Yarn Name"};
 
-
 // The yarn form's card takes this share of the window's width.
 constexpr double kYarnCardWidth = 0.40;
 
@@ -86,8 +85,8 @@ QWidget *figure(QWidget *parent, const QString &name, QLabel **label, TooLong to
     core::ui::setFieldBoxLook(box);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(10, 0, 10, 0);
-    QLabel *l = tooLong == TooLong::Scrolls ? static_cast<QLabel *>(new core::ScrollingText(box))
-                                            : new core::ElidedLabel(box);
+    QLabel *l =
+        tooLong == TooLong::Scrolls ? static_cast<QLabel *>(new core::ScrollingText(box)) : new core::ElidedLabel(box);
     l->setObjectName(name);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(l, 1);
@@ -194,15 +193,17 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     if (!m_state.isYarn())
         bodyColumn->addWidget(new QLabel(QStringLiteral("WARP"), body));
     m_name = addField(body, QStringLiteral("itemName"), QString::fromLatin1(texts.nameLabel),
-                      QString::fromLatin1(texts.nameHint), QString::fromLatin1(texts.nameHint), &ItemFormState::itemName,
-                      false);
+                      QString::fromLatin1(texts.nameHint), QString::fromLatin1(texts.nameHint),
+                      &ItemFormState::itemName, false);
     bodyColumn->addWidget(m_name);
     if (m_state.isYarn())
         buildYarnForm(body);
     else
         buildItemForm(body);
 
-    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_state.isEdit() ? QStringLiteral("Update") : QStringLiteral("Save"), QStringLiteral("save"), body);
+    m_save = core::ui::kindButton(core::ui::ButtonKind::Bar,
+                                  m_state.isEdit() ? QStringLiteral("Update") : QStringLiteral("Save"),
+                                  QStringLiteral("save"), body);
     bodyColumn->addWidget(m_save);
     bodyColumn->addStretch(1);
     scroll->setWidget(body);
@@ -211,7 +212,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     column->addWidget(scroll, 1);
     core::onSingleTap(m_save, this, [this] { saveItem(); });
 
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -229,8 +230,8 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
 }
 
 core::ErrorField *AddItemDialog::addField(QWidget *parent, const QString &name, const QString &label,
-                                          const QString &hint, const QString &message,
-                                          QString ItemFormState::*member, bool trailingPointRule)
+                                          const QString &hint, const QString &message, QString ItemFormState::*member,
+                                          bool trailingPointRule)
 {
     auto *field = new core::ErrorField(name, label, hint, message, parent);
     field->takeSingleTapsOnly();
@@ -252,27 +253,33 @@ void AddItemDialog::buildYarnForm(QWidget *body)
                         QStringLiteral("Enter valid denier"), &ItemFormState::denier, true);
     core::LineEditFilter::setMaxLength(m_denier->edit(), 10);
     // The deniers are figures: the item form's number rule.
-    core::LineEditFilter::install(m_denier->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    core::LineEditFilter::install(
+        m_denier->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     column->addWidget(m_denier);
     if (!m_state.worksWithCut())
         return;
-    m_colour = choice(body, QStringLiteral("colour"), QStringLiteral("Colour"), QStringLiteral("Select Colour"), this,
-                      [this] { openColourPicker(); }, [this] {
-                          m_state.clearColour();
-                          refreshFigures();
-                      });
+    m_colour = choice(
+        body, QStringLiteral("colour"), QStringLiteral("Colour"), QStringLiteral("Select Colour"), this,
+        [this] { openColourPicker(); },
+        [this] {
+            m_state.clearColour();
+            refreshFigures();
+        });
     column->addWidget(m_colour);
-    m_shade = choice(body, QStringLiteral("shade"), QStringLiteral("Shade Number"), QStringLiteral("Select Shade"), this,
-                     [this] { openShadePicker(); }, [this] {
-                         m_state.clearShade();
-                         refreshFigures();
-                     });
+    m_shade = choice(
+        body, QStringLiteral("shade"), QStringLiteral("Shade Number"), QStringLiteral("Select Shade"), this,
+        [this] { openShadePicker(); },
+        [this] {
+            m_state.clearShade();
+            refreshFigures();
+        });
     column->addWidget(m_shade);
     m_actualDenier = addField(body, QStringLiteral("actualDenier"), QStringLiteral("Actual Denier"),
                               QStringLiteral("Enter Actual Denier"), QStringLiteral("Enter valid actual denier"),
                               &ItemFormState::actualDenier, true);
     core::LineEditFilter::setMaxLength(m_actualDenier->edit(), 10);
-    core::LineEditFilter::install(m_actualDenier->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    core::LineEditFilter::install(
+        m_actualDenier->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     column->addWidget(m_actualDenier);
 }
 
@@ -282,15 +289,18 @@ void AddItemDialog::buildItemForm(QWidget *body)
     auto *warp = new QGridLayout;
     warp->setColumnStretch(0, 1);
     warp->setColumnStretch(1, 1);
-    m_warpYarn = choice(body, QStringLiteral("warpYarn"), QStringLiteral("Yarn Name"), QStringLiteral("Yarn Name"), this,
-                        [this] { openWarpYarnPicker(); }, [this] {
-                            m_state.clearWarpYarn();
-                            refreshFigures();
-                        });
+    m_warpYarn = choice(
+        body, QStringLiteral("warpYarn"), QStringLiteral("Yarn Name"), QStringLiteral("Yarn Name"), this,
+        [this] { openWarpYarnPicker(); },
+        [this] {
+            m_state.clearWarpYarn();
+            refreshFigures();
+        });
     warp->addWidget(m_warpYarn, 0, 0);
     m_ends = addField(body, QStringLiteral("ends"), QStringLiteral("ENDS"), QStringLiteral("Enter Value"),
                       QStringLiteral("Enter valid ENDS"), &ItemFormState::ends, true);
-    core::LineEditFilter::install(m_ends->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    core::LineEditFilter::install(
+        m_ends->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     // ENDS cannot be left by a click elsewhere while it ends with a point.
     m_ends->edit()->installEventFilter(this);
     warp->addWidget(m_ends, 0, 1);
@@ -298,14 +308,17 @@ void AddItemDialog::buildItemForm(QWidget *body)
         return labelled(body, label, figure(body, name, figureLabel, tooLong));
     };
     warp->addWidget(shown(QStringLiteral("Denier"), QStringLiteral("warpDenier"), &m_warpDenier, TooLong::Cut), 1, 0);
-    m_shortage = choice(body, QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Shortage"), this,
-                        [this] { openShortagePicker(); }, [this] {
-                            m_state.clearShortage();
-                            refreshFigures();
-                        });
+    m_shortage = choice(
+        body, QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Shortage"), this,
+        [this] { openShortagePicker(); },
+        [this] {
+            m_state.clearShortage();
+            refreshFigures();
+        });
     warp->addWidget(m_shortage, 1, 1);
     warp->addWidget(shown(QStringLiteral("Rate"), QStringLiteral("warpRate"), &m_warpRate, TooLong::Scrolls), 2, 0);
-    warp->addWidget(shown(QStringLiteral("Warp Amount"), QStringLiteral("warpAmount"), &m_warpAmount, TooLong::Scrolls), 2, 1);
+    warp->addWidget(shown(QStringLiteral("Warp Amount"), QStringLiteral("warpAmount"), &m_warpAmount, TooLong::Scrolls),
+                    2, 1);
     warp->addWidget(shown(QStringLiteral("Weight"), QStringLiteral("weight"), &m_weight, TooLong::Cut), 3, 0, 1, 2);
     column->addLayout(warp);
 
@@ -326,7 +339,8 @@ void AddItemDialog::buildItemForm(QWidget *body)
     connect(m_tableScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &AddItemDialog::fitWeftTable);
 
     auto *bar = new QHBoxLayout;
-    m_removeLast = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Remove Last"), QStringLiteral("removeLast"), body);
+    m_removeLast = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Remove Last"),
+                                        QStringLiteral("removeLast"), body);
     // With a single row the place of "Remove Last" stays empty.
     QSizePolicy keepPlace = m_removeLast->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
@@ -337,7 +351,8 @@ void AddItemDialog::buildItemForm(QWidget *body)
     core::ui::setTextKind(m_weftErrorLabel, core::ui::TextKind::Error);
     m_weftErrorLabel->hide();
     bar->addWidget(m_weftErrorLabel, 1, Qt::AlignCenter);
-    auto *addMore = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Add More"), QStringLiteral("addMore"), body);
+    auto *addMore =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Add More"), QStringLiteral("addMore"), body);
     for (QPushButton *b : {m_removeLast, addMore})
         core::ui::setFamily(b, core::ui::Colour::Pink);
     bar->addStretch(1);
@@ -365,14 +380,18 @@ void AddItemDialog::buildItemForm(QWidget *body)
     auto *charges = new QGridLayout;
     charges->setColumnStretch(0, 1);
     charges->setColumnStretch(1, 1);
-    charges->addWidget(shown(QStringLiteral("Job Charges"), QStringLiteral("jobCharges"), &m_jobCharges, TooLong::Cut), 0, 0);
+    charges->addWidget(shown(QStringLiteral("Job Charges"), QStringLiteral("jobCharges"), &m_jobCharges, TooLong::Cut),
+                       0, 0);
     m_warpingCharges = addField(body, QStringLiteral("warpingCharges"), QStringLiteral("Warping Charges"),
                                 QStringLiteral("Enter Value"), QStringLiteral("Enter valid costing"),
                                 &ItemFormState::warpingCharges, true);
-    core::LineEditFilter::install(m_warpingCharges->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    core::LineEditFilter::install(
+        m_warpingCharges->edit(),
+        core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     charges->addWidget(m_warpingCharges, 0, 1);
-    charges->addWidget(shown(QStringLiteral("Warping Amount"), QStringLiteral("warpingAmount"), &m_warpingAmount, TooLong::Scrolls),
-                       1, 0);
+    charges->addWidget(
+        shown(QStringLiteral("Warping Amount"), QStringLiteral("warpingAmount"), &m_warpingAmount, TooLong::Scrolls), 1,
+        0);
     m_prefix = addField(body, QStringLiteral("prefix"), QStringLiteral("Prefix"), QStringLiteral("Enter Value"),
                         QStringLiteral("Enter valid prefix"), &ItemFormState::itemPrefix, true);
     core::LineEditFilter::setMaxLength(m_prefix->edit(), 5);
@@ -403,8 +422,8 @@ void AddItemDialog::rebuildWeftTable()
     if (feeders)
         headings << QStringLiteral("Feeder");
     headings << QStringLiteral("Yarn Name") << QStringLiteral("Pick") << QStringLiteral("DENIER")
-             << QStringLiteral("WIDTH") << QStringLiteral("SHORTAGE") << QStringLiteral("RATE") << QStringLiteral("Amount")
-             << QStringLiteral("Warp\nWeight") << QString();
+             << QStringLiteral("WIDTH") << QStringLiteral("SHORTAGE") << QStringLiteral("RATE")
+             << QStringLiteral("Amount") << QStringLiteral("Warp\nWeight") << QString();
     for (int c = 0; c < headings.size(); ++c) {
         auto *h = new QLabel(headings.at(c), m_table);
         h->setObjectName(QStringLiteral("weftHeading_%1").arg(c));
@@ -522,8 +541,8 @@ bool AddItemDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table && event->type() == QEvent::LayoutRequest)
         fitWeftTable();
-    if (m_ends && watched == m_ends->edit() && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason && trailingPoint(m_ends->text())) {
+    if (m_ends && watched == m_ends->edit() && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason && trailingPoint(m_ends->text())) {
         QTimer::singleShot(0, m_ends->edit(), [this] {
             if (isVisible())
                 m_ends->edit()->setFocus(Qt::OtherFocusReason);
@@ -589,7 +608,7 @@ void AddItemDialog::setWeftError(bool on)
 namespace {
 
 // Opens a picker of another area; `answer` gets the map it closes with.
-template<typename Args>
+template <typename Args>
 void openPicker(QWidget *form, core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
                 std::function<void(const QVariantMap &)> answer)
 {
@@ -612,36 +631,41 @@ void AddItemDialog::openWarpYarnPicker()
 void AddItemDialog::openWeftYarnPicker(int row)
 {
     m_weftYarnPick = row >= 0;
-    openPicker(this, screens::ChooseYarnNameActivity, "Yarn Names", screens::ChooseYarnNameArgs{qMax(row, 0)}, [this](const QVariantMap &m) {
-        const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
-        backToSetYarnName({text("yarnName"), text("yarnId"), text("avgRate"), text("denier"), text("lotNumber"),
-                           text("lotName")},
-                          m.value(QStringLiteral("row")).toInt());
-    });
+    openPicker(this, screens::ChooseYarnNameActivity, "Yarn Names", screens::ChooseYarnNameArgs{qMax(row, 0)},
+               [this](const QVariantMap &m) {
+                   const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
+                   backToSetYarnName({text("yarnName"), text("yarnId"), text("avgRate"), text("denier"),
+                                      text("lotNumber"), text("lotName")},
+                                     m.value(QStringLiteral("row")).toInt());
+               });
 }
 
 void AddItemDialog::openColourPicker()
 {
-    openPicker(this, screens::ColourListingActivity, "Colour List", screens::MasterListingArgs{}, [this](const QVariantMap &m) {
-        backFromColourListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
-                              m.value(QStringLiteral("row")).toInt());
-    });
+    openPicker(this, screens::ColourListingActivity, "Colour List", screens::MasterListingArgs{},
+               [this](const QVariantMap &m) {
+                   backFromColourListing(m.value(QStringLiteral("name")).toString(),
+                                         m.value(QStringLiteral("id")).toString(),
+                                         m.value(QStringLiteral("row")).toInt());
+               });
 }
 
 void AddItemDialog::openShadePicker()
 {
-    openPicker(this, screens::ShadeListingActivity, "Shade List", screens::MasterListingArgs{}, [this](const QVariantMap &m) {
-        backFromShadeListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
-                             m.value(QStringLiteral("row")).toInt());
-    });
+    openPicker(
+        this, screens::ShadeListingActivity, "Shade List", screens::MasterListingArgs{}, [this](const QVariantMap &m) {
+            backFromShadeListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
+                                 m.value(QStringLiteral("row")).toInt());
+        });
 }
 
 void AddItemDialog::openShortagePicker()
 {
     m_weftYarnPick = false;
     auto answer = core::boundTo<const QString &, const QString &>(
-        this, std::function<void(const QString &, const QString &)>(
-                  [this](const QString &n, const QString &i) { backToDailyCosting(n, i); }));
+        this, std::function<void(const QString &, const QString &)>([this](const QString &n, const QString &i) {
+            backToDailyCosting(n, i);
+        }));
     core::Navigator::of(this)->push(new ShortageListingActivity(answer, QString()));
 }
 
@@ -692,7 +716,7 @@ void AddItemDialog::callGetItemDetails()
         rebuildWeftTable();
         refreshFigures();
     };
-    core::send<GetItemDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetItemDetailsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 // ---- weft row delete ----
@@ -723,7 +747,7 @@ void AddItemDialog::callDeleteItems(const QString &weftRowId)
         rebuildWeftTable();
         refreshFigures();
     };
-    core::send<DeleteItemWeftDataResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteItemWeftDataResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 // ---- saving ----
@@ -731,14 +755,22 @@ void AddItemDialog::callDeleteItems(const QString &weftRowId)
 core::ErrorField *AddItemDialog::fieldFor(ItemField field) const
 {
     switch (field) {
-    case ItemField::Name: return m_name;
-    case ItemField::Ends: return m_ends;
-    case ItemField::Denier: return m_denier;
-    case ItemField::ActualDenier: return m_actualDenier;
-    case ItemField::WarpingCharges: return m_warpingCharges;
-    case ItemField::Cut: return m_cut;
-    case ItemField::Prefix: return m_prefix;
-    default: return nullptr;
+    case ItemField::Name:
+        return m_name;
+    case ItemField::Ends:
+        return m_ends;
+    case ItemField::Denier:
+        return m_denier;
+    case ItemField::ActualDenier:
+        return m_actualDenier;
+    case ItemField::WarpingCharges:
+        return m_warpingCharges;
+    case ItemField::Cut:
+        return m_cut;
+    case ItemField::Prefix:
+        return m_prefix;
+    default:
+        return nullptr;
     }
 }
 
@@ -797,7 +829,7 @@ void AddItemDialog::saveItem()
         road.setLoading = [](bool) {};
         road.setBusy = busy;
         road.onSuccess = [done](const EditItemNameResponseModel &) { done(); };
-        core::send<EditItemNameResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<EditItemNameResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         SaveItemRequestModel model;
         model.session = ItemSession::fromPreferences();
@@ -806,7 +838,7 @@ void AddItemDialog::saveItem()
         road.gate = &m_gate;
         road.setBusy = busy;
         road.onSuccess = [done](const SaveItemNameResponseModel &) { done(); };
-        core::send<SaveItemNameResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<SaveItemNameResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
     if (!m_gate.busy())
         restoreSaveButton(); // offline: nothing was sent

@@ -18,7 +18,7 @@ class ErrorField;
 namespace ui {
 class ChoiceField;
 }
-}
+} // namespace core
 
 namespace items {
 
@@ -46,7 +46,8 @@ struct YarnChoice
 // to reload and the form closes with true.
 // What the form opens on: its kind, the module it saves under, the stored item it edits (none: it
 // adds one) and the per-pick expense of the opener's list ("" until that list has loaded).
-struct ItemFormOpening {
+struct ItemFormOpening
+{
     ItemKind kind = ItemKind::Item;
     QString moduleId{};
     QString itemId{};

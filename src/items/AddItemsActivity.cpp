@@ -1,7 +1,7 @@
 #include "items/AddItemsActivity.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/ChoiceAlert.h"
+#include "core/ui/dialogs/ChoiceAlert.h"
 
 namespace items {
 
@@ -13,8 +13,7 @@ AddItemsActivity::AddItemsActivity(AddItemsInterface listener, const QString &ca
     , m_listener(std::move(listener))
     , m_callerTag(callerTag)
     , m_rowIndex(rowIndex)
-{
-}
+{}
 
 void AddItemsActivity::pick(const GetItemNamesListingArrData &row)
 {
@@ -22,8 +21,8 @@ void AddItemsActivity::pick(const GetItemNamesListingArrData &row)
         core::ChoiceAlert::open(this, notInBhidanText(), {QStringLiteral("Cancel")}, 0, {});
         return;
     }
-    const PickedItem item{row.itemName, row.itemId, row.totalPick(), row.ends, m_rowIndex,
-                          row.serialNo, row.itemPrefix, row.cut};
+    const PickedItem item{row.itemName, row.itemId,   row.totalPick(), row.ends,
+                          m_rowIndex,   row.serialNo, row.itemPrefix,  row.cut};
     if (m_listener)
         m_listener(item);
     core::Navigator::of(this)->close(this, item.toChoice());

@@ -8,11 +8,11 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -53,8 +53,9 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const AddMachi
                                   QStringLiteral("Enter Machine Number"),
                                   QStringLiteral("Please enter valid machine number"), this);
     m_name->setText(args.machineName);
-    core::LineEditFilter::install(m_name->edit(), core::AlphanumWithSpaceFormatter(
-                                                      core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
+    core::LineEditFilter::install(
+        m_name->edit(),
+        core::AlphanumWithSpaceFormatter(core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
     column->addWidget(m_name);
     connect(m_name->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
         if (!t.trimmed().isEmpty())
@@ -115,14 +116,14 @@ void AddMachineDialog::callSaveMachineApiFunction()
         edit.setBusy = busy;
         edit.setLoading = [](bool) {}; // a rename shows no loader
         edit.onSuccess = [done](const EditMachineResponseModel &) { done(); };
-        core::send<EditMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), edit);
+        core::send<EditMachineResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), edit);
         return;
     }
     SaveMachineRequestModel model;
     model.session = ItemSession::fromPreferences();
     model.name = name;
     road.onSuccess = [done](const SaveMachineResponseModel &) { done(); };
-    core::send<SaveMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<SaveMachineResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace items

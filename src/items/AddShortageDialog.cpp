@@ -8,12 +8,12 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/buttons/SingleTap.h"
 #include "items/ListModels.h"
 
 #include <QHBoxLayout>
@@ -49,18 +49,22 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const GetSho
         core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"));
     core::PopupFrame::setWindowShare(this, 0.40, 0.40);
 
-    m_value = new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
-                                   QStringLiteral("Please enter valid shortage"), this);
+    m_value =
+        new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
+                             QStringLiteral("Please enter valid shortage"), this);
     m_value->setText(row.name);
-    core::LineEditFilter::install(m_value->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
+    core::LineEditFilter::install(
+        m_value->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
     column->addWidget(m_value);
     // While typing, the error pair shows exactly when the text ends with a point.
     connect(m_value->edit(), &QLineEdit::textChanged, this,
             [this](const QString &t) { m_value->setError(!t.isEmpty() && t.endsWith(u'.')); });
 
-    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update Shortage") : QStringLiteral("Add Shortage"), QStringLiteral("save"), this);
+    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar,
+                                      m_edit ? QStringLiteral("Update Shortage") : QStringLiteral("Add Shortage"),
+                                      QStringLiteral("save"), this);
     column->addWidget(save);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     // The close icon, the save button and the error icon act on a single tap only.
     core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
@@ -107,7 +111,7 @@ void AddShortageDialog::callShortageApiFunction()
         road.gate = &m_gate;
         road.setLoading = loading;
         road.onSuccess = [done](const EditShortageResponseModel &) { done(); };
-        core::send<EditShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<EditShortageResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
         return;
     }
     AddShortageRequestModel model;
@@ -117,7 +121,7 @@ void AddShortageDialog::callShortageApiFunction()
     road.gate = &m_gate;
     road.setLoading = loading;
     road.onSuccess = [done](const AddShortageResponseModel &) { done(); };
-    core::send<AddShortageResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<AddShortageResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace items

@@ -9,7 +9,7 @@
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace items {
 

@@ -1,7 +1,7 @@
 #include "items/DailyCostingItemListActivity.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/pages/SideDrawer.h"
 #include <QWidget>
 
 namespace items {

@@ -6,10 +6,10 @@
 #include "core/text/InputFormatters.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
+#include "core/ui/dialogs/CommonWidget.h"
 #include "items/AddMachineDialog.h"
-#include "core/ui/ChoiceAlert.h"
-#include "core/ui/ListScreen.h"
+#include "core/ui/dialogs/ChoiceAlert.h"
+#include "core/ui/lists/ListScreen.h"
 
 #include <limits>
 
@@ -34,10 +34,11 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Drops, QString()};
     options.tapEndsSearch = true;
     options.singleTapBackAndClear = true;
-    m_frame = core::listScreen::build(this,
-                                {kScreen, "addMachineDailyCosting", options,
-                                 core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
-                                [this] { addMachineDailyCosting(); });
+    m_frame = core::listScreen::build(
+        this,
+        {kScreen, "addMachineDailyCosting", options,
+         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
+        [this] { addMachineDailyCosting(); });
     connect(m_frame, &core::PickerScreen::listWanted, this,
             &DailyMachineListingActivity::callGetMachineListingApiFunction);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &DailyMachineListingActivity::pick);
@@ -88,12 +89,13 @@ void DailyMachineListingActivity::callGetMachineMeterProdData(const GetMachinesL
             handBack(machine);
             return;
         }
-        core::ChoiceAlert::open(this, QStringLiteral("You are trying to enter machine which is not available in Beam Load."),
-                          {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1,
-                          [self = QPointer<DailyMachineListingActivity>(this), machine](int index) {
-                              if (self && index == 1)
-                                  self->handBack(machine);
-                          });
+        core::ChoiceAlert::open(this,
+                                QStringLiteral("You are trying to enter machine which is not available in Beam Load."),
+                                {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1,
+                                [self = QPointer<DailyMachineListingActivity>(this), machine](int index) {
+                                    if (self && index == 1)
+                                        self->handBack(machine);
+                                });
     };
     road.onRefused = [this, current](const GetMachineMeterProdDataResponseModel &m) {
         if (current())
@@ -103,7 +105,7 @@ void DailyMachineListingActivity::callGetMachineMeterProdData(const GetMachinesL
         if (current())
             core::CommonWidget::gotoErrorScreen(this);
     };
-    core::send<GetMachineMeterProdDataResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetMachineMeterProdDataResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void DailyMachineListingActivity::handBack(const GetMachinesListingArrData &machine)
@@ -116,13 +118,13 @@ void DailyMachineListingActivity::handBack(const GetMachinesListingArrData &mach
 
 void DailyMachineListingActivity::addMachineDailyCosting()
 {
-    m_frame->runAdd(kScreen, QStringLiteral("addMachineDailyCosting"),
-                    [this] { openDialog({}); });
+    m_frame->runAdd(kScreen, QStringLiteral("addMachineDailyCosting"), [this] { openDialog({}); });
 }
 
 void DailyMachineListingActivity::openDialog(const AddMachineArgs &machine)
 {
-    auto *dialog = new AddMachineDialog(core::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machine);
+    auto *dialog =
+        new AddMachineDialog(core::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machine);
     core::showSafeDialog(this, dialog, false);
 }
 
@@ -137,8 +139,9 @@ void DailyMachineListingActivity::deleteRow(int index)
         this, rows(), index, &GetMachinesListingArrData::machineId, &DeleteMachineRequestModel::machineId,
         [this](const QString &machineId) {
             // The deleted machine leaves the list at once; the whole list then comes again.
-            m_frame->dropRows(m_list, &GetMachinesListingArrData::name,
-                              [&machineId](const GetMachinesListingArrData &row) { return row.machineId == machineId; });
+            m_frame->dropRows(
+                m_list, &GetMachinesListingArrData::name,
+                [&machineId](const GetMachinesListingArrData &row) { return row.machineId == machineId; });
             callGetMachineListingApiFunction(false, QString());
         });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/PagedList.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/lists/PagedList.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "items/ItemCallbacks.h"
 #include "items/ItemModels.h"
 #include "items/ListModels.h"

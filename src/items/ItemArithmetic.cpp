@@ -12,7 +12,7 @@ using core::NumberText::roundTo;
 namespace {
 
 // Reads every text; false when one of them is not a number.
-template<std::size_t N>
+template <std::size_t N>
 bool readAll(const QString *const (&texts)[N], double (&values)[N])
 {
     for (std::size_t i = 0; i < N; ++i) {
@@ -92,12 +92,11 @@ double jobCharges(double totalPick, const QString &perPickExpense)
     return ok ? totalPick * expense : 0.0;
 }
 
-double finalDcv(double warpDcv, double weftDcv, double jobCharges, double warpingAmount, bool byCut,
-                const QString &cut)
+double finalDcv(double warpDcv, double weftDcv, double jobCharges, double warpingAmount, bool byCut, const QString &cut)
 {
-    const double sum = ((roundTo(warpDcv, Decimals::WarpDcvInFinal) + roundTo(weftDcv, Decimals::WeftDcvInFinal))
-                        + roundTo(jobCharges, Decimals::JobChargesInFinal))
-                       + roundTo(warpingAmount, Decimals::WarpingAmountInFinal);
+    const double sum = ((roundTo(warpDcv, Decimals::WarpDcvInFinal) + roundTo(weftDcv, Decimals::WeftDcvInFinal)) +
+                        roundTo(jobCharges, Decimals::JobChargesInFinal)) +
+        roundTo(warpingAmount, Decimals::WarpingAmountInFinal);
     if (!byCut)
         return sum;
     bool ok = false;

@@ -13,14 +13,14 @@ inline constexpr double DenierLength = 9000000.0;
 
 // The decimals of each figure: as the form shows it, and as the save sends it.
 namespace Decimals {
-inline constexpr int RowShown = 4;          // weft row Amount and Warp Weight cells
-inline constexpr int WarpWeightShown = 7;   // Weight
-inline constexpr int WarpAmountShown = 9;   // Warp Amount
+inline constexpr int RowShown = 4;        // weft row Amount and Warp Weight cells
+inline constexpr int WarpWeightShown = 7; // Weight
+inline constexpr int WarpAmountShown = 9; // Warp Amount
 inline constexpr int WarpingAmountShown = 8;
 inline constexpr int JobChargesShown = 2;
 inline constexpr int FinalDcvShown = 8;
-inline constexpr int Sent = 8;              // dcv, weight, final_dcv and the weft rows' dcv, weight
-inline constexpr int JobChargesSent = 2;    // job_charges
+inline constexpr int Sent = 8;           // dcv, weight, final_dcv and the weft rows' dcv, weight
+inline constexpr int JobChargesSent = 2; // job_charges
 // The roundings inside the final DCV.
 inline constexpr int WarpWeightInWarpingAmount = 7;
 inline constexpr int WarpDcvInFinal = 9;
@@ -63,6 +63,9 @@ QString shownFigure(double value, int decimals);
 // the text from its first digit 0-9 to its end, read as a whole number, plus one; the last text
 // unchanged when that part is empty or not a whole number. "F3" -> "4", "2.5" -> "2.5", "" -> "".
 QString nextFeeder(const QString &last);
-inline QString firstFeeder() { return QStringLiteral("1"); }
+inline QString firstFeeder()
+{
+    return QStringLiteral("1");
+}
 
 } // namespace items::ItemArithmetic

@@ -6,7 +6,7 @@ namespace items {
 enum class ItemField {
     Name,
     Ends,
-    Denier,         // the yarn form's denier
+    Denier, // the yarn form's denier
     ActualDenier,
     WarpingCharges,
     Cut,

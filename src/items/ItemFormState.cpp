@@ -97,7 +97,8 @@ bool ItemFormState::dropStoredRow(const QString &itemWeftDataId)
         return true;
     if (itemWeftDataId.isEmpty())
         return false;
-    return removedRows.removeIf([&](const GetItemDetailsArrDataSet &r) { return r.itemWeftDataId == itemWeftDataId; }) > 0;
+    return removedRows.removeIf([&](const GetItemDetailsArrDataSet &r) { return r.itemWeftDataId == itemWeftDataId; }) >
+        0;
 }
 
 // ---- choices ----
@@ -164,7 +165,8 @@ void ItemFormState::clearShade()
 
 // ---- loading ----
 
-void ItemFormState::fillFromDetails(const QList<GetItemDetailsArrData> &items, const QList<GetItemDetailsArrDataSet> &rows)
+void ItemFormState::fillFromDetails(const QList<GetItemDetailsArrData> &items,
+                                    const QList<GetItemDetailsArrDataSet> &rows)
 {
     for (const GetItemDetailsArrData &item : items) {
         itemName = item.itemName;
@@ -281,7 +283,8 @@ FieldRef largest(const QList<Input> &inputs)
 std::optional<FieldRef> ItemFormState::nonFiniteInput() const
 {
     const Input shortage{{ItemField::Shortage}, &shortageName};
-    const QList<Input> warpWeightInputs{{{ItemField::Ends}, &ends}, {{ItemField::WarpYarnDenier}, &warpYarnDenier}, shortage};
+    const QList<Input> warpWeightInputs{
+        {{ItemField::Ends}, &ends}, {{ItemField::WarpYarnDenier}, &warpYarnDenier}, shortage};
     QList<Input> warpDcvInputs = warpWeightInputs;
     warpDcvInputs.append({{ItemField::WarpYarnRate}, &warpYarnRate});
 
@@ -363,7 +366,10 @@ QString ItemFormState::toJson() const
         row.add(QLatin1String("pick"), r.pick)
             .add(QLatin1String("denier"), r.denier)
             .add(QLatin1String("width"), r.width)
-            .add(QLatin1String("shortage"), !isEdit() ? shortageId : r.stored ? r.stored->shortage : QString())
+            .add(QLatin1String("shortage"),
+                 !isEdit()      ? shortageId
+                     : r.stored ? r.stored->shortage
+                                : QString())
             .add(QLatin1String("rate"), r.rate)
             .add(QLatin1String("dcv"), toFixed(calculateDCV(i), A::Decimals::Sent))
             .add(QLatin1String("weight"), toFixed(calculateWeight(i), A::Decimals::Sent))

@@ -27,7 +27,7 @@ struct WeftRow
     QString pick;
     QString denier; // the chosen yarn's denier
     QString width;
-    QString rate;   // the chosen yarn's average rate
+    QString rate; // the chosen yarn's average rate
     // The row as it was loaded; none for a row added in the form.
     std::optional<GetItemDetailsArrDataSet> stored;
     // A row added in place of a loaded row that Remove Last took off: the service record it

@@ -1,7 +1,7 @@
 #include "items/ItemMasterMainActivity.h"
 
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/pages/SideDrawer.h"
 
 #include <QHBoxLayout>
 

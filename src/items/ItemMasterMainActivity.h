@@ -25,8 +25,7 @@ class ItemMasterMainActivity : public ItemMasterScreen
 public:
     explicit ItemMasterMainActivity(QWidget *parent = nullptr)
         : ItemMasterScreen(Kind::Items, parent)
-    {
-    }
+    {}
 };
 
 // "Yarn Master".
@@ -36,8 +35,7 @@ class YarnMasterMainActivity : public ItemMasterScreen
 public:
     explicit YarnMasterMainActivity(QWidget *parent = nullptr)
         : ItemMasterScreen(Kind::Yarns, parent)
-    {
-    }
+    {}
 };
 
 } // namespace items

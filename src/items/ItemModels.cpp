@@ -109,8 +109,10 @@ void ItemSaveValues::setForm(const ItemFormState &form)
             rowsFinite = rowsFinite && std::isfinite(form.calculateDCV(i)) && std::isfinite(form.calculateWeight(i));
     }
     const std::pair<const char *, bool> figures[] = {
-        {"dcv", std::isfinite(warpDcv)},      {"weight", std::isfinite(warpWeight)},
-        {"job_charges", std::isfinite(job)},  {"final_dcv", std::isfinite(final)},
+        {"dcv", std::isfinite(warpDcv)},
+        {"weight", std::isfinite(warpWeight)},
+        {"job_charges", std::isfinite(job)},
+        {"final_dcv", std::isfinite(final)},
         {"jsonData", rowsFinite},
     };
     for (const auto &[key, finite] : figures) {
@@ -133,39 +135,56 @@ FormMap itemForm(const char *modelName, const ItemSaveValues &v, const QString &
         return FormMap::refused(refusal);
     }
     return core::form(modelName, option, v.session, keys,
-                      {{"item_name", v.itemName}, {"module_id", v.moduleId}, {"itemId", v.itemId}, {"yarn_id", v.yarnId},
-                       {"ends", v.ends}, {"denier", v.denier}, {"shortage", v.shortage}, {"rate", v.rate}, {"dcv", v.dcv},
-                       {"weight", v.weight}, {"job_charges", v.jobCharges}, {"final_dcv", v.finalDcv},
-                       {"item_belongs_to", v.itemBelongsTo}, {"item_prefix", v.itemPrefix}, {"jsonData", v.jsonData},
-                       {"warping_charges", v.warpingCharges}, {"cut", v.cut}, {"actual_denier", v.actualDenier},
-                       {"shade_id", v.shadeId}, {"colour_id", v.colourId}});
+                      {{"item_name", v.itemName},
+                       {"module_id", v.moduleId},
+                       {"itemId", v.itemId},
+                       {"yarn_id", v.yarnId},
+                       {"ends", v.ends},
+                       {"denier", v.denier},
+                       {"shortage", v.shortage},
+                       {"rate", v.rate},
+                       {"dcv", v.dcv},
+                       {"weight", v.weight},
+                       {"job_charges", v.jobCharges},
+                       {"final_dcv", v.finalDcv},
+                       {"item_belongs_to", v.itemBelongsTo},
+                       {"item_prefix", v.itemPrefix},
+                       {"jsonData", v.jsonData},
+                       {"warping_charges", v.warpingCharges},
+                       {"cut", v.cut},
+                       {"actual_denier", v.actualDenier},
+                       {"shade_id", v.shadeId},
+                       {"colour_id", v.colourId}});
 }
 
 } // namespace
 
 FormMap SaveItemRequestModel::getMapData() const
 {
-    return itemForm("SaveItemRequestModel", *this, option,
-                    "option userId deviceType deviceId sessionToken item_name company_id appVersion module_id yarn_id? ends? "
-                    "denier? shortage? rate? dcv? weight? job_charges? final_dcv? item_belongs_to? item_prefix? jsonData? "
-                    "warping_charges? cut? unit_id actual_denier? shade_id? colour_id?");
+    return itemForm(
+        "SaveItemRequestModel", *this, option,
+        "option userId deviceType deviceId sessionToken item_name company_id appVersion module_id yarn_id? ends? "
+        "denier? shortage? rate? dcv? weight? job_charges? final_dcv? item_belongs_to? item_prefix? jsonData? "
+        "warping_charges? cut? unit_id actual_denier? shade_id? colour_id?");
 }
 
 FormMap EditItemNameRequestModel::getMapData() const
 {
-    return itemForm("EditItemNameRequestModel", *this, option,
-                    "deviceType deviceId sessionToken userId option company_id item_name appVersion module_id itemId jsonData? "
-                    "item_belongs_to? yarn_id? ends? denier? shortage? rate? dcv? weight? job_charges? final_dcv? "
-                    "warping_charges? item_prefix? cut? unit_id actual_denier? shade_id? colour_id?");
+    return itemForm(
+        "EditItemNameRequestModel", *this, option,
+        "deviceType deviceId sessionToken userId option company_id item_name appVersion module_id itemId jsonData? "
+        "item_belongs_to? yarn_id? ends? denier? shortage? rate? dcv? weight? job_charges? final_dcv? "
+        "warping_charges? item_prefix? cut? unit_id actual_denier? shade_id? colour_id?");
 }
 
 // ---- deleteItemWeftData ----
 
 FormMap DeleteItemWeftDataRequestModel::getMapData() const
 {
-    return core::form("DeleteItemWeftDataRequestModel", option, session,
-                      "option? deviceType deviceId userId sessionToken appVersion company_id item_weft_data_id itemId unit_id",
-                      {{"item_weft_data_id", itemWeftDataId}, {"itemId", itemId}});
+    return core::form(
+        "DeleteItemWeftDataRequestModel", option, session,
+        "option? deviceType deviceId userId sessionToken appVersion company_id item_weft_data_id itemId unit_id",
+        {{"item_weft_data_id", itemWeftDataId}, {"itemId", itemId}});
 }
 
 // ---- the choices the item pickers close with ----
@@ -181,13 +200,21 @@ QVariantMap PickedItem::toChoice() const
 PickedItem PickedItem::fromChoice(const QVariantMap &m)
 {
     const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
-    return {text("itemName"), text("itemId"),     text("totalPick"),  text("ends"),
-            m.value(QStringLiteral("rowIndex")).toInt(), text("serialNo"), text("itemPrefix"), text("cut")};
+    return {text("itemName"),
+            text("itemId"),
+            text("totalPick"),
+            text("ends"),
+            m.value(QStringLiteral("rowIndex")).toInt(),
+            text("serialNo"),
+            text("itemPrefix"),
+            text("cut")};
 }
 
 QVariantMap machineChoice(const QString &name, const QString &machineId, int rowIndex)
 {
-    return {{QStringLiteral("name"), name}, {QStringLiteral("machineId"), machineId}, {QStringLiteral("rowIndex"), rowIndex}};
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("machineId"), machineId},
+            {QStringLiteral("rowIndex"), rowIndex}};
 }
 
 QVariantMap itemChoice(const QString &itemName, const QString &itemId)

@@ -90,8 +90,8 @@ struct GetItemDetailsArrDataSet
 struct GetItemDetailsResponseModel : core::ResponseEnvelope
 {
     static constexpr const char *modelName = "GetItemDetailsResponseModel";
-    QList<GetItemDetailsArrData> items;          // "arrData"
-    QList<GetItemDetailsArrDataSet> arrDataSet;  // the stored weft rows
+    QList<GetItemDetailsArrData> items;         // "arrData"
+    QList<GetItemDetailsArrDataSet> arrDataSet; // the stored weft rows
 
     void fromMap(const QJsonObject &o);
 };

@@ -3,9 +3,9 @@
 #include "core/nav/BoundCallback.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
+#include "core/ui/dialogs/CommonWidget.h"
 #include "items/AddItemDialog.h"
-#include "core/ui/ListScreen.h"
+#include "core/ui/lists/ListScreen.h"
 
 #include <limits>
 
@@ -28,17 +28,17 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     options.noDataOneLine = config.noDataOneLine;
     options.singleTapBackAndClear = true;
     m_frame = core::listScreen::build(this,
-                                {config.screen, config.addMethod, options, core::AlphanumericWithSpaceFormatter(config.searchFilter),
-                                 config.backClosesWithTrue ? QVariant(true) : QVariant()},
-                                [this] { addItem(); });
+                                      {config.screen, config.addMethod, options,
+                                       core::AlphanumericWithSpaceFormatter(config.searchFilter),
+                                       config.backClosesWithTrue ? QVariant(true) : QVariant()},
+                                      [this] { addItem(); });
     connect(m_frame, &core::PickerScreen::listWanted, this, &ItemNameListScreen::callGetItemNamesListingApiFunction);
     connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) {
         core::listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) { pick(row); });
     });
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) {
-            openForm(QStringLiteral("7"), row.itemId);
-        });
+        core::listScreen::withRow(
+            rows(), i, [this](const GetItemNamesListingArrData &row) { openForm(QStringLiteral("7"), row.itemId); });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &ItemNameListScreen::deleteRow);
 
@@ -56,12 +56,12 @@ void ItemNameListScreen::callGetItemNamesListingApiFunction(bool showLoader, con
     model.session = ItemSession::fromPreferences();
     model.searchText = searchText;
     model.itemBelongsTo = m_config.kind == QLatin1String("yarn") ? QStringLiteral("2") : QStringLiteral("1");
-    m_frame->requestList<GetItemNamesListingResponseModel>(
-        this, m_list, model.getMapData(), searchText, showLoader, &GetItemNamesListingArrData::itemName,
-        [this](const GetItemNamesListingResponseModel &m) {
-            m_perPickExpense = m.perPickExpenseTillNow;
-            m_notInBhidan = m.strItemNotAvailableInBhidan;
-        });
+    m_frame->requestList<GetItemNamesListingResponseModel>(this, m_list, model.getMapData(), searchText, showLoader,
+                                                           &GetItemNamesListingArrData::itemName,
+                                                           [this](const GetItemNamesListingResponseModel &m) {
+                                                               m_perPickExpense = m.perPickExpenseTillNow;
+                                                               m_notInBhidan = m.strItemNotAvailableInBhidan;
+                                                           });
 }
 
 void ItemNameListScreen::addItem()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/text/InputFormatters.h"
-#include "core/ui/PagedList.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/lists/PagedList.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "items/ListModels.h"
 
 #include <QWidget>
@@ -16,14 +16,15 @@ class ItemNameListScreen : public QWidget
 {
     Q_OBJECT
 public:
-    struct Config {
-        const char *screen;       // the keyboard table's screen name
-        const char *addMethod;    // the Ctrl+I binding, also the guard's action
+    struct Config
+    {
+        const char *screen;    // the keyboard table's screen name
+        const char *addMethod; // the Ctrl+I binding, also the guard's action
         QString title;
-        QString kind;             // "" items, "yarn" yarns
-        QString addModuleId;      // the module id of an added item
-        bool backClosesWithTrue;  // the back arrow closes with true
-        bool focusOutOnTap;       // a tap outside the controls ends the search's editing
+        QString kind;            // "" items, "yarn" yarns
+        QString addModuleId;     // the module id of an added item
+        bool backClosesWithTrue; // the back arrow closes with true
+        bool focusOutOnTap;      // a tap outside the controls ends the search's editing
         core::AlphanumericWithSpaceFormatter::Variant searchFilter;
         bool noDataOneLine = false; // the no-data text on one line, cut with an ellipsis
     };

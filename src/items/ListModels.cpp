@@ -61,7 +61,8 @@ void GetItemNamesListingResponseModel::fromMap(const QJsonObject &o)
 FormMap DeleteItemNameRequestModel::getMapData() const
 {
     return core::form("DeleteItemNameRequestModel", option, session,
-                      "option? deviceType deviceId userId sessionToken appVersion company_id itemId unit_id", {{"itemId", itemId}});
+                      "option? deviceType deviceId userId sessionToken appVersion company_id itemId unit_id",
+                      {{"itemId", itemId}});
 }
 
 // ---- machines ----
@@ -102,7 +103,8 @@ void GetMachineMeterProdDataResponseModel::fromMap(const QJsonObject &o)
 FormMap SaveMachineRequestModel::getMapData() const
 {
     return core::form("SaveMachineRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken name company_id appVersion unit_id", {{"name", name}});
+                      "option? userId deviceType deviceId sessionToken name company_id appVersion unit_id",
+                      {{"name", name}});
 }
 
 FormMap EditMachineRequestModel::getMapData() const
@@ -122,7 +124,8 @@ GetShortageArrData GetShortageArrData::fromMap(const QJsonObject &o)
 FormMap GetShortageRequestModel::getMapData() const
 {
     return core::form("GetShortageRequestModel", option, session,
-                      "option? deviceType deviceId userId sessionToken company_id searchText? unit_id", {{"searchText", searchText}});
+                      "option? deviceType deviceId userId sessionToken company_id searchText? unit_id",
+                      {{"searchText", searchText}});
 }
 
 FormMap DeleteShortageRequestModel::getMapData() const
@@ -135,7 +138,8 @@ FormMap DeleteShortageRequestModel::getMapData() const
 FormMap AddShortageRequestModel::getMapData() const
 {
     return core::form("AddShortageRequestModel", option, session,
-                      "deviceType deviceId sessionToken userId option? company_id name appVersion unit_id", {{"name", name}});
+                      "deviceType deviceId sessionToken userId option? company_id name appVersion unit_id",
+                      {{"name", name}});
 }
 
 FormMap EditShortageRequestModel::getMapData() const

@@ -4,11 +4,11 @@
 #include "core/text/InputFormatters.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "items/AddShortageDialog.h"
-#include "core/ui/ListScreen.h"
+#include "core/ui/lists/ListScreen.h"
 
 #include <limits>
 
@@ -36,16 +36,15 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     // A tap outside the search field leaves the focus where it is.
     options.tapEndsSearch = false;
     options.singleTapBackAndClear = true;
-    m_frame = core::listScreen::build(this,
-                                {kScreen, "addItem", options,
-                                 core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots)},
-                                [this] { addItem(); });
+    m_frame = core::listScreen::build(
+        this,
+        {kScreen, "addItem", options,
+         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots)},
+        [this] { addItem(); });
     connect(m_frame, &core::PickerScreen::listWanted, this, &ShortageListingActivity::callGetShortageApiFunction);
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) {
-            openDialog(row);
-        });
+        core::listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) { openDialog(row); });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &ShortageListingActivity::deleteRow);
     // The quick actions, opened by a drag from the right edge; their Shortage tile only closes them.
@@ -85,7 +84,8 @@ void ShortageListingActivity::addItem()
 
 void ShortageListingActivity::openDialog(const GetShortageArrData &row)
 {
-    auto *dialog = new AddShortageDialog(core::boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), row);
+    auto *dialog =
+        new AddShortageDialog(core::boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), row);
     core::showSafeDialog(this, dialog, false);
 }
 

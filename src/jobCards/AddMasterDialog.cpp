@@ -7,11 +7,11 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/DialogCard.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/DialogCard.h"
 #include "jobCards/JobCardModels.h"
 
 #include <QLineEdit>
@@ -26,28 +26,43 @@ namespace jobCards {
 
 const MasterDialogKind &MasterDialogKind::colour()
 {
-    static const MasterDialogKind kind{"AddColourDialog", "SaveColour", QStringLiteral("Add Colour Number"),
-                                       QStringLiteral("Edit Colour Number"), QStringLiteral("Colour Number"),
-                                       QStringLiteral("Enter Colour Number"), QStringLiteral("Please enter valid colour number"),
-                                       false, &MasterOperations::colour()};
+    static const MasterDialogKind kind{"AddColourDialog",
+                                       "SaveColour",
+                                       QStringLiteral("Add Colour Number"),
+                                       QStringLiteral("Edit Colour Number"),
+                                       QStringLiteral("Colour Number"),
+                                       QStringLiteral("Enter Colour Number"),
+                                       QStringLiteral("Please enter valid colour number"),
+                                       false,
+                                       &MasterOperations::colour()};
     return kind;
 }
 
 const MasterDialogKind &MasterDialogKind::shade()
 {
-    static const MasterDialogKind kind{"AddShadeDialog", "SaveShade", QStringLiteral("Add Shade Number"),
-                                       QStringLiteral("Edit Shade Number"), QStringLiteral("Shade Number"),
-                                       QStringLiteral("Enter Shade Number"), QStringLiteral("Please enter valid shade number"),
-                                       false, &MasterOperations::shade()};
+    static const MasterDialogKind kind{"AddShadeDialog",
+                                       "SaveShade",
+                                       QStringLiteral("Add Shade Number"),
+                                       QStringLiteral("Edit Shade Number"),
+                                       QStringLiteral("Shade Number"),
+                                       QStringLiteral("Enter Shade Number"),
+                                       QStringLiteral("Please enter valid shade number"),
+                                       false,
+                                       &MasterOperations::shade()};
     return kind;
 }
 
 const MasterDialogKind &MasterDialogKind::feeder()
 {
-    static const MasterDialogKind kind{"AddFeederDialog", "SaveFeeder", QStringLiteral("Add Feeder Number"),
-                                       QStringLiteral("Edit Feeder Number"), QStringLiteral("Feeder Number"),
-                                       QStringLiteral("Enter Feeder Number"), QStringLiteral("Please enter valid feeder number"),
-                                       true, &MasterOperations::feeder()};
+    static const MasterDialogKind kind{"AddFeederDialog",
+                                       "SaveFeeder",
+                                       QStringLiteral("Add Feeder Number"),
+                                       QStringLiteral("Edit Feeder Number"),
+                                       QStringLiteral("Feeder Number"),
+                                       QStringLiteral("Enter Feeder Number"),
+                                       QStringLiteral("Please enter valid feeder number"),
+                                       true,
+                                       &MasterOperations::feeder()};
     return kind;
 }
 
@@ -72,8 +87,9 @@ AddMasterDialog::AddMasterDialog(const MasterDialogKind &kind, std::function<voi
     m_name = new core::ErrorField(QStringLiteral("name"), kind.label, kind.hint, kind.error, this);
     m_name->setText(name);
     if (kind.feederFilter)
-        core::LineEditFilter::install(m_name->edit(), core::AlphanumWithSpaceFormatter(
-                                                          core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
+        core::LineEditFilter::install(
+            m_name->edit(),
+            core::AlphanumWithSpaceFormatter(core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
     column->addWidget(m_name);
     // A non-blank text takes the error away; emptying the field does not bring it back.
     connect(m_name->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -84,7 +100,7 @@ AddMasterDialog::AddMasterDialog(const MasterDialogKind &kind, std::function<voi
     connect(m_name->edit(), &QLineEdit::editingFinished, m_name->edit(), &QWidget::clearFocus);
     auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, title, QStringLiteral("save"), this);
     column->addWidget(button);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(button, &QPushButton::clicked, this, &AddMasterDialog::save);
@@ -118,25 +134,22 @@ void AddMasterDialog::save()
         else
             core::Navigator::of(this)->close(this, true);
     };
-    core::send<SaveMasterResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<SaveMasterResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 AddColourDialog::AddColourDialog(std::function<void()> backToMachine, const QString &id, const QString &name,
                                  const QString &mode, QWidget *parent)
     : AddMasterDialog(MasterDialogKind::colour(), std::move(backToMachine), id, name, mode, parent)
-{
-}
+{}
 
 AddShadeDialog::AddShadeDialog(std::function<void()> backToMachine, const QString &id, const QString &name,
                                const QString &mode, QWidget *parent)
     : AddMasterDialog(MasterDialogKind::shade(), std::move(backToMachine), id, name, mode, parent)
-{
-}
+{}
 
 AddFeederDialog::AddFeederDialog(std::function<void()> backToMachine, const QString &id, const QString &name,
                                  const QString &mode, QWidget *parent)
     : AddMasterDialog(MasterDialogKind::feeder(), std::move(backToMachine), id, name, mode, parent)
-{
-}
+{}
 
 } // namespace jobCards

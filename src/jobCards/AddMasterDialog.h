@@ -9,7 +9,7 @@
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace jobCards {
 
@@ -18,14 +18,14 @@ struct MasterOperations;
 // What differs between the colour, shade and feeder dialogs.
 struct MasterDialogKind
 {
-    const char *screen; // object name and row of the keyboard table
+    const char *screen;     // object name and row of the keyboard table
     const char *saveAction; // the Ctrl+S binding ("SaveColour", ...)
-    QString addTitle;   // also the button's caption
+    QString addTitle;       // also the button's caption
     QString editTitle;
     QString label;
     QString hint;
     QString error;
-    bool feederFilter;  // letters, digits and white space, at most 10
+    bool feederFilter; // letters, digits and white space, at most 10
     const MasterOperations *ops;
 
     static const MasterDialogKind &colour();

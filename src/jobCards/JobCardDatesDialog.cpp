@@ -3,15 +3,15 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/TimeWheelDialog.h"
-#include "core/ui/DialogCard.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 #include "jobCards/JobCardModels.h"
 #include "jobCards/JobCardText.h"
 #include "jobCards/JobCardWidgets.h"
@@ -29,14 +29,14 @@ namespace jobCards {
 const DatesKind &DatesKind::start()
 {
     static const DatesKind kind{"UpdateJobCardDatesDialog", QStringLiteral("Date"), QStringLiteral("Start Time"),
-                                QStringLiteral("Start"), QStringLiteral("1"), false};
+                                QStringLiteral("Start"),    QStringLiteral("1"),    false};
     return kind;
 }
 
 const DatesKind &DatesKind::finish()
 {
     static const DatesKind kind{"EndUpdateJobCardDatesDialog", QStringLiteral("End Date"), QStringLiteral("End Time"),
-                                QStringLiteral("End"), QStringLiteral("2"), true};
+                                QStringLiteral("End"),         QStringLiteral("2"),        true};
     return kind;
 }
 
@@ -74,7 +74,7 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
     }
     auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, kind.button, QStringLiteral("save"), this);
     column->addWidget(button);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_time, &QPushButton::clicked, this, &JobCardDatesDialog::openTimePicker);
@@ -99,8 +99,8 @@ void JobCardDatesDialog::openTimePicker()
 
 QString JobCardDatesDialog::dateTimeToSend() const
 {
-    return m_date->day().toString(QStringLiteral("yyyy-MM-dd")) + u' '
-           + text::formatDurationForApi(QTime(0, 0).secsTo(m_chosenTime));
+    return m_date->day().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
+        text::formatDurationForApi(QTime(0, 0).secsTo(m_chosenTime));
 }
 
 void JobCardDatesDialog::callJobCardUpdateApi()
@@ -130,8 +130,10 @@ void JobCardDatesDialog::callJobCardUpdateApi()
         if (loader)
             loader->setLoading(on);
     };
-    road.onSuccess = [this](const JobCardUpdateJobDatesResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<JobCardUpdateJobDatesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    road.onSuccess = [this](const JobCardUpdateJobDatesResponseModel &) {
+        core::Navigator::of(this)->close(this, true);
+    };
+    core::send<JobCardUpdateJobDatesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace jobCards

@@ -11,7 +11,7 @@ class QPushButton;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace jobCards {
 
@@ -69,8 +69,7 @@ class UpdateJobCardDatesDialog : public JobCardDatesDialog
 public:
     explicit UpdateJobCardDatesDialog(const QString &jobCardId, QWidget *parent = nullptr)
         : JobCardDatesDialog(DatesKind::start(), jobCardId, parent)
-    {
-    }
+    {}
 };
 
 class EndUpdateJobCardDatesDialog : public JobCardDatesDialog
@@ -79,8 +78,7 @@ class EndUpdateJobCardDatesDialog : public JobCardDatesDialog
 public:
     explicit EndUpdateJobCardDatesDialog(const QString &jobCardId, QWidget *parent = nullptr)
         : JobCardDatesDialog(DatesKind::finish(), jobCardId, parent)
-    {
-    }
+    {}
 };
 
 } // namespace jobCards

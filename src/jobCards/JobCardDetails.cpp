@@ -3,18 +3,18 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "jobCards/JobCardConfirmations.h"
-#include "core/ui/Icons.h"
-#include "core/ui/WindowShare.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/WindowShare.h"
 #include "jobCards/JobCardDatesDialog.h"
 #include "jobCards/JobCardText.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/PageParts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,7 +113,8 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const GetJobCardListingA
     QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card Details"));
     auto *top = new QHBoxLayout;
     top->addStretch(1);
-    m_cancel = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
+    m_cancel =
+        core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     top->addWidget(m_cancel);
     body->addLayout(top);
 
@@ -164,7 +165,8 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const GetJobCardListingA
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(0);
     for (int c = 0; c < kind.columns.size(); ++c) {
-        m_grid->addWidget(tableCell(kind.columns.at(c).heading, QStringLiteral("heading_%1").arg(c), true, m_table), 0, c);
+        m_grid->addWidget(tableCell(kind.columns.at(c).heading, QStringLiteral("heading_%1").arg(c), true, m_table), 0,
+                          c);
         m_grid->setColumnStretch(c, kind.columns.at(c).stretch);
     }
     body->addWidget(m_table);
@@ -197,7 +199,7 @@ void JobCardDetails::callGetJobCardDetails()
         m_loaded = true;
         apply(m);
     };
-    core::send<GetJobCardDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetJobCardDetailsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void JobCardDetails::apply(const GetJobCardDetailsResponseModel &m)
@@ -227,9 +229,9 @@ void JobCardDetails::apply(const GetJobCardDetailsResponseModel &m)
     for (int i = 0; i < m.feederRows.size(); ++i) {
         const GetJobCardDetailsArrFeederData &f = m.feederRows.at(i);
         for (int c = 0; c < m_kind.columns.size(); ++c)
-            m_grid->addWidget(tableCell(f.*(m_kind.columns.at(c).value), QStringLiteral("cell_%1_%2").arg(i).arg(c), false,
-                                        m_table),
-                              i + 1, c);
+            m_grid->addWidget(
+                tableCell(f.*(m_kind.columns.at(c).value), QStringLiteral("cell_%1_%2").arg(i).arg(c), false, m_table),
+                i + 1, c);
     }
     updateButtons();
 }
@@ -285,7 +287,7 @@ void JobCardDetails::cancelRecord()
         core::road::showErrorScreen(this);
         ended();
     };
-    core::send<CancelJobCardResponseModel>(this, core::Constant::getUser(), form, road);
+    core::send<CancelJobCardResponseModel>(this, core::Constant::usersEndpoint(), form, road);
 }
 
 } // namespace jobCards

@@ -88,8 +88,7 @@ class JobCardMakingForDetails : public JobCardDetails
 public:
     explicit JobCardMakingForDetails(const GetJobCardListingArrData &card, QWidget *parent = nullptr)
         : JobCardDetails(DetailsKind::itemWise(), card, parent)
-    {
-    }
+    {}
 };
 
 class JobCardMakingForDetailsStandalone : public JobCardDetails
@@ -98,8 +97,7 @@ class JobCardMakingForDetailsStandalone : public JobCardDetails
 public:
     explicit JobCardMakingForDetailsStandalone(const GetJobCardListingArrData &card, QWidget *parent = nullptr)
         : JobCardDetails(DetailsKind::standalone(), card, parent)
-    {
-    }
+    {}
 };
 
 } // namespace jobCards

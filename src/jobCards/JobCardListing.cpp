@@ -4,15 +4,15 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/net/PdfDownload.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Icons.h"
 #include "jobCards/JobCardDetails.h"
 #include "jobCards/JobCardMakingForm.h"
 #include "jobCards/JobCardText.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -35,7 +35,8 @@ JobCardListing::JobCardListing(QWidget *parent)
     core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
     const core::ui::ListingAdd add = core::ui::pushedListingAdd();
     m_listing = std::make_unique<Listing>(
-        this, core::ui::kPushedListing, &add, [this](const GetJobCardListingArrData &row, int i) { return card(row, i); },
+        this, core::ui::kPushedListing, &add,
+        [this](const GetJobCardListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callJobCardListingApi(request); });
     m_listing->place(column);
     // The add button also waits for the job card type, which only a reply gives.
@@ -75,13 +76,15 @@ QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
     put(1, 0, QStringLiteral("Design No") + QStringLiteral("/Item Name"), row.itemName, QStringLiteral("itemName"));
     put(1, 1, QStringLiteral("Machine No"), row.machineName, QStringLiteral("machineName"));
     put(2, 0, QStringLiteral("Pick"), row.pick, QStringLiteral("pick"));
-    put(2, 1, QStringLiteral("Border Heater"), text::listingBorderHeater(row.borderHeater), QStringLiteral("borderHeater"));
+    put(2, 1, QStringLiteral("Border Heater"), text::listingBorderHeater(row.borderHeater),
+        QStringLiteral("borderHeater"));
     put(3, 0, QStringLiteral("Lot Number"), row.lotNumberName, QStringLiteral("lotNumber"));
     put(3, 1, QStringLiteral("Status"), row.jobStatusName, QStringLiteral("status"));
     put(4, 0, QStringLiteral("Start Date"), text::showDateTime(row.startDateTime), QStringLiteral("startDate"));
     put(4, 1, QStringLiteral("End Date"), text::showDateTime(row.endDateTime), QStringLiteral("endDate"));
     put(5, 0, QStringLiteral("Taka No"), row.tankaNo, QStringLiteral("takaNo"));
-    auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Generate PDF"), QStringLiteral("generatePdf_") + n, c);
+    auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Generate PDF"),
+                                     QStringLiteral("generatePdf_") + n, c);
     g->addWidget(pdf, 5, 1);
     if (row.jobStatusName == kCancelled) {
         auto *mark = new QLabel(c);
@@ -119,7 +122,7 @@ void JobCardListing::callGenerateJobCardPDF(const QString &jobCardId)
     road.onSuccess = [this](const GenerateJobCardPdfResponseModel &m) {
         core::PdfDownload::downloadAndOpen(this, m.pdfURL, QStringLiteral("Job Card"));
     };
-    core::send<GenerateJobCardPdfResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GenerateJobCardPdfResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace jobCards

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/Listing.h"
+#include "core/ui/lists/Listing.h"
 #include "jobCards/JobCardModels.h"
 
 #include <QWidget>

@@ -6,15 +6,15 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/pages/PageParts.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"
@@ -83,8 +83,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     // A tap outside the text fields leaves the focus where it is.
     QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card"), core::ui::PageTap::KeepsFocus);
 
-    m_number = new core::ErrorField(QStringLiteral("jobCardNo"), QStringLiteral("Job Card No"), QStringLiteral("Job Card No"),
-                                    QStringLiteral("Enter job card number"), this);
+    m_number = new core::ErrorField(QStringLiteral("jobCardNo"), QStringLiteral("Job Card No"),
+                                    QStringLiteral("Job Card No"), QStringLiteral("Enter job card number"), this);
     m_number->edit()->setReadOnly(true);
     m_number->edit()->setFocusPolicy(Qt::NoFocus);
     m_number->edit()->setAlignment(Qt::AlignCenter);
@@ -96,13 +96,15 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     dateColumn->addWidget(new QLabel(QStringLiteral("Date"), dateBox));
     m_date = new ui::DayField(QStringLiteral("date"), dateBox);
     dateColumn->addWidget(m_date);
-    m_lot = new core::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"), QStringLiteral("Lot Number"),
-                                         QStringLiteral("Select lot number"), this);
+    m_lot = new core::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"),
+                                      QStringLiteral("Lot Number"), QStringLiteral("Select lot number"), this);
     pair(body, dateBox, m_lot);
-    m_design = new core::ui::ChoiceField(QStringLiteral("design"), QStringLiteral("Design No"), QStringLiteral("Design No"),
-                                            QStringLiteral("Enter valid design number"), this);
-    m_machine = new core::ui::ChoiceField(QStringLiteral("machine"), QStringLiteral("Machine No"),
-                                             QStringLiteral("Machine Number"), QStringLiteral("Select machine number"), this);
+    m_design =
+        new core::ui::ChoiceField(QStringLiteral("design"), QStringLiteral("Design No"), QStringLiteral("Design No"),
+                                  QStringLiteral("Enter valid design number"), this);
+    m_machine =
+        new core::ui::ChoiceField(QStringLiteral("machine"), QStringLiteral("Machine No"),
+                                  QStringLiteral("Machine Number"), QStringLiteral("Select machine number"), this);
     pair(body, m_design, m_machine);
     m_pick = new core::ErrorField(QStringLiteral("pick"), QStringLiteral("Pick"), QStringLiteral("Enter Pick"),
                                   QStringLiteral("Enter pick"), this);
@@ -129,8 +131,10 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     body->addWidget(m_table);
     if (m_standalone) {
         auto *buttons = new QHBoxLayout;
-        m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"), QStringLiteral("removeItem"), this);
-        auto *more = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
+        m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"),
+                                        QStringLiteral("removeItem"), this);
+        auto *more = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"),
+                                          QStringLiteral("addMore"), this);
         buttons->addWidget(m_remove);
         buttons->addStretch(1);
         buttons->addWidget(more);
@@ -152,9 +156,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
             if (!t.trimmed().isEmpty())
                 f->setError(false);
         });
-    connect(m_date, &ui::DayField::picked, this, [this](const QDate &d) {
-        m_pickedDay = d.toString(QStringLiteral("yyyy-MM-dd"));
-    });
+    connect(m_date, &ui::DayField::picked, this,
+            [this](const QDate &d) { m_pickedDay = d.toString(QStringLiteral("yyyy-MM-dd")); });
     connect(m_lot, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
         core::Navigator::of(this)->push(
@@ -198,7 +201,7 @@ void JobCardForm::callGetJobCardNoApi()
     JobCardNumberRequestModel model{core::Session::fromPreferences()};
     core::Road<JobCardNumberResponseModel> road;
     road.onSuccess = [this](const JobCardNumberResponseModel &m) { m_number->setText(m.jobCardNo); };
-    core::send<JobCardNumberResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<JobCardNumberResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void JobCardForm::addItemsList(const QString &name, const QString &itemId)
@@ -224,7 +227,7 @@ void JobCardForm::callGetItemWeftData(const QString &itemId)
         m_weft = m.rows;
         rebuildWeft();
     };
-    core::send<GetItemWeftDataForJobCardResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetItemWeftDataForJobCardResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void JobCardForm::backToChooseLotNumber(const QString &name, const QString &lotId)
@@ -288,9 +291,8 @@ void JobCardForm::rebuildRows()
     for (int i = 0; i < m_rows.size(); ++i) {
         const text::FeederRow &r = m_rows.at(i);
         const QString n = QString::number(i);
-        const std::pair<Column, QString> cells[] = {{Column::Feeder, r.feederName},
-                                                    {Column::Colour, r.colourName},
-                                                    {Column::Shade, r.shadeName}};
+        const std::pair<Column, QString> cells[] = {
+            {Column::Feeder, r.feederName}, {Column::Colour, r.colourName}, {Column::Shade, r.shadeName}};
         const char *names[] = {"feeder_", "colour_", "shade_"};
         for (int c = 0; c < 3; ++c) {
             auto *cell = new ui::RowCell(QLatin1String(names[c]) + n, cells[c].second, m_table);
@@ -340,9 +342,9 @@ void JobCardForm::rebuildWeft()
 void JobCardForm::openCellPicker(Column column, int row)
 {
     clearFocusedField();
-    QWidget *picker = column == Column::Feeder  ? static_cast<QWidget *>(new FeederListingActivity(row))
-                      : column == Column::Colour ? static_cast<QWidget *>(new ColourListingActivity(row))
-                                                 : static_cast<QWidget *>(new ShadeListingActivity(row));
+    QWidget *picker = column == Column::Feeder ? static_cast<QWidget *>(new FeederListingActivity(row))
+        : column == Column::Colour             ? static_cast<QWidget *>(new ColourListingActivity(row))
+                                               : static_cast<QWidget *>(new ShadeListingActivity(row));
     core::Navigator::of(this)->push(picker, [self = QPointer<JobCardForm>(this), column](const QVariant &v) {
         const QVariantMap m = v.toMap();
         if (self && !m.isEmpty())
@@ -401,7 +403,7 @@ void JobCardForm::sendDataToServer()
     core::Road<CreateJobCardResponseModel> road;
     road.gate = &m_gate;
     road.onSuccess = [this](const CreateJobCardResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<CreateJobCardResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<CreateJobCardResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace jobCards

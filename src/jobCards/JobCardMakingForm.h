@@ -3,7 +3,7 @@
 #include "core/api/SaveGate.h"
 #include "jobCards/JobCardModels.h"
 #include "jobCards/JobCardText.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/fields/ChoiceField.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -90,8 +90,7 @@ class JobCardMakingForm : public JobCardForm
 public:
     explicit JobCardMakingForm(QWidget *parent = nullptr)
         : JobCardForm(false, parent)
-    {
-    }
+    {}
 };
 
 class JobCardMakingFormStandalone : public JobCardForm
@@ -100,8 +99,7 @@ class JobCardMakingFormStandalone : public JobCardForm
 public:
     explicit JobCardMakingFormStandalone(QWidget *parent = nullptr)
         : JobCardForm(true, parent)
-    {
-    }
+    {}
 };
 
 } // namespace jobCards

@@ -9,18 +9,19 @@ using core::json::readText;
 GetJobCardListingArrData GetJobCardListingArrData::fromMap(const QJsonObject &o)
 {
     using R = GetJobCardListingArrData;
-    return core::readTextRow<R>(o, {{"jobCardId", &R::jobCardId},
-                                    {"job_card_no", &R::jobCardNo},
-                                    {"job_date", &R::jobDate},
-                                    {"pick", &R::pick},
-                                    {"border_heater", &R::borderHeater},
-                                    {"start_date_time", &R::startDateTime},
-                                    {"end_date_time", &R::endDateTime},
-                                    {"tanka_no", &R::tankaNo},
-                                    {"machine_name", &R::machineName},
-                                    {"lot_number_name", &R::lotNumberName},
-                                    {"itemName", &R::itemName},
-                                    {"job_status_name", &R::jobStatusName}});
+    return core::readTextRow<R>(o,
+                                {{"jobCardId", &R::jobCardId},
+                                 {"job_card_no", &R::jobCardNo},
+                                 {"job_date", &R::jobDate},
+                                 {"pick", &R::pick},
+                                 {"border_heater", &R::borderHeater},
+                                 {"start_date_time", &R::startDateTime},
+                                 {"end_date_time", &R::endDateTime},
+                                 {"tanka_no", &R::tankaNo},
+                                 {"machine_name", &R::machineName},
+                                 {"lot_number_name", &R::lotNumberName},
+                                 {"itemName", &R::itemName},
+                                 {"job_status_name", &R::jobStatusName}});
 }
 
 core::FormMap GetJobCardListingRequestModel::getMapData() const
@@ -38,9 +39,10 @@ void GetJobCardListingResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GenerateJobCardPdfRequestModel::getMapData() const
 {
-    return core::form("GenerateJobCardPdfRequestModel", QStringLiteral("generateJobCard"), session,
-                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) jobCardId company_id unit_id",
-                      {{"jobCardId", jobCardId}})
+    return core::form(
+               "GenerateJobCardPdfRequestModel", QStringLiteral("generateJobCard"), session,
+               "option? userId deviceType deviceId sessionToken appVersion(_appVersion) jobCardId company_id unit_id",
+               {{"jobCardId", jobCardId}})
         .asRead(); // a file made for download
 }
 
@@ -65,79 +67,97 @@ void JobCardNumberResponseModel::fromMap(const QJsonObject &o)
 GetItemWeftDataForJobCardArrData GetItemWeftDataForJobCardArrData::fromMap(const QJsonObject &o)
 {
     using R = GetItemWeftDataForJobCardArrData;
-    return core::readTextRow<R>(o, {{"feeder", &R::feeder},
-                                    {"yarn_name", &R::yarnName},
-                                    {"colourName", &R::colourName},
-                                    {"shadeName", &R::shadeName}});
+    return core::readTextRow<R>(o,
+                                {{"feeder", &R::feeder},
+                                 {"yarn_name", &R::yarnName},
+                                 {"colourName", &R::colourName},
+                                 {"shadeName", &R::shadeName}});
 }
 
 core::FormMap GetItemWeftDataForJobCardRequestModel::getMapData() const
 {
     return core::form("GetItemWeftDataForJobCardRequestModel", QStringLiteral("getItemWEFTDataForJobCard"), session,
-                      "option? userId deviceType deviceId sessionToken company_id unit_id itemId", {{"itemId", itemId}});
+                      "option? userId deviceType deviceId sessionToken company_id unit_id itemId",
+                      {{"itemId", itemId}});
 }
 
 core::FormMap CreateJobCardRequestModel::getMapData() const
 {
     return core::form("CreateJobCardRequestModel", QStringLiteral("addJobCard"), session,
-                      "option? userId deviceType deviceId sessionToken company_id unit_id job_card_no? job_date? lot_number_id? item_id? "
+                      "option? userId deviceType deviceId sessionToken company_id unit_id job_card_no? job_date? "
+                      "lot_number_id? item_id? "
                       "machine_id? pick? border_heater? repeats? json_data?",
-                      {{"job_card_no", jobCardNo}, {"job_date", jobDate}, {"lot_number_id", lotNumberId}, {"item_id", itemId},
-                       {"machine_id", machineId}, {"pick", pick}, {"border_heater", borderHeater}, {"repeats", repeats},
+                      {{"job_card_no", jobCardNo},
+                       {"job_date", jobDate},
+                       {"lot_number_id", lotNumberId},
+                       {"item_id", itemId},
+                       {"machine_id", machineId},
+                       {"pick", pick},
+                       {"border_heater", borderHeater},
+                       {"repeats", repeats},
                        {"json_data", jsonData}});
 }
 
 GetJobCardDetailsArrData GetJobCardDetailsArrData::fromMap(const QJsonObject &o)
 {
     using R = GetJobCardDetailsArrData;
-    return core::readTextRow<R>(o, {{"job_card_no", &R::jobCardNo},
-                                    {"job_date", &R::jobDate},
-                                    {"pick", &R::pick},
-                                    {"border_heater", &R::borderHeater},
-                                    {"repeats", &R::repeats},
-                                    {"tanka_no", &R::tankaNo},
-                                    {"machine_name", &R::machineName},
-                                    {"lot_number_name", &R::lotNumberName},
-                                    {"itemName", &R::itemName},
-                                    {"start_date_time", &R::startDateTime},
-                                    {"end_date_time", &R::endDateTime}});
+    return core::readTextRow<R>(o,
+                                {{"job_card_no", &R::jobCardNo},
+                                 {"job_date", &R::jobDate},
+                                 {"pick", &R::pick},
+                                 {"border_heater", &R::borderHeater},
+                                 {"repeats", &R::repeats},
+                                 {"tanka_no", &R::tankaNo},
+                                 {"machine_name", &R::machineName},
+                                 {"lot_number_name", &R::lotNumberName},
+                                 {"itemName", &R::itemName},
+                                 {"start_date_time", &R::startDateTime},
+                                 {"end_date_time", &R::endDateTime}});
 }
 
 GetJobCardDetailsArrFeederData GetJobCardDetailsArrFeederData::fromMap(const QJsonObject &o)
 {
     using R = GetJobCardDetailsArrFeederData;
-    return core::readTextRow<R>(o, {{"feeder", &R::feeder},
-                                    {"feeder_name", &R::feederName},
-                                    {"yarn_name", &R::yarnName},
-                                    {"colourName", &R::colourName},
-                                    {"colours_name", &R::coloursName},
-                                    {"shadeName", &R::shadeName},
-                                    {"shade_name", &R::shadeNameStandalone}});
+    return core::readTextRow<R>(o,
+                                {{"feeder", &R::feeder},
+                                 {"feeder_name", &R::feederName},
+                                 {"yarn_name", &R::yarnName},
+                                 {"colourName", &R::colourName},
+                                 {"colours_name", &R::coloursName},
+                                 {"shadeName", &R::shadeName},
+                                 {"shade_name", &R::shadeNameStandalone}});
 }
 
 core::FormMap GetJobCardDetailsRequestModel::getMapData() const
 {
     if (cancel)
         return core::form("CancelJobCardRequestModel", QStringLiteral("cancelJobCard"), session,
-                          "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId", {{"jobCardId", jobCardId}});
+                          "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId",
+                          {{"jobCardId", jobCardId}});
     return core::form("GetJobCardDetailsRequestModel", QStringLiteral("getJobCardDetails"), session,
-                      "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId?", {{"jobCardId", jobCardId}});
+                      "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId?",
+                      {{"jobCardId", jobCardId}});
 }
 
 void GetJobCardDetailsResponseModel::fromMap(const QJsonObject &o)
 {
     readEnvelope(o);
     rows = core::readRows<GetJobCardDetailsArrData>(arrData);
-    feederRows = core::readRows<GetJobCardDetailsArrFeederData>(core::json::readObjects(o, QStringLiteral("arrFeederData")));
+    feederRows =
+        core::readRows<GetJobCardDetailsArrFeederData>(core::json::readObjects(o, QStringLiteral("arrFeederData")));
 }
 
 core::FormMap JobCardUpdateJobDatesRequestModel::getMapData() const
 {
-    return core::form("JobCardUpdateJobDatesRequestModel", QStringLiteral("updateJobDates"), session,
-                      "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId start_date_time? end_date_time? "
-                      "updateDateFlag? tanka_no?",
-                      {{"jobCardId", jobCardId}, {"start_date_time", startDateTime}, {"end_date_time", endDateTime},
-                       {"updateDateFlag", updateDateFlag}, {"tanka_no", tankaNo}});
+    return core::form(
+        "JobCardUpdateJobDatesRequestModel", QStringLiteral("updateJobDates"), session,
+        "option? userId deviceType deviceId sessionToken company_id unit_id jobCardId start_date_time? end_date_time? "
+        "updateDateFlag? tanka_no?",
+        {{"jobCardId", jobCardId},
+         {"start_date_time", startDateTime},
+         {"end_date_time", endDateTime},
+         {"updateDateFlag", updateDateFlag},
+         {"tanka_no", tankaNo}});
 }
 
 // ---- masters ----
@@ -187,7 +207,8 @@ const MasterOperations &MasterOperations::feeder()
 core::FormMap MasterListRequestModel::getMapData() const
 {
     return core::FormBuilder(ops->listModel)
-        .fields(ops->listOption, session, "option? deviceType deviceId userId sessionToken company_id searchText? unit_id",
+        .fields(ops->listOption, session,
+                "option? deviceType deviceId userId sessionToken company_id searchText? unit_id",
                 {{"searchText", searchText}})
         .build();
 }
@@ -195,8 +216,11 @@ core::FormMap MasterListRequestModel::getMapData() const
 core::FormMap MasterDeleteRequestModel::getMapData() const
 {
     // The id goes under the master's own key.
-    const QByteArray keys = "option? deviceType deviceId userId sessionToken company_id " + QByteArray(ops->idKey) + " unit_id";
-    return core::FormBuilder(ops->deleteModel).fields(ops->deleteOption, session, keys.constData(), {{ops->idKey, id}}).build();
+    const QByteArray keys =
+        "option? deviceType deviceId userId sessionToken company_id " + QByteArray(ops->idKey) + " unit_id";
+    return core::FormBuilder(ops->deleteModel)
+        .fields(ops->deleteOption, session, keys.constData(), {{ops->idKey, id}})
+        .build();
 }
 
 core::FormMap MasterSaveRequestModel::getMapData() const
@@ -206,8 +230,8 @@ core::FormMap MasterSaveRequestModel::getMapData() const
             .fields(ops->addOption, session, "option? userId deviceType deviceId sessionToken name company_id unit_id",
                     {{"name", name}})
             .build();
-    const QByteArray keys =
-        "deviceType deviceId sessionToken userId option? company_id name appVersion " + QByteArray(ops->idKey) + " unit_id";
+    const QByteArray keys = "deviceType deviceId sessionToken userId option? company_id name appVersion " +
+        QByteArray(ops->idKey) + " unit_id";
     return core::FormBuilder(ops->editModel)
         .fields(ops->editOption, session, keys.constData(), {{"name", name}, {ops->idKey, id}})
         .build();

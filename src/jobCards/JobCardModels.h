@@ -101,7 +101,8 @@ struct GetItemWeftDataForJobCardRequestModel
 };
 
 inline constexpr char kGetItemWeftData[] = "GetItemWeftDataForJobCardResponseModel";
-using GetItemWeftDataForJobCardResponseModel = core::NamedRowsResponse<GetItemWeftDataForJobCardArrData, kGetItemWeftData>;
+using GetItemWeftDataForJobCardResponseModel =
+    core::NamedRowsResponse<GetItemWeftDataForJobCardArrData, kGetItemWeftData>;
 
 // ---- addJobCard ----
 
@@ -195,12 +196,12 @@ using JobCardUpdateJobDatesResponseModel = Envelope<kUpdateJobDates>;
 // What differs between the three masters' operations.
 struct MasterOperations
 {
-    const char *idKey;        // "coloursMasterId", "shadeMasterId", "feederMasterId"
-    QString listOption;       // "getColoursMaster", ...
-    QString deleteOption;     // "deleteColoursMaster", ...
-    QString addOption;        // "addColoursMaster", ...
-    QString editOption;       // "editColoursMaster", ...
-    QString listModel;        // the request models' console names
+    const char *idKey;    // "coloursMasterId", "shadeMasterId", "feederMasterId"
+    QString listOption;   // "getColoursMaster", ...
+    QString deleteOption; // "deleteColoursMaster", ...
+    QString addOption;    // "addColoursMaster", ...
+    QString editOption;   // "editColoursMaster", ...
+    QString listModel;    // the request models' console names
     QString deleteModel;
     QString addModel;
     QString editModel;

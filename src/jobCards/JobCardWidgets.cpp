@@ -1,14 +1,14 @@
 #include "jobCards/JobCardWidgets.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/PickerCell.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/fields/PickerCell.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -59,7 +59,7 @@ BorderHeaterField::BorderHeaterField(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_field = new core::ui::ChoiceField(QStringLiteral("borderHeater"), QStringLiteral("Border Heater"),
-                                           QStringLiteral("Select"), QStringLiteral("Please select Yes or No"), this);
+                                        QStringLiteral("Select"), QStringLiteral("Please select Yes or No"), this);
     column->addWidget(m_field);
     m_list = new QMenu(this);
     m_list->setObjectName(QStringLiteral("borderHeaterList"));

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QPushButton>
 #include <QString>
-#include "core/ui/ChoiceField.h"
+#include "core/ui/fields/ChoiceField.h"
 #include <QWidget>
 
 class QMenu;
@@ -12,7 +12,7 @@ class QToolButton;
 namespace core::ui {
 class ChoiceField;
 class PickerCell;
-}
+} // namespace core::ui
 
 // The small controls of the job card screens: the day field, the Border Heater drop-down and a
 // cell of a feeder row.

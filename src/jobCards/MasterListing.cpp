@@ -2,11 +2,11 @@
 
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/ChoiceAlert.h"
-#include "core/ui/ListScreen.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/dialogs/ChoiceAlert.h"
+#include "core/ui/lists/ListScreen.h"
 #include "jobCards/AddMasterDialog.h"
 
 #include <QPointer>
@@ -27,22 +27,34 @@ void requestWith(MasterListing &listing, const core::FormMap &form, bool showLoa
 
 const MasterKind &MasterKind::colour()
 {
-    static const MasterKind kind{"ColourListingActivity", QStringLiteral("Colour Number"), &MasterOperations::colour(),
-                                 &MasterDialogKind::colour(), false, &requestWith<GetColourListingResponseModel>};
+    static const MasterKind kind{"ColourListingActivity",
+                                 QStringLiteral("Colour Number"),
+                                 &MasterOperations::colour(),
+                                 &MasterDialogKind::colour(),
+                                 false,
+                                 &requestWith<GetColourListingResponseModel>};
     return kind;
 }
 
 const MasterKind &MasterKind::shade()
 {
-    static const MasterKind kind{"ShadeListingActivity", QStringLiteral("Shade Number"), &MasterOperations::shade(),
-                                 &MasterDialogKind::shade(), false, &requestWith<GetShadeListingResponseModel>};
+    static const MasterKind kind{"ShadeListingActivity",
+                                 QStringLiteral("Shade Number"),
+                                 &MasterOperations::shade(),
+                                 &MasterDialogKind::shade(),
+                                 false,
+                                 &requestWith<GetShadeListingResponseModel>};
     return kind;
 }
 
 const MasterKind &MasterKind::feeder()
 {
-    static const MasterKind kind{"FeederListingActivity", QStringLiteral("Feeder Number"), &MasterOperations::feeder(),
-                                 &MasterDialogKind::feeder(), true, &requestWith<GetFeederListingResponseModel>};
+    static const MasterKind kind{"FeederListingActivity",
+                                 QStringLiteral("Feeder Number"),
+                                 &MasterOperations::feeder(),
+                                 &MasterDialogKind::feeder(),
+                                 true,
+                                 &requestWith<GetFeederListingResponseModel>};
     return kind;
 }
 
@@ -58,23 +70,20 @@ MasterListing::MasterListing(const MasterKind &kind, int rowIndex, QWidget *pare
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Drops, QString()};
     options.tapEndsSearch = true;
-    const core::InputFormatter filter =
-        kind.feederSearch ? core::InputFormatter(core::AlphanumericWithSpaceFormatter(
-                                core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces))
-                          : core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &next) {
-                                return next;
-                            });
+    const core::InputFormatter filter = kind.feederSearch
+        ? core::InputFormatter(
+              core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces))
+        : core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &next) { return next; });
     m_frame = core::listScreen::build(this, {kind.screen, "addMachineDailyCosting", options, filter},
-                                       [this] { addMachineDailyCosting(); });
+                                      [this] { addMachineDailyCosting(); });
     // A search asks with the text typed; the pull-down refresh (without the loader) keeps the
     // search the field shows.
     connect(m_frame, &core::PickerScreen::listWanted, this,
             [this](bool showLoader, const QString &text) { load(showLoader, showLoader ? text : searchText()); });
     connect(m_frame, &core::PickerScreen::rowTapped, this, &MasterListing::pick);
     connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const MasterArrData &row) {
-            openDialog(row.id, row.name, QStringLiteral("Edit"));
-        });
+        core::listScreen::withRow(
+            rows(), i, [this](const MasterArrData &row) { openDialog(row.id, row.name, QStringLiteral("Edit")); });
     });
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &MasterListing::deleteRow);
     load(true, QString());
@@ -94,9 +103,10 @@ void MasterListing::load(bool showLoader, const QString &text)
 void MasterListing::pick(int index)
 {
     core::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
-        core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("name"), row.name},
-                                                           {QStringLiteral("id"), row.id},
-                                                           {QStringLiteral("row"), m_rowIndex}});
+        core::Navigator::of(this)->close(this,
+                                         QVariantMap{{QStringLiteral("name"), row.name},
+                                                     {QStringLiteral("id"), row.id},
+                                                     {QStringLiteral("row"), m_rowIndex}});
     });
 }
 
@@ -107,10 +117,13 @@ void MasterListing::addMachineDailyCosting()
 
 void MasterListing::openDialog(const QString &id, const QString &name, const QString &mode)
 {
-    auto *dialog = new AddMasterDialog(*m_kind.dialog, [self = QPointer<MasterListing>(this)] {
-        if (self)
-            self->backToMachine();
-    }, id, name, mode);
+    auto *dialog = new AddMasterDialog(
+        *m_kind.dialog,
+        [self = QPointer<MasterListing>(this)] {
+            if (self)
+                self->backToMachine();
+        },
+        id, name, mode);
     core::showSafeDialog(this, dialog, false);
 }
 
@@ -130,24 +143,21 @@ void MasterListing::deleteRow(int index)
             MasterDeleteRequestModel model{m_kind.ops, core::Session::fromPreferences(), id};
             core::Road<DeleteMasterResponseModel> road;
             road.onSuccess = [this](const DeleteMasterResponseModel &) { load(false, searchText()); };
-            core::send<DeleteMasterResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+            core::send<DeleteMasterResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
         });
     });
 }
 
 ColourListingActivity::ColourListingActivity(int rowIndex, QWidget *parent)
     : MasterListing(MasterKind::colour(), rowIndex, parent)
-{
-}
+{}
 
 ShadeListingActivity::ShadeListingActivity(int rowIndex, QWidget *parent)
     : MasterListing(MasterKind::shade(), rowIndex, parent)
-{
-}
+{}
 
 FeederListingActivity::FeederListingActivity(int rowIndex, QWidget *parent)
     : MasterListing(MasterKind::feeder(), rowIndex, parent)
-{
-}
+{}
 
 } // namespace jobCards

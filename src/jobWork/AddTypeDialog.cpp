@@ -5,10 +5,10 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/buttons/SingleTap.h"
 #include "jobWork/JobWorkModels.h"
 
 #include <QLineEdit>
@@ -81,7 +81,7 @@ void AddTypeDialog::postAs(const core::FormMap &form)
         if (m_backToShortageList)
             m_backToShortageList();
     };
-    core::send<M>(this, core::Constant::getUser(), form, road);
+    core::send<M>(this, core::Constant::usersEndpoint(), form, road);
 }
 
 AddIssueTypeDialog::AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent)
@@ -89,8 +89,7 @@ AddIssueTypeDialog::AddIssueTypeDialog(std::function<void()> backToShortageList,
                      QStringLiteral("Enter Issue Type"), QStringLiteral("Please enter valid Issue Type"),
                      QStringLiteral("addBootaCuttingReceiveIssueType"), QStringLiteral("AddIssueTypeRequestModel")},
                     std::move(backToShortageList), parent)
-{
-}
+{}
 
 void AddIssueTypeDialog::post(const core::FormMap &form)
 {
@@ -102,8 +101,7 @@ AddJobWorkTypeDialog::AddJobWorkTypeDialog(std::function<void()> backToShortageL
                      QStringLiteral("Enter Job Work Type"), QStringLiteral("Please enter valid Job Work Type"),
                      QStringLiteral("addJobWorkTypeMaster"), QStringLiteral("AddJobWorkTypeRequestModel")},
                     std::move(backToShortageList), parent)
-{
-}
+{}
 
 void AddJobWorkTypeDialog::post(const core::FormMap &form)
 {

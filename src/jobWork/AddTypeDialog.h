@@ -23,7 +23,7 @@ public:
     struct Texts
     {
         const char *screen;
-        QString title;  // also the button's text
+        QString title; // also the button's text
         QString label;
         QString hint;
         QString error;

@@ -1,17 +1,17 @@
 #include "jobWork/AddVendorDialog.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -65,8 +65,8 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
                      QStringLiteral("Enter mobile number"), vendor.companyPhone, 10);
     LineEditFilter::install(m_mobile->edit(),
                             core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::TenDigits));
-    m_address = field(column, this, QStringLiteral("address"), QStringLiteral("Address"), QStringLiteral("Enter address"),
-                      vendor.address, 50);
+    m_address = field(column, this, QStringLiteral("address"), QStringLiteral("Address"),
+                      QStringLiteral("Enter address"), vendor.address, 50);
     m_city = field(column, this, QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"),
                    vendor.city, 50);
     LineEditFilter::install(m_city->edit(), core::OnlyAlphabetFormatter());
@@ -77,14 +77,15 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
     core::ui::showDropDownArrow(m_state->edit());
     m_state->edit()->setCursor(Qt::PointingHandCursor);
     m_state->edit()->installEventFilter(this);
-    m_pinCode = field(column, this, QStringLiteral("pinCode"), QStringLiteral("Pin Code"), QStringLiteral("Enter pin code"),
-                      vendor.zipcode, 6);
+    m_pinCode = field(column, this, QStringLiteral("pinCode"), QStringLiteral("Pin Code"),
+                      QStringLiteral("Enter pin code"), vendor.zipcode, 6);
     m_pinCode->setMessage(QStringLiteral("Enter pin code"));
     LineEditFilter::install(m_pinCode->edit(), core::SixDigitFormatter());
 
     auto *save = core::ui::mainButton(m_edit ? QStringLiteral("Update Vendor") : QStringLiteral("Add Vendor"),
-                                         QStringLiteral("save"), 260, this);
-    save->setIcon(core::icon(m_edit ? QStringLiteral("edit") : QStringLiteral("person_add"), core::ui::colour(core::ui::Colour::OnDark)));
+                                      QStringLiteral("save"), 260, this);
+    save->setIcon(core::icon(m_edit ? QStringLiteral("edit") : QStringLiteral("person_add"),
+                             core::ui::colour(core::ui::Colour::OnDark)));
     save->setIconSize(QSize(22, 22));
     column->addWidget(save, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -106,7 +107,9 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
 bool AddVendorDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_state->edit() && event->type() == QEvent::MouseButtonRelease) {
-        core::openStatePicker(this, core::ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State")), this);
+        core::openStatePicker(
+            this, core::ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State")),
+            this);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -129,7 +132,8 @@ bool AddVendorDialog::checkNames()
         ok = false;
     };
     check(m_companyName, QStringLiteral("Enter company name"), QStringLiteral("Enter valid company name"));
-    check(m_contactPerson, QStringLiteral("Enter contact person name"), QStringLiteral("Enter valid contact person name"));
+    check(m_contactPerson, QStringLiteral("Enter contact person name"),
+          QStringLiteral("Enter valid contact person name"));
     // The edit operation needs the pin code: say so at the field instead of sending nothing.
     if (m_edit && m_pinCode->text().trimmed().isEmpty()) {
         m_pinCode->setError(true);
@@ -167,7 +171,7 @@ void AddVendorDialog::save()
             m_refreshListItem();
         core::Navigator::of(this)->close(this, true);
     };
-    core::send<AddVendorResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<AddVendorResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace jobWork

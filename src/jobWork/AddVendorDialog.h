@@ -13,7 +13,6 @@ class ErrorField;
 
 namespace jobWork {
 
-
 // "Add Vendor" / "Edit Vendor" (mode "Edit"): a page of the vendor's eight fields. After a save
 // the service accepted, the picker reloads (refreshListItem) and the page closes with true. One
 // save at a time; every other end of a save makes the button work again.

@@ -5,9 +5,9 @@
 #include "core/text/DateText.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TapCard.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/TapCard.h"
 
 #include <QGridLayout>
 #include <utility>
@@ -54,7 +54,8 @@ QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int
     const auto put = [&](int r, int col, const QString &label, const QString &value, const QString &name) {
         g->addWidget(core::ui::cell(label, value, name + u'_' + n, c), r, col);
     };
-    put(0, 0, QStringLiteral("Date"), core::DateText::showServiceDate(row.requestDateTime, row.requestDateTime), QStringLiteral("date"));
+    put(0, 0, QStringLiteral("Date"), core::DateText::showServiceDate(row.requestDateTime, row.requestDateTime),
+        QStringLiteral("date"));
     put(0, 1, QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo"));
     put(1, 0, QStringLiteral("Job Work Type"), row.bootaCuttingTypeName, QStringLiteral("jobWorkType"));
     put(1, 1, QStringLiteral("Vendor Name"), row.partyCompanyName, QStringLiteral("vendorName"));
@@ -64,12 +65,13 @@ QWidget *BootaCuttingListing::card(const GetBootaCuttingListingArrData &row, int
     put(3, 1, QStringLiteral("Status"), row.bootaCuttingStatusName, QStringLiteral("status"));
     put(4, 0, QStringLiteral("Pending Quantity"), row.pendingQty + kPcs, QStringLiteral("pendingQuantity"));
     put(4, 1, QStringLiteral("Received Total"),
-        (row.receivedTotal.isEmpty() ? QStringLiteral("0") : row.receivedTotal) + kPcs, QStringLiteral("receivedTotal"));
-    auto *receive = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Receive"), QStringLiteral("receive_") + n, c);
+        (row.receivedTotal.isEmpty() ? QStringLiteral("0") : row.receivedTotal) + kPcs,
+        QStringLiteral("receivedTotal"));
+    auto *receive = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Receive"),
+                                         QStringLiteral("receive_") + n, c);
     g->addWidget(receive, 5, 1);
-    connect(receive, &QPushButton::clicked, this, [this, row] {
-        core::Navigator::of(this)->push(new ReceiveBootaCuttingListing(row));
-    });
+    connect(receive, &QPushButton::clicked, this,
+            [this, row] { core::Navigator::of(this)->push(new ReceiveBootaCuttingListing(row)); });
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (m_listing->shown().edit)
             openSendForm(row, QStringLiteral("Edit"));

@@ -1,13 +1,13 @@
 #include "jobWork/CreateRefinished.h"
 
-#include "core/ui/PageParts.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/WindowShare.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/WindowShare.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ErrorField.h"
+#include "core/ui/fields/ErrorField.h"
 #include "jobWork/JobWorkModels.h"
 #include "jobWork/JobWorkUi.h"
 
@@ -45,13 +45,14 @@ CreateRefinished::CreateRefinished(const GetRefinishedListingArrData &row, QWidg
     m_quantity->setText(row.qty);
     fields->addWidget(m_quantity);
     // The remark wraps in a box of several lines and takes any length.
-    m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                                         QStringLiteral("Enter a valid remarks"), -1, form);
+    m_remark =
+        core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
+                                  QStringLiteral("Enter a valid remarks"), -1, form);
     m_remark->setText(row.reason);
     fields->addWidget(m_remark);
-    QPushButton *button = core::ui::kindButton(core::ui::ButtonKind::Bar,
-                                               m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
-                                               QStringLiteral("submit"), form);
+    QPushButton *button =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
+                             QStringLiteral("submit"), form);
     button->setFocusPolicy(Qt::NoFocus);
     fields->addWidget(button);
     column->addStretch(1);
@@ -83,8 +84,13 @@ void CreateRefinished::submit()
         m_gate.release();
         return;
     }
-    CreateRefinishedRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId,
-                                       qty, reason, m_edit, m_refinishedId};
+    CreateRefinishedRequestModel model{core::Session::fromPreferences(),
+                                       m_bootaCuttingId,
+                                       m_bootaCuttingReceivedId,
+                                       qty,
+                                       reason,
+                                       m_edit,
+                                       m_refinishedId};
     if (m_edit)
         ui::saveAndClose<EditRefinishedResponseModel>(this, model.getMapData(), &m_gate);
     else

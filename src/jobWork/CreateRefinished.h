@@ -12,7 +12,8 @@ class ErrorField;
 namespace jobWork {
 
 // "Add Re-Finished (RF)" / "Edit Re-Finished (RF)": a quantity and a remark against one receipt.
-// Given the listing's row it edits it; a row with no re-finished id (only the receipt's ids) adds. One save at a time; closes with true once the service saved it.
+// Given the listing's row it edits it; a row with no re-finished id (only the receipt's ids) adds. One save at a time;
+// closes with true once the service saved it.
 class CreateRefinished : public QWidget
 {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "jobWork/JobWorkUi.h"
 
 #include "core/text/DateText.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QFrame>
 

@@ -30,7 +30,7 @@ void saveAndClose(QWidget *screen, const core::FormMap &form, core::SaveGate *ga
     core::Road<M> road;
     road.gate = gate;
     road.onSuccess = [screen](const M &) { core::Navigator::of(screen)->close(screen, true); };
-    core::send<M>(screen, core::Constant::getUser(), form, road);
+    core::send<M>(screen, core::Constant::usersEndpoint(), form, road);
 }
 
 } // namespace jobWork::ui

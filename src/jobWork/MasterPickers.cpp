@@ -3,10 +3,10 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/ListScreen.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/lists/ListScreen.h"
 #include "jobWork/AddTypeDialog.h"
 #include "jobWork/AddVendorDialog.h"
 
@@ -60,7 +60,7 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     // delete right says) and the type pickers have no delete icon.
     options.deleteIcons = false;
     m_frame = core::listScreen::build(this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()},
-                                       [this] { createParty(); });
+                                      [this] { createParty(); });
     QObject::connect(m_frame, &core::PickerScreen::listWanted, this,
                      [this](bool showLoader, const QString &text) { load(showLoader, text); });
     QObject::connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { choose(i); });
@@ -71,10 +71,12 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
             createParty();
         } else {
             core::listScreen::withRow(rows(), i, [this](const Row &row) {
-                core::Navigator::of(this)->push(Traits::addPage([self = QPointer<QWidget>(this), this] {
-                    if (self)
-                        afterSave();
-                }, &row));
+                core::Navigator::of(this)->push(Traits::addPage(
+                    [self = QPointer<QWidget>(this), this] {
+                        if (self)
+                            afterSave();
+                    },
+                    &row));
             });
         }
     });
@@ -88,18 +90,20 @@ template <class Traits>
 void MasterPicker<Traits>::load(bool showLoader, const QString &searchText)
 {
     m_frame->requestPage<typename Traits::Reply, Row>(this, m_list, m_list.reload(searchText),
-                                                      Traits::request(searchText).getMapData(), showLoader, Traits::name,
-                                                      Traits::detail);
+                                                      Traits::request(searchText).getMapData(), showLoader,
+                                                      Traits::name, Traits::detail);
 }
 
 template <class Traits>
 void MasterPicker<Traits>::createParty()
 {
     m_frame->runAdd(Traits::screen, kCreateParty, [this] {
-        core::Navigator::of(this)->push(Traits::addPage([self = QPointer<QWidget>(this), this] {
-            if (self)
-                afterSave();
-        }, nullptr));
+        core::Navigator::of(this)->push(Traits::addPage(
+            [self = QPointer<QWidget>(this), this] {
+                if (self)
+                    afterSave();
+            },
+            nullptr));
     });
 }
 

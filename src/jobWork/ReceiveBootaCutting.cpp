@@ -1,19 +1,19 @@
 #include "jobWork/ReceiveBootaCutting.h"
 
-#include "core/ui/ChoiceField.h"
-#include "core/ui/DateRow.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/fields/DateRow.h"
+#include "core/ui/pages/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ErrorField.h"
+#include "core/ui/fields/ErrorField.h"
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/JobWorkModels.h"
 #include "jobWork/JobWorkUi.h"
 #include "jobWork/MasterPickers.h"
-#include "core/ui/Snackbar.h"
+#include "core/ui/dialogs/Snackbar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,37 +75,47 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     m_date = new core::ui::DateRow(this);
     m_date->setDate(inputs.date);
     column->addWidget(m_date);
-    core::ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this)->setText(inputs.challanNo);
-    core::ui::readOnlyBox(QStringLiteral("Item Name"), QStringLiteral("itemName"), column, this)->setText(inputs.itemName);
-    core::ui::readOnlyBox(QStringLiteral("Quantity"), QStringLiteral("quantity"), column, this)->setText(inputs.quantity);
-    m_received = textField(column, this, QStringLiteral("quantityReceived"), QStringLiteral("Quantity Received"),
-                           QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), inputs.receivedQty);
-    m_pending = core::ui::readOnlyBox(QStringLiteral("Pending Quantity"), QStringLiteral("pendingQuantity"), column, this);
-    m_partySerial = textField(column, this, QStringLiteral("partySerialNumber"), QStringLiteral("Party/Vendor Serial No"),
-                              QStringLiteral("Enter party/vendor serial no"), QString(), inputs.partySerialNumber);
-    m_issue = new core::ui::ChoiceField(QStringLiteral("short"), QStringLiteral("Short"), QStringLiteral("Select Short Type"),
-                                  QString(), this);
+    core::ui::readOnlyBox(QStringLiteral("Challan No."), QStringLiteral("challanNo"), column, this)
+        ->setText(inputs.challanNo);
+    core::ui::readOnlyBox(QStringLiteral("Item Name"), QStringLiteral("itemName"), column, this)
+        ->setText(inputs.itemName);
+    core::ui::readOnlyBox(QStringLiteral("Quantity"), QStringLiteral("quantity"), column, this)
+        ->setText(inputs.quantity);
+    m_received =
+        textField(column, this, QStringLiteral("quantityReceived"), QStringLiteral("Quantity Received"),
+                  QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), inputs.receivedQty);
+    m_pending =
+        core::ui::readOnlyBox(QStringLiteral("Pending Quantity"), QStringLiteral("pendingQuantity"), column, this);
+    m_partySerial =
+        textField(column, this, QStringLiteral("partySerialNumber"), QStringLiteral("Party/Vendor Serial No"),
+                  QStringLiteral("Enter party/vendor serial no"), QString(), inputs.partySerialNumber);
+    m_issue = new core::ui::ChoiceField(QStringLiteral("short"), QStringLiteral("Short"),
+                                        QStringLiteral("Select Short Type"), QString(), this);
     m_issue->setChoice(inputs.issueTypeName, inputs.issueTypeId);
     column->addWidget(m_issue);
     m_short = textField(column, this, QStringLiteral("shortQuantity"), QStringLiteral(" Quantity"), QString(),
                         kShortError, inputs.shortQty);
-    m_balance = core::ui::readOnlyBox(QStringLiteral("Balance Quantity"), QStringLiteral("balanceQuantity"), column, this);
+    m_balance =
+        core::ui::readOnlyBox(QStringLiteral("Balance Quantity"), QStringLiteral("balanceQuantity"), column, this);
     m_balanceLabel = findChild<QLabel *>(QStringLiteral("balanceQuantityLabel"));
     core::ui::readOnlyBox(QStringLiteral("Charges/Rate"), QStringLiteral("rate"), column, this)->setText(inputs.rate);
-    m_bill = core::ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
-    m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), kClaimError, inputs.claim);
+    m_bill =
+        core::ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
+    m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), kClaimError,
+                        inputs.claim);
     // The figures take at most ten characters, digits and one point, as on the send form.
     for (core::ErrorField *f : {m_received, m_short, m_claim}) {
         core::LineEditFilter::install(f->edit(), amountFilter());
         core::LineEditFilter::setMaxLength(f->edit(), 10);
     }
     m_payable = core::ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
-    m_remark = core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                                         QStringLiteral("Enter a valid remarks"), 500, this);
+    m_remark =
+        core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
+                                  QStringLiteral("Enter a valid remarks"), 500, this);
     m_remark->setText(inputs.remark);
     column->addWidget(m_remark);
     auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
-                                           QStringLiteral("submit"), 260, this);
+                                        QStringLiteral("submit"), 260, this);
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
@@ -202,8 +212,8 @@ void ReceiveBootaCutting::update()
 {
     const QString name = m_issue->chosenName();
     const bool issue = hasIssue();
-    for (QWidget *w : {static_cast<QWidget *>(m_short), static_cast<QWidget *>(m_claim), static_cast<QWidget *>(m_balance),
-                       m_balanceLabel})
+    for (QWidget *w : {static_cast<QWidget *>(m_short), static_cast<QWidget *>(m_claim),
+                       static_cast<QWidget *>(m_balance), m_balanceLabel})
         if (w)
             w->setVisible(issue);
     if (auto *label = m_short->findChild<QLabel *>(QStringLiteral("shortQuantityLabel")))
@@ -260,7 +270,8 @@ void ReceiveBootaCutting::submit()
     ReceiveBootaCuttingsRequestModel model;
     model.session = core::Session::fromPreferences();
     model.vendorId = m_in.vendorId;
-    model.receiveDateTime = ui::dateTimeToSend(m_date->date(), m_in.storedDateTime, m_opened, QDateTime::currentDateTime());
+    model.receiveDateTime =
+        ui::dateTimeToSend(m_date->date(), m_in.storedDateTime, m_opened, QDateTime::currentDateTime());
     model.receivedQty = received;
     model.receivedMissingItems = arithmetic::whole(pending());
     model.missingReason = remark;

@@ -2,8 +2,8 @@
 
 #include "core/api/SaveGate.h"
 #include "core/text/InputFormatter.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/DateRow.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/fields/DateRow.h"
 
 #include <QDateTime>
 #include <QWidget>

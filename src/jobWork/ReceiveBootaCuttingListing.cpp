@@ -6,11 +6,11 @@
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/ReceiveBootaCutting.h"
 #include "jobWork/RefinishedListing.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TapCard.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/TapCard.h"
 #include "jobWork/JobWorkUi.h"
 
 #include <QFrame>
@@ -36,7 +36,8 @@ QLabel *totalBox(QHBoxLayout *row, QWidget *parent, const QString &label, const 
 {
     QWidget *box = core::ui::cell(label, QString(), name, parent);
     auto *icon = new QLabel(box);
-    core::setIconLabel(icon, QStringLiteral("assets/images/quantity.png"), core::ui::colour(core::ui::Colour::Teal), 24);
+    core::setIconLabel(icon, QStringLiteral("assets/images/quantity.png"), core::ui::colour(core::ui::Colour::Teal),
+                       24);
     static_cast<QVBoxLayout *>(box->layout())->insertWidget(0, icon);
     row->addWidget(box, 1);
     return box->findChild<QLabel *>(name);
@@ -68,8 +69,8 @@ ReceiveBootaCuttingListing::ReceiveBootaCuttingListing(const GetBootaCuttingList
     auto *strip = new QHBoxLayout(totals);
     strip->setContentsMargins(16, 8, 16, 8);
     m_totalQty = totalBox(strip, totals, QStringLiteral("Total Quantity"), QStringLiteral("totalQuantity"));
-    m_totalReceived = totalBox(strip, totals, QStringLiteral("Total Quantity Received"),
-                               QStringLiteral("totalQuantityReceived"));
+    m_totalReceived =
+        totalBox(strip, totals, QStringLiteral("Total Quantity Received"), QStringLiteral("totalQuantityReceived"));
     m_remaining = totalBox(strip, totals, QStringLiteral("Remaining Quantity"), QStringLiteral("remainingQuantity"));
     connect(m_listing->add, &QPushButton::clicked, this, &ReceiveBootaCuttingListing::addReceipt);
     m_listing->reload();
@@ -99,7 +100,9 @@ QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArr
                          const QString &colour = QString()) {
         g->addWidget(core::ui::cell(label, value, name + u'_' + n, c, colour), r, col, 1, r == 0 ? 2 : 1);
     };
-    const auto date = [](const QString &t) { return core::DateText::showServiceDate(t, core::DateText::placeholder()); };
+    const auto date = [](const QString &t) {
+        return core::DateText::showServiceDate(t, core::DateText::placeholder());
+    };
     put(0, 0, QStringLiteral("Vendor Name"), row.partyCompanyName, QStringLiteral("vendorName"));
     put(1, 0, QStringLiteral("Date"), date(row.createdOn), QStringLiteral("date"));
     put(1, 1, QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo"));
@@ -117,11 +120,11 @@ QWidget *ReceiveBootaCuttingListing::card(const GetReceiveBootaCuttingListingArr
         QStringLiteral("balanceQuantity"), kRed);
     put(6, 0, QStringLiteral("Total Payable"), row.totalPayable, QStringLiteral("totalPayable"));
     put(6, 1, QStringLiteral("Claim"), row.damageAmount, QStringLiteral("claim"));
-    auto *refinished = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Re-Finished (RF)"), QStringLiteral("refinished_") + n, c);
+    auto *refinished = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Re-Finished (RF)"),
+                                            QStringLiteral("refinished_") + n, c);
     g->addWidget(refinished, 7, 1);
-    connect(refinished, &QPushButton::clicked, this, [this, row] {
-        openForm(new RefinishedListing(row.bootaCuttingId, row.bootaCuttingReceivedId));
-    });
+    connect(refinished, &QPushButton::clicked, this,
+            [this, row] { openForm(new RefinishedListing(row.bootaCuttingId, row.bootaCuttingReceivedId)); });
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {
         if (!m_listing->shown().edit)
             return;

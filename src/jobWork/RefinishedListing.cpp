@@ -2,14 +2,14 @@
 
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/Theme.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "jobWork/CreateRefinished.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TapCard.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/TapCard.h"
 #include "jobWork/JobWorkUi.h"
 
 #include <QColor>
@@ -58,7 +58,8 @@ RefinishedListing::RefinishedListing(const QString &bootaCuttingId, const QStrin
 
 void RefinishedListing::callGetRefinishedListingApiFunction(const Listing::Request &request)
 {
-    GetRefinishedListingRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId};
+    GetRefinishedListingRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId,
+                                           m_bootaCuttingReceivedId};
     m_listing->send<GetRefinishedListingResponseModel>(
         request, model.getMapData(), [](const GetRefinishedListingResponseModel &m) { return m.rows; });
 }
@@ -68,10 +69,8 @@ void RefinishedListing::callDeleteRefinished(const QString &refinishedId)
     DeleteRefinishedRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId,
                                        refinishedId};
     core::Road<DeleteRefinishedResponseModel> road;
-    road.onSuccess = [this](const DeleteRefinishedResponseModel &) {
-        m_listing->refresh(core::PageOrigin::Deleted);
-    };
-    core::send<DeleteRefinishedResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    road.onSuccess = [this](const DeleteRefinishedResponseModel &) { m_listing->refresh(core::PageOrigin::Deleted); };
+    core::send<DeleteRefinishedResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void RefinishedListing::deleteRecord(int, const QString &id)
@@ -89,16 +88,20 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
     auto *c = new core::ui::TapCard(QStringLiteral("card_") + n);
     QGridLayout *g = c->grid();
     g->addWidget(core::ui::cell(QStringLiteral("Item Name"), row.itemName, QStringLiteral("itemName_") + n, c), 0, 0);
-    g->addWidget(core::ui::cell(QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo_") + n, c), 0, 1);
-    g->addWidget(core::ui::cell(QStringLiteral("Job Work Type"), row.bootaCuttingTypeName, QStringLiteral("jobWorkType_") + n, c),
+    g->addWidget(core::ui::cell(QStringLiteral("Challan No."), row.challanNo, QStringLiteral("challanNo_") + n, c), 0,
+                 1);
+    g->addWidget(core::ui::cell(QStringLiteral("Job Work Type"), row.bootaCuttingTypeName,
+                                QStringLiteral("jobWorkType_") + n, c),
                  1, 0);
-    g->addWidget(core::ui::cell(QStringLiteral("Quantity"), row.qty + QStringLiteral(" pcs"), QStringLiteral("quantity_") + n, c),
+    g->addWidget(core::ui::cell(QStringLiteral("Quantity"), row.qty + QStringLiteral(" pcs"),
+                                QStringLiteral("quantity_") + n, c),
                  1, 1);
     g->addWidget(core::ui::cell(QStringLiteral("Reason"), row.reason, QStringLiteral("reason_") + n, c), 2, 0, 1, 2);
     if (m_listing->shown().del) {
         auto *del = new QToolButton(c);
         del->setObjectName(QStringLiteral("delete_") + n);
-        core::setIconButton(del, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error), QStringLiteral("Delete"), 20);
+        core::setIconButton(del, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error),
+                            QStringLiteral("Delete"), 20);
         del->setAutoRaise(true);
         g->addWidget(del, 0, 2, Qt::AlignTop | Qt::AlignRight);
         const QString id = row.refinishedId;

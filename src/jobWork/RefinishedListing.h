@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/lists/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
-#include "core/ui/Listing.h"
+#include "core/ui/lists/Listing.h"
 
 #include <QPointer>
 #include <QWidget>

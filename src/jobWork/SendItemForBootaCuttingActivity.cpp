@@ -1,15 +1,15 @@
 #include "jobWork/SendItemForBootaCuttingActivity.h"
 
-#include "core/ui/ChoiceField.h"
-#include "core/ui/DateRow.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/fields/DateRow.h"
+#include "core/ui/pages/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/JobWorkUi.h"
 #include "jobWork/MasterPickers.h"
@@ -79,13 +79,15 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     m_challan->setText(m_edit ? entry.challanNo : QString());
 
     m_type = new core::ui::ChoiceField(QStringLiteral("jobWorkType"), QStringLiteral("Job Work Type"),
-                                 QStringLiteral("Select Job Work Type"), QStringLiteral("Please select job work type"), this);
+                                       QStringLiteral("Select Job Work Type"),
+                                       QStringLiteral("Please select job work type"), this);
     m_type->setChoice(entry.bootaCuttingTypeName, entry.bootaCuttingTypeId);
-    m_vendor = new core::ui::ChoiceField(QStringLiteral("vendor"), QStringLiteral("Party/Vendor"),
-                                   QStringLiteral("Select Party/Vendor"), QStringLiteral("Please select vendor"), this);
+    m_vendor =
+        new core::ui::ChoiceField(QStringLiteral("vendor"), QStringLiteral("Party/Vendor"),
+                                  QStringLiteral("Select Party/Vendor"), QStringLiteral("Please select vendor"), this);
     m_vendor->setChoice(entry.partyCompanyName, entry.vendorId);
-    m_item = new core::ui::ChoiceField(QStringLiteral("item"), QStringLiteral("Item Name"), QStringLiteral("Select Item"),
-                                 QStringLiteral("Please select item"), this);
+    m_item = new core::ui::ChoiceField(QStringLiteral("item"), QStringLiteral("Item Name"),
+                                       QStringLiteral("Select Item"), QStringLiteral("Please select item"), this);
     m_item->setChoice(entry.itemName, entry.itemId);
     for (auto *c : {m_type, m_vendor, m_item})
         column->addWidget(c);
@@ -105,7 +107,7 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     }
     m_cost = core::ui::readOnlyBox(QStringLiteral("Cost"), QStringLiteral("cost"), column, this);
     auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Send"),
-                                           QStringLiteral("send"), 260, this);
+                                        QStringLiteral("send"), 260, this);
     column->addWidget(button, 0, Qt::AlignHCenter);
     column->addStretch(1);
     updateCost();
@@ -129,14 +131,17 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
         };
     };
     connect(m_type, &core::ui::ChoiceField::opened, this, [this, bound] {
-        core::Navigator::of(this)->push(new JobWorkTypeListing(bound(&SendItemForBootaCuttingActivity::backToSetJobWorkTypeName)));
+        core::Navigator::of(this)->push(
+            new JobWorkTypeListing(bound(&SendItemForBootaCuttingActivity::backToSetJobWorkTypeName)));
     });
     connect(m_vendor, &core::ui::ChoiceField::opened, this, [this, bound] {
-        core::Navigator::of(this)->push(new ChooseVendorActivity(bound(&SendItemForBootaCuttingActivity::backToSetVendorName)));
+        core::Navigator::of(this)->push(
+            new ChooseVendorActivity(bound(&SendItemForBootaCuttingActivity::backToSetVendorName)));
     });
     connect(m_item, &core::ui::ChoiceField::opened, this, [this] {
         core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"),
-                         screens::AddItemsArgs{screens::ItemPickerCaller::DailyCosting, 0}, [this](const QVariantMap &m) {
+                         screens::AddItemsArgs{screens::ItemPickerCaller::DailyCosting, 0},
+                         [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              m_item->setChoice(item.itemName, item.itemId);
                              if (!item.itemName.isEmpty() && !item.itemId.isEmpty())
@@ -173,8 +178,9 @@ void SendItemForBootaCuttingActivity::callGetChallanNumber()
         if (!m_edit)
             m_challan->setText(m_challanNo);
     };
-    core::send<ChallanNumberResponseModel>(this, core::Constant::getUser(),
-                                           ChallanNumberRequestModel{core::Session::fromPreferences()}.getMapData(), road);
+    core::send<ChallanNumberResponseModel>(this, core::Constant::usersEndpoint(),
+                                           ChallanNumberRequestModel{core::Session::fromPreferences()}.getMapData(),
+                                           road);
 }
 
 bool SendItemForBootaCuttingActivity::check()
@@ -222,8 +228,8 @@ void SendItemForBootaCuttingActivity::send()
     model.qtySend = m_quantity->text().trimmed();
     model.perItemCost = m_rate->text().trimmed();
     model.totalCost = arithmetic::costText(model.qtySend, model.perItemCost);
-    model.requestDateTime = ui::dateTimeToSend(m_date->date(), m_entry.requestDateTime, m_opened,
-                                               QDateTime::currentDateTime());
+    model.requestDateTime =
+        ui::dateTimeToSend(m_date->date(), m_entry.requestDateTime, m_opened, QDateTime::currentDateTime());
     model.challanNo = challan;
     model.edit = m_edit;
     model.bootaCuttingId = m_entry.bootaCuttingId;

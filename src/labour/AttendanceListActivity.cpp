@@ -1,7 +1,7 @@
 #include "labour/AttendanceListActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -9,18 +9,18 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ChoiceAlert.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/ChoiceAlert.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
@@ -75,7 +75,8 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     auto *boxLine = new QHBoxLayout(dateBox);
     boxLine->setContentsMargins(8, 4, 8, 4);
     auto *calendar = new QLabel(dateBox);
-    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+    calendar->setPixmap(
+        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     m_dateText = new QLabel(dateBox);
     m_dateText->setObjectName(QStringLiteral("dateText"));
     boxLine->addWidget(calendar);
@@ -109,7 +110,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     auto *foot = core::ui::buttonRow(QMargins(16, 8, 16, 8));
     foot->addWidget(m_save);
     column->addLayout(foot);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -183,7 +184,7 @@ void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
                 self->callGetAllLaboursApi(true);
         });
     };
-    core::send<GetAllLaboursResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetAllLaboursResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void AttendanceListActivity::setDay(const QDateTime &day)
@@ -214,7 +215,8 @@ void AttendanceListActivity::nextDay()
 
 void AttendanceListActivity::showInvalidSelection(QWidget *context)
 {
-    core::ChoiceAlert::inform(context, QStringLiteral("Invalid Selection"), QStringLiteral("You cannot select a future date."));
+    core::ChoiceAlert::inform(context, QStringLiteral("Invalid Selection"),
+                              QStringLiteral("You cannot select a future date."));
 }
 
 void AttendanceListActivity::openCalendar()
@@ -222,13 +224,13 @@ void AttendanceListActivity::openCalendar()
     if (QWidget *f = focusWidget())
         f->clearFocus();
     const QDate opened = m_openedAt.date();
-    auto *dialog = core::DatePickerDialog::open(this, m_selectedDate.date(), opened.addDays(-kRangeDays),
-                                                opened.addDays(kRangeDays),
-                                                [self = QPointer<AttendanceListActivity>(this)](const QDate &d) {
-                                                    if (self)
-                                                        self->setDay(QDateTime(d, QTime(0, 0)));
-                                                },
-                                                core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date")));
+    auto *dialog = core::DatePickerDialog::open(
+        this, m_selectedDate.date(), opened.addDays(-kRangeDays), opened.addDays(kRangeDays),
+        [self = QPointer<AttendanceListActivity>(this)](const QDate &d) {
+            if (self)
+                self->setDay(QDateTime(d, QTime(0, 0)));
+        },
+        core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date")));
     dialog->setAccept([dialog](const QDate &d) {
         if (QDateTime(d, QTime(0, 0)) <= QDateTime::currentDateTime())
             return true;
@@ -255,9 +257,8 @@ void AttendanceListActivity::decrementValue(int index)
 
 void AttendanceListActivity::saveAttendance()
 {
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("save"), [this] {
-        sendDataToServer();
-    });
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("save"),
+                                                                      [this] { sendDataToServer(); });
 }
 
 void AttendanceListActivity::sendDataToServer()
@@ -271,9 +272,10 @@ void AttendanceListActivity::sendDataToServer()
     // No loader for a save: the gate alone holds a second one back.
     road.setLoading = core::withoutLoader();
     road.onSuccess = [this](const MarkAttendanceResponseModel &) {
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("Labour attendance has been marked successfully."));
+        core::CommonWidget::showInformationDialog(this,
+                                                  QStringLiteral("Labour attendance has been marked successfully."));
     };
-    core::send<MarkAttendanceResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<MarkAttendanceResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void AttendanceListActivity::rebuildRows()
@@ -324,7 +326,9 @@ void AttendanceListActivity::updateView()
     const bool view = shown.rows;
     m_dateText->setText(m_selectedDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     const bool grey = m_selectedDate == todayMidnight();
-    setForwardIcon(m_forward, grey ? core::ui::colour(core::ui::Colour::Disabled) : core::ui::colour(core::ui::Colour::Ink), QStringLiteral("Next day"));
+    setForwardIcon(m_forward,
+                   grey ? core::ui::colour(core::ui::Colour::Disabled) : core::ui::colour(core::ui::Colour::Ink),
+                   QStringLiteral("Next day"));
     m_forward->setEnabled(!grey);
     m_dateRow->setVisible(view);
     m_view->setVisible(view);

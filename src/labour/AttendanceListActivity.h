@@ -15,7 +15,7 @@ class QWidget;
 namespace core {
 class ElidedLabel;
 class PagedListView;
-}
+} // namespace core
 
 namespace labour {
 

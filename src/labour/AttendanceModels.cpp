@@ -23,11 +23,12 @@ double days(const QString &value)
 GetAllLaboursArrData GetAllLaboursArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllLaboursArrData;
-    return core::readTextRow<R>(o, {{"labourId", &R::labourId},
-                                    {"full_name", &R::fullName},
-                                    {"company_id", &R::companyId},
-                                    {"attendance_value", &R::attendanceValue},
-                                    {"attendance", &R::attendance}});
+    return core::readTextRow<R>(o,
+                                {{"labourId", &R::labourId},
+                                 {"full_name", &R::fullName},
+                                 {"company_id", &R::companyId},
+                                 {"attendance_value", &R::attendanceValue},
+                                 {"attendance", &R::attendance}});
 }
 
 QString GetAllLaboursArrData::shownValue() const

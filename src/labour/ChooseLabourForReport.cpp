@@ -1,16 +1,16 @@
 #include "labour/ChooseLabourForReport.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "core/text/Characters.h"
 #include "core/api/OrderedJson.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/RoundedFrame.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/RoundedFrame.h"
 #include "labour/LabourUi.h"
 
 #include <QCheckBox>
@@ -93,8 +93,8 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
     content->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     auto *h = new QHBoxLayout(content);
     h->setContentsMargins(0, 0, 0, 0);
-    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::Colour::Teal, core::ui::Colour::OnDark, 32,
-                                           content);
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(row.fullName), core::ui::Colour::Teal,
+                                           core::ui::Colour::OnDark, 32, content);
     badge->setObjectName(QStringLiteral("badge_%1").arg(index));
     // The letter in bold, as the picker frame draws its own badges.
     QFont bold = badge->font();

@@ -1,7 +1,7 @@
 #include "labour/CreateLabourActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -13,18 +13,18 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
 #include "core/text/DateText.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ChoiceAlert.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Switch.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/ChoiceAlert.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/buttons/Switch.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LabourUi.h"
 
@@ -49,7 +49,6 @@ const char *const kScreen = "CreateLabourActivity";
 constexpr qint64 kRangeDays = 36500;
 const QString kIso = QStringLiteral("yyyy-MM-dd");
 
-
 QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap)
 {
     auto *box = new core::TapRow(std::move(onTap), parent);
@@ -62,7 +61,8 @@ QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::func
     (*label)->setObjectName(name);
     line->addWidget(*label, 1);
     auto *icon = new QLabel(box);
-    icon->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+    icon->setPixmap(
+        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     line->addWidget(icon);
     return box;
 }
@@ -70,8 +70,8 @@ QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::func
 
 LabourFormValues LabourFormValues::of(const GetAllLaboursDataArrData &row, const QString &editPermission)
 {
-    return {row.labourId, row.fullName,   row.mobile, row.fullAddress,   row.joinDate,   row.releavingDate,
-            row.isActive, row.labourType, row.salary, editPermission, row.aadharCarNo};
+    return {row.labourId, row.fullName,   row.mobile, row.fullAddress, row.joinDate,   row.releavingDate,
+            row.isActive, row.labourType, row.salary, editPermission,  row.aadharCarNo};
 }
 
 LabourChecks LabourChecks::of(const QString &name, const QString &salary, const QString &mobile)
@@ -127,7 +127,8 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &back);
+    QHBoxLayout *bar =
+        core::topBar(column, this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &back);
     core::addQuickActionsButton(this, bar, QString());
     core::backArrowCloses(back, this);
 
@@ -146,7 +147,8 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     m_salary = new core::ErrorField(QStringLiteral("salary"), QStringLiteral("Salary"), QStringLiteral("Enter salary"),
                                     QStringLiteral("Enter salary"), page);
     m_salary->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
-    core::LineEditFilter::install(m_salary->edit(), core::InputFormatter::allow(QStringLiteral("[0-9]")), core::InputFormatter::lengthLimit(10));
+    core::LineEditFilter::install(m_salary->edit(), core::InputFormatter::allow(QStringLiteral("[0-9]")),
+                                  core::InputFormatter::lengthLimit(10));
     // A whole number: a typed point is refused and said, never dropped from among the digits.
     m_salary->setPointMessage(QStringLiteral("Enter valid salary"));
     fields->addWidget(m_salary);
@@ -165,12 +167,14 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     connect(m_monthly, &QRadioButton::clicked, this, [this] { setLabourType(QStringLiteral("1")); });
 
     m_aadhaar = new core::ErrorField(QStringLiteral("aadhaar"), QStringLiteral("Aadhaar Number"),
-                                     QStringLiteral("Enter aadhaar number"), QStringLiteral("Enter valid aadhaar number"), page);
+                                     QStringLiteral("Enter aadhaar number"),
+                                     QStringLiteral("Enter valid aadhaar number"), page);
     core::LineEditFilter::setMaxLength(m_aadhaar->edit(), 12);
     m_aadhaar->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     fields->addWidget(m_aadhaar);
-    m_mobile = new core::ErrorField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"),
-                                    QStringLiteral("Enter mobile number"), QStringLiteral("Enter valid mobile number"), page);
+    m_mobile =
+        new core::ErrorField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"),
+                             QStringLiteral("Enter mobile number"), QStringLiteral("Enter valid mobile number"), page);
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     core::LineEditFilter::install(m_mobile->edit(),
                                   core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::TenDigits));
@@ -188,8 +192,7 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     fields->addWidget(new QLabel(QStringLiteral("Join Date"), page));
     fields->addWidget(dateBox(QStringLiteral("joinDate"), &m_joinBox, page, [this] { openJoinDate(); }));
     fields->addWidget(new QLabel(QStringLiteral("Relieving Date"), page));
-    fields->addWidget(
-        dateBox(QStringLiteral("relievingDate"), &m_relievingBox, page, [this] { openRelievingDate(); }));
+    fields->addWidget(dateBox(QStringLiteral("relievingDate"), &m_relievingBox, page, [this] { openRelievingDate(); }));
 
     fields->addWidget(new QLabel(QStringLiteral("Active or not"), page));
     m_active = new core::ui::Switch(page);
@@ -199,14 +202,15 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     fields->addStretch(1);
 
     if (canSave()) {
-        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
-                                      QStringLiteral("save"), this);
+        m_save =
+            core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
+                                 QStringLiteral("save"), this);
         connect(m_save, &QPushButton::clicked, this, &CreateLabourActivity::saveLabour);
         auto *foot = core::ui::buttonRow(QMargins(16, 8, 16, 8));
         foot->addWidget(m_save);
         column->addLayout(foot);
     }
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     // The message tags stand over the fields' top right corners.
     for (core::ErrorField *f : {m_name, m_salary, m_aadhaar, m_mobile, m_area})
@@ -295,9 +299,8 @@ void CreateLabourActivity::openRelievingDate()
                                                     self->m_releavingDate = d.toString(kIso);
                                                     self->updateDates();
                                                 });
-    dialog->setAccept([self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
-        return self && self->acceptRelieving(d);
-    });
+    dialog->setAccept(
+        [self = QPointer<CreateLabourActivity>(this)](const QDate &d) { return self && self->acceptRelieving(d); });
 }
 
 void CreateLabourActivity::saveLabour()
@@ -318,10 +321,15 @@ void CreateLabourActivity::save()
         m_gate.release();
         return;
     }
-    const LabourFields fields{m_name->text().trimmed(),    m_labourType,        m_mobile->text().trimmed(),
-                              m_area->text().trimmed(),    m_joinDate,          m_releavingDate,
+    const LabourFields fields{m_name->text().trimmed(),
+                              m_labourType,
+                              m_mobile->text().trimmed(),
+                              m_area->text().trimmed(),
+                              m_joinDate,
+                              m_releavingDate,
                               m_active->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                              m_salary->text().trimmed(),  m_aadhaar->text().trimmed()};
+                              m_salary->text().trimmed(),
+                              m_aadhaar->text().trimmed()};
     const core::Session session = core::Session::fromPreferences();
     // The button rests while the request is on its way.
     auto setBusy = [this](bool on) {
@@ -342,14 +350,14 @@ void CreateLabourActivity::save()
         road.gate = &m_gate;
         road.setLoading = setBusy;
         road.onSuccess = [saved](const EditLabourResponseModel &) { saved(); };
-        core::send<EditLabourResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<EditLabourResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         CreateLabourRequestModel model{session, fields};
         core::Road<CreateLabourResponseModel> road;
         road.gate = &m_gate;
         road.setLoading = setBusy;
         road.onSuccess = [saved](const CreateLabourResponseModel &) { saved(); };
-        core::send<CreateLabourResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<CreateLabourResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
 }
 

@@ -18,7 +18,7 @@ class LoaderOverlay;
 namespace ui {
 class Switch;
 }
-}
+} // namespace core
 
 namespace labour {
 

@@ -45,12 +45,13 @@ GetAttendanceLaboursAttendanceData GetAttendanceLaboursAttendanceData::fromMap(c
 GetAttendanceLabourData GetAttendanceLabourData::fromMap(const QJsonObject &o)
 {
     using R = GetAttendanceLabourData;
-    R row = core::readTextRow<R>(o, {{"full_name", &R::fullName},
-                                     {"salary", &R::salary},
-                                     {"tmpTotalAttendance", &R::tmpTotalAttendance},
-                                     {"labour_type", &R::labourType},
-                                     {"perDaySalary", &R::perDaySalary},
-                                     {"totalPayableSalary", &R::totalPayableSalary}});
+    R row = core::readTextRow<R>(o,
+                                 {{"full_name", &R::fullName},
+                                  {"salary", &R::salary},
+                                  {"tmpTotalAttendance", &R::tmpTotalAttendance},
+                                  {"labour_type", &R::labourType},
+                                  {"perDaySalary", &R::perDaySalary},
+                                  {"totalPayableSalary", &R::totalPayableSalary}});
     row.laboursAttendance = rowsOf<GetAttendanceLaboursAttendanceData>(o, QStringLiteral("laboursAttendance"));
     return row;
 }
@@ -70,11 +71,11 @@ GetAttendanceMainArrData GetAttendanceMainArrData::fromMap(const QJsonObject &o)
 
 core::FormMap GetAttendanceReportRequestModel::getMapData() const
 {
-    return core::form("GetAttendanceReportRequestModel  ", "getAttendanceReport", session,
-                      "option userId deviceType deviceId sessionToken company_id page appVersion searchText? "
-                      "labour_id? month? unit_id",
-                      {{"page", QStringLiteral("0")}, {"searchText", searchText}, {"labour_id", labourId},
-                       {"month", month}});
+    return core::form(
+        "GetAttendanceReportRequestModel  ", "getAttendanceReport", session,
+        "option userId deviceType deviceId sessionToken company_id page appVersion searchText? "
+        "labour_id? month? unit_id",
+        {{"page", QStringLiteral("0")}, {"searchText", searchText}, {"labour_id", labourId}, {"month", month}});
 }
 
 core::FormMap GenerateLabourReportPdfRequestModel::getMapData() const

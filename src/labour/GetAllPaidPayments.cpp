@@ -1,7 +1,7 @@
 #include "labour/GetAllPaidPayments.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/RoundedFrame.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -9,13 +9,13 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/ReportModels.h"
@@ -95,13 +95,15 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     m_pages->addWidget(historyPage);
     m_pages->setObjectName(QStringLiteral("pages"));
     column->addWidget(m_pages, 1);
-    m_swipe = new core::PageSwipe(m_pages, 2, [this] { return m_tab; }, [this](int tab) { openTab(tab); });
+    m_swipe = new core::PageSwipe(
+        m_pages, 2, [this] { return m_tab; }, [this](int tab) { openTab(tab); });
 
     // A fifth of the window free under the last worker, so that the add button covers none of it.
     m_monthView->setBottomShare(0.20);
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add payment"), core::ui::colour(core::ui::Colour::Pink));
+    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add payment"),
+                                     core::ui::colour(core::ui::Colour::Pink));
     connect(m_add, &QPushButton::clicked, this, &GetAllPaidPayments::addPayment);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     m_month = std::make_unique<core::PagedListing<GetAllPaidPaymentsArrData>>(
         m_monthView, kPageSize, [this](const GetAllPaidPaymentsArrData &row, int i) { return getCardDesign(row, i); },
@@ -138,7 +140,7 @@ void GetAllPaidPayments::callGetAllPaidPaymentsApiFunction(const MonthRequest &r
         updateView();
     };
     core::sendPage<GetAllPaidPaymentsResponseModel, GetAllPaidPaymentsArrData>(
-        *m_month, this, core::Constant::getUser(), model.getMapData(), request,
+        *m_month, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAllPaidPaymentsResponseModel &m) { return m.rows; }, road);
 }
 
@@ -171,7 +173,7 @@ void GetAllPaidPayments::callGetLabourPaymentHistoryApi(const HistoryRequest &re
         updateView();
     };
     core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
-        *m_history, this, core::Constant::getUser(), model.getMapData(), request,
+        *m_history, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetLabourPaymentHistoryResponseModel &m) { return m.rows; }, road);
 }
 
@@ -200,7 +202,8 @@ void GetAllPaidPayments::switchToActive()
 
 void GetAllPaidPayments::switchToHistory()
 {
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("history"), [this] { showTab(1); });
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("history"),
+                                                                      [this] { showTab(1); });
 }
 
 void GetAllPaidPayments::reloadMonth()
@@ -212,14 +215,16 @@ void GetAllPaidPayments::addPayment()
 {
     if (m_tab != 0 || !m_monthRights.shown(kRights).add)
         return;
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().run(QStringLiteral("addPayment"), [this](core::GuardRelease release) {
-        auto *form = new SaveLabourPaymentActivity(PaymentFormValues{});
-        core::showSafeDialog(this, form, false, [self = QPointer<GetAllPaidPayments>(this), release](const QVariant &v) {
-            release.release();
-            if (self && v.toBool())
-                self->reloadMonth();
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().run(
+        QStringLiteral("addPayment"), [this](core::GuardRelease release) {
+            auto *form = new SaveLabourPaymentActivity(PaymentFormValues{});
+            core::showSafeDialog(this, form, false,
+                                 [self = QPointer<GetAllPaidPayments>(this), release](const QVariant &v) {
+                                     release.release();
+                                     if (self && v.toBool())
+                                         self->reloadMonth();
+                                 });
         });
-    });
 }
 
 void GetAllPaidPayments::openReport()
@@ -227,7 +232,8 @@ void GetAllPaidPayments::openReport()
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
         screens::GenerateReportActivity, QStringLiteral("Report"),
         screens::GenerateReportArgs{.kind = screens::ReportKind::Payments,
-                                    .paymentsTab = m_tab == 0 ? screens::PaymentsTab::ActiveWorkers : screens::PaymentsTab::PaymentHistory,
+                                    .paymentsTab = m_tab == 0 ? screens::PaymentsTab::ActiveWorkers
+                                                              : screens::PaymentsTab::PaymentHistory,
                                     .historyDate = month::year(m_selectedMonth)}));
 }
 
@@ -266,13 +272,13 @@ QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row,
     left->addWidget(elidedLine(row.fullName, QStringLiteral("name_%1").arg(index), card, K::Strong));
     left->addWidget(textLine(QStringLiteral("ID: ") + row.labourId, QStringLiteral("id_%1").arg(index), card));
     left->addWidget(textLine(QStringLiteral("Attendance: ") + row.totalAttendance + QStringLiteral(" days"),
-                         QStringLiteral("attendance_%1").arg(index), card));
+                             QStringLiteral("attendance_%1").arg(index), card));
     auto *right = new QVBoxLayout;
     for (QLabel *l : {textLine(row.totalSalaryTillNow, QStringLiteral("salary_%1").arg(index), card, K::Strong),
-                      textLine(QStringLiteral("Payments: ") + row.advancePayment, QStringLiteral("payments_%1").arg(index), card,
-                           K::Error),
-                      textLine(QStringLiteral("Balance: ") + row.balance(), QStringLiteral("balance_%1").arg(index), card,
-                           K::Accented)}) {
+                      textLine(QStringLiteral("Payments: ") + row.advancePayment,
+                               QStringLiteral("payments_%1").arg(index), card, K::Error),
+                      textLine(QStringLiteral("Balance: ") + row.balance(), QStringLiteral("balance_%1").arg(index),
+                               card, K::Accented)}) {
         l->setAlignment(Qt::AlignRight);
         right->addWidget(l);
     }
@@ -295,15 +301,15 @@ QWidget *GetAllPaidPayments::getTransactionRow(const GetLabourPaymentHistoryArrD
     auto *clock = new QLabel(w);
     clock->setPixmap(core::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
     dateLine->addWidget(clock);
-    dateLine->addWidget(textLine(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));
+    dateLine->addWidget(
+        textLine(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));
     dateLine->addStretch(1);
     left->addLayout(dateLine);
     auto *right = new QVBoxLayout;
     auto *amount = textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), w, K::Strong);
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
-    right->addWidget(textLine(QStringLiteral("Paid"), QStringLiteral("paid_%1").arg(index), w,
-                          K::Tag));
+    right->addWidget(textLine(QStringLiteral("Paid"), QStringLiteral("paid_%1").arg(index), w, K::Tag));
     h->addLayout(left, 1);
     h->addLayout(right);
     return w;

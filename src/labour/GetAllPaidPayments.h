@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 #include "labour/PaymentModels.h"
 
 #include <QDate>

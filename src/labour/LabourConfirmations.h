@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 
 // The confirmations of the payment history's screens, each the core ConfirmationDialog
 // configured by its row: the opener implements the interface of the dialog it opens, and the
@@ -15,7 +15,8 @@ public:
     virtual void deleteRecord(const QString &labourId, const QString &paymentId) = 0;
 };
 
-core::ConfirmationDialog *DeleteLabourPayment(DeleteLabourPaymentInterface *listener, const QString &labourId, const QString &paymentId, int index);
+core::ConfirmationDialog *DeleteLabourPayment(DeleteLabourPaymentInterface *listener, const QString &labourId,
+                                              const QString &paymentId, int index);
 
 // The rows, for the gallery and the tests.
 extern const core::Confirmation deleteLabourPaymentRow;

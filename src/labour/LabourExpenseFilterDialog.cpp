@@ -1,14 +1,14 @@
 #include "labour/LabourExpenseFilterDialog.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/FieldLook.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/FieldLook.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/Icons.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/TopBar.h"
 #include "labour/LabourNameDialog.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
@@ -63,21 +63,28 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
     column->setContentsMargins(20, 14, 20, 18);
     column->setSpacing(8);
 
-    QToolButton *cross = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
+    QToolButton *cross =
+        core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
     connect(cross, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
-    column->addWidget(textLine(QStringLiteral("Labour"), QStringLiteral("labourLabel"), this, core::ui::TextKind::Strong));
-    column->addWidget(choiceBox(QStringLiteral("labourBox"), &m_nameText, QStringLiteral("arrow_drop_down"),
-                                [this] { openLabourNames(); }, this));
+    column->addWidget(
+        textLine(QStringLiteral("Labour"), QStringLiteral("labourLabel"), this, core::ui::TextKind::Strong));
+    column->addWidget(choiceBox(
+        QStringLiteral("labourBox"), &m_nameText, QStringLiteral("arrow_drop_down"), [this] { openLabourNames(); },
+        this));
     m_nameText->setObjectName(QStringLiteral("labourName"));
-    column->addWidget(textLine(QStringLiteral("Month"), QStringLiteral("monthLabel"), this, core::ui::TextKind::Strong));
-    column->addWidget(choiceBox(QStringLiteral("monthBox"), &m_monthText, QStringLiteral("calendar_today"),
-                                [this] { showMonthYearPicker(); }, this));
+    column->addWidget(
+        textLine(QStringLiteral("Month"), QStringLiteral("monthLabel"), this, core::ui::TextKind::Strong));
+    column->addWidget(choiceBox(
+        QStringLiteral("monthBox"), &m_monthText, QStringLiteral("calendar_today"), [this] { showMonthYearPicker(); },
+        this));
     m_monthText->setObjectName(QStringLiteral("monthText"));
 
     auto *buttons = core::ui::buttonRow(QMargins(0, 12, 0, 0));
-    auto *clearButton = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Clear"), QStringLiteral("clear"), this);
-    auto *saveButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), this);
+    auto *clearButton =
+        core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Clear"), QStringLiteral("clear"), this);
+    auto *saveButton =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), this);
     buttons->addWidget(clearButton, 1);
     buttons->addWidget(saveButton, 1);
     column->addLayout(buttons);
@@ -99,10 +106,11 @@ LabourExpenseFilterDialog *LabourExpenseFilterDialog::open(QWidget *context, Lab
 
 void LabourExpenseFilterDialog::openLabourNames()
 {
-    LabourNameDialog::open(this, [self = QPointer<LabourExpenseFilterDialog>(this)](const QString &name, const QString &id) {
-        if (self)
-            self->addLabourValue(name, id);
-    });
+    LabourNameDialog::open(this,
+                           [self = QPointer<LabourExpenseFilterDialog>(this)](const QString &name, const QString &id) {
+                               if (self)
+                                   self->addLabourValue(name, id);
+                           });
 }
 
 void LabourExpenseFilterDialog::addLabourValue(const QString &labourName, const QString &labourId)

@@ -24,8 +24,8 @@ class LabourExpenseFilterDialog : public QWidget
 {
     Q_OBJECT
 public:
-    LabourExpenseFilterDialog(LabourExpenseFilterInterface listener, const QString &labourName,
-                              const QString &labourId, QWidget *parent = nullptr);
+    LabourExpenseFilterDialog(LabourExpenseFilterInterface listener, const QString &labourName, const QString &labourId,
+                              QWidget *parent = nullptr);
     static LabourExpenseFilterDialog *open(QWidget *context, LabourExpenseFilterInterface listener,
                                            const QString &labourName, const QString &labourId);
 

@@ -1,17 +1,17 @@
 #include "labour/LabourExpenseReportActivity.h"
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "labour/LabourExpenseFilterDialog.h"
 #include "labour/LabourUi.h"
 #include "labour/PdfAndExcelReportActivity.h"
@@ -53,12 +53,13 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     setObjectName(QStringLiteral("LabourExpenseReportActivity"));
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QStringLiteral("Labour Expense Report"), &column);
-    auto *searchIcon = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                            QStringLiteral("searchIcon"), this, core::ui::colour(core::ui::Colour::OnDark));
-    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"), QStringLiteral("filter"),
-                                        this, core::ui::colour(core::ui::Colour::OnDark));
-    auto *exportIcon = core::iconToolButton(QStringLiteral("upload"), QStringLiteral("Export"), QStringLiteral("export"),
-                                            this, core::ui::colour(core::ui::Colour::OnDark));
+    auto *searchIcon =
+        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchIcon"), this,
+                             core::ui::colour(core::ui::Colour::OnDark));
+    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
+                                        QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
+    auto *exportIcon = core::iconToolButton(QStringLiteral("upload"), QStringLiteral("Export"),
+                                            QStringLiteral("export"), this, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(searchIcon);
     bar->addWidget(filter);
     bar->addWidget(exportIcon);
@@ -75,7 +76,7 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     column->addWidget(m_view, 1);
     m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     m_listing = std::make_unique<core::PagedListing<GetAttendanceMainArrData>>(
         m_view, std::numeric_limits<int>::max(),
@@ -105,7 +106,7 @@ void LabourExpenseReportActivity::callGetAttendanceReportApi(const Request &requ
         updateView();
     };
     core::sendPage<GetAttendanceReportResponseModel, GetAttendanceMainArrData>(
-        *m_listing, this, core::Constant::getUser(), model.getMapData(), request,
+        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAttendanceReportResponseModel &m) { return m.rows; }, road);
 }
 
@@ -171,11 +172,11 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     section->setObjectName(QStringLiteral("month_%1").arg(index));
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(12, 10, 12, 10);
-    column->addWidget(textLine(month.monthYear, QStringLiteral("monthHeading_%1").arg(index), section,
-                               core::ui::TextKind::Heading));
+    column->addWidget(
+        textLine(month.monthYear, QStringLiteral("monthHeading_%1").arg(index), section, core::ui::TextKind::Heading));
     if (month.labours.isEmpty()) {
-        auto *none = textLine(QStringLiteral("No labour data available"), QStringLiteral("noLabourText_%1").arg(index),
-                              section);
+        auto *none =
+            textLine(QStringLiteral("No labour data available"), QStringLiteral("noLabourText_%1").arg(index), section);
         none->setAlignment(Qt::AlignCenter);
         column->addWidget(none);
         return section;
@@ -185,8 +186,8 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     QStringList headings{QStringLiteral("Name")};
     for (const QString &date : dates)
         headings << dayHeading(date);
-    headings << QStringLiteral("Total Attendance") << QStringLiteral("Monthly Salary") << QStringLiteral("Per Day Salary")
-             << QStringLiteral("Total Payable Salary");
+    headings << QStringLiteral("Total Attendance") << QStringLiteral("Monthly Salary")
+             << QStringLiteral("Per Day Salary") << QStringLiteral("Total Payable Salary");
     auto *table = new QTableWidget(int(month.labours.size()), int(headings.size()), section);
     table->setObjectName(QStringLiteral("monthTable_%1").arg(index));
     table->setHorizontalHeaderLabels(headings);
@@ -220,8 +221,8 @@ QWidget *LabourExpenseReportActivity::monthSection(const GetAttendanceMainArrDat
     const int rowsHeight = kRowHeight * int(month.labours.size());
     QScrollBar *sideways = table->horizontalScrollBar();
     auto fit = [table, head, sideways, rowsHeight] {
-        table->setFixedHeight(head->sizeHint().height() + rowsHeight + 2 * table->frameWidth()
-                              + (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
+        table->setFixedHeight(head->sizeHint().height() + rowsHeight + 2 * table->frameWidth() +
+                              (sideways->maximum() > 0 ? sideways->sizeHint().height() : 0));
     };
     fit();
     connect(head, &QHeaderView::geometriesChanged, table, fit);

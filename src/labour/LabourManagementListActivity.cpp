@@ -1,6 +1,6 @@
 #include "labour/LabourManagementListActivity.h"
 
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -9,15 +9,15 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/RoundedFrame.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/pages/RoundedFrame.h"
 #include "labour/CreateLabourActivity.h"
 
 #include <QHBoxLayout>
@@ -68,8 +68,8 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         auto *content = new QWidget(parent);
         auto *line = new QHBoxLayout(content);
         line->setContentsMargins(0, 0, 0, 0);
-        auto *badge = new core::ui::RoundBadge(core::firstCharacter(name), core::ui::Colour::Teal, core::ui::Colour::OnDark, 32,
-                                               content);
+        auto *badge = new core::ui::RoundBadge(core::firstCharacter(name), core::ui::Colour::Teal,
+                                               core::ui::Colour::OnDark, 32, content);
         badge->setObjectName(QStringLiteral("badge_%1").arg(index));
         // The letter in bold, as the picker frame draws its own badges.
         QFont bold = badge->font();
@@ -93,7 +93,8 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
             if (rights.del)
                 menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete"), this,
                                 [this, index] { askDelete(index); });
-            connect(more, &QToolButton::clicked, menu, [more, menu] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
+            connect(more, &QToolButton::clicked, menu,
+                    [more, menu] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
             line->addWidget(more);
         }
         return content;
@@ -141,9 +142,8 @@ void LabourManagementListActivity::openSearch()
 {
     if (!m_frame->shown().search)
         return;
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("search"), [this] {
-        m_frame->toggleSearch();
-    });
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("search"),
+                                                                      [this] { m_frame->toggleSearch(); });
 }
 
 void LabourManagementListActivity::addLabour()
@@ -190,7 +190,7 @@ void LabourManagementListActivity::callDeleteLabourApiFunction(const QString &la
     DeleteLabourRequestModel model{core::Session::fromPreferences(), labourId};
     core::Road<DeleteLabourResponseModel> road;
     road.onSuccess = [this](const DeleteLabourResponseModel &) { callGetAllLaboursDataApi(true); };
-    core::send<DeleteLabourResponseModel>(this, core::Constant::getUser(), model.getMap(), road);
+    core::send<DeleteLabourResponseModel>(this, core::Constant::usersEndpoint(), model.getMap(), road);
 }
 
 } // namespace labour

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "labour/LabourRegister.h"
 
 #include <QPointer>

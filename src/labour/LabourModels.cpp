@@ -7,16 +7,17 @@ using core::FormMap;
 GetAllLaboursDataArrData GetAllLaboursDataArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllLaboursDataArrData;
-    return core::readTextRow<R>(o, {{"labour_id", &R::labourId},
-                                    {"full_name", &R::fullName},
-                                    {"labour_type", &R::labourType},
-                                    {"mobile", &R::mobile},
-                                    {"full_address", &R::fullAddress},
-                                    {"join_date", &R::joinDate},
-                                    {"releaving_date", &R::releavingDate},
-                                    {"is_active", &R::isActive},
-                                    {"salary", &R::salary},
-                                    {"aadhar_car_no", &R::aadharCarNo}});
+    return core::readTextRow<R>(o,
+                                {{"labour_id", &R::labourId},
+                                 {"full_name", &R::fullName},
+                                 {"labour_type", &R::labourType},
+                                 {"mobile", &R::mobile},
+                                 {"full_address", &R::fullAddress},
+                                 {"join_date", &R::joinDate},
+                                 {"releaving_date", &R::releavingDate},
+                                 {"is_active", &R::isActive},
+                                 {"salary", &R::salary},
+                                 {"aadhar_car_no", &R::aadharCarNo}});
 }
 
 FormMap GetAllLaboursDataRequestModel::getMapData() const
@@ -40,9 +41,16 @@ FormMap labourForm(const char *modelName, const char *option, const core::Sessio
                    const char *keys, const QString &labourId = {})
 {
     return core::form(modelName, QString::fromLatin1(option), s, keys,
-                      {{"name", l.name}, {"labourId", labourId}, {"labour_type", l.labourType}, {"mobile", l.mobile},
-                       {"full_address", l.fullAddress}, {"join_date", l.joinDate}, {"releaving_date", l.releavingDate},
-                       {"is_active", l.isActive}, {"salary", l.salary}, {"aadhar_car_no", l.aadharCarNo}});
+                      {{"name", l.name},
+                       {"labourId", labourId},
+                       {"labour_type", l.labourType},
+                       {"mobile", l.mobile},
+                       {"full_address", l.fullAddress},
+                       {"join_date", l.joinDate},
+                       {"releaving_date", l.releavingDate},
+                       {"is_active", l.isActive},
+                       {"salary", l.salary},
+                       {"aadhar_car_no", l.aadharCarNo}});
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

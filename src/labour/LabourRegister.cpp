@@ -1,6 +1,6 @@
 #include "labour/LabourRegister.h"
 
-#include "core/ui/PickerScreen.h"
+#include "core/ui/lists/PickerScreen.h"
 
 namespace labour {
 

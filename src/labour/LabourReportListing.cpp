@@ -1,12 +1,12 @@
 #include "labour/LabourReportListing.h"
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
@@ -31,8 +31,8 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     setObjectName(QString::fromLatin1(m_kind.objectName));
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QString::fromLatin1(m_kind.title), &column);
-    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"), QStringLiteral("filter"),
-                                        this, core::ui::colour(core::ui::Colour::OnDark));
+    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
+                                        QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(filter, &QToolButton::clicked, this, [this] { updateView(); });
     bar->addWidget(filter);
 
@@ -46,7 +46,7 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     column->addWidget(m_view, 1);
     m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     m_listing = std::make_unique<core::PagedListing<LabourReportRow>>(
         m_view, std::numeric_limits<int>::max(),
@@ -134,9 +134,9 @@ void LabourReportListing::send(const Request &request)
         m_hasRows = !m.rows.isEmpty();
         updateView();
     };
-    core::sendPage<M, LabourReportRow>(*m_listing, this, core::Constant::getUser(),
-                                       RequestModel{core::Session::fromPreferences()}.getMapData(), request,
-                                       [](const M &m) { return m.rows; }, road);
+    core::sendPage<M, LabourReportRow>(
+        *m_listing, this, core::Constant::usersEndpoint(), RequestModel{core::Session::fromPreferences()}.getMapData(),
+        request, [](const M &m) { return m.rows; }, road);
 }
 
 void LabourReportListing::updateView()
@@ -160,8 +160,7 @@ LabourWiseReportListing::LabourWiseReportListing(QWidget *parent)
                            false,
                            false},
                           parent)
-{
-}
+{}
 
 WastageReportListing::WastageReportListing(QWidget *parent)
     : LabourReportListing({"WastageReportListing",
@@ -175,7 +174,6 @@ WastageReportListing::WastageReportListing(QWidget *parent)
                            true,
                            true},
                           parent)
-{
-}
+{}
 
 } // namespace labour

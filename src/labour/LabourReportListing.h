@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 #include "labour/ReportModels.h"
 
 #include <QWidget>
@@ -22,7 +22,7 @@ public:
     {
         const char *header;
         QString LabourReportRow::*cell;
-        int share;          // percent of the width
+        int share; // percent of the width
         bool khataThreeOnly;
     };
     struct Kind

@@ -1,13 +1,13 @@
 #include "labour/LabourReportsListActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
@@ -28,8 +28,10 @@ struct Entry
 };
 
 const Entry kEntries[] = {
-    {"Labour Expense Reports", "labourExpenseReport", "LabourExpenseReportActivity", [](const QString &) { return true; }},
-    {"Wastage Report", "wastageReport", "WastageReportListing", [](const QString &k) { return k == QLatin1String("3"); }},
+    {"Labour Expense Reports", "labourExpenseReport", "LabourExpenseReportActivity",
+     [](const QString &) { return true; }},
+    {"Wastage Report", "wastageReport", "WastageReportListing",
+     [](const QString &k) { return k == QLatin1String("3"); }},
     {"Labour Wise Production Report", "labourWiseReport", "LabourWiseReportListing",
      [](const QString &k) { return k != QLatin1String("6"); }},
 };
@@ -88,9 +90,8 @@ void LabourReportsListActivity::build()
             continue;
         const QString screen = QString::fromLatin1(e.screen);
         const QString text = QString::fromLatin1(e.text);
-        auto *row = new core::TapRow([this, screen, text] {
-            core::Navigator::of(this)->push(core::ScreenRegistry::build(screen, text));
-        }, this);
+        auto *row = new core::TapRow(
+            [this, screen, text] { core::Navigator::of(this)->push(core::ScreenRegistry::build(screen, text)); }, this);
         row->setObjectName(QString::fromLatin1(e.objectName));
         row->setCursor(Qt::PointingHandCursor);
         row->setMinimumHeight(52);

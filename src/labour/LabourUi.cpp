@@ -1,9 +1,9 @@
 #include "labour/LabourUi.h"
 
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include <QString>
 #include <QWidget>

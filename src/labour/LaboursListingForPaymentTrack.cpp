@@ -4,8 +4,8 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -66,9 +66,10 @@ void LaboursListingForPaymentTrack::pick(int index)
     const GetAllLaboursDataArrData row = rows().at(index);
     if (m_listener)
         m_listener(row.labourId, row.fullName, row.salary);
-    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("labourId"), row.labourId},
-                                                       {QStringLiteral("fullName"), row.fullName},
-                                                       {QStringLiteral("salary"), row.salary}});
+    core::Navigator::of(this)->close(this,
+                                     QVariantMap{{QStringLiteral("labourId"), row.labourId},
+                                                 {QStringLiteral("fullName"), row.fullName},
+                                                 {QStringLiteral("salary"), row.salary}});
 }
 
 } // namespace labour

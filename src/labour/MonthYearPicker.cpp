@@ -1,13 +1,13 @@
 #include "labour/MonthYearPicker.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "labour/LabourUi.h"
 #include "labour/PaymentModels.h"
 
@@ -78,7 +78,8 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     column->addLayout(grid);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
+    auto *cancel =
+        core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     cancel->setFlat(true);
     buttons->addWidget(cancel);
     column->addLayout(buttons);

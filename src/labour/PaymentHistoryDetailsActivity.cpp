@@ -1,21 +1,21 @@
 #include "labour/PaymentHistoryDetailsActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/net/PdfDownload.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "labour/LabourConfirmations.h"
-#include "core/ui/RoundedFrame.h"
+#include "core/ui/pages/RoundedFrame.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -97,7 +97,7 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     column->addWidget(m_years);
     m_view = new core::PagedListView(this);
     column->addWidget(m_view, 1);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     // The history comes whole: the end of the list asks for nothing more.
     m_history = std::make_unique<core::PagedListing<GetLabourPaymentHistoryArrData>>(
@@ -145,7 +145,7 @@ void PaymentHistoryDetailsActivity::sendHistory(const HistoryRequest &request)
         updateView();
     };
     core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
-        *m_history, this, core::Constant::getUser(), model.getMapData(), request,
+        *m_history, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetLabourPaymentHistoryResponseModel &m) { return m.rows; }, road);
 }
 
@@ -165,7 +165,8 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(16, 10, 16, 10);
     auto *left = new QVBoxLayout;
-    auto *name = textLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), card, core::ui::TextKind::Strong);
+    auto *name =
+        textLine(row.labourName, QStringLiteral("paymentName_%1").arg(index), card, core::ui::TextKind::Strong);
     name->setWordWrap(true);
     left->addWidget(name);
     auto *dateLine = new QHBoxLayout;
@@ -176,14 +177,14 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
     dateLine->addStretch(1);
     left->addLayout(dateLine);
     auto *remarks = textLine(QStringLiteral("<b>Remarks: </b>") + row.notes.toHtmlEscaped(),
-                         QStringLiteral("remarks_%1").arg(index), card);
+                             QStringLiteral("remarks_%1").arg(index), card);
     remarks->setTextFormat(Qt::RichText);
     remarks->setWordWrap(true);
     left->addWidget(remarks);
 
     auto *right = new QVBoxLayout;
-    auto *amount = textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), card,
-                            core::ui::TextKind::Strong);
+    auto *amount =
+        textLine(row.paymentAmount, QStringLiteral("paymentAmount_%1").arg(index), card, core::ui::TextKind::Strong);
     amount->setAlignment(Qt::AlignRight);
     right->addWidget(amount);
     right->addStretch(1);
@@ -192,8 +193,9 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
                                          QStringLiteral("receipt_%1").arg(index), card);
     const QString paymentId = row.paymentId;
     connect(receipt, &QPushButton::clicked, this, [this, paymentId] { callGeneratePaymentReceiptPDF(paymentId); });
-    auto *bin = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete payment"),
-                                     QStringLiteral("delete_%1").arg(index), card, core::ui::colour(core::ui::Colour::Error));
+    auto *bin =
+        core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete payment"),
+                             QStringLiteral("delete_%1").arg(index), card, core::ui::colour(core::ui::Colour::Error));
     connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
     actions->addWidget(receipt);
     actions->addWidget(bin);
@@ -205,10 +207,11 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
 
 void PaymentHistoryDetailsActivity::openReport()
 {
-    core::Navigator::of(this)->push(core::ScreenRegistry::build(
-        screens::GenerateReportActivity, QStringLiteral("Report"),
-        screens::GenerateReportArgs{.kind = screens::ReportKind::Payments, .paymentsTab = screens::PaymentsTab::ActiveWorkers,
-                                    .labourId = m_labourId}));
+    core::Navigator::of(this)->push(
+        core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
+                                    screens::GenerateReportArgs{.kind = screens::ReportKind::Payments,
+                                                                .paymentsTab = screens::PaymentsTab::ActiveWorkers,
+                                                                .labourId = m_labourId}));
 }
 
 void PaymentHistoryDetailsActivity::editPayment(int index)
@@ -246,8 +249,10 @@ void PaymentHistoryDetailsActivity::callDeleteLabourPaymentApi(const QString &la
 {
     DeletePaymentRequestModel model{core::Session::fromPreferences(), paymentId, labourId};
     core::Road<DeletePaymentResponseModel> road;
-    road.onSuccess = [this](const DeletePaymentResponseModel &) { callGetLabourPaymentHistoryApi(getFormattedDate(true)); };
-    core::send<DeletePaymentResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    road.onSuccess = [this](const DeletePaymentResponseModel &) {
+        callGetLabourPaymentHistoryApi(getFormattedDate(true));
+    };
+    core::send<DeletePaymentResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void PaymentHistoryDetailsActivity::callGeneratePaymentReceiptPDF(const QString &paymentId)
@@ -265,7 +270,7 @@ void PaymentHistoryDetailsActivity::callGeneratePaymentReceiptPDF(const QString 
         m_receiptDownload->setObjectName(QStringLiteral("receiptDownload"));
         core::PdfDownload::downloadAndOpen(m_receiptDownload, m.pdfURL, QStringLiteral("Receipt"));
     };
-    core::send<GeneratePaymentReceiptPdfResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GeneratePaymentReceiptPdfResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace labour

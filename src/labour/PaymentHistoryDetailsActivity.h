@@ -2,7 +2,7 @@
 
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/SaveGate.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 #include "labour/LabourConfirmations.h"
 #include "labour/PaymentModels.h"
 #include "labour/ReportModels.h"

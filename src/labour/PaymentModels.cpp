@@ -18,14 +18,15 @@ GetAllPaidPaymentsArrData GetAllPaidPaymentsArrData::fromMap(const QJsonObject &
     using R = GetAllPaidPaymentsArrData;
     // "paymentDetails" must be a list when present; its entries are not kept.
     core::json::readObjects(o, QStringLiteral("paymentDetails"));
-    return core::readTextRow<R>(o, {{"labour_id", &R::labourId},
-                                    {"full_name", &R::fullName},
-                                    {"join_date", &R::joinDate},
-                                    {"salary", &R::salary},
-                                    {"labor_type_name", &R::laborTypeName},
-                                    {"advancePayment", &R::advancePayment},
-                                    {"totalAttendance", &R::totalAttendance},
-                                    {"totalSalaryTillNow", &R::totalSalaryTillNow}});
+    return core::readTextRow<R>(o,
+                                {{"labour_id", &R::labourId},
+                                 {"full_name", &R::fullName},
+                                 {"join_date", &R::joinDate},
+                                 {"salary", &R::salary},
+                                 {"labor_type_name", &R::laborTypeName},
+                                 {"advancePayment", &R::advancePayment},
+                                 {"totalAttendance", &R::totalAttendance},
+                                 {"totalSalaryTillNow", &R::totalSalaryTillNow}});
 }
 
 QString GetAllPaidPaymentsArrData::balance() const
@@ -50,28 +51,29 @@ void GetAllPaidPaymentsResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap GetAllPaidPaymentsRequestModel::getMapData() const
 {
-    return core::form("GetAllPaidPaymentsRequestModel  ", "getAllPaidPayments", session,
-                      "option userId deviceType deviceId page? sessionToken appVersion(_appVersion) company_id "
-                      "paymentMonth? hidePagination? labours? unit_id",
-                      {{"page", page}, {"paymentMonth", paymentMonth}, {"hidePagination", hidePagination},
-                       {"labours", labours}});
+    return core::form(
+        "GetAllPaidPaymentsRequestModel  ", "getAllPaidPayments", session,
+        "option userId deviceType deviceId page? sessionToken appVersion(_appVersion) company_id "
+        "paymentMonth? hidePagination? labours? unit_id",
+        {{"page", page}, {"paymentMonth", paymentMonth}, {"hidePagination", hidePagination}, {"labours", labours}});
 }
 
 GetLabourPaymentHistoryArrData GetLabourPaymentHistoryArrData::fromMap(const QJsonObject &o)
 {
     using R = GetLabourPaymentHistoryArrData;
-    return core::readTextRow<R>(o, {{"paymentId", &R::paymentId},
-                                    {"labour_id", &R::labourId},
-                                    {"labour_name", &R::labourName},
-                                    {"payment_date", &R::paymentDate},
-                                    {"payment_amount", &R::paymentAmount},
-                                    {"unit_id", &R::unitId},
-                                    {"payment_type_name", &R::paymentTypeName},
-                                    {"notes", &R::notes},
-                                    {"salary", &R::salary},
-                                    {"payment_type", &R::paymentType},
-                                    {"payment_month", &R::paymentMonth},
-                                    {"remarks", &R::remarks}});
+    return core::readTextRow<R>(o,
+                                {{"paymentId", &R::paymentId},
+                                 {"labour_id", &R::labourId},
+                                 {"labour_name", &R::labourName},
+                                 {"payment_date", &R::paymentDate},
+                                 {"payment_amount", &R::paymentAmount},
+                                 {"unit_id", &R::unitId},
+                                 {"payment_type_name", &R::paymentTypeName},
+                                 {"notes", &R::notes},
+                                 {"salary", &R::salary},
+                                 {"payment_type", &R::paymentType},
+                                 {"payment_month", &R::paymentMonth},
+                                 {"remarks", &R::remarks}});
 }
 
 QString GetLabourPaymentHistoryArrData::shownDate() const
@@ -95,7 +97,9 @@ core::FormMap GetLabourPaymentHistoryRequestModel::getMapData() const
     return core::form("GetLabourPaymentHistoryRequestModel  ", "getLabourPaymentHistory", session,
                       "option userId deviceType deviceId sessionToken appVersion(_appVersion) company_id labour_id? "
                       "paymentYear? hidePagination? labours? unit_id",
-                      {{"labour_id", labourId}, {"paymentYear", paymentYear}, {"hidePagination", hidePagination},
+                      {{"labour_id", labourId},
+                       {"paymentYear", paymentYear},
+                       {"hidePagination", hidePagination},
                        {"labours", labours}});
 }
 
@@ -160,9 +164,15 @@ core::FormMap paymentForm(const char *modelName, const char *option, const core:
                           const char *keys, const QString &paymentId = {})
 {
     return core::form(modelName, QString::fromLatin1(option), s, keys,
-                      {{"labour_id", p.labourId}, {"payment_date", p.paymentDate}, {"payment_amount", p.paymentAmount},
-                       {"unit_id", p.unitId}, {"paymentId", paymentId}, {"remarks", p.remarks},
-                       {"payment_type", p.paymentType}, {"notes", p.notes}, {"payment_month", p.paymentMonth}});
+                      {{"labour_id", p.labourId},
+                       {"payment_date", p.paymentDate},
+                       {"payment_amount", p.paymentAmount},
+                       {"unit_id", p.unitId},
+                       {"paymentId", paymentId},
+                       {"remarks", p.remarks},
+                       {"payment_type", p.paymentType},
+                       {"notes", p.notes},
+                       {"payment_month", p.paymentMonth}});
 }
 
 } // namespace
@@ -210,7 +220,8 @@ core::FormMap GenerateReceiptPdfRequestModel::getMapData() const
     return core::form("GenerateReceiptPdfRequestModel  ", "generatePaymentReceipt", session,
                       "option userId deviceType deviceId sessionToken appVersion(_appVersion) paymentId(payment_id) "
                       "company_id unit_id",
-                      {{"paymentId", paymentId}}).asRead();
+                      {{"paymentId", paymentId}})
+        .asRead();
 }
 
 } // namespace labour

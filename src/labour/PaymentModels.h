@@ -126,9 +126,9 @@ struct LabourPaymentTypesRequestModel
 struct PaymentFields
 {
     QString labourId;
-    QString paymentDate;  // "yyyy-MM-dd"
+    QString paymentDate; // "yyyy-MM-dd"
     QString paymentAmount;
-    QString unitId;       // the stored one when adding, the payment's when editing
+    QString unitId; // the stored one when adding, the payment's when editing
     QString remarks;
     QString paymentType;
     QString notes;

@@ -1,17 +1,17 @@
 #include "labour/PdfAndExcelReportActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/net/PdfDownload.h"
 #include "core/platform/Platform.h"
 #include "core/text/CsvWriter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Notice.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
@@ -60,10 +60,12 @@ PdfAndExcelReportActivity::PdfAndExcelReportActivity(QList<GetAttendanceMainArrD
     auto *body = new QVBoxLayout;
     body->setContentsMargins(16, 16, 16, 16);
     body->setSpacing(12);
-    body->addWidget(actionRow(QStringLiteral("list"), QStringLiteral("Generate Excel"), QStringLiteral("generateExcel"),
-                              [this] { exportDataToCsv(); }, this));
-    body->addWidget(actionRow(QStringLiteral("picture_as_pdf"), QStringLiteral("Generate Pdf"),
-                              QStringLiteral("generatePdf"), [this] { generatePdf(); }, this));
+    body->addWidget(actionRow(
+        QStringLiteral("list"), QStringLiteral("Generate Excel"), QStringLiteral("generateExcel"),
+        [this] { exportDataToCsv(); }, this));
+    body->addWidget(actionRow(
+        QStringLiteral("picture_as_pdf"), QStringLiteral("Generate Pdf"), QStringLiteral("generatePdf"),
+        [this] { generatePdf(); }, this));
     body->addStretch(1);
     column->addLayout(body, 1);
 }
@@ -73,8 +75,8 @@ void PdfAndExcelReportActivity::exportDataToCsv()
     const core::platform::DocumentWrite written =
         core::CsvWriter::save(fileName(), labourExpenseCsvRows(m_months, m_days, m_labours));
     if (!written.ok) {
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("The CSV file could not be saved: ") +
-                                                            written.error);
+        core::CommonWidget::showInformationDialog(this,
+                                                  QStringLiteral("The CSV file could not be saved: ") + written.error);
         return;
     }
     core::CommonWidget::showExportDialog(this, written.path,
@@ -103,8 +105,9 @@ void PdfAndExcelReportActivity::callGetGenerateLabourReportPdfApi()
         core::CommonWidget::noInternetDialogNew(this);
     };
     road.onSuccess = [this](const GenerateLabourReportPdfResponseModel &m) { newApiPdfGenerate(m.pdfURL); };
-    core::send(this, core::Constant::getUser(),
-               GenerateLabourReportPdfRequestModel{core::Session::fromPreferences(), m_filterLabourId}.getMapData(), road);
+    core::send(this, core::Constant::usersEndpoint(),
+               GenerateLabourReportPdfRequestModel{core::Session::fromPreferences(), m_filterLabourId}.getMapData(),
+               road);
 }
 
 void PdfAndExcelReportActivity::newApiPdfGenerate(const QString &pdfUrl)

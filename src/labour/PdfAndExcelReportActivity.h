@@ -17,7 +17,8 @@ class PdfAndExcelReportActivity : public QWidget
 {
     Q_OBJECT
 public:
-    PdfAndExcelReportActivity(QList<GetAttendanceMainArrData> reportMonths, QList<GetAttendanceLabourData> reportLabours,
+    PdfAndExcelReportActivity(QList<GetAttendanceMainArrData> reportMonths,
+                              QList<GetAttendanceLabourData> reportLabours,
                               QList<GetAttendanceLaboursAttendanceData> reportDays, QString filterLabourId,
                               QWidget *parent = nullptr);
 

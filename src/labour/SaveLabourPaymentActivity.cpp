@@ -1,8 +1,8 @@
 #include "labour/SaveLabourPaymentActivity.h"
 
 #include "core/nav/PopupFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -13,17 +13,17 @@
 #include "core/text/NumberText.h"
 #include "core/text/PlainTextEditFilter.h"
 #include "core/text/DateText.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 #include "labour/MonthYearPicker.h"
@@ -55,7 +55,6 @@ const QString kMessage = QStringLiteral(
     "You are trying to send a payment that exceeds the decided amount. If so, you need to provide a remark explaining"
     " why you are sending the additional payment.");
 
-
 } // namespace
 
 // ---- warning ----
@@ -82,7 +81,8 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     auto *title = new QLabel(QStringLiteral("Warning!"), head);
     title->setObjectName(QStringLiteral("title"));
     core::ui::setTextKind(title, core::ui::TextKind::ErrorHeading);
-    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), head);
+    auto *close =
+        core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), head);
     headRow->addWidget(icon);
     headRow->addWidget(title, 1);
     headRow->addWidget(close);
@@ -94,13 +94,15 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     column->addWidget(message);
     // The remark keeps its line breaks (Shift+Enter); its error icon stands at the box's right
     // edge and its message over the box's top right corner.
-    m_remark = core::ErrorField::multiLine(QStringLiteral("remark"), QStringLiteral("Remark"),
-                                           QStringLiteral("Enter remark"), QStringLiteral("Enter remark"), kRemarkMax, this);
+    m_remark =
+        core::ErrorField::multiLine(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
+                                    QStringLiteral("Enter remark"), kRemarkMax, this);
     m_remark->setTagPlacement(core::CommonWidget::TagPlacement::TopRight);
     m_remark->area()->installEventFilter(this);
     column->addWidget(m_remark);
     QHBoxLayout *buttons = core::ui::buttonRow(QMargins());
-    auto *saveButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("warningSave"), this);
+    auto *saveButton =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("warningSave"), this);
     auto *without = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Save Without Remark"),
                                          QStringLiteral("saveWithoutRemark"), this);
     buttons->addWidget(saveButton);
@@ -133,7 +135,8 @@ void WarningDialogPayments::save()
 {
     const QString remark = m_remark->text().trimmed();
     const bool empty = remark.isEmpty();
-    m_remark->setMessage(m_remark->text().isEmpty() ? QStringLiteral("Enter remark") : QStringLiteral("Enter valid remark"));
+    m_remark->setMessage(m_remark->text().isEmpty() ? QStringLiteral("Enter remark")
+                                                    : QStringLiteral("Enter valid remark"));
     m_remark->setError(empty);
     m_canSaveWithoutRemark = empty || m_canSaveWithoutRemark;
     if (empty || m_isSaveLocked)
@@ -186,8 +189,8 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 20, 16);
-    QToolButton *close = core::dialogHeader(this, column, m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"),
-                                            core::DialogKind::Sheet);
+    QToolButton *close = core::dialogHeader(
+        this, column, m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"), core::DialogKind::Sheet);
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
     auto box = [this](const QString &name, QLabel **label, std::function<void()> onTap) {
@@ -205,14 +208,16 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 
     column->addWidget(new QLabel(QStringLiteral("Select Date"), this));
     auto [dateRow, dateLine] = box(QStringLiteral("dateBox"), &m_dateBox, [this] {
-        core::DatePickerDialog::open(this, core::DateText::readServiceDate(dateText()), m_opened.addDays(-kRangeDays), m_opened.addDays(kRangeDays),
+        core::DatePickerDialog::open(this, core::DateText::readServiceDate(dateText()), m_opened.addDays(-kRangeDays),
+                                     m_opened.addDays(kRangeDays),
                                      [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
                                          if (self)
                                              self->pickDate(d);
                                      });
     });
     auto *calendar = new QLabel(dateRow);
-    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+    calendar->setPixmap(
+        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     dateLine->addWidget(calendar);
     column->addWidget(dateRow);
 
@@ -272,7 +277,8 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
         });
     });
     auto *monthIcon = new QLabel(monthRow);
-    monthIcon->setPixmap(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+    monthIcon->setPixmap(
+        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     monthLine->insertWidget(0, monthIcon);
     column->addWidget(monthRow);
 
@@ -280,7 +286,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
                                   QStringLiteral("save"), this);
     connect(m_save, &QPushButton::clicked, this, &SaveLabourPaymentActivity::addPayment);
     column->addWidget(m_save);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -312,8 +318,9 @@ void SaveLabourPaymentActivity::updateView()
 
 void SaveLabourPaymentActivity::openPicker()
 {
-    auto *picker = new LaboursListingForPaymentTrack(
-        [self = QPointer<SaveLabourPaymentActivity>(this)](const QString &id, const QString &name, const QString &salary) {
+    auto *picker =
+        new LaboursListingForPaymentTrack([self = QPointer<SaveLabourPaymentActivity>(this)](
+                                              const QString &id, const QString &name, const QString &salary) {
             if (self)
                 self->selectLabour(id, name, salary);
         });
@@ -348,7 +355,7 @@ void SaveLabourPaymentActivity::getLabourPaymentTypesApi()
     core::Road<LabourPaymentTypesResponseModel> road;
     road.setLoading = [](bool) {};
     road.onSuccess = [this](const LabourPaymentTypesResponseModel &m) { m_paymentTypes.append(m.rows); };
-    core::send<LabourPaymentTypesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<LabourPaymentTypesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void SaveLabourPaymentActivity::addPayment()
@@ -404,27 +411,24 @@ void SaveLabourPaymentActivity::send(const QString &remark)
     };
     // A stored payment keeps its type; a new one takes the first type loaded.
     const QString paymentType = !m_values.paymentType.isEmpty() ? m_values.paymentType
-                                : m_paymentTypes.isEmpty()      ? QString()
+        : m_paymentTypes.isEmpty()                              ? QString()
                                                                 : m_paymentTypes.first().paymentTypeId;
     if (paymentType.isEmpty()) {
         // Nothing can be sent without a payment type: say so and ask for the types again.
         reArm();
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("Payment types could not be loaded. Please try again."));
+        core::CommonWidget::showInformationDialog(
+            this, QStringLiteral("Payment types could not be loaded. Please try again."));
         getLabourPaymentTypesApi();
         return;
     }
     if (!m_gate.tryEnter())
         return;
     const core::Session session = core::Session::fromPreferences();
-    const PaymentFields fields{m_labourId,
-                               dateText(),
-                               m_amount->text().trimmed(),
-                               m_edit ? m_values.unitId : session.unitId,
-                               // A remark given now replaces the stored one; none keeps it.
-                               remark.isEmpty() ? m_values.remarks : remark,
-                               paymentType,
-                               m_notes->toPlainText().trimmed(),
-                               m_storedMonth.isEmpty() ? month::forService(m_paymentMonth) : m_storedMonth};
+    const PaymentFields fields{
+        m_labourId, dateText(), m_amount->text().trimmed(), m_edit ? m_values.unitId : session.unitId,
+        // A remark given now replaces the stored one; none keeps it.
+        remark.isEmpty() ? m_values.remarks : remark, paymentType, m_notes->toPlainText().trimmed(),
+        m_storedMonth.isEmpty() ? month::forService(m_paymentMonth) : m_storedMonth};
     auto setBusy = [this](bool on) {
         m_loader->setLoading(on);
         m_save->setEnabled(!on);
@@ -462,7 +466,7 @@ void SaveLabourPaymentActivity::send(const QString &remark)
         const core::FormMap form = model.getMapData();
         if (!form.ok())
             reArm();
-        core::send<Reply>(this, core::Constant::getUser(), form, road);
+        core::send<Reply>(this, core::Constant::usersEndpoint(), form, road);
     };
     if (m_edit)
         post(UpdateLabourPaymentRequestModel{session, fields, m_values.paymentId});

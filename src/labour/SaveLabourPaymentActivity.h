@@ -19,7 +19,7 @@ class QToolButton;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace labour {
 

@@ -1,16 +1,16 @@
 #include "masters/MachineMasterMainActivity.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/ListScreen.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/lists/ListScreen.h"
 #include "core/nav/ScreenRegistry.h"
 #include "masters/MachineNumberScreen.h"
 #include "items/ItemModels.h"
@@ -39,10 +39,11 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     options.searchDelayMs = kSearchPause;
     options.hideNamelessRows = true;
     options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Stays, QString()};
-    m_frame = core::listScreen::build(this,
-                                       {kScreen, "addMachine", options,
-                                        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
-                                       [this] { addMachine(); });
+    m_frame = core::listScreen::build(
+        this,
+        {kScreen, "addMachine", options,
+         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
+        [this] { addMachine(); });
     // The Add button of the frame opens the choice of "Single" and "Multiple".
     m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { setChoiceShown(!m_choiceShown); });
     connect(m_frame, &core::PickerScreen::listWanted, this,
@@ -55,8 +56,10 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     connect(m_frame, &core::PickerScreen::deleteTapped, this, &MachineMasterMainActivity::deleteRow);
 
     // The choice stands over the Add button, "Multiple" next to it and "Single" on top.
-    m_single = core::ui::kindButton(core::ui::ButtonKind::Pill, QStringLiteral("Single"), QStringLiteral("single"), this);
-    m_multiple = core::ui::kindButton(core::ui::ButtonKind::Pill, QStringLiteral("Multiple"), QStringLiteral("multiple"), this);
+    m_single =
+        core::ui::kindButton(core::ui::ButtonKind::Pill, QStringLiteral("Single"), QStringLiteral("single"), this);
+    m_multiple =
+        core::ui::kindButton(core::ui::ButtonKind::Pill, QStringLiteral("Multiple"), QStringLiteral("multiple"), this);
     m_single->hide();
     m_multiple->hide();
     core::ui::floatAbove(m_multiple, m_frame->findChild<QPushButton *>(QStringLiteral("addButton")));
@@ -83,18 +86,18 @@ void MachineMasterMainActivity::callGetMachineListingApiFunction(bool showLoader
 
 void MachineMasterMainActivity::addMachine()
 {
-    m_frame->runAdd(kScreen, QStringLiteral("addMachine"),
-                    [this] { openDialog({}); });
+    m_frame->runAdd(kScreen, QStringLiteral("addMachine"), [this] { openDialog({}); });
 }
 
 void MachineMasterMainActivity::openDialog(const items::AddMachineArgs &machine)
 {
     // The dialog closes with true once the service accepted the machine.
     QWidget *dialog = core::ScreenRegistry::build(screens::AddMachineDialog, QStringLiteral("Add Machine"), machine);
-    core::showSafeDialog(this, dialog, false, [self = QPointer<MachineMasterMainActivity>(this)](const QVariant &saved) {
-        if (self && saved.toBool())
-            self->backToMachine();
-    });
+    core::showSafeDialog(this, dialog, false,
+                         [self = QPointer<MachineMasterMainActivity>(this)](const QVariant &saved) {
+                             if (self && saved.toBool())
+                                 self->backToMachine();
+                         });
 }
 
 void MachineMasterMainActivity::backToMachine()
@@ -125,7 +128,8 @@ void MachineMasterMainActivity::setChoiceShown(bool shown)
     m_choiceShown = shown && m_frame->addShown();
     if (auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton"))) {
         toggle->setText(m_choiceShown ? QStringLiteral("Close") : QStringLiteral("Add"));
-        toggle->setIcon(core::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"), core::ui::colour(core::ui::Colour::OnDark)));
+        toggle->setIcon(core::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"),
+                                   core::ui::colour(core::ui::Colour::OnDark)));
     }
     showChoice();
 }

@@ -5,16 +5,16 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Theme.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "masters/MasterModels.h"
 
 #include <QColor>
@@ -50,8 +50,8 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     look.centred = false;
     core::topBar(column, this, QStringLiteral("Add Machine Number"), &close, look);
     close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("close"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Close"),
-                        core::ui::metric::kBackArrow);
+    core::setIconButton(close, QStringLiteral("close"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Close"), core::ui::metric::kBackArrow);
     auto *page = new QVBoxLayout;
     page->setContentsMargins(16, 12, 16, 12);
     column->addLayout(page, 1);
@@ -65,7 +65,8 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     scroll->setWidget(box);
     page->addWidget(scroll, 1);
     auto *buttons = new QHBoxLayout;
-    auto *more = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
+    auto *more = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"),
+                                      QStringLiteral("addMore"), this);
     auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Save"), QStringLiteral("save"), this);
     buttons->addWidget(more);
     buttons->addWidget(save);
@@ -82,8 +83,9 @@ void MachineNumberScreen::addNewField()
 {
     auto *field = new core::ErrorField(QStringLiteral("machineNumber_%1").arg(m_rows.size()), QString(),
                                        QStringLiteral("Enter Machine Number"), kInvalid, this);
-    core::LineEditFilter::install(field->edit(), core::AlphanumWithSpaceFormatter(
-                                                     core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
+    core::LineEditFilter::install(
+        field->edit(),
+        core::AlphanumWithSpaceFormatter(core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
     auto *remove = new QToolButton(field);
     remove->setObjectName(QStringLiteral("removeRow"));
     remove->setAutoRaise(true);
@@ -170,7 +172,7 @@ void MachineNumberScreen::callSaveMachineApiFunction(const QString &jsonData)
         else
             core::Navigator::of(this)->close(this, true);
     };
-    core::send<SaveMultipleMachineResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<SaveMultipleMachineResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel &reply)
@@ -216,7 +218,8 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
         names->setParent(dialog);
         column->addWidget(names);
     }
-    auto *close = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Close"), QStringLiteral("closeDuplicates"), dialog);
+    auto *close = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Close"),
+                                       QStringLiteral("closeDuplicates"), dialog);
     column->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, dialog, [dialog] { core::Navigator::of(dialog)->close(dialog); });
     core::showSafeDialog(this, dialog, true);

@@ -10,7 +10,7 @@ class QVBoxLayout;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace masters {
 

@@ -2,12 +2,12 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/Theme.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
 #include "masters/UpdateCodes.h"
 
 #include <QHBoxLayout>
@@ -58,8 +58,7 @@ QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent
     const GetCodeSeriesListingArrData &row = rows().at(index);
     // A white card: the four texts and the edit icon by the edit right. A tap elsewhere on it
     // reaches the row.
-    auto *card = new core::ui::RoundedFrame(core::ui::Colour::Surface,
-                                           core::ui::Colour::CardBorder, 8, parent);
+    auto *card = new core::ui::RoundedFrame(core::ui::Colour::Surface, core::ui::Colour::CardBorder, 8, parent);
     auto *line = new QHBoxLayout(card);
     line->setContentsMargins(12, 6, 6, 6);
     const QStringList texts{row.moduleName, row.prefix, row.code, row.sufix};
@@ -70,8 +69,9 @@ QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent
         line->addWidget(label, i == 0 ? 2 : 1);
     }
     if (m_frame->shown().edit) {
-        auto *edit = core::iconToolButton(QStringLiteral("edit"), QStringLiteral("Edit"),
-                                          QStringLiteral("edit_%1").arg(index), card, core::ui::colour(core::ui::Colour::Teal));
+        auto *edit =
+            core::iconToolButton(QStringLiteral("edit"), QStringLiteral("Edit"), QStringLiteral("edit_%1").arg(index),
+                                 card, core::ui::colour(core::ui::Colour::Teal));
         connect(edit, &QToolButton::clicked, this, [this, index] { openEditor(index, false); });
         line->addWidget(edit);
     }

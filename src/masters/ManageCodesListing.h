@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/PagedList.h"
+#include "core/ui/lists/PagedList.h"
 #include "masters/MasterModels.h"
 
 #include <QWidget>

@@ -61,11 +61,11 @@ FormMap GetCodeSeriesListingRequestModel::getMapData() const
 
 FormMap GetUpdateCodeSeriesRequestModel::getMapData() const
 {
-    return core::form("GetUpdateCodeSeriesRequestModel", QStringLiteral("updateCodeSeries"), session,
-                      "option userId deviceType deviceId sessionToken company_id unit_id appVersion code(Code) "
-                      "prefix(Prefix) sufix? codeId module_id",
-                      {{"code", code}, {"prefix", prefix}, {"sufix", sufix}, {"codeId", codeId},
-                       {"module_id", moduleId}});
+    return core::form(
+        "GetUpdateCodeSeriesRequestModel", QStringLiteral("updateCodeSeries"), session,
+        "option userId deviceType deviceId sessionToken company_id unit_id appVersion code(Code) "
+        "prefix(Prefix) sufix? codeId module_id",
+        {{"code", code}, {"prefix", prefix}, {"sufix", sufix}, {"codeId", codeId}, {"module_id", moduleId}});
 }
 
 } // namespace masters

@@ -5,12 +5,12 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Theme.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/FieldLook.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/FieldLook.h"
 #include "masters/MasterModels.h"
 
 #include <QGridLayout>
@@ -47,7 +47,8 @@ UpdateCodes::UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage, QW
     QToolButton *close = core::buildDialogCard(card, column, QStringLiteral("Update"));
     close->setToolTip(QStringLiteral("Close"));
     auto *fields = new QGridLayout;
-    const auto field = [&](int at, const QString &name, const QString &label, const QString &hint, const QString &text) {
+    const auto field = [&](int at, const QString &name, const QString &label, const QString &hint,
+                           const QString &text) {
         auto *caption = new QLabel(label, card);
         auto *edit = new QLineEdit(text, card);
         edit->setObjectName(name);
@@ -58,12 +59,14 @@ UpdateCodes::UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage, QW
         return edit;
     };
     m_prefix = field(0, QStringLiteral("prefix"), QStringLiteral("Perfix"), QStringLiteral("Enter Prefix"), row.prefix);
-    m_code = field(1, QStringLiteral("receiptNo"), QStringLiteral("Receipt No"), QStringLiteral("Enter Receipt No"), row.code);
+    m_code = field(1, QStringLiteral("receiptNo"), QStringLiteral("Receipt No"), QStringLiteral("Enter Receipt No"),
+                   row.code);
     m_sufix = field(2, QStringLiteral("suffix"), QStringLiteral("Suffix"), QStringLiteral("Enter Suffix"), row.sufix);
     column->addLayout(fields);
-    auto *update = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"), card);
+    auto *update =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"), card);
     column->addWidget(update);
-    m_loader = core::CommonWidget::isMenuLoader(this);
+    m_loader = core::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(update, &QPushButton::clicked, this, &UpdateCodes::callUpdateCodeSeriesApiFunction);
@@ -76,8 +79,12 @@ void UpdateCodes::callUpdateCodeSeriesApiFunction()
 {
     if (!m_gate.tryEnter())
         return;
-    GetUpdateCodeSeriesRequestModel model{core::Session::fromPreferences(), m_code->text().trimmed(),
-                                          m_prefix->text().trimmed(), m_sufix->text().trimmed(), m_codeId, m_moduleId};
+    GetUpdateCodeSeriesRequestModel model{core::Session::fromPreferences(),
+                                          m_code->text().trimmed(),
+                                          m_prefix->text().trimmed(),
+                                          m_sufix->text().trimmed(),
+                                          m_codeId,
+                                          m_moduleId};
     const core::FormMap form = model.getMapData();
     if (!form.ok()) {
         // An empty receipt number or prefix: said at once, and the card stays usable.
@@ -89,7 +96,7 @@ void UpdateCodes::callUpdateCodeSeriesApiFunction()
     road.gate = &m_gate;
     road.setLoading = [loader = m_loader](bool on) { loader->setLoading(on); };
     road.onSuccess = [this](const UpdateCodeSeriesResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<UpdateCodeSeriesResponseModel>(this, core::Constant::getUser(), form, road);
+    core::send<UpdateCodeSeriesResponseModel>(this, core::Constant::usersEndpoint(), form, road);
 }
 
 } // namespace masters

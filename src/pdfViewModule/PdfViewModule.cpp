@@ -1,6 +1,6 @@
 // The PDF view module: the client's PDF viewer page shows its file through it (see
-// core/ui/PdfViewModule.h).
-#include "core/ui/PdfViewModule.h"
+// core/ui/pages/PdfViewModule.h).
+#include "core/ui/pages/PdfViewModule.h"
 
 #include <QObject>
 #include <QPdfDocument>

@@ -58,16 +58,15 @@ RapierResult RapierCostChain::compute(const RapierInputs &in, bool edit)
     // Warp: the weight sent multiplies by the panna; the weight shown divides by it and takes
     // the wastage.
     const bool warpRead = warpEnd.ok && warpDenier.ok && panna.ok;
-    const Term warpWt = term(warpRead ? ((warpEnd.value * warpDenier.value) / 9000000) * panna.value : 0.0, {},
-                             panna.key);
-    const Term warpWtShown = term(warpRead && wastage.ok
-                                      ? (((warpEnd.value * warpDenier.value) / 9000000) / panna.value) * wastage.value
-                                      : 0.0,
-                                  {}, panna.key);
-    const Term warpAmount = term(warpRate.ok ? rounded(warpWtShown.value, 11) * warpRate.value : 0.0, {&warpWtShown},
-                                 warpRate.key);
-    const Term warpingAmount = term(warpingCharges.ok ? warpWtShown.value * warpingCharges.value : 0.0,
-                                    {&warpWtShown}, warpingCharges.key);
+    const Term warpWt =
+        term(warpRead ? ((warpEnd.value * warpDenier.value) / 9000000) * panna.value : 0.0, {}, panna.key);
+    const Term warpWtShown = term(
+        warpRead && wastage.ok ? (((warpEnd.value * warpDenier.value) / 9000000) / panna.value) * wastage.value : 0.0,
+        {}, panna.key);
+    const Term warpAmount =
+        term(warpRate.ok ? rounded(warpWtShown.value, 11) * warpRate.value : 0.0, {&warpWtShown}, warpRate.key);
+    const Term warpingAmount =
+        term(warpingCharges.ok ? warpWtShown.value * warpingCharges.value : 0.0, {&warpWtShown}, warpingCharges.key);
 
     // Weft weight and total weight.
     const Term weftWt{rows.weightTotal, {}};
@@ -80,13 +79,13 @@ RapierResult RapierCostChain::compute(const RapierInputs &in, bool edit)
     // Totals and rates.
     // The sub total takes the construction charges as formatDouble writes them (10 decimals).
     const double constructionSent = RapierCostChain::rounded(construction.value, 10);
-    const Term subTotal = term((warpAmount.value + rows.costTotal) + constructionSent, {&warpAmount, &construction},
-                               weft);
+    const Term subTotal =
+        term((warpAmount.value + rows.costTotal) + constructionSent, {&warpAmount, &construction}, weft);
     const Term sareeRate = term(cut.ok ? subTotal.value * cut.value : 0.0, {&subTotal}, cut.key);
-    const Term totalSaree = term(panna.ok && cut.ok ? (output.value * panna.value) / cut.value : 0.0, {&output},
-                                 cut.key);
-    const Term profit = term(expectedProfit.ok ? sareeRate.value + expectedProfit.value : 0.0, {&sareeRate},
-                             expectedProfit.key);
+    const Term totalSaree =
+        term(panna.ok && cut.ok ? (output.value * panna.value) / cut.value : 0.0, {&output}, cut.key);
+    const Term profit =
+        term(expectedProfit.ok ? sareeRate.value + expectedProfit.value : 0.0, {&sareeRate}, expectedProfit.key);
 
     auto figure = [](const Term &t) { return Figure{t.value, QString(), t.cause}; };
     RapierResult r;
@@ -118,9 +117,9 @@ RapierResult RapierCostChain::compute(const RapierInputs &in, bool edit)
 
 QList<const Figure *> RapierResult::sent() const
 {
-    return {&mpd_pick,      &average_pick,  &per_day_mt_production, &output_production, &warp_wt,
-            &weft_wt,       &total_wt,      &warp_amount,           &warping_charges_amount,
-            &construction_charges, &sub_total, &saree_rate,         &total_saree,       &profit_amount};
+    return {&mpd_pick,  &average_pick, &per_day_mt_production, &output_production,      &warp_wt,
+            &weft_wt,   &total_wt,     &warp_amount,           &warping_charges_amount, &construction_charges,
+            &sub_total, &saree_rate,   &total_saree,           &profit_amount};
 }
 
 QStringList RapierResult::nonFiniteFields() const

@@ -4,7 +4,6 @@ namespace rapier {
 
 RapierCostFormulaActivity::RapierCostFormulaActivity(QWidget *parent)
     : RapierFormulaForm(RapierFormulaVariant::create(), QString(), {}, parent)
-{
-}
+{}
 
 } // namespace rapier

@@ -1,10 +1,10 @@
 #include "rapier/RapierFormulaForm.h"
 
-#include "core/ui/FormulaParts.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Snackbar.h"
-#include "core/ui/Theme.h"
-#include "core/ui/WeftRowsEditor.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/fields/WeftRowsEditor.h"
 #include "rapier/RapierModels.h"
 
 namespace rapier {
@@ -65,23 +65,15 @@ using core::Figure;
 
 const RapierFormulaVariant &RapierFormulaVariant::create()
 {
-    static const RapierFormulaVariant v{{false, "RapierCostFormulaActivity", "saveRapier", "Rapier Formula", "SAVE"},
-                                        8,
-                                        10,
-                                        7,
-                                        7,
-                                        1};
+    static const RapierFormulaVariant v{
+        {false, "RapierCostFormulaActivity", "saveRapier", "Rapier Formula", "SAVE"}, 8, 10, 7, 7, 1};
     return v;
 }
 
 const RapierFormulaVariant &RapierFormulaVariant::update()
 {
-    static const RapierFormulaVariant v{{true, "EditRapierFormulaActivity", "updateRapier", "Edit Rapier", "Update"},
-                                        10,
-                                        9,
-                                        8,
-                                        6,
-                                        0};
+    static const RapierFormulaVariant v{
+        {true, "EditRapierFormulaActivity", "updateRapier", "Edit Rapier", "Update"}, 10, 9, 8, 6, 0};
     return v;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/ui/FormulaScreen.h"
+#include "core/ui/pages/FormulaScreen.h"
 #include "rapier/RapierCostChain.h"
 
 #include <QString>
 
 namespace rapier {
-
 
 // What tells the rapier formula's create screen from its edit screen.
 struct RapierFormulaVariant : core::FormulaVariant

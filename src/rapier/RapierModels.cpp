@@ -35,22 +35,39 @@ core::FormMap build(const char *model, const char *option, const char *keys, con
         amounts.append(core::NumberText::toShortest(cost));
     return core::form(
         model, QString::fromLatin1(option), f.session, keys,
-        {{"description", f.description.trimmed()}, {"name", f.name.trimmed()}, {"machine_rpm", in.machine_rpm},
-         {"running_rpm", in.running_rpm}, {"mpd_pick", fixed(r.mpd_pick, 5)}, {"average_pick", fixed(r.average_pick, 2)},
-         {"per_day_mt_production", fixed(r.per_day_mt_production, 7)}, {"efficiency", in.efficiency},
-         {"output_production", fixed(r.output_production, 7)}, {"warp_wt_end", in.warp_wt_end},
-         {"warp_wt_denier", in.warp_wt_denier}, {"warp_wt", fixed(r.warp_wt, 5)}, {"warp_wastage", in.warp_wastage},
-         {"weft_wt", fixed(r.weft_wt, 8)}, {"total_wt", fixed(r.total_wt, 8)}, {"warp_yarn_rate", in.warp_yarn_rate},
-         {"warp_amount", fixed(r.warp_amount, 5)}, {"warping_charges", in.warping_charges},
+        {{"description", f.description.trimmed()},
+         {"name", f.name.trimmed()},
+         {"machine_rpm", in.machine_rpm},
+         {"running_rpm", in.running_rpm},
+         {"mpd_pick", fixed(r.mpd_pick, 5)},
+         {"average_pick", fixed(r.average_pick, 2)},
+         {"per_day_mt_production", fixed(r.per_day_mt_production, 7)},
+         {"efficiency", in.efficiency},
+         {"output_production", fixed(r.output_production, 7)},
+         {"warp_wt_end", in.warp_wt_end},
+         {"warp_wt_denier", in.warp_wt_denier},
+         {"warp_wt", fixed(r.warp_wt, 5)},
+         {"warp_wastage", in.warp_wastage},
+         {"weft_wt", fixed(r.weft_wt, 8)},
+         {"total_wt", fixed(r.total_wt, 8)},
+         {"warp_yarn_rate", in.warp_yarn_rate},
+         {"warp_amount", fixed(r.warp_amount, 5)},
+         {"warping_charges", in.warping_charges},
          {"warping_charges_amount", fixed(r.warping_charges_amount, 5)},
          {"pick_charges_in_percent", in.pick_charges_in_percent},
          {"construction_charges",
           r.construction_charges.isFinite() ? Figure::formatDouble(r.construction_charges.value) : QString()},
-         {"sub_total", fixed(r.sub_total, 8)}, {"expected_profit", in.expected_profit},
-         {"profit_amount", fixed(r.profit_amount, 9)}, {"latitude", QString::fromLatin1(edit ? "34543534" : "786786568")},
-         {"longitude", QString::fromLatin1(edit ? "34543534" : "675576657")}, {"total_saree", fixed(r.total_saree, 8)},
-         {"cut", in.cut}, {"saree_rate", fixed(r.saree_rate, 7)}, {"warp_panna", in.warp_panna},
-         {"jsonWeftData", core::toJson(in.rows, amounts)}, {"rapierId", rapierId}});
+         {"sub_total", fixed(r.sub_total, 8)},
+         {"expected_profit", in.expected_profit},
+         {"profit_amount", fixed(r.profit_amount, 9)},
+         {"latitude", QString::fromLatin1(edit ? "34543534" : "786786568")},
+         {"longitude", QString::fromLatin1(edit ? "34543534" : "675576657")},
+         {"total_saree", fixed(r.total_saree, 8)},
+         {"cut", in.cut},
+         {"saree_rate", fixed(r.saree_rate, 7)},
+         {"warp_panna", in.warp_panna},
+         {"jsonWeftData", core::toJson(in.rows, amounts)},
+         {"rapierId", rapierId}});
 }
 
 QString text(const QJsonObject &o, const char *key)
@@ -62,9 +79,10 @@ QString text(const QJsonObject &o, const char *key)
 
 core::FormMap GetRapierRequestModel::getMapData() const
 {
-    return core::form("GetRapierRequestModel", QStringLiteral("getRapiers"), session,
-                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) page company_id searchText? unit_id",
-                      {{"page", page}, {"searchText", searchText}});
+    return core::form(
+        "GetRapierRequestModel", QStringLiteral("getRapiers"), session,
+        "option? userId deviceType deviceId sessionToken appVersion(_appVersion) page company_id searchText? unit_id",
+        {{"page", page}, {"searchText", searchText}});
 }
 
 GetRapierArrData GetRapierArrData::fromMap(const QJsonObject &o)
@@ -81,30 +99,33 @@ void GetRapierResponseModel::fromMap(const QJsonObject &o)
 
 core::FormMap CreateRapierRequestModel::getMapData() const
 {
-    return build("CreateRapierRequestModel", "createRaiper",
-                 "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
-                 "mpd_pick average_pick per_day_mt_production efficiency output_production warp_wt_end warp_wt_denier "
-                 "warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges warping_charges_amount "
-                 "pick_charges_in_percent construction_charges sub_total expected_profit? profit_amount latitude? "
-                 "longitude? total_saree cut saree_rate warp_panna jsonWeftData company_id unit_id",
-                 *this, false, {});
+    return build(
+        "CreateRapierRequestModel", "createRaiper",
+        "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
+        "mpd_pick average_pick per_day_mt_production efficiency output_production warp_wt_end warp_wt_denier "
+        "warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges warping_charges_amount "
+        "pick_charges_in_percent construction_charges sub_total expected_profit? profit_amount latitude? "
+        "longitude? total_saree cut saree_rate warp_panna jsonWeftData company_id unit_id",
+        *this, false, {});
 }
 
 core::FormMap EditRapierCostingRequestModel::getMapData() const
 {
-    return build("EditRapierCostingRequestModel", "editRapier",
-                 "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
-                 "mpd_pick average_pick per_day_mt_production efficiency output_production warp_wt_end warp_wt_denier "
-                 "warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges warping_charges_amount "
-                 "pick_charges_in_percent construction_charges sub_total expected_profit? profit_amount latitude? "
-                 "longitude? total_saree cut saree_rate warp_panna jsonWeftData rapierId company_id unit_id",
-                 *this, true, rapierId);
+    return build(
+        "EditRapierCostingRequestModel", "editRapier",
+        "deviceType deviceId appVersion option? userId sessionToken description? name machine_rpm running_rpm "
+        "mpd_pick average_pick per_day_mt_production efficiency output_production warp_wt_end warp_wt_denier "
+        "warp_wt warp_wastage weft_wt total_wt warp_yarn_rate warp_amount warping_charges warping_charges_amount "
+        "pick_charges_in_percent construction_charges sub_total expected_profit? profit_amount latitude? "
+        "longitude? total_saree cut saree_rate warp_panna jsonWeftData rapierId company_id unit_id",
+        *this, true, rapierId);
 }
 
 core::FormMap GetRapierDetailsRequestModel::getMapData() const
 {
     return core::form("GetRapierDetailsRequestModel", QStringLiteral("getRaiperDetails"), session,
-                      "deviceType deviceId option? userId sessionToken rapierId company_id unit_id", {{"rapierId", rapierId}});
+                      "deviceType deviceId option? userId sessionToken rapierId company_id unit_id",
+                      {{"rapierId", rapierId}});
 }
 
 GetRapierDetailsArrData GetRapierDetailsArrData::fromMap(const QJsonObject &o)
@@ -149,9 +170,10 @@ core::FormMap DeleteRapierRequestModel::getMap() const
 
 core::FormMap GenerateRapierPdfRequestModel::getMapData() const
 {
-    return core::form("GenerateRapierPdfRequestModel", QStringLiteral("generateRapierPDF"), session,
-                      "option? userId deviceType deviceId sessionToken appVersion(_appVersion) rapierId company_id unit_id",
-                      {{"rapierId", rapierId}})
+    return core::form(
+               "GenerateRapierPdfRequestModel", QStringLiteral("generateRapierPDF"), session,
+               "option? userId deviceType deviceId sessionToken appVersion(_appVersion) rapierId company_id unit_id",
+               {{"rapierId", rapierId}})
         .asRead(); // a file made for download
 }
 

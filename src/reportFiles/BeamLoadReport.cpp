@@ -58,9 +58,10 @@ PdfTable beamLoadPdfTable()
     t.headText = 0.9;
     t.bodyText = 0.5;
     t.bodyBox = 0.5;
-    t.rowHeight = tallWhen(0.045, {{QStringLiteral("item_name"), 7},
-                                   {QStringLiteral("machine_name"), 7},
-                                   {QStringLiteral("meter_production"), 7}});
+    t.rowHeight = tallWhen(0.045,
+                           {{QStringLiteral("item_name"), 7},
+                            {QStringLiteral("machine_name"), 7},
+                            {QStringLiteral("meter_production"), 7}});
     struct Column
     {
         const char *heading;
@@ -68,10 +69,10 @@ PdfTable beamLoadPdfTable()
         bool centred;
     };
     const Column columns[] = {{"Item", key(QStringLiteral("item_name")), true},
-                            {"Machine", key(QStringLiteral("machine_name")), false},
-                            {"Beam Load Date", date(QStringLiteral("date")), false},
-                            {"Bhiran Date", date(QStringLiteral("bhidan_date")), true},
-                            {"Meter Production", key(QStringLiteral("meter_production")), false}};
+                              {"Machine", key(QStringLiteral("machine_name")), false},
+                              {"Beam Load Date", date(QStringLiteral("date")), false},
+                              {"Bhiran Date", date(QStringLiteral("bhidan_date")), true},
+                              {"Meter Production", key(QStringLiteral("meter_production")), false}};
     for (const Column &s : columns) {
         PdfColumn c;
         c.heading = QString::fromLatin1(s.heading);

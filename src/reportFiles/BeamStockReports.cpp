@@ -86,9 +86,10 @@ PdfTable beamStockPdfTable()
     PdfTable t = beamStockFrame();
     t.headText = 0.45;
     t.bodyText = 0.45;
-    t.rowHeight = tallWhen(0.08, {{QStringLiteral("item_name"), kShort},
-                                  {QStringLiteral("warp_other"), kShort},
-                                  {QStringLiteral("serial_number"), kShort}});
+    t.rowHeight = tallWhen(0.08,
+                           {{QStringLiteral("item_name"), kShort},
+                            {QStringLiteral("warp_other"), kShort},
+                            {QStringLiteral("serial_number"), kShort}});
     const double m = 0.002;
     // The date keeps the same room from its lines as every other column, in a column wide enough
     // to hold it on one line with that room.
@@ -158,11 +159,12 @@ void addBeamStockReports()
         f.option = QString::fromLatin1(g.option);
         f.form = reportForm(QString::fromLatin1(g.requestName));
         f.send = g.send;
-        f.csv = csvTable(QString::fromLatin1(g.csvFile), {{QString::fromLatin1(g.keyHeading), key(QString::fromLatin1(g.keyField))},
-                                                           {QStringLiteral("Stock"), key(QStringLiteral("stock"))},
-                                                           {QStringLiteral("BP"), key(QStringLiteral("bp"))},
-                                                           {QStringLiteral("BR"), key(QStringLiteral("br"))},
-                                                           {QStringLiteral("BL"), key(QStringLiteral("bc"))}});
+        f.csv = csvTable(QString::fromLatin1(g.csvFile),
+                         {{QString::fromLatin1(g.keyHeading), key(QString::fromLatin1(g.keyField))},
+                          {QStringLiteral("Stock"), key(QStringLiteral("stock"))},
+                          {QStringLiteral("BP"), key(QStringLiteral("bp"))},
+                          {QStringLiteral("BR"), key(QStringLiteral("br"))},
+                          {QStringLiteral("BL"), key(QStringLiteral("bc"))}});
         f.pdf = pdfTable(beamStockGroupPdfTable(group));
         addReport(f);
     }

@@ -58,8 +58,8 @@ int getNumberOfLines(const QString &text, double width)
 double bookEntryRowHeight(const ReportRow &row, QSizeF window)
 {
     auto shorterThan7 = [&](const char *k) { return row.text(QLatin1String(k)).size() < 7; };
-    if (shorterThan7("party_name") && shorterThan7("category_name") && shorterThan7("payment_mode_name")
-        && shorterThan7("remarks"))
+    if (shorterThan7("party_name") && shorterThan7("category_name") && shorterThan7("payment_mode_name") &&
+        shorterThan7("remarks"))
         return 0.03;
     const int lines = getNumberOfLines(row.text(QStringLiteral("party_name")), 0.5 * window.width());
     return lines == 1 ? 0.03 : lines > 5 ? 0.08 : 0.05;
@@ -122,14 +122,15 @@ QList<PdfColumn> groupFigures()
 
 QList<CsvColumn> groupCsv(const QList<CsvColumn> &names)
 {
-    return names + QList<CsvColumn>{{QStringLiteral("Cash In"), key(QStringLiteral("cashInAmount"))},
-                                    {QStringLiteral("Cash Out"), key(QStringLiteral("cashOutAmount"))},
-                                    {QStringLiteral("Balance"), key(QStringLiteral("balance"))}};
+    return names +
+        QList<CsvColumn>{{QStringLiteral("Cash In"), key(QStringLiteral("cashInAmount"))},
+                         {QStringLiteral("Cash Out"), key(QStringLiteral("cashOutAmount"))},
+                         {QStringLiteral("Balance"), key(QStringLiteral("balance"))}};
 }
 
 // A grouped report: 0.08 H when one of `tested` is longer than 7 characters.
-ReportFile group(const char *option, const QString &requestModel, Sender send,
-                 const QList<CsvColumn> &csvNames, const QList<PdfColumn> &pdfNames, const QStringList &tested)
+ReportFile group(const char *option, const QString &requestModel, Sender send, const QList<CsvColumn> &csvNames,
+                 const QList<PdfColumn> &pdfNames, const QStringList &tested)
 {
     ReportFile r;
     r.option = QLatin1String(option);
@@ -153,13 +154,14 @@ void addBookReports()
     entries.option = QStringLiteral("getAllBooksData");
     entries.form = &entriesForm;
     entries.send = &sendAs<kEntries>;
-    entries.csv = csvTable(&csvName, {{QStringLiteral("Date"), date(QStringLiteral("datetimefilter"))},
-                                      {QStringLiteral("Entry Type"), key(QStringLiteral("entry_type_name"))},
-                                      {QStringLiteral("Party Name"), key(QStringLiteral("party_name"))},
-                                      {QStringLiteral("Category"), key(QStringLiteral("category_name"))},
-                                      {QStringLiteral("Payment Mode"), key(QStringLiteral("payment_mode_name"))},
-                                      {QStringLiteral("Remarks"), key(QStringLiteral("remarks"))},
-                                      {QStringLiteral("Amount"), key(QStringLiteral("amount"))}});
+    entries.csv = csvTable(&csvName,
+                           {{QStringLiteral("Date"), date(QStringLiteral("datetimefilter"))},
+                            {QStringLiteral("Entry Type"), key(QStringLiteral("entry_type_name"))},
+                            {QStringLiteral("Party Name"), key(QStringLiteral("party_name"))},
+                            {QStringLiteral("Category"), key(QStringLiteral("category_name"))},
+                            {QStringLiteral("Payment Mode"), key(QStringLiteral("payment_mode_name"))},
+                            {QStringLiteral("Remarks"), key(QStringLiteral("remarks"))},
+                            {QStringLiteral("Amount"), key(QStringLiteral("amount"))}});
     PdfTable t = booksTable(
         {column(QStringLiteral("Date"), 0.03, date(QStringLiteral("datetime"))),
          column(QStringLiteral("Party Name"), 0.05, key(QStringLiteral("party_name"))),
@@ -167,8 +169,8 @@ void addBookReports()
          column(QStringLiteral("Payment"), 0.05, key(QStringLiteral("payment_mode_name")), 0.002, 0.005),
          column(QStringLiteral("Remarks"), 0.05, key(QStringLiteral("remarks")), 0.002, 0, true),
          column(QStringLiteral("Amount"), 0.03, key(QStringLiteral("amount")), 0.002, 0, true),
-         column(QStringLiteral("Cash In"), 0.03, amountWhen(QStringLiteral("entry_type_name"), kCashIn, QStringLiteral("amount")),
-                0.002, 0, true),
+         column(QStringLiteral("Cash In"), 0.03,
+                amountWhen(QStringLiteral("entry_type_name"), kCashIn, QStringLiteral("amount")), 0.002, 0, true),
          column(QStringLiteral("Cash Out"), 0.03,
                 amountWhen(QStringLiteral("entry_type_name"), kCashOut, QStringLiteral("amount")), 0.002, 0, true),
          column(QStringLiteral("Balance"), 0.03, key(QStringLiteral("balance")), 0.002, 0, true)});
@@ -176,15 +178,15 @@ void addBookReports()
     entries.table = t;
     addReport(entries);
 
-    addReport(group("getAllBooksDataPartyWise", QStringLiteral("GetAllBooksPartyWiseRequestModel"),
-                    &sendAs<kPartyWise>,
+    addReport(group("getAllBooksDataPartyWise", QStringLiteral("GetAllBooksPartyWiseRequestModel"), &sendAs<kPartyWise>,
                     {{QStringLiteral("Party Name"), key(QStringLiteral("party_name"))},
                      {QStringLiteral("Party Type Name"), key(QStringLiteral("party_type_name"))}},
                     {column(QStringLiteral("Party Name"), 0.05, key(QStringLiteral("party_name"))),
                      column(QStringLiteral("Party Type Name"), 0.05, key(QStringLiteral("party_type_name")), 0, 0.005)},
                     {"party_name", "party_type_name", "cashInAmount", "cashOutAmount", "balance"}));
     addReport(group("getAllBooksDataPaymentModeWise", QStringLiteral("GetAllBooksPaymentModeWiseRequestModel"),
-                    &sendAs<kPaymentModeWise>, {{QStringLiteral("Payment Mode"), key(QStringLiteral("payment_mode_name"))}},
+                    &sendAs<kPaymentModeWise>,
+                    {{QStringLiteral("Payment Mode"), key(QStringLiteral("payment_mode_name"))}},
                     {column(QStringLiteral("Payment"), 0.05, key(QStringLiteral("payment_mode_name")), 0, 0.005)},
                     {"party_type_name", "cashInAmount", "cashOutAmount", "balance"}));
     addReport(group("getAllBooksDataCategoryWise", QStringLiteral("GetAllBooksCategoryWiseRequestModel"),

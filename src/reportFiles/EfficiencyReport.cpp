@@ -3,7 +3,7 @@
 #include "core/api/FormMap.h"
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
-#include "core/ui/PdfDrawing.h"
+#include "core/ui/pages/PdfDrawing.h"
 #include "reportFiles/ReportLists.h"
 
 #include <QBuffer>
@@ -90,7 +90,8 @@ bool EfficiencyTotals::tall() const
 EfficiencyTotals efficiencyTotals(const QList<ReportRow> &rows, const QString &efficiencyAverage,
                                   const QString &actualAverage)
 {
-    return {efficiencyAverage, actualAverage, sumText(rows, QStringLiteral("rpm")), sumText(rows, QStringLiteral("meter"))};
+    return {efficiencyAverage, actualAverage, sumText(rows, QStringLiteral("rpm")),
+            sumText(rows, QStringLiteral("meter"))};
 }
 
 bool efficiencyRowTall(const ReportRow &row)
@@ -153,9 +154,8 @@ public:
         const double height = 100 * m_scale;
         m_p.save();
         m_p.scale(m_scale, m_scale);
-        drawHeaderBlock(m_p,
-                        QRectF(m_content.left() / m_scale, m_y / m_scale, m_content.width() / m_scale, height / m_scale),
-                        m_u);
+        drawHeaderBlock(
+            m_p, QRectF(m_content.left() / m_scale, m_y / m_scale, m_content.width() / m_scale, height / m_scale), m_u);
         m_p.restore();
         m_y += height;
     }
@@ -166,7 +166,8 @@ public:
         const double h = QFontMetricsF(f, &m_writer).height();
         m_p.setFont(f);
         m_p.setPen(Qt::black);
-        m_p.drawText(QRectF(m_content.left(), m_y, m_content.width(), h), Qt::AlignCenter, QStringLiteral("Efficiency"));
+        m_p.drawText(QRectF(m_content.left(), m_y, m_content.width(), h), Qt::AlignCenter,
+                     QStringLiteral("Efficiency"));
         m_y += h;
     }
 
@@ -251,8 +252,8 @@ private:
 
     void headRow()
     {
-        static const char *const headings[kColumns] = {"Date",        "Item Name",  "Machine", "Efficiency", "Actual Eff.",
-                                                       "Use Time",    "Power Time", "RPM",     "Meter",      "Remarks"};
+        static const char *const headings[kColumns] = {"Date",     "Item Name",  "Machine", "Efficiency", "Actual Eff.",
+                                                       "Use Time", "Power Time", "RPM",     "Meter",      "Remarks"};
         CellStyle s;
         s.edges = AllEdges;
         s.fill = kHeadFill;
@@ -264,8 +265,9 @@ private:
 
     void dataRow(const ReportRow &r, double h, bool day)
     {
-        static const char *const keys[kColumns] = {"date",     "item_name",  "machine", "efficiency", "actualEfficiency",
-                                                   "use_time", "power_time", "rpm",     "meter",      "remarks"};
+        static const char *const keys[kColumns] = {
+            "date",     "item_name",  "machine", "efficiency", "actualEfficiency",
+            "use_time", "power_time", "rpm",     "meter",      "remarks"};
         QString texts[kColumns];
         for (int c = 0; c < kColumns; ++c)
             texts[c] = r.text(QLatin1String(keys[c]));
@@ -297,11 +299,20 @@ private:
             s.bold = true;
             QString text;
             switch (c) {
-            case 3: text = t.efficiency; break;
-            case 4: text = t.actualEfficiency; break;
-            case 7: text = t.rpm; break;
-            case 8: text = t.meter; break;
-            default: break;
+            case 3:
+                text = t.efficiency;
+                break;
+            case 4:
+                text = t.actualEfficiency;
+                break;
+            case 7:
+                text = t.rpm;
+                break;
+            case 8:
+                text = t.meter;
+                break;
+            default:
+                break;
             }
             cell(c, h, text, s);
         }

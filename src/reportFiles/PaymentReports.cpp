@@ -35,7 +35,7 @@ void sendQuietly(QWidget *screen, const core::FormMap &form, RowsHandler onRows)
             core::road::showErrorScreen(s);
         };
     }
-    core::send(screen, core::Constant::getUser(), form, road);
+    core::send(screen, core::Constant::usersEndpoint(), form, road);
 }
 
 } // namespace
@@ -49,25 +49,27 @@ void addPaymentReports()
                        .getMapData();
                },
                &sendQuietly<kPaidPayments>,
-               csvTable(kFileName, {{QStringLiteral("Name"), key(QStringLiteral("full_name"))},
-                                    {QStringLiteral("ID"), key(QStringLiteral("labour_id"))},
-                                    {QStringLiteral("Attendance"), key(QStringLiteral("totalAttendance"))},
-                                    {QStringLiteral("Payments"), key(QStringLiteral("salary"))},
-                                    {QStringLiteral("Balance"), key(QStringLiteral("totalSalaryTillNow"))}}),
+               csvTable(kFileName,
+                        {{QStringLiteral("Name"), key(QStringLiteral("full_name"))},
+                         {QStringLiteral("ID"), key(QStringLiteral("labour_id"))},
+                         {QStringLiteral("Attendance"), key(QStringLiteral("totalAttendance"))},
+                         {QStringLiteral("Payments"), key(QStringLiteral("salary"))},
+                         {QStringLiteral("Balance"), key(QStringLiteral("totalSalaryTillNow"))}}),
                {},
                {}});
-    addReport({QStringLiteral("getLabourPaymentHistory"),
-               {},
-               [](const ReportDataRequest &r, const core::Session &s) {
-                   return labour::GetLabourPaymentHistoryRequestModel{s, r.year, QString(), kWhole, r.labours}
-                       .getMapData();
-               },
-               &sendQuietly<kPaymentHistory>,
-               csvTable(kFileName, {{QStringLiteral("Name"), key(QStringLiteral("labour_name"))},
-                                    {QStringLiteral("Date"), key(QStringLiteral("payment_date"))},
-                                    {QStringLiteral("Payments"), key(QStringLiteral("salary"))}}),
-               {},
-               {}});
+    addReport(
+        {QStringLiteral("getLabourPaymentHistory"),
+         {},
+         [](const ReportDataRequest &r, const core::Session &s) {
+             return labour::GetLabourPaymentHistoryRequestModel{s, r.year, QString(), kWhole, r.labours}.getMapData();
+         },
+         &sendQuietly<kPaymentHistory>,
+         csvTable(kFileName,
+                  {{QStringLiteral("Name"), key(QStringLiteral("labour_name"))},
+                   {QStringLiteral("Date"), key(QStringLiteral("payment_date"))},
+                   {QStringLiteral("Payments"), key(QStringLiteral("salary"))}}),
+         {},
+         {}});
 }
 
 } // namespace reportFiles

@@ -1,6 +1,6 @@
 #include "reportFiles/ReportFile.h"
 
-#include "core/ui/PdfDrawing.h"
+#include "core/ui/pages/PdfDrawing.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -14,7 +14,7 @@ namespace reportFiles {
 
 namespace {
 
-constexpr double kPageWidth = 595.28;  // A4 portrait, points
+constexpr double kPageWidth = 595.28; // A4 portrait, points
 constexpr double kPageHeight = 841.89;
 constexpr double kLogo = 100;
 const QColor kHeadFill(231, 235, 237);
@@ -181,7 +181,8 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
             const QRectF cell(x, y, c.width * W, height);
             p.setPen(c.textColor);
             const double inset = c.cellMargin * W;
-            bodyTexts.draw(p, cell.adjusted(inset, 0, -inset, 0), c.value ? c.value(row) : QString(), c.centredLines, cell);
+            bodyTexts.draw(p, cell.adjusted(inset, 0, -inset, 0), c.value ? c.value(row) : QString(), c.centredLines,
+                           cell);
             x += c.width * W;
         }
     };

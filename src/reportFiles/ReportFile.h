@@ -99,7 +99,7 @@ void sendAs(QWidget *screen, const core::FormMap &form, RowsHandler onRows)
 {
     core::Road<NamedReportReply<Name>> road;
     road.onSuccess = [onRows = std::move(onRows)](const NamedReportReply<Name> &m) { onRows(m); };
-    core::send(screen, core::Constant::getUser(), form, road);
+    core::send(screen, core::Constant::usersEndpoint(), form, road);
 }
 
 // ---- cells ----
@@ -141,7 +141,7 @@ CsvWriting csvTable(std::function<QString(const ReportDataRequest &)> fileName, 
 struct PdfColumn
 {
     QString heading;
-    double width = 0.05;       // the cell width, × W
+    double width = 0.05; // the cell width, × W
     Cell value;
     bool centredLines = true;  // a wrapped text centres each line (else the lines start at one edge)
     double cellMargin = 0;     // the body cell's inner margin on the left and on the right, × W
@@ -158,15 +158,15 @@ struct PdfColumn
 // scaled to fit. W, H and U = W / 100 are the window's measures, taken as points.
 struct PdfTable
 {
-    QString fileName;                 // "Yarn Stock.pdf"
-    QString title;                    // the viewer page's title
+    QString fileName; // "Yarn Stock.pdf"
+    QString title;    // the viewer page's title
     QString shareText = QStringLiteral("Share PDF");
-    double margin = 0.01;             // left and right page margin, × W
-    double lineWidth = 1;             // the grid lines, points
-    double headerInset = 0;           // the header block's inset on its left and right, points
-    double headText = 0.9;            // × U
-    double bodyText = 0.7;            // × U
-    double bodyBox = 0.5;             // × H
+    double margin = 0.01;   // left and right page margin, × W
+    double lineWidth = 1;   // the grid lines, points
+    double headerInset = 0; // the header block's inset on its left and right, points
+    double headText = 0.9;  // × U
+    double bodyText = 0.7;  // × U
+    double bodyBox = 0.5;   // × H
     QList<PdfColumn> columns;
     // The height of a row, × H (0.03 unless a report says otherwise), for a window of W × H.
     std::function<double(const ReportRow &, QSizeF window)> rowHeight;
@@ -205,8 +205,8 @@ PdfWriting pdfTable(const PdfTable &table);
 
 struct ReportFile
 {
-    QString option;           // the operation
-    QList<int> reportTypes;   // the request's report types this row serves; empty: any
+    QString option;         // the operation
+    QList<int> reportTypes; // the request's report types this row serves; empty: any
     FormShape form;
     Sender send = nullptr;
     CsvWriting csv;

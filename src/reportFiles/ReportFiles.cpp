@@ -6,8 +6,8 @@
 #include "core/platform/DocumentFiles.h"
 #include "core/text/CsvWriter.h"
 #include "core/text/DateText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PdfViewerPage.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/PdfViewerPage.h"
 #include "reportFiles/ReportLists.h"
 
 #include <QJsonArray>
@@ -173,7 +173,8 @@ void showPdf(QWidget *screen, const ReportFile &report, const ReportDataRequest 
     const PdfFile pdf = writing(r, reply, windowOf(screen));
     const core::platform::DocumentWrite saved = core::platform::writeDocument(pdf.fileName, pdf.bytes);
     if (!saved.ok) {
-        core::CommonWidget::showInformationDialog(screen, QStringLiteral("The PDF file could not be saved: ") + saved.error);
+        core::CommonWidget::showInformationDialog(screen,
+                                                  QStringLiteral("The PDF file could not be saved: ") + saved.error);
         return;
     }
     if (core::Navigator *nav = core::Navigator::of(screen))
@@ -186,7 +187,8 @@ void write(QWidget *screen, const ReportFile &report, const ReportDataRequest &r
     const CsvFile csv = report.csv(r, reply);
     const core::platform::DocumentWrite written = core::CsvWriter::save(csv.fileName, csv.rows);
     if (!written.ok) {
-        core::CommonWidget::showInformationDialog(screen, QStringLiteral("The CSV file could not be saved: ") + written.error);
+        core::CommonWidget::showInformationDialog(screen,
+                                                  QStringLiteral("The CSV file could not be saved: ") + written.error);
         return;
     }
     core::Log::print(QStringLiteral("CSV file exported successfully to ") + written.path);

@@ -4,11 +4,11 @@
 // installReportFiles() (ReportFiles.cpp) calls them all once.
 namespace reportFiles {
 
-void addYarnStockReports();   // YarnStockReports.cpp
-void addBookReports();        // BookReports.cpp
-void addPaymentReports();     // PaymentReports.cpp
-void addBeamStockReports();   // BeamStockReports.cpp
-void addEfficiencyReport();   // EfficiencyReport.cpp
-void addBeamLoadReport();     // BeamLoadReport.cpp
+void addYarnStockReports(); // YarnStockReports.cpp
+void addBookReports();      // BookReports.cpp
+void addPaymentReports();   // PaymentReports.cpp
+void addBeamStockReports(); // BeamStockReports.cpp
+void addEfficiencyReport(); // EfficiencyReport.cpp
+void addBeamLoadReport();   // BeamLoadReport.cpp
 
 } // namespace reportFiles

@@ -42,10 +42,11 @@ PdfTable yarnTable(double margin, double inset, double head, double body, double
     t.bodyText = body;
     t.bodyBox = box;
     t.columns = columns;
-    t.rowHeight = tallWhen(0.1, {{QStringLiteral("party_name"), 12},
-                                 {QStringLiteral("lot_number_name"), 7},
-                                 {QStringLiteral("cashInAmount"), 7},
-                                 {QStringLiteral("cashOutAmount"), 7}});
+    t.rowHeight = tallWhen(0.1,
+                           {{QStringLiteral("party_name"), 12},
+                            {QStringLiteral("lot_number_name"), 7},
+                            {QStringLiteral("cashInAmount"), 7},
+                            {QStringLiteral("cashOutAmount"), 7}});
     return t;
 }
 
@@ -85,10 +86,10 @@ CsvWriting entriesCsv()
 PdfTable entriesTable()
 {
     return yarnTable(0.003, 20, 0.9, 0.7, 0.5,
-                              {dateColumn(0.05, 0.5), name(QStringLiteral("Party Name"), 0.08, QStringLiteral("party_name")),
-                               figure(QStringLiteral("Stock In"), 0.05, QStringLiteral("cashInAmount")),
-                               figure(QStringLiteral("Stock Out"), 0.05, QStringLiteral("cashOutAmount")),
-                               figure(QStringLiteral("Balance"), 0.05, QStringLiteral("balance"))});
+                     {dateColumn(0.05, 0.5), name(QStringLiteral("Party Name"), 0.08, QStringLiteral("party_name")),
+                      figure(QStringLiteral("Stock In"), 0.05, QStringLiteral("cashInAmount")),
+                      figure(QStringLiteral("Stock Out"), 0.05, QStringLiteral("cashOutAmount")),
+                      figure(QStringLiteral("Balance"), 0.05, QStringLiteral("balance"))});
 }
 
 // The quality-wise and lot-wise twins.
@@ -103,17 +104,19 @@ ReportFile grouped(const char *option, const QString &requestModel, Sender send,
                             figure(QStringLiteral("Stock In"), otherWidth, QStringLiteral("cashInAmount")),
                             figure(QStringLiteral("Stock Out"), otherWidth, QStringLiteral("cashOutAmount")), balance});
     // The grouping text does not count; the quality name does, in both.
-    t.rowHeight = tallWhen(0.1, {{QStringLiteral("quality_name"), 12},
-                                 {QStringLiteral("cashInAmount"), 7},
-                                 {QStringLiteral("cashOutAmount"), 7}});
+    t.rowHeight = tallWhen(0.1,
+                           {{QStringLiteral("quality_name"), 12},
+                            {QStringLiteral("cashInAmount"), 7},
+                            {QStringLiteral("cashOutAmount"), 7}});
     ReportFile r;
     r.option = QLatin1String(option);
     r.form = reportForm(requestModel);
     r.send = send;
-    r.csv = csvTable(csvName, {{label, key(field)},
-                               {QStringLiteral("Cash In"), key(QStringLiteral("cashInAmount"))},
-                               {QStringLiteral("Cash Out"), key(QStringLiteral("cashOutAmount"))},
-                               {QStringLiteral("Balance"), key(QStringLiteral("balance"))}});
+    r.csv = csvTable(csvName,
+                     {{label, key(field)},
+                      {QStringLiteral("Cash In"), key(QStringLiteral("cashInAmount"))},
+                      {QStringLiteral("Cash Out"), key(QStringLiteral("cashOutAmount"))},
+                      {QStringLiteral("Balance"), key(QStringLiteral("balance"))}});
     r.table = t;
     return r;
 }
@@ -127,23 +130,25 @@ void addYarnStockReports()
     all.option = QStringLiteral("getAllYarnStocksAllEntries");
     all.form = reportForm(QStringLiteral("YarnStockGetAllEntriesRequestModel"));
     all.send = &sendAs<kAllEntries>;
-    all.csv = csvTable(QStringLiteral("Yarn Stock.csv"),
-                       {{QStringLiteral("Date"), date(QStringLiteral("datetime"))},
-                        {QStringLiteral("Entry Type"), key(QStringLiteral("entry_type_name"))},
-                        {QStringLiteral("Party Name"), key(QStringLiteral("party_name"))},
-                        {QStringLiteral("Quality"), key(QStringLiteral("quality_name"))},
-                        {QStringLiteral("Lot Number"), key(QStringLiteral("lot_number_name"))},
-                        {QStringLiteral("Stock In"), amountWhen(QStringLiteral("entry_type_name"), kIn, QStringLiteral("amount"))},
-                        {QStringLiteral("Stock Out"), amountWhen(QStringLiteral("entry_type_name"), kOut, QStringLiteral("amount"))},
-                        {QStringLiteral("Balance"), key(QStringLiteral("balance"))}});
+    all.csv = csvTable(
+        QStringLiteral("Yarn Stock.csv"),
+        {{QStringLiteral("Date"), date(QStringLiteral("datetime"))},
+         {QStringLiteral("Entry Type"), key(QStringLiteral("entry_type_name"))},
+         {QStringLiteral("Party Name"), key(QStringLiteral("party_name"))},
+         {QStringLiteral("Quality"), key(QStringLiteral("quality_name"))},
+         {QStringLiteral("Lot Number"), key(QStringLiteral("lot_number_name"))},
+         {QStringLiteral("Stock In"), amountWhen(QStringLiteral("entry_type_name"), kIn, QStringLiteral("amount"))},
+         {QStringLiteral("Stock Out"), amountWhen(QStringLiteral("entry_type_name"), kOut, QStringLiteral("amount"))},
+         {QStringLiteral("Balance"), key(QStringLiteral("balance"))}});
     PdfColumn lot = name(QStringLiteral("Lot Number"), 0.06, QStringLiteral("lot_number_name"));
     lot.headingMargin = 0.005;
-    all.table = yarnTable(0.001, 0, 0.7, 0.6, 0.6,
-                                 {dateColumn(0.05, 0.5), name(QStringLiteral("Party Name"), 0.06, QStringLiteral("party_name")),
-                                  name(QStringLiteral("Quality"), 0.05, QStringLiteral("quality_name")), lot,
-                                  figure(QStringLiteral("Stock In"), 0.05, QStringLiteral("cashInAmount")),
-                                  figure(QStringLiteral("Stock Out"), 0.05, QStringLiteral("cashOutAmount")),
-                                  figure(QStringLiteral("Balance"), 0.05, QStringLiteral("balance"))});
+    all.table =
+        yarnTable(0.001, 0, 0.7, 0.6, 0.6,
+                  {dateColumn(0.05, 0.5), name(QStringLiteral("Party Name"), 0.06, QStringLiteral("party_name")),
+                   name(QStringLiteral("Quality"), 0.05, QStringLiteral("quality_name")), lot,
+                   figure(QStringLiteral("Stock In"), 0.05, QStringLiteral("cashInAmount")),
+                   figure(QStringLiteral("Stock Out"), 0.05, QStringLiteral("cashOutAmount")),
+                   figure(QStringLiteral("Balance"), 0.05, QStringLiteral("balance"))});
     addReport(all);
 
     // Type 2: party wise, through the listing's request.
@@ -158,10 +163,10 @@ void addYarnStockReports()
                           {QStringLiteral("Cash Out"), key(QStringLiteral("cashOutAmount"))},
                           {QStringLiteral("Balance"), key(QStringLiteral("balance"))}});
     party.table = yarnTable(0.003, 20, 0.9, 0.7, 0.5,
-                                   {name(QStringLiteral("Party Name"), 0.085, QStringLiteral("party_name")),
-                                    figure(QStringLiteral("Stock In"), 0.085, QStringLiteral("cashInAmount")),
-                                    figure(QStringLiteral("Stock Out"), 0.085, QStringLiteral("cashOutAmount")),
-                                    figure(QStringLiteral("Balance"), 0.085, QStringLiteral("balance"))});
+                            {name(QStringLiteral("Party Name"), 0.085, QStringLiteral("party_name")),
+                             figure(QStringLiteral("Stock In"), 0.085, QStringLiteral("cashInAmount")),
+                             figure(QStringLiteral("Stock Out"), 0.085, QStringLiteral("cashOutAmount")),
+                             figure(QStringLiteral("Balance"), 0.085, QStringLiteral("balance"))});
     addReport(party);
 
     // Any other type: the entries, through the listing's request.
@@ -176,8 +181,8 @@ void addYarnStockReports()
     addReport(grouped("getAllYarnStocksQualityWise", QStringLiteral("GetAllYarnStockQualityWiseRequestModel"),
                       &sendAs<kQualityWise>, QStringLiteral("Quality"), QStringLiteral("quality_name"),
                       QStringLiteral("Yarn Stock Quality Wise.csv"), 0.08, 0.07, 0.5));
-    addReport(grouped("getAllYarnStocksLotWise", QStringLiteral("GetAllYarnStockLotWiseRequestModel"), &sendAs<kLotWise>,
-                      QStringLiteral("Lot Number"), QStringLiteral("lot_number_name"),
+    addReport(grouped("getAllYarnStocksLotWise", QStringLiteral("GetAllYarnStockLotWiseRequestModel"),
+                      &sendAs<kLotWise>, QStringLiteral("Lot Number"), QStringLiteral("lot_number_name"),
                       QStringLiteral("Yarn Stock Lot Wise.csv"), 0.08, 0.08, 0.7));
 }
 

@@ -6,14 +6,14 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Notice.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "reports/ReportDataModels.h"
 #include "screens/LabourScreens.h"
 
@@ -74,9 +74,11 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     auto *buttons = new QVBoxLayout;
     buttons->setContentsMargins(16, 8, 16, 16);
     buttons->setSpacing(core::ui::kButtonGap);
-    auto *excel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate EXCEL"), QStringLiteral("generateExcel"), this);
+    auto *excel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate EXCEL"),
+                                       QStringLiteral("generateExcel"), this);
     excel->setIcon(core::icon(QStringLiteral("list"), core::ui::colour(core::ui::Colour::OnDark)));
-    auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate PDF"), QStringLiteral("generatePdf"), this);
+    auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate PDF"),
+                                     QStringLiteral("generatePdf"), this);
     pdf->setIcon(core::icon(QStringLiteral("picture_as_pdf"), core::ui::colour(core::ui::Colour::OnDark)));
     buttons->addWidget(excel);
     buttons->addWidget(pdf);
@@ -172,8 +174,8 @@ void GenerateReportActivity::handBack(Source source, const Picked &rows)
     {
         Source source;
         Picked ReportChoices::*list;
-        const char *tile;      // the tile whose mark goes on (null: none)
-        bool onlyWhenAny;      // the mark follows whether the list holds something
+        const char *tile; // the tile whose mark goes on (null: none)
+        bool onlyWhenAny; // the mark follows whether the list holds something
         bool resetsStockType;
     };
     static const Target targets[] = {
@@ -374,7 +376,7 @@ void GenerateReportActivity::sendPdf(const Dispatch &d)
         newApiPdfGenerate(m.pdfURL);
         rebuild();
     };
-    core::send(this, core::Constant::getUser(), pdfForm(d.stem, v), road);
+    core::send(this, core::Constant::usersEndpoint(), pdfForm(d.stem, v), road);
 }
 
 void GenerateReportActivity::newApiPdfGenerate(const QString &pdfUrl)
@@ -423,8 +425,10 @@ QWidget *GenerateReportActivity::filterArea()
     bold.setBold(true);
     line->setFont(bold);
     head->addWidget(line, 1);
-    auto *reset = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"), QStringLiteral("reset"), area);
-    connect(reset, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &GenerateReportActivity::reset); });
+    auto *reset =
+        core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"), QStringLiteral("reset"), area);
+    connect(reset, &QPushButton::clicked, this,
+            [this] { QTimer::singleShot(0, this, &GenerateReportActivity::reset); });
     head->addWidget(reset);
     col->addLayout(head);
 
@@ -435,7 +439,8 @@ QWidget *GenerateReportActivity::filterArea()
         for (const QString &label : labels) {
             // The serial number tile always carries its tick; its colour tells the choice.
             const bool shown = label == QLatin1String("Serial\nNumber") || m_state.chosen.value(label);
-            row->addWidget(reportTile(label, shown, m_page->tileGreen(label), [this, label] { m_page->openTile(label); }));
+            row->addWidget(
+                reportTile(label, shown, m_page->tileGreen(label), [this, label] { m_page->openTile(label); }));
         }
         row->addStretch(1);
         col->addLayout(row);

@@ -15,18 +15,18 @@ namespace reports {
 struct ReportDataRequest
 {
     QString kind;
-    QString option;      // "getAllBooksData", "getAllYarnStocksPDF", ...
-    int reportType = 0;  // the report type chosen for the kind when the tap came (books, stock, beam)
+    QString option;     // "getAllBooksData", "getAllYarnStocksPDF", ...
+    int reportType = 0; // the report type chosen for the kind when the tap came (books, stock, beam)
     QString filterJson;
-    QString title;       // the book's name (books)
+    QString title; // the book's name (books)
     QString bookMasterId;
     QString beamLoadType; // sent as "bhiranStatus"
     QString startDate;    // the beam stock data: "yyyy-MM-dd"
     QString endDate;
-    QString month;        // payments: "yyyy-MM"
-    QString year;         // payments history
-    QString labours;      // payments: the chosen labours' JSON
-    bool writes = true;   // false for the fetch the beam report makes when it opens
+    QString month;      // payments: "yyyy-MM"
+    QString year;       // payments history
+    QString labours;    // payments: the chosen labours' JSON
+    bool writes = true; // false for the fetch the beam report makes when it opens
 };
 
 using ReportDataHandler = std::function<void(QWidget *screen, const ReportDataRequest &request)>;

@@ -4,19 +4,19 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/Theme.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DateRangeDialog.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/SizeConfig.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DateRangeDialog.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/SizeConfig.h"
+#include "core/ui/pages/TopBar.h"
 #include "core/prefs/FilterJson.h"
 
 #include <QCheckBox>
@@ -42,14 +42,14 @@ struct DialogMember
 {
     Source source;
     const char *title;
-    const char *idKey;   // the hand-back's keys ("" name key: the id alone)
+    const char *idKey; // the hand-back's keys ("" name key: the id alone)
     const char *nameKey;
     bool search;
-    bool exclusiveAll;   // the all row "0" stands alone
-    bool allBorder;      // the all row has a thin grey border ...
-    int allWeight;       // ... and its name this weight (400 the ordinary type)
-    double widthShare;   // the card's width, a share of the window's
-    bool tapDropsFocus;  // a tap outside the controls takes the focus away (Enter in the search always does)
+    bool exclusiveAll;  // the all row "0" stands alone
+    bool allBorder;     // the all row has a thin grey border ...
+    int allWeight;      // ... and its name this weight (400 the ordinary type)
+    double widthShare;  // the card's width, a share of the window's
+    bool tapDropsFocus; // a tap outside the controls takes the focus away (Enter in the search always does)
 };
 
 const DialogMember kMembers[] = {
@@ -106,7 +106,8 @@ void titleBar(QVBoxLayout *col, QWidget *dialog, const QString &title)
 
 QPushButton *clearAllButton(QWidget *dialog)
 {
-    auto *b = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("CLEAR ALL"), QStringLiteral("clearAll"), dialog);
+    auto *b = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("CLEAR ALL"), QStringLiteral("clearAll"),
+                                   dialog);
     b->setIcon(core::icon(QStringLiteral("close")));
     return b;
 }
@@ -191,7 +192,8 @@ bool ReportFilterDialog::isAllRow(const ChoiceRow &row)
     return row.id == QLatin1String("0") || row.name.toLower() == QLatin1String("all");
 }
 
-void ReportFilterDialog::toggle(QStringList &ticks, const QList<ChoiceRow> &rows, const ChoiceRow &row, bool exclusiveAll)
+void ReportFilterDialog::toggle(QStringList &ticks, const QList<ChoiceRow> &rows, const ChoiceRow &row,
+                                bool exclusiveAll)
 {
     if (exclusiveAll) {
         // "All" stands alone: it replaces the other ticks, and any other tick removes it.
@@ -256,7 +258,8 @@ void ReportFilterDialog::tap(const ChoiceRow &row)
         return;
     const bool serial = m_source == Source::Serials;
     const QStringList before = m_screen->ticked(m_source);
-    toggle(m_screen->ticked(m_source), serial ? m_screen->rows(m_source) : m_original, row, memberOf(m_source).exclusiveAll);
+    toggle(m_screen->ticked(m_source), serial ? m_screen->rows(m_source) : m_original, row,
+           memberOf(m_source).exclusiveAll);
     m_screen->userTicked(m_source, before, m_original);
     handBack();
     refill();
@@ -297,8 +300,8 @@ void ReportFilterDialog::handBack()
         picked.append(row);
     }
     // Only the category choice is kept under "categoryPdf", which ticks the categories next time,
-    // and the payment mode choice under "paymentPdf". The beam-load choices are kept under their own keys ("item_name" is the filter screen's item
-    // choice too).
+    // and the payment mode choice under "paymentPdf". The beam-load choices are kept under their own keys ("item_name"
+    // is the filter screen's item choice too).
     if (m_source == Source::Categories)
         AppPreferences::setJsonPdfCategory(pickedJson(picked));
     else if (m_source == Source::PaymentModes)
@@ -334,7 +337,8 @@ void ReportFilterDialog::refill()
         const bool ticked = ticks.contains(row.id);
         items.append({[this, row, ticked, i, &member] {
                           auto again = [this, row] {
-                              QMetaObject::invokeMethod(this, [this, row] { tap(row); }, Qt::QueuedConnection);
+                              QMetaObject::invokeMethod(
+                                  this, [this, row] { tap(row); }, Qt::QueuedConnection);
                           };
                           // A tap on the row or on its box ticks it. A chosen row is tinted; the
                           // all row is bordered, its name in its member's weight.
@@ -343,9 +347,10 @@ void ReportFilterDialog::refill()
                           line->setObjectName(name);
                           const bool bordered = isAllRow(row) && member.allBorder;
                           if (ticked || bordered)
-                              core::ui::setGround(line, !bordered ? core::ui::Ground::Chosen
-                                                        : ticked  ? core::ui::Ground::ChosenCard
-                                                                  : core::ui::Ground::Card);
+                              core::ui::setGround(line,
+                                                  !bordered    ? core::ui::Ground::Chosen
+                                                      : ticked ? core::ui::Ground::ChosenCard
+                                                               : core::ui::Ground::Card);
                           auto *h = new QHBoxLayout(line);
                           h->setContentsMargins(6, 4, 6, 4);
                           // The name beside the box, on one line cut with an ellipsis.
@@ -402,7 +407,8 @@ ChoicePopup::ChoicePopup(GenerateReportActivity *screen, Kind kind, const QStrin
     setObjectName(QStringLiteral("choicePopup"));
     card(this, 380, kind == Kind::Duration ? 360 : 240);
     auto *col = new QVBoxLayout(this);
-    static const char *titles[] = {"Select Duration Filter", "Select Entry Type", "Select Shift Type", "Choose Stock Type"};
+    static const char *titles[] = {"Select Duration Filter", "Select Entry Type", "Select Shift Type",
+                                   "Choose Stock Type"};
     titleBar(col, this, QLatin1String(titles[int(kind)]));
     if (kind == Kind::Duration) {
         m_rangeStart = QDate::fromString(screen->durationStart().left(10), Qt::ISODate);
@@ -428,9 +434,10 @@ void ChoicePopup::refill()
         QString label = o.name;
         if (m_kind == Kind::Duration && o.id == core::filterJson::kSingleDay && !m_pickedDay.isEmpty())
             label = m_pickedDay;
-        if (m_kind == Kind::Duration && o.id == core::filterJson::kDateRange && m_rangeStart.isValid() && m_rangeEnd.isValid())
-            label = m_rangeStart.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" - ")
-                    + m_rangeEnd.toString(QStringLiteral("dd-MM-yyyy"));
+        if (m_kind == Kind::Duration && o.id == core::filterJson::kDateRange && m_rangeStart.isValid() &&
+            m_rangeEnd.isValid())
+            label = m_rangeStart.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" - ") +
+                m_rangeEnd.toString(QStringLiteral("dd-MM-yyyy"));
         auto *radio = new QRadioButton(core::buttonText(label));
         radio->setObjectName(QStringLiteral("option_") + o.id);
         radio->setChecked(o.id == m_current);
@@ -439,8 +446,10 @@ void ChoicePopup::refill()
         if (o.id == m_current)
             core::ui::setGround(radio, core::ui::Ground::Chosen);
         const QString id = o.id;
-        connect(radio, &QRadioButton::clicked, this,
-                [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
+        connect(radio, &QRadioButton::clicked, this, [this, id] {
+            QMetaObject::invokeMethod(
+                this, [this, id] { choose(id); }, Qt::QueuedConnection);
+        });
         m_list->addWidget(radio);
     }
 }
@@ -461,8 +470,10 @@ void ChoicePopup::refillStockTypes()
         box->setObjectName(QStringLiteral("option_") + id);
         box->setChecked(id == m_current);
         core::ui::setButtonKind(box, core::ui::ButtonKind::ChoiceTile, core::ui::colour(core::ui::Colour::Pink));
-        connect(box, &QRadioButton::clicked, this,
-                [this, id] { QMetaObject::invokeMethod(this, [this, id] { choose(id); }, Qt::QueuedConnection); });
+        connect(box, &QRadioButton::clicked, this, [this, id] {
+            QMetaObject::invokeMethod(
+                this, [this, id] { choose(id); }, Qt::QueuedConnection);
+        });
         grid->addWidget(box, i / 2, i % 2);
     }
     m_list->addWidget(boxes);
@@ -501,11 +512,12 @@ void ChoicePopup::choose(const QString &id)
     if (m_kind == Kind::StockType) {
         if (m_screen) {
             const Picked picked{{{QStringLiteral("id"), id}, {QStringLiteral("stock"), [&] {
-                                     for (const PopupOption &o : options(m_kind, QString()))
-                                         if (o.id == id)
-                                             return o.name;
-                                     return QString();
-                                 }()}}};
+                                                                  for (const PopupOption &o :
+                                                                       options(m_kind, QString()))
+                                                                      if (o.id == id)
+                                                                          return o.name;
+                                                                  return QString();
+                                                              }()}}};
             AppPreferences::setStockType(pickedJson(picked));
             m_screen->getFilterChooseCount(picked);
         }
@@ -516,13 +528,16 @@ void ChoicePopup::choose(const QString &id)
     if (m_kind == Kind::Duration && id == core::filterJson::kSingleDay) {
         const QDate today = QDate::currentDate();
         QPointer<ChoicePopup> self(this);
-        core::DatePickerDialog::open(this, today, today.addDays(-36500), today.addDays(36500), [self](const QDate &day) {
-            if (!self)
-                return;
-            self->m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
-            self->handBack(core::filterJson::kSingleDay, self->m_pickedDay, QString());
-            self->refill();
-        }, core::DatePickerDialog::doneCancel());
+        core::DatePickerDialog::open(
+            this, today, today.addDays(-36500), today.addDays(36500),
+            [self](const QDate &day) {
+                if (!self)
+                    return;
+                self->m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
+                self->handBack(core::filterJson::kSingleDay, self->m_pickedDay, QString());
+                self->refill();
+            },
+            core::DatePickerDialog::doneCancel());
         return;
     }
     if (m_kind == Kind::Duration && id == core::filterJson::kDateRange) {

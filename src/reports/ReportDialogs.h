@@ -12,7 +12,7 @@ class QVBoxLayout;
 namespace core {
 class PagedListView;
 class SearchField;
-}
+} // namespace core
 
 // The dialogs and pop-ups of the report screen. Each works on the screen's own lists and hands
 // every choice back at once; the close cross keeps what was handed back, "CLEAR ALL" hands back

@@ -27,17 +27,19 @@ QString pickedJson(const Picked &rows)
     return core::jsonList(items);
 }
 
-
 QString reportFilterJson(const QString &kind, const ReportChoices &c)
 {
     const QString date = core::filterJson::recordsJson(c.dateId, c.date);
     if (kind == QLatin1String("beam"))
-        return core::filterJson::jsonObject({{"date", date}, {"serial_number", pickedJson(c.serialNumbers)}, {"meter", pickedJson(c.meters)},
-                       {"qty", pickedJson(c.qtys)}, {"warp_other", pickedJson(c.warpOthers)},
-                       {"stock", pickedJson(c.stockTypes)}});
+        return core::filterJson::jsonObject({{"date", date},
+                                             {"serial_number", pickedJson(c.serialNumbers)},
+                                             {"meter", pickedJson(c.meters)},
+                                             {"qty", pickedJson(c.qtys)},
+                                             {"warp_other", pickedJson(c.warpOthers)},
+                                             {"stock", pickedJson(c.stockTypes)}});
     if (kind == QLatin1String("beam_load"))
-        return core::filterJson::jsonObject({{"date", date}, {"machine", pickedJson(c.beamLoadMachines)},
-                       {"items", pickedJson(c.beamLoadItems)}});
+        return core::filterJson::jsonObject(
+            {{"date", date}, {"machine", pickedJson(c.beamLoadMachines)}, {"items", pickedJson(c.beamLoadItems)}});
     // The books, stock and efficiency objects are those of the filter screen, fed with the
     // choices handed back here.
     core::filterJson::StoredChoices s;
@@ -60,21 +62,27 @@ const QList<PdfMember> &pdfMembers()
         {PdfStem::GreyStock, "generateGreyStockPDF", false,
          "option? userId deviceType deviceId sessionToken appVersion(_appVersion) company_id unit_id"},
         {PdfStem::LabourPaymentsHistory, "generateLabourPaymentsHistoryPDF", false,
-         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentMonth company_id labour_id unit_id"},
+         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentMonth company_id labour_id "
+         "unit_id"},
         {PdfStem::PaymentsHistory, "generatePaymentsHistoryPDF", false,
          "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentYear company_id unit_id"},
         {PdfStem::Payments, "generatePaymentsPDF", false,
-         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentMonth company_id labours? unit_id"},
+         "option? userId deviceType deviceId sessionToken appVersion(_appVersion) paymentMonth company_id labours? "
+         "unit_id"},
         {PdfStem::BeamStock, "generateBeamStockPDF", true,
-         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? reportType unit_id"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? reportType "
+         "unit_id"},
         {PdfStem::YarnStock, "generateYarnStockPDF", true,
          "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters reportType unit_id"},
         {PdfStem::BookEntries, "getAllBooksDataPDF", false,
-         "option? userId deviceType deviceId sessionToken company_id appVersion bookMasterId jsonFilters? recordType? unit_id"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion bookMasterId jsonFilters? recordType? "
+         "unit_id"},
         {PdfStem::Efficiency, "generateEfficiencyPDF", true,
-         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? shift? unit_id"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? shift? "
+         "unit_id"},
         {PdfStem::BeamLoad, "generateBeamLoadPDF", true,
-         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? bhiranStatus unit_id"},
+         "option? userId deviceType deviceId sessionToken company_id appVersion jsonFilters searchText? bhiranStatus "
+         "unit_id"},
     };
     return members;
 }
@@ -91,8 +99,9 @@ namespace {
 
 QString requestModelName(PdfStem stem)
 {
-    static const char *const stems[] = {"GreyStock", "LabourPaymentsHistory", "PaymentsHistory", "Payments", "BeamStock",
-                                        "YarnStock", "BookEntries", "Efficiency", "BeamLoad"};
+    static const char *const stems[] = {
+        "GreyStock", "LabourPaymentsHistory", "PaymentsHistory", "Payments", "BeamStock",
+        "YarnStock", "BookEntries",           "Efficiency",      "BeamLoad"};
     return QStringLiteral("Generate%1PdfRequestModel").arg(QLatin1String(stems[int(stem)]));
 }
 
@@ -104,10 +113,17 @@ FormMap pdfForm(PdfStem stem, const PdfValues &v)
     // "searchText" and "shift" always go out empty.
     return FormBuilder(requestModelName(stem))
         .fields(QLatin1String(m.option), v.session, m.keys,
-                {{"jsonFilters", v.jsonFilters}, {"reportType", v.reportType}, {"bhiranStatus", v.bhiranStatus},
-                 {"bookMasterId", v.bookMasterId}, {"recordType", v.recordType}, {"paymentMonth", v.paymentMonth},
-                 {"paymentYear", v.paymentYear}, {"labour_id", v.labourId}, {"labours", v.labours},
-                 {"searchText", QString()}, {"shift", QString()}})
+                {{"jsonFilters", v.jsonFilters},
+                 {"reportType", v.reportType},
+                 {"bhiranStatus", v.bhiranStatus},
+                 {"bookMasterId", v.bookMasterId},
+                 {"recordType", v.recordType},
+                 {"paymentMonth", v.paymentMonth},
+                 {"paymentYear", v.paymentYear},
+                 {"labour_id", v.labourId},
+                 {"labours", v.labours},
+                 {"searchText", QString()},
+                 {"shift", QString()}})
         .build()
         .asRead(); // a file made for download
 }
@@ -179,16 +195,17 @@ GetItemsForBeamLoadArrData GetItemsForBeamLoadArrData::fromMap(const QJsonObject
 
 GetMachineForBeamLoadArrData GetMachineForBeamLoadArrData::fromMap(const QJsonObject &o)
 {
-    return core::readTextRow<GetMachineForBeamLoadArrData>(
-        o, {{"machine_id", &GetMachineForBeamLoadArrData::machineId},
-            {"machine_no", &GetMachineForBeamLoadArrData::machineNo}});
+    return core::readTextRow<GetMachineForBeamLoadArrData>(o,
+                                                           {{"machine_id", &GetMachineForBeamLoadArrData::machineId},
+                                                            {"machine_no", &GetMachineForBeamLoadArrData::machineNo}});
 }
 
 FormMap beamLoadChoicesForm(const QString &option, const core::Session &s, const QString &jsonFilters)
 {
     return core::form(option == QLatin1String("getItemsForBeamLoad") ? "GetItemsForBeamLoadRequestModel  "
                                                                      : "GetMachineForBeamLoadRequestModel  ",
-                      option, s, "option? userId deviceType deviceId sessionToken appVersion company_id jsonFilters? unit_id",
+                      option, s,
+                      "option? userId deviceType deviceId sessionToken appVersion company_id jsonFilters? unit_id",
                       {{"jsonFilters", jsonFilters}});
 }
 

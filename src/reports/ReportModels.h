@@ -39,8 +39,17 @@ QString reportFilterJson(const QString &kind, const ReportChoices &c);
 
 // ---- the nine PDFs the service builds ----
 
-enum class PdfStem { GreyStock, LabourPaymentsHistory, PaymentsHistory, Payments, BeamStock, YarnStock, BookEntries,
-                     Efficiency, BeamLoad };
+enum class PdfStem {
+    GreyStock,
+    LabourPaymentsHistory,
+    PaymentsHistory,
+    Payments,
+    BeamStock,
+    YarnStock,
+    BookEntries,
+    Efficiency,
+    BeamLoad
+};
 
 struct PdfMember
 {
@@ -88,10 +97,10 @@ struct ReportTypes
 
 struct Dispatch
 {
-    bool serverPdf = false;      // a PDF the service builds (else the report data)
+    bool serverPdf = false; // a PDF the service builds (else the report data)
     PdfStem stem = PdfStem::BookEntries;
-    int reportType = 0;          // the "reportType" of the yarn and beam stock PDFs
-    QString option;              // the operation sent
+    int reportType = 0; // the "reportType" of the yarn and beam stock PDFs
+    QString option;     // the operation sent
 };
 
 // The request of a tap of "Generate PDF" (`pdf`) or "Generate EXCEL" for the screen's kind.

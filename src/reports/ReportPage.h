@@ -52,7 +52,10 @@ class ReportPage
 {
 public:
     ReportPage(GenerateReportActivity &screen, ReportState &state, ReportSources &sources)
-        : m_screen(screen), m_state(state), m_sources(sources) {}
+        : m_screen(screen)
+        , m_state(state)
+        , m_sources(sources)
+    {}
     virtual ~ReportPage() = default;
     ReportPage(const ReportPage &) = delete;
     ReportPage &operator=(const ReportPage &) = delete;

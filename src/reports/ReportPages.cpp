@@ -4,10 +4,10 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/nav/TicksSource.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/WindowShare.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/theme/WindowShare.h"
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
@@ -49,7 +49,8 @@ QWidget *reportTile(const QString &label, bool chosen, bool green, const std::fu
     auto *tick = new QLabel(card);
     tick->setObjectName(QStringLiteral("tick_") + card->objectName().mid(5));
     tick->setAlignment(Qt::AlignCenter);
-    tick->setPixmap(core::icon(QStringLiteral("check_circle"), green ? tickGreen() : QColor(Qt::transparent)).pixmap(20, 20));
+    tick->setPixmap(
+        core::icon(QStringLiteral("check_circle"), green ? tickGreen() : QColor(Qt::transparent)).pixmap(20, 20));
     tick->setVisible(chosen);
     tick->setProperty("green", green);
     col->addWidget(tick);
@@ -94,11 +95,16 @@ bool ReportPage::tileGreen(const QString &label) const
 {
     const ReportChoices &c = m_state.choices;
     const std::pair<const char *, const Picked ReportChoices::*> lists[] = {
-        {"Party", &ReportChoices::parties},         {"Payment Mode", &ReportChoices::paymentModes},
-        {"Category", &ReportChoices::categories},   {"Quality", &ReportChoices::qualities},
-        {"Lot \n Number", &ReportChoices::lots},    {"Serial\nNumber", &ReportChoices::serialNumbers},
-        {"Choose\nStock/BP/BR/BL", &ReportChoices::stockTypes}, {"Warp/Other", &ReportChoices::warpOthers},
-        {"Item Name", &ReportChoices::itemNames},   {"Machine", &ReportChoices::machines},
+        {"Party", &ReportChoices::parties},
+        {"Payment Mode", &ReportChoices::paymentModes},
+        {"Category", &ReportChoices::categories},
+        {"Quality", &ReportChoices::qualities},
+        {"Lot \n Number", &ReportChoices::lots},
+        {"Serial\nNumber", &ReportChoices::serialNumbers},
+        {"Choose\nStock/BP/BR/BL", &ReportChoices::stockTypes},
+        {"Warp/Other", &ReportChoices::warpOthers},
+        {"Item Name", &ReportChoices::itemNames},
+        {"Machine", &ReportChoices::machines},
     };
     if (label == QLatin1String("Duration"))
         return !c.date.isEmpty();
@@ -115,9 +121,9 @@ bool ReportPage::tileGreen(const QString &label) const
 void ReportPage::openTile(const QString &label)
 {
     const std::pair<const char *, Source> sources[] = {
-        {"Party", Source::Parties},       {"Payment Mode", Source::PaymentModes}, {"Category", Source::Categories},
-        {"Quality", qualitySource()},     {"Lot \n Number", Source::Lots},        {"Serial\nNumber", Source::Serials},
-        {"Warp/Other", Source::Warps},    {"Item Name", Source::ItemNames},       {"Machine", Source::Machines},
+        {"Party", Source::Parties},    {"Payment Mode", Source::PaymentModes}, {"Category", Source::Categories},
+        {"Quality", qualitySource()},  {"Lot \n Number", Source::Lots},        {"Serial\nNumber", Source::Serials},
+        {"Warp/Other", Source::Warps}, {"Item Name", Source::ItemNames},       {"Machine", Source::Machines},
     };
     for (const auto &[name, source] : sources) {
         if (label != QLatin1String(name))
@@ -205,8 +211,8 @@ protected:
     // The stock's tiles open only on rows to choose from.
     bool needsRows(Source source) const override
     {
-        return source == Source::Parties || source == Source::Qtys || source == Source::Lots
-               || ReportPage::needsRows(source);
+        return source == Source::Parties || source == Source::Qtys || source == Source::Lots ||
+            ReportPage::needsRows(source);
     }
 };
 
@@ -264,9 +270,9 @@ class BeamLoadPage : public ReportPage
 {
 public:
     BeamLoadPage(GenerateReportActivity &screen, ReportState &state, ReportSources &sources, bool underProduction)
-        : ReportPage(screen, state, sources), m_underProduction(underProduction)
-    {
-    }
+        : ReportPage(screen, state, sources)
+        , m_underProduction(underProduction)
+    {}
     QList<QStringList> tiles() const override { return {{"Duration"}}; }
     void startLoads() override { m_sources.load(Source::BeamLoadItems); }
     QLabel *heading() override
@@ -321,7 +327,8 @@ QWidget *BeamLoadPage::belowFilters()
         line->addWidget(text, 1);
         auto *mark = new QLabel(row);
         mark->setPixmap(core::icon(chosen ? QStringLiteral("check") : QStringLiteral("arrow_drop_down"),
-                                   chosen ? (green ? tickGreen() : QColor(Qt::transparent)) : core::ui::colour(core::ui::Colour::Ink))
+                                   chosen ? (green ? tickGreen() : QColor(Qt::transparent))
+                                          : core::ui::colour(core::ui::Colour::Ink))
                             .pixmap(20, 20));
         line->addWidget(mark);
         col->addWidget(row);
@@ -378,9 +385,10 @@ void BeamLoadPage::askMachines()
 {
     // The machines of the duration and of the items and machines chosen so far.
     const ReportChoices &c = m_state.choices;
-    m_state.beamLoad.filterJson = core::filterJson::jsonObject({{"date", core::filterJson::recordsJson(c.dateId, c.date)},
-                                                                {"machines", pickedJson(c.beamLoadMachines)},
-                                                                {"items", pickedJson(c.beamLoadItems)}});
+    m_state.beamLoad.filterJson =
+        core::filterJson::jsonObject({{"date", core::filterJson::recordsJson(c.dateId, c.date)},
+                                      {"machines", pickedJson(c.beamLoadMachines)},
+                                      {"items", pickedJson(c.beamLoadItems)}});
     rebuild();
     m_sources.loadBeamLoadMachines(m_state.beamLoad.filterJson);
 }
@@ -415,9 +423,9 @@ class PaymentsPage : public ReportPage
 {
 public:
     PaymentsPage(GenerateReportActivity &screen, ReportState &state, ReportSources &sources, bool oneLabour)
-        : ReportPage(screen, state, sources), m_oneLabour(oneLabour)
-    {
-    }
+        : ReportPage(screen, state, sources)
+        , m_oneLabour(oneLabour)
+    {}
     QList<QStringList> tiles() const override
     {
         return {m_oneLabour ? QStringList{"Duration"} : QStringList{"Duration", "Labour"}};
@@ -473,8 +481,8 @@ public:
     QList<QStringList> tiles() const override { return {}; }
 };
 
-using PageFactory = std::unique_ptr<ReportPage> (*)(const GenerateReportArgs &, GenerateReportActivity &,
-                                                    ReportState &, ReportSources &);
+using PageFactory = std::unique_ptr<ReportPage> (*)(const GenerateReportArgs &, GenerateReportActivity &, ReportState &,
+                                                    ReportSources &);
 
 template <class Page>
 std::unique_ptr<ReportPage> page(const GenerateReportArgs &, GenerateReportActivity &screen, ReportState &state,
@@ -488,15 +496,15 @@ const std::pair<ReportKind, PageFactory> kPages[] = {
     {ReportKind::Stock, &page<StockPage>},
     {ReportKind::Beam, &page<BeamPage>},
     {ReportKind::BeamLoad,
-     [](const GenerateReportArgs &a, GenerateReportActivity &screen, ReportState &state, ReportSources &sources)
-         -> std::unique_ptr<ReportPage> {
+     [](const GenerateReportArgs &a, GenerateReportActivity &screen, ReportState &state,
+        ReportSources &sources) -> std::unique_ptr<ReportPage> {
          return std::make_unique<BeamLoadPage>(screen, state, sources, a.beamLoadType == BeamLoadType::UnderProduction);
      }},
     {ReportKind::Efficiency, &page<EfficiencyPage>},
     {ReportKind::Grey, &page<GreyPage>},
     {ReportKind::Payments,
-     [](const GenerateReportArgs &a, GenerateReportActivity &screen, ReportState &state, ReportSources &sources)
-         -> std::unique_ptr<ReportPage> {
+     [](const GenerateReportArgs &a, GenerateReportActivity &screen, ReportState &state,
+        ReportSources &sources) -> std::unique_ptr<ReportPage> {
          return std::make_unique<PaymentsPage>(screen, state, sources, !a.labourId.isEmpty());
      }},
 };

@@ -26,8 +26,8 @@ int tickIndex(Source s)
 // The key a stored selection of each source names its rows by.
 const char *storedKey(Source source)
 {
-    static const char *const keys[] = {"id",  "id",         "id",           "lotId",     "serial_number", "qty",
-                                       "qty", "warp_other", "item_name",    "efficiencyId", "item_name",   "machine_no"};
+    static const char *const keys[] = {"id",  "id",         "id",        "lotId",        "serial_number", "qty",
+                                       "qty", "warp_other", "item_name", "efficiencyId", "item_name",     "machine_no"};
     return keys[int(source)];
 }
 
@@ -79,8 +79,7 @@ ReportSources::ReportSources(QWidget *screen, QString bookMasterId, std::functio
     : m_screen(screen)
     , m_bookMasterId(std::move(bookMasterId))
     , m_beamLoadRowsCame(std::move(beamLoadRowsCame))
-{
-}
+{}
 
 QStringList &ReportSources::ticked(Source source)
 {
@@ -152,18 +151,34 @@ void ReportSources::userTicked(Source source, const QStringList &before, const Q
 void ReportSources::load(Source source, const QString &text)
 {
     switch (source) {
-    case Source::Parties: loadParties(text); break;
-    case Source::Categories: loadCategories(text); break;
-    case Source::PaymentModes: loadPaymentModes(text); break;
-    case Source::Lots: loadLots(); break;
+    case Source::Parties:
+        loadParties(text);
+        break;
+    case Source::Categories:
+        loadCategories(text);
+        break;
+    case Source::PaymentModes:
+        loadPaymentModes(text);
+        break;
+    case Source::Lots:
+        loadLots();
+        break;
     case Source::Serials:
     case Source::Qtys:
     case Source::Items:
-    case Source::Warps: loadBeamValues(); break;
+    case Source::Warps:
+        loadBeamValues();
+        break;
     case Source::ItemNames:
-    case Source::Machines: loadEfficiency(); break;
-    case Source::BeamLoadItems: loadBeamLoadItems(); break;
-    case Source::BeamLoadMachines: loadBeamLoadMachines(QString()); break;
+    case Source::Machines:
+        loadEfficiency();
+        break;
+    case Source::BeamLoadItems:
+        loadBeamLoadItems();
+        break;
+    case Source::BeamLoadMachines:
+        loadBeamLoadMachines(QString());
+        break;
     }
 }
 
@@ -176,10 +191,11 @@ void ReportSources::loadParties(const QString &text)
     model.bookMasterId = m_bookMasterId;
     model.isFlag = m_partyFlag;
     using M = filters::GetPartyListingFilterResponseModel;
-    core::send(m_screen, core::Constant::getUser(), model.getMapData(),
+    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::Parties), m_screen, [this](const M &m) {
-                   setRows(Source::Parties, choiceRows(m.rows, &filters::GetPartyListingFiltersArrData::partyId,
-                                                       &filters::GetPartyListingFiltersArrData::name));
+                   setRows(Source::Parties,
+                           choiceRows(m.rows, &filters::GetPartyListingFiltersArrData::partyId,
+                                      &filters::GetPartyListingFiltersArrData::name));
                }));
 }
 
@@ -191,10 +207,11 @@ void ReportSources::loadCategories(const QString &text)
     model.report = QStringLiteral("1");
     model.bookMasterId = m_bookMasterId;
     using M = bookMasters::GetCategoryListingResponseModel;
-    core::send(m_screen, core::Constant::getUser(), model.getMapData(),
+    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::Categories), m_screen, [this](const M &m) {
-                   setRows(Source::Categories, choiceRows(m.rows, &bookMasters::GetCategoryListingArrData::categoryId,
-                                                          &bookMasters::GetCategoryListingArrData::name));
+                   setRows(Source::Categories,
+                           choiceRows(m.rows, &bookMasters::GetCategoryListingArrData::categoryId,
+                                      &bookMasters::GetCategoryListingArrData::name));
                }));
 }
 
@@ -206,7 +223,7 @@ void ReportSources::loadPaymentModes(const QString &text)
     model.report = QStringLiteral("1");
     model.bookMasterId = m_bookMasterId;
     using M = bookMasters::GetPaymentModesListingResponseModel;
-    core::send(m_screen, core::Constant::getUser(), model.getMapData(),
+    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::PaymentModes), m_screen, [this](const M &m) {
                    setRows(Source::PaymentModes,
                            choiceRows(m.rows, &bookMasters::GetPaymentModesListingArrData::paymentModeId,
@@ -219,10 +236,11 @@ void ReportSources::loadLots()
     filters::GetLotListingFiltersRequestModel model;
     model.session = core::Session::fromPreferences();
     using M = filters::GetLotListingFilterResponseModel;
-    core::send(m_screen, core::Constant::getUser(), model.getMapData(),
+    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::Lots), m_screen, [this](const M &m) {
-                   setRows(Source::Lots, choiceRows(m.rows, &filters::GetLotListingFiltersArrData::lotId,
-                                                    &filters::GetLotListingFiltersArrData::name));
+                   setRows(Source::Lots,
+                           choiceRows(m.rows, &filters::GetLotListingFiltersArrData::lotId,
+                                      &filters::GetLotListingFiltersArrData::name));
                }));
 }
 
@@ -233,18 +251,22 @@ void ReportSources::loadBeamValues()
     using M = filters::GetBeamStockFieldsValuesResponseModel;
     using namespace filters;
     auto road = core::latestOnly<M>(m_serials, int(Source::Serials), m_screen, [this](const M &m) {
-        setRows(Source::Serials, choiceRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
-                                            &GetBeamStockArrSerialNumberData::serialNumber));
-        setRows(Source::Qtys, choiceRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId, &GetBeamStockArrQtyFiltersData::qty));
+        setRows(Source::Serials,
+                choiceRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
+                           &GetBeamStockArrSerialNumberData::serialNumber));
+        setRows(
+            Source::Qtys,
+            choiceRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId, &GetBeamStockArrQtyFiltersData::qty));
         setRows(Source::Items, choiceRows(m.arrItemsFilters, &GetItemFiltersData::beamId, &GetItemFiltersData::qty));
-        setRows(Source::Warps, choiceRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
-                                          &GetBeamStockWarpFiltersData::warpOther));
+        setRows(Source::Warps,
+                choiceRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
+                           &GetBeamStockWarpFiltersData::warpOther));
     });
     // These choices never show the loader, and a failure or an ended session passes silently.
     road.setLoading = [](bool) {};
     road.onSessionEnded = [](const M &) {};
     road.onError = [](const core::FetchDataException &) {};
-    core::send(m_screen, core::Constant::getUser(), model.getMapData(), road);
+    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void ReportSources::loadEfficiency()
@@ -253,23 +275,26 @@ void ReportSources::loadEfficiency()
     model.session = core::Session::fromPreferences();
     using M = filters::GetItemNameFilterResponseModel;
     using namespace filters;
-    core::send(m_screen, core::Constant::getUser(), model.getMapData(),
+    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::ItemNames), m_screen, [this](const M &m) {
                    setRows(Source::ItemNames,
-                           choiceRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId, &GetItemNameFilterArrData::itemName));
+                           choiceRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId,
+                                      &GetItemNameFilterArrData::itemName));
                    setRows(Source::Machines,
-                           choiceRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId, &GetMachineFilterArrData::machine));
+                           choiceRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId,
+                                      &GetMachineFilterArrData::machine));
                }));
 }
 
 void ReportSources::loadBeamLoadItems()
 {
     using M = GetItemsForBeamLoadResponseModel;
-    core::send(m_screen, core::Constant::getUser(),
+    core::send(m_screen, core::Constant::usersEndpoint(),
                beamLoadChoicesForm(QStringLiteral("getItemsForBeamLoad"), core::Session::fromPreferences(), QString()),
                core::latestOnly<M>(m_serials, int(Source::BeamLoadItems), m_screen, [this](const M &m) {
-                   setRows(Source::BeamLoadItems,
-                           choiceRows(m.rows, &GetItemsForBeamLoadArrData::itemId, &GetItemsForBeamLoadArrData::itemName));
+                   setRows(
+                       Source::BeamLoadItems,
+                       choiceRows(m.rows, &GetItemsForBeamLoadArrData::itemId, &GetItemsForBeamLoadArrData::itemName));
                    m_beamLoadRowsCame();
                }));
 }
@@ -277,13 +302,15 @@ void ReportSources::loadBeamLoadItems()
 void ReportSources::loadBeamLoadMachines(const QString &filterJson)
 {
     using M = GetMachineForBeamLoadResponseModel;
-    core::send(m_screen, core::Constant::getUser(),
-               beamLoadChoicesForm(QStringLiteral("getMachinesForBeamLoad"), core::Session::fromPreferences(), filterJson),
-               core::latestOnly<M>(m_serials, int(Source::BeamLoadMachines), m_screen, [this](const M &m) {
-                   setRows(Source::BeamLoadMachines,
-                           choiceRows(m.rows, &GetMachineForBeamLoadArrData::machineId, &GetMachineForBeamLoadArrData::machineNo));
-                   m_beamLoadRowsCame();
-               }));
+    core::send(
+        m_screen, core::Constant::usersEndpoint(),
+        beamLoadChoicesForm(QStringLiteral("getMachinesForBeamLoad"), core::Session::fromPreferences(), filterJson),
+        core::latestOnly<M>(m_serials, int(Source::BeamLoadMachines), m_screen, [this](const M &m) {
+            setRows(
+                Source::BeamLoadMachines,
+                choiceRows(m.rows, &GetMachineForBeamLoadArrData::machineId, &GetMachineForBeamLoadArrData::machineNo));
+            m_beamLoadRowsCame();
+        }));
 }
 
 } // namespace reports

@@ -19,8 +19,20 @@ struct ChoiceRow
 };
 
 // The filter sources whose rows the report screen loads and its dialogs tick.
-enum class Source { Parties, Categories, PaymentModes, Lots, Serials, Qtys, Items, Warps, ItemNames, Machines,
-                    BeamLoadItems, BeamLoadMachines };
+enum class Source {
+    Parties,
+    Categories,
+    PaymentModes,
+    Lots,
+    Serials,
+    Qtys,
+    Items,
+    Warps,
+    ItemNames,
+    Machines,
+    BeamLoadItems,
+    BeamLoadMachines
+};
 
 // The filter sources of the report screen: the rows each lists, the ids ticked in its dialog and
 // the loaders that fetch them. The selection a dialog stored last ticks the rows it names when
@@ -66,9 +78,9 @@ private:
     QString m_partyFlag;
     std::function<void()> m_beamLoadRowsCame;
     QList<ChoiceRow> m_rows[12];
-    QStringList m_ticks[11]; // the ticked ids; the two quality sources share one list
+    QStringList m_ticks[11];         // the ticked ids; the two quality sources share one list
     QStringList m_storedApplied[11]; // per tick list: the stored values that have ticked their rows
-    QString m_stored[12]; // per source: the stored selection that ticks its arriving rows
+    QString m_stored[12];            // per source: the stored selection that ticks its arriving rows
     QHash<int, quint64> m_serials;
 };
 

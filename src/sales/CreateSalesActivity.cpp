@@ -1,8 +1,8 @@
 #include "sales/CreateSalesActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/fields/ChoiceField.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -14,22 +14,22 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Snackbar.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/pages/TopBar.h"
 #include "sales/SalesPartyListingActivity.h"
 #include "sales/SalesUi.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
 
@@ -107,7 +107,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     m_date = core::entry::label(QString(), QStringLiteral("dateText"), dateBox);
     dateLine->addWidget(m_date, 1);
     auto *calendar = new QLabel(dateBox);
-    core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Band), 20);
+    core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Band),
+                       20);
     dateLine->addWidget(calendar);
     core::onTap(dateBox, core::singleTaps(dateBox, this, [this] { openDatePicker(); }));
     fields->addWidget(dateBox);
@@ -120,8 +121,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
         fields->addWidget(f);
         return f;
     };
-    m_party = pickerBox(QStringLiteral("party"), QStringLiteral("Party"), QStringLiteral("Select Party (Customer/Supplier)"),
-                        QStringLiteral("Please select party"));
+    m_party = pickerBox(QStringLiteral("party"), QStringLiteral("Party"),
+                        QStringLiteral("Select Party (Customer/Supplier)"), QStringLiteral("Please select party"));
     connect(m_party, &core::ui::ChoiceField::opened, this, &CreateSalesActivity::openPartyPicker);
     connect(m_party, &core::ui::ChoiceField::changed, this, [this] {
         m_partyName.clear(); // the id stays, as the save's check of the name alone tells
@@ -155,13 +156,14 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     stock->setContentsMargins(0, 0, 0, 0);
     if (byQuantity()) {
         auto *availableLine = new QHBoxLayout;
-        availableLine->addWidget(strongLabel(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"), m_stockArea));
+        availableLine->addWidget(
+            strongLabel(QStringLiteral("Available Stock"), QStringLiteral("availableLabel"), m_stockArea));
         availableLine->addStretch(1);
         m_availableLabel = strongLabel(QString(), QStringLiteral("availableStock"), m_stockArea);
         availableLine->addWidget(m_availableLabel);
         stock->addLayout(availableLine);
-        m_quantity = new core::ErrorField(QStringLiteral("quantity"), QString(), QStringLiteral("Enter quantity to sale"),
-                                          m_quantityMessage, m_stockArea);
+        m_quantity = new core::ErrorField(QStringLiteral("quantity"), QString(),
+                                          QStringLiteral("Enter quantity to sale"), m_quantityMessage, m_stockArea);
         m_quantity->setObjectName(QStringLiteral("quantityBox"));
         m_quantity->takeSingleTapsOnly();
         core::LineEditFilter::install(m_quantity->edit(), core::RateSingleDigitFormatter());
@@ -175,7 +177,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     }
     fields->addWidget(m_stockArea);
     fields->addStretch(1);
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     if (canSave()) {
         QPushButton *save = ui::saveButton(QStringLiteral("Save"), this, column);
@@ -214,11 +216,11 @@ void CreateSalesActivity::openPartyPicker()
     if (!nav || m_pickerOpen)
         return;
     m_pickerOpen = true;
-    nav->push(new SalesPartyListingActivity([self = QPointer<CreateSalesActivity>(this)](const QString &name,
-                                                                                       const QString &id) {
-                  if (self)
-                      self->backToSetPartyName(name, id);
-              }),
+    nav->push(new SalesPartyListingActivity(
+                  [self = QPointer<CreateSalesActivity>(this)](const QString &name, const QString &id) {
+                      if (self)
+                          self->backToSetPartyName(name, id);
+                  }),
               [self = QPointer<CreateSalesActivity>(this)](const QVariant &) {
                   if (self)
                       self->m_pickerOpen = false;
@@ -289,7 +291,7 @@ void CreateSalesActivity::callGetStockItemEntriesApiFunction(const QString &item
         if (serial == m_entriesSerial)
             core::CommonWidget::showInformationDialog(this, m.message);
     };
-    core::send<GetStockItemEntriesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetStockItemEntriesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void CreateSalesActivity::showStockArea()
@@ -397,7 +399,12 @@ void CreateSalesActivity::saveSales()
     if (!valid || !m_gate.tryEnter())
         return;
     core::Log::print(QStringLiteral("Sending JSON to server: ") + json);
-    CreateSalesRequestModel model{core::Session::fromPreferences(), m_partyId, QString(), m_itemId, rate, json,
+    CreateSalesRequestModel model{core::Session::fromPreferences(),
+                                  m_partyId,
+                                  QString(),
+                                  m_itemId,
+                                  rate,
+                                  json,
                                   m_shownDate.toString(QStringLiteral("yyyy-MM-dd"))};
     core::Road<CreateSaleResponseModel> road;
     road.gate = &m_gate;
@@ -408,7 +415,7 @@ void CreateSalesActivity::saveSales()
         if (auto *nav = core::Navigator::of(this))
             nav->close(this, true);
     };
-    core::send<CreateSaleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<CreateSaleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace sales

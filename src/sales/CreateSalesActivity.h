@@ -16,7 +16,7 @@ class QVBoxLayout;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 namespace core::ui {
 class ChoiceField;
 }
@@ -33,8 +33,8 @@ namespace sales {
 // entries and stock of the one before; Save does nothing while the new item's entries are out.
 //
 // Object names: "dateBox", "partyBox", "itemBox" (the ErrorFields of choice fields over read-only
-// edits "party", "item"), "partyClear", "itemClear" (inside their boxes), "rateBox" (edit "rate"), "stockArea", "availableStock",
-// "quantityBox" (edit "quantity"), "entry_<i>", "entryCheck_<i>", "save", "back".
+// edits "party", "item"), "partyClear", "itemClear" (inside their boxes), "rateBox" (edit "rate"), "stockArea",
+// "availableStock", "quantityBox" (edit "quantity"), "entry_<i>", "entryCheck_<i>", "save", "back".
 class CreateSalesActivity : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "sales/SalesAddPartyDialog.h"
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/api/Road.h"
@@ -9,14 +9,14 @@
 #include "core/text/InputFormatter.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "sales/SalesUi.h"
 
 #include <QLineEdit>
@@ -84,8 +84,10 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
                    v.partyName);
     core::LineEditFilter::install(m_name->edit(), words);
     m_name->setMessage(QStringLiteral("Please enter party name"));
-    m_address = field(QStringLiteral("address"), QStringLiteral("Address"), QStringLiteral("Enter Address"), 50, v.address);
-    m_pin = field(QStringLiteral("pinCode"), QStringLiteral("Pin Code"), QStringLiteral("Enter pin code"), 6, v.zipcode);
+    m_address =
+        field(QStringLiteral("address"), QStringLiteral("Address"), QStringLiteral("Enter Address"), 50, v.address);
+    m_pin =
+        field(QStringLiteral("pinCode"), QStringLiteral("Pin Code"), QStringLiteral("Enter pin code"), 6, v.zipcode);
     core::LineEditFilter::install(m_pin->edit(), words);
     m_pin->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     m_state = field(QStringLiteral("state"), QStringLiteral("State"), QStringLiteral("Select state"), 200, v.stateName);
@@ -95,23 +97,26 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     core::onTap(m_state->edit(), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
-        core::openStatePicker(this, core::ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State")), this);
+        core::openStatePicker(
+            this, core::ScreenRegistry::build(QStringLiteral("MasterDataCountryStateDialog"), QStringLiteral("State")),
+            this);
     });
     m_city = field(QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"), 50, v.city);
     const core::SingleDigitFormatter digits(core::SingleDigitFormatter::Variant::DigitsOnly);
     m_landline = field(QStringLiteral("landline"), QStringLiteral("Landline"), QStringLiteral("Enter landline"), 10,
                        v.landlinePhone);
     core::LineEditFilter::install(m_landline->edit(), digits);
-    m_mobile = field(QStringLiteral("mobile"), QStringLiteral("Mobile Number"), QStringLiteral("Enter mobile number"), 10,
-                     v.mobile);
+    m_mobile = field(QStringLiteral("mobile"), QStringLiteral("Mobile Number"), QStringLiteral("Enter mobile number"),
+                     10, v.mobile);
     core::LineEditFilter::install(m_mobile->edit(), digits);
     m_email = field(QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("Enter email"), 100, v.email);
     m_gst = field(QStringLiteral("gst"), QStringLiteral("GST"), QStringLiteral("Enter GST"), 15, v.gst);
-    core::LineEditFilter::install(m_gst->edit(), core::InputFormatter::deny(QStringLiteral("[^A-Za-z0-9]")), upperCase());
+    core::LineEditFilter::install(m_gst->edit(), core::InputFormatter::deny(QStringLiteral("[^A-Za-z0-9]")),
+                                  upperCase());
     for (QLineEdit *e : {m_email->edit(), m_gst->edit()})
         connect(e, &QLineEdit::returnPressed, e, [e] { e->setFocus(); });
     fields->addStretch(1);
-    m_loader = core::CommonWidget::isLoader(this);
+    m_loader = core::CommonWidget::loaderOver(this);
 
     // A change that leaves text clears the field's error; emptying it keeps the error, whose
     // text then says what is missing.
@@ -205,14 +210,14 @@ void SalesAddPartyDialog::save()
         road.gate = &m_gate;
         road.setLoading = loading;
         road.onSuccess = [done](const SalesEditPartyResponseModel &) { done(); };
-        core::send<SalesEditPartyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<SalesEditPartyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         SalesAddPartyRequestModel model{session, v};
         core::Road<SalesAddPartyResponseModel> road;
         road.gate = &m_gate;
         road.setLoading = loading;
         road.onSuccess = [done](const SalesAddPartyResponseModel &) { done(); };
-        core::send<SalesAddPartyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<SalesAddPartyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
 }
 

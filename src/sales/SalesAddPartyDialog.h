@@ -12,7 +12,7 @@ class QScrollArea;
 namespace core {
 class ErrorField;
 class LoaderOverlay;
-}
+} // namespace core
 
 namespace sales {
 

@@ -1,7 +1,7 @@
 #include "sales/SalesListingActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -10,16 +10,16 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "sales/CreateSalesActivity.h"
 #include "sales/SalesUi.h"
 
@@ -46,9 +46,8 @@ constexpr core::ui::ListingRow kRow{.rights = {.searchNeedsView = true},
                                     .emptyOneLine = true,
                                     .bottomShare = 0.20};
 // A search still settling dies with the clear; the focus stays where it was.
-constexpr core::ui::ListingSearch kSearch{.name = "searchBar",
-                                          .delayMs = 300,
-                                          .afterClear = core::ui::ListingSearch::AfterClear::Stays};
+constexpr core::ui::ListingSearch kSearch{
+    .name = "searchBar", .delayMs = 300, .afterClear = core::ui::ListingSearch::AfterClear::Stays};
 constexpr int kMaxSearch = 50;
 
 core::ScreenShortcutHandler &keys()
@@ -68,15 +67,17 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Sales"), &back);
     core::backArrowCloses(back, this, true);
-    m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"),
-                                          QStringLiteral("searchButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    m_searchButton =
+        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
+                             core::ui::colour(core::ui::Colour::OnDark));
     connect(m_searchButton, &QToolButton::clicked, this, &SalesListingActivity::openSearch);
     bar->addWidget(m_searchButton);
 
     m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
-    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
-                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    core::LineEditFilter::install(
+        m_search->edit(),
+        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->setVisible(false);
     column->addWidget(m_search);
 
@@ -124,7 +125,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
         m_tiles->setVisible(shown.rows);
     };
     connect(m_listing->add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     keys().attach(this);
     keys().bind("addSales", this, [this] {
@@ -191,13 +192,16 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     grid->setContentsMargins(12, 8, 12, 8);
     const core::entry::LabelLook caption{.tone = core::ui::Tone::Unmarked};
     const core::entry::LabelLook value{.weight = QFont::Bold};
-    grid->addWidget(core::entry::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
+    grid->addWidget(
+        core::entry::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
     grid->addWidget(core::entry::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
-    grid->addWidget(core::entry::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0, 1);
+    grid->addWidget(core::entry::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0,
+                    1);
     grid->addWidget(core::entry::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
     if (m_listing->shown().del) {
-        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                         card, core::ui::colour(core::ui::Colour::Error));
+        auto *del =
+            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                 card, core::ui::colour(core::ui::Colour::Error));
         const QString id = row.saleId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_deleteDialog)
@@ -208,20 +212,23 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
         });
         grid->addWidget(del, 0, 2, Qt::AlignRight | Qt::AlignTop);
     }
-    grid->addWidget(core::entry::label(QStringLiteral("Party Name"), QStringLiteral("partyLabel_") + n, card, caption), 2, 0, 1, 3);
+    grid->addWidget(core::entry::label(QStringLiteral("Party Name"), QStringLiteral("partyLabel_") + n, card, caption),
+                    2, 0, 1, 3);
     auto *party = core::entry::label(row.partyName, QStringLiteral("party_") + n, card, value);
     party->setTextFormat(Qt::PlainText);
     grid->addWidget(party, 3, 0, 1, 3);
     const core::entry::LabelLook head{.tone = core::ui::Tone::BandInk, .weight = QFont::Bold};
     grid->addWidget(core::entry::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4, 0);
-    grid->addWidget(core::entry::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head), 4, 1);
+    grid->addWidget(core::entry::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head),
+                    4, 1);
     grid->addWidget(core::entry::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4, 2);
     const QList<GetSalesItemsPermissionArrData> items = row.items();
     for (int k = 0; k < items.size(); ++k) {
         const QString id = n + u'_' + QString::number(k);
         const GetSalesItemsPermissionArrData &it = items.at(k);
         grid->addWidget(core::entry::label(it.itemName, QStringLiteral("item_") + id, card), 5 + k, 0);
-        grid->addWidget(core::entry::label(it.itemPrefix + it.serialNumber, QStringLiteral("serial_") + id, card), 5 + k, 1);
+        grid->addWidget(core::entry::label(it.itemPrefix + it.serialNumber, QStringLiteral("serial_") + id, card),
+                        5 + k, 1);
         grid->addWidget(core::entry::label(it.meter, QStringLiteral("meter_") + id, card), 5 + k, 2);
     }
     return holder;
@@ -230,7 +237,8 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
 void SalesListingActivity::addSales()
 {
     keys().guard().pushAndWait(
-        QStringLiteral("addSales"), this, [this] { return new CreateSalesActivity(m_listing->rights.row.editPermission); },
+        QStringLiteral("addSales"), this,
+        [this] { return new CreateSalesActivity(m_listing->rights.row.editPermission); },
         [this](const QVariant &v) {
             if (v.toBool())
                 reload();
@@ -245,7 +253,7 @@ void SalesListingActivity::deleteRecord(int, const QString &saleId)
     DeleteSaleRequestModel model{core::Session::fromPreferences(), saleId};
     core::Road<DeleteSaleResponseModel> road;
     road.onSuccess = [this](const DeleteSaleResponseModel &) { reload(); };
-    core::send<DeleteSaleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteSaleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace sales

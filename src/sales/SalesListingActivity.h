@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/Listing.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/lists/Listing.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "sales/SalesModels.h"
 
 #include <QPointer>

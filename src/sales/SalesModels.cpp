@@ -46,10 +46,11 @@ QString itemsJson(const QList<QJsonObject> &items)
 GetSalesItemsPermissionArrData GetSalesItemsPermissionArrData::fromMap(const QJsonObject &o)
 {
     using R = GetSalesItemsPermissionArrData;
-    return core::readTextRow<R>(o, {{"meter", &R::meter},
-                                    {"serial_number", &R::serialNumber},
-                                    {"item_prefix", &R::itemPrefix},
-                                    {"item_name", &R::itemName}});
+    return core::readTextRow<R>(o,
+                                {{"meter", &R::meter},
+                                 {"serial_number", &R::serialNumber},
+                                 {"item_prefix", &R::itemPrefix},
+                                 {"item_name", &R::itemName}});
 }
 
 GetSalesArrData GetSalesArrData::fromMap(const QJsonObject &o)
@@ -87,23 +88,26 @@ void GetSalesResponseModel::fromMap(const QJsonObject &o)
 FormMap DeleteSaleRequestModel::getMapData() const
 {
     return core::form("DeleteSaleRequestModel", "deleteSale", session,
-                      "option userId deviceType deviceId sessionToken appVersion company_id saleId unit_id", {{"saleId", saleId}});
+                      "option userId deviceType deviceId sessionToken appVersion company_id saleId unit_id",
+                      {{"saleId", saleId}});
 }
 
 GetStockItemEntriesArrData GetStockItemEntriesArrData::fromMap(const QJsonObject &o)
 {
     using R = GetStockItemEntriesArrData;
-    return core::readTextRow<R>(o, {{"stock", &R::stock},
-                                    {"item_id", &R::itemId},
-                                    {"serial_number", &R::serialNumber},
-                                    {"daily_costing_id", &R::dailyCostingId},
-                                    {"item_prefix", &R::itemPrefix}});
+    return core::readTextRow<R>(o,
+                                {{"stock", &R::stock},
+                                 {"item_id", &R::itemId},
+                                 {"serial_number", &R::serialNumber},
+                                 {"daily_costing_id", &R::dailyCostingId},
+                                 {"item_prefix", &R::itemPrefix}});
 }
 
 FormMap GetStockItemEntriesRequestModel::getMapData() const
 {
     return core::form("GetStockItemEntriesRequestModel", "getStockItemEntries", session,
-                      "option userId deviceType deviceId sessionToken item_id company_id appVersion unit_id", {{"item_id", itemId}});
+                      "option userId deviceType deviceId sessionToken item_id company_id appVersion unit_id",
+                      {{"item_id", itemId}});
 }
 
 void GetStockItemEntriesResponseModel::fromMap(const QJsonObject &o)
@@ -115,27 +119,33 @@ void GetStockItemEntriesResponseModel::fromMap(const QJsonObject &o)
 
 FormMap CreateSalesRequestModel::getMapData() const
 {
-    return core::form("CreateSalesRequestModel", "createSale", session,
-                      "option userId deviceType deviceId sessionToken jsonData company_id? appVersion? meter? party_id? item_id? "
-                      "sale_date rates? unit_id",
-                      {{"jsonData", jsonData}, {"meter", meter}, {"party_id", partyId}, {"item_id", itemId},
-                       {"sale_date", saleDate}, {"rates", rates}});
+    return core::form(
+        "CreateSalesRequestModel", "createSale", session,
+        "option userId deviceType deviceId sessionToken jsonData company_id? appVersion? meter? party_id? item_id? "
+        "sale_date rates? unit_id",
+        {{"jsonData", jsonData},
+         {"meter", meter},
+         {"party_id", partyId},
+         {"item_id", itemId},
+         {"sale_date", saleDate},
+         {"rates", rates}});
 }
 
 SalesPartyListingArrData SalesPartyListingArrData::fromMap(const QJsonObject &o)
 {
     using R = SalesPartyListingArrData;
-    return core::readTextRow<R>(o, {{"partyId", &R::partyId},
-                                    {"party_name", &R::partyName},
-                                    {"address", &R::address},
-                                    {"zipcode", &R::zipcode},
-                                    {"state_id", &R::stateId},
-                                    {"city", &R::city},
-                                    {"email", &R::email},
-                                    {"landline_phone", &R::landlinePhone},
-                                    {"mobile", &R::mobile},
-                                    {"gst", &R::gst},
-                                    {"state_name", &R::stateName}});
+    return core::readTextRow<R>(o,
+                                {{"partyId", &R::partyId},
+                                 {"party_name", &R::partyName},
+                                 {"address", &R::address},
+                                 {"zipcode", &R::zipcode},
+                                 {"state_id", &R::stateId},
+                                 {"city", &R::city},
+                                 {"email", &R::email},
+                                 {"landline_phone", &R::landlinePhone},
+                                 {"mobile", &R::mobile},
+                                 {"gst", &R::gst},
+                                 {"state_name", &R::stateName}});
 }
 
 FormMap SalesPartyListingRequestModel::getMapData() const
@@ -148,7 +158,8 @@ FormMap SalesPartyListingRequestModel::getMapData() const
 FormMap DeleteSalesPartyAccountRequestModel::getMapData() const
 {
     return core::form("DeleteSalesPartyAccountRequestModel", "deleteSalesParty", session,
-                      "option userId deviceType deviceId sessionToken appVersion company_id partyId unit_id", {{"partyId", partyId}});
+                      "option userId deviceType deviceId sessionToken appVersion company_id partyId unit_id",
+                      {{"partyId", partyId}});
 }
 
 FormMap SalesAddPartyRequestModel::getMapData() const
@@ -157,9 +168,15 @@ FormMap SalesAddPartyRequestModel::getMapData() const
     return core::form("SalesAddPartyRequestModel", "createParty", session,
                       "option userId deviceType deviceId sessionToken party_name zipcode? address? state_id? city? "
                       "landline_phone? mobile? gst? email? company_id? unit_id",
-                      {{"party_name", v.partyName}, {"zipcode", v.zipcode}, {"address", v.address},
-                       {"state_id", v.stateId.isEmpty() ? QStringLiteral("0") : v.stateId}, {"city", v.city},
-                       {"landline_phone", v.landlinePhone}, {"mobile", v.mobile}, {"gst", v.gst}, {"email", v.email}});
+                      {{"party_name", v.partyName},
+                       {"zipcode", v.zipcode},
+                       {"address", v.address},
+                       {"state_id", v.stateId.isEmpty() ? QStringLiteral("0") : v.stateId},
+                       {"city", v.city},
+                       {"landline_phone", v.landlinePhone},
+                       {"mobile", v.mobile},
+                       {"gst", v.gst},
+                       {"email", v.email}});
 }
 
 FormMap SalesEditPartyRequestModel::getMapData() const
@@ -168,27 +185,36 @@ FormMap SalesEditPartyRequestModel::getMapData() const
     return core::form("SalesEditPartyRequestModel", "editSalesParty", session,
                       "option userId deviceType deviceId sessionToken party_name zipcode? address? state_id? city? "
                       "landline_phone? mobile? gst? email? company_id? appVersion partyId unit_id",
-                      {{"party_name", v.partyName}, {"zipcode", v.zipcode}, {"address", v.address}, {"state_id", v.stateId},
-                       {"city", v.city}, {"landline_phone", v.landlinePhone}, {"mobile", v.mobile}, {"gst", v.gst},
-                       {"email", v.email}, {"partyId", partyId}});
+                      {{"party_name", v.partyName},
+                       {"zipcode", v.zipcode},
+                       {"address", v.address},
+                       {"state_id", v.stateId},
+                       {"city", v.city},
+                       {"landline_phone", v.landlinePhone},
+                       {"mobile", v.mobile},
+                       {"gst", v.gst},
+                       {"email", v.email},
+                       {"partyId", partyId}});
 }
 
 GetStockArrData GetStockArrData::fromMap(const QJsonObject &o)
 {
     using R = GetStockArrData;
-    return core::readTextRow<R>(o, {{"stock", &R::stock},
-                                    {"item_id", &R::itemId},
-                                    {"name", &R::name},
-                                    {"item_prefix", &R::itemPrefix},
-                                    {"totalReceivedQty", &R::totalReceivedQty},
-                                    {"saleble", &R::saleble},
-                                    {"qty_send", &R::qtySend}});
+    return core::readTextRow<R>(o,
+                                {{"stock", &R::stock},
+                                 {"item_id", &R::itemId},
+                                 {"name", &R::name},
+                                 {"item_prefix", &R::itemPrefix},
+                                 {"totalReceivedQty", &R::totalReceivedQty},
+                                 {"saleble", &R::saleble},
+                                 {"qty_send", &R::qtySend}});
 }
 
 FormMap GetStockRequestModel::getMapData() const
 {
     return core::form("GetStockRequestModel", "getStock", session,
-                      "option userId deviceType deviceId sessionToken company_id? appVersion? page? unit_id", {{"page", page}});
+                      "option userId deviceType deviceId sessionToken company_id? appVersion? page? unit_id",
+                      {{"page", page}});
 }
 
 void GetStockResponseModel::fromMap(const QJsonObject &o)
@@ -217,8 +243,8 @@ GrowthRate calculateGrowthRate(const QString &thisMonth, const QString &previous
     if (g.text == QLatin1String("-0%"))
         g.text = QStringLiteral("0%");
     g.direction = current > previous ? GrowthRate::Direction::Up
-                  : current == previous ? GrowthRate::Direction::Level
-                                        : GrowthRate::Direction::Down;
+        : current == previous        ? GrowthRate::Direction::Level
+                                     : GrowthRate::Direction::Down;
     return g;
 }
 

@@ -4,11 +4,11 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatter.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "sales/SalesAddPartyDialog.h"
 
 #include <QLineEdit>
@@ -54,9 +54,8 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
         if (auto *nav = core::Navigator::of(this))
             nav->close(this);
     });
-    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        load(m_list.reload(text), showLoader);
-    });
+    connect(m_frame, &core::PickerScreen::listWanted, this,
+            [this](bool showLoader, const QString &text) { load(m_list.reload(text), showLoader); });
     auto next = [this] {
         if (auto request = m_list.nextPage())
             load(*request, true);
@@ -81,8 +80,7 @@ void SalesPartyListingActivity::reload(bool showLoader)
     load(m_list.reload(m_frame->searchField()->text()), showLoader);
 }
 
-void SalesPartyListingActivity::load(const core::PagedList<SalesPartyListingArrData>::Request &request,
-                                     bool showLoader)
+void SalesPartyListingActivity::load(const core::PagedList<SalesPartyListingArrData>::Request &request, bool showLoader)
 {
     SalesPartyListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page),
                                         request.search};
@@ -152,7 +150,7 @@ void SalesPartyListingActivity::deleteRecord(int, const QString &partyId)
     DeleteSalesPartyAccountRequestModel model{core::Session::fromPreferences(), partyId};
     core::Road<DeleteSalesPartyResponseModel> road;
     road.onSuccess = [this](const DeleteSalesPartyResponseModel &) { reload(); };
-    core::send<DeleteSalesPartyResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteSalesPartyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace sales

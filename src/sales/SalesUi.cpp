@@ -1,11 +1,11 @@
 #include "sales/SalesUi.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/RoundedFrame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,8 +16,8 @@ namespace sales::ui {
 
 QWidget *card(const QString &name, QWidget *parent)
 {
-    auto *c = new core::ui::RoundedFrame(core::ui::Colour::Surface,
-                                         core::ui::Colour::TileBorder, core::ui::metric::kFieldRadius, parent);
+    auto *c = new core::ui::RoundedFrame(core::ui::Colour::Surface, core::ui::Colour::TileBorder,
+                                         core::ui::metric::kFieldRadius, parent);
     c->setObjectName(name);
     // What the card holds starts at its very edge, under the border.
     c->setContentsMargins(0, 0, 0, 0);

@@ -1,19 +1,19 @@
 #include "sales/StockListingActivity.h"
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ListHeader.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/lists/ListHeader.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
 #include "sales/SalesUi.h"
 #include "screens/ReportScreens.h"
 
@@ -81,7 +81,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     column->addWidget(m_list, 1);
     core::ui::keepOverRows(m_header, m_list->scrollArea());
     m_permission = core::ui::permissionText(column, this, m_permissionMessage);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     m_listing = std::make_unique<Listing>(
         m_list, kPageSize, [](const GetStockArrData &, int) { return new QWidget; },
@@ -109,20 +109,21 @@ void StockListingActivity::callGetStockDataApiFunction(const Listing::Request &r
         m_rights.apply(m.arrPermissions);
         showRights();
     };
-    core::sendPage<GetStockResponseModel, GetStockArrData>(*m_listing, this, core::Constant::getUser(),
-                                                           model.getMapData(), request,
-                                                           [](const GetStockResponseModel &m) { return m.rows; }, road);
+    core::sendPage<GetStockResponseModel, GetStockArrData>(
+        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
+        [](const GetStockResponseModel &m) { return m.rows; }, road);
 }
 
 QList<StockListingActivity::Column> StockListingActivity::columns() const
 {
     const Qt::Alignment left = Qt::AlignLeft;
-    return fiveColumns() ? QList<Column>{{QStringLiteral("Item"), 1, left},
-                                         {QStringLiteral("Stock"), 1, left},
-                                         {QStringLiteral("Qty\n Send"), 1, left},
-                                         {QStringLiteral("Rec. Qty"), 1, left},
-                                         {QStringLiteral("Salable Stock"), 1, Qt::AlignHCenter}}
-                         : QList<Column>{{QStringLiteral("Item Name"), 7, left}, {QStringLiteral("Stock"), 3, Qt::AlignRight}};
+    return fiveColumns()
+        ? QList<Column>{{QStringLiteral("Item"), 1, left},
+                        {QStringLiteral("Stock"), 1, left},
+                        {QStringLiteral("Qty\n Send"), 1, left},
+                        {QStringLiteral("Rec. Qty"), 1, left},
+                        {QStringLiteral("Salable Stock"), 1, Qt::AlignHCenter}}
+        : QList<Column>{{QStringLiteral("Item Name"), 7, left}, {QStringLiteral("Stock"), 3, Qt::AlignRight}};
 }
 
 QWidget *StockListingActivity::header()
@@ -152,8 +153,9 @@ QList<core::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrD
                         row->setObjectName(QStringLiteral("row_%1").arg(i));
                         auto *line = new QHBoxLayout(row);
                         line->setContentsMargins(12, 0, 12, 0);
-                        const QStringList texts = five ? QStringList{r.name, r.stock, r.qtySend, r.totalReceivedQty, r.saleble}
-                                                       : QStringList{r.name, r.stock};
+                        const QStringList texts = five
+                            ? QStringList{r.name, r.stock, r.qtySend, r.totalReceivedQty, r.saleble}
+                            : QStringList{r.name, r.stock};
                         for (int c = 0; c < texts.size(); ++c) {
                             const bool bold = five ? c >= 3 : c == 1;
                             line->addWidget(cell(texts.at(c), QStringLiteral("cell_%1_%2").arg(i).arg(c), row,
@@ -228,8 +230,9 @@ GreyStockDetailsPage::GreyStockDetailsPage(const GetStockArrData &row, QWidget *
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_permission->setVisible(false);
-    core::CommonWidget::isLoader(this)->followSharedLoader();
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetStockItemEntriesApiFunction(false); });
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    connect(m_list, &core::PagedListView::refreshRequested, this,
+            [this] { callGetStockItemEntriesApiFunction(false); });
     callGetStockItemEntriesApiFunction(true);
 }
 
@@ -255,7 +258,7 @@ void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
         m_list->setReceived(true);
         core::CommonWidget::showInformationDialog(this, m.message);
     };
-    core::send<GetStockItemEntriesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetStockItemEntriesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void GreyStockDetailsPage::showEntries()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 #include "sales/SalesModels.h"
 
 #include <QWidget>
@@ -35,7 +35,8 @@ public:
 
 private:
     void callGetStockDataApiFunction(const Listing::Request &request);
-    struct Column {
+    struct Column
+    {
         QString head;
         int share;
         Qt::Alignment align;

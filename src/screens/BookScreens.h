@@ -6,7 +6,8 @@
 namespace screens {
 
 // The books hub: the Books tab, or the quick actions' page.
-struct BookListingArgs {
+struct BookListingArgs
+{
     OpenedFrom source = OpenedFrom::Tab;
 };
 inline constexpr core::Screen<BookListingArgs> BookListingFragment{"BookListingFragment"};
@@ -15,20 +16,23 @@ inline constexpr core::Screen<BookListingArgs> BookListingFragment{"BookListingF
 enum class PartyFlag { All, YarnStock };
 QString text(PartyFlag flag);
 // The party picker: the book and the opener's flag.
-struct ChoosePartyArgs {
+struct ChoosePartyArgs
+{
     QString bookMasterId{};
     PartyFlag isFlag = PartyFlag::All;
 };
 inline constexpr core::Screen<ChoosePartyArgs> ChoosePartyActivity{"ChoosePartyActivity"};
 
 // The amount unit picker: the book.
-struct AmountUnitListingArgs {
+struct AmountUnitListingArgs
+{
     QString bookMasterId{};
 };
 inline constexpr core::Screen<AmountUnitListingArgs> AmountUnitListingActivity{"AmountUnitListingActivity"};
 
 // The category and payment mode pickers: the id chosen so far and the book.
-struct ChooseTagArgs {
+struct ChooseTagArgs
+{
     QString selectedId{};
     QString bookMasterId{};
 };

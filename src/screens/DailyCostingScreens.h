@@ -7,14 +7,16 @@
 namespace screens {
 
 // The listing: the dashboard's tab, or the quick actions' page.
-struct DailyCostingArgs {
+struct DailyCostingArgs
+{
     OpenedFrom openedFrom = OpenedFrom::Tab;
 };
 inline constexpr core::Screen<DailyCostingArgs> DailyCostingActivity{"DailyCostingActivity"};
 inline constexpr core::Screen<> MultipleCostingActivity{"MultipleCostingActivity"};
 
 // The edit form of a saved day: the day, the listing's rights and the item.
-struct EditDailyCostingArgs {
+struct EditDailyCostingArgs
+{
     QString dailyCostingDate;
     core::Permissions rights{};
     QString itemId{};

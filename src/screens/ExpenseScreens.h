@@ -7,7 +7,8 @@
 namespace screens {
 
 // The listing: the dashboard's tab, or the quick actions' page.
-struct GetAllExpensesArgs {
+struct GetAllExpensesArgs
+{
     OpenedFrom source = OpenedFrom::Tab;
 };
 inline constexpr core::Screen<GetAllExpensesArgs> GetAllExpenses{"GetAllExpenses"};

@@ -11,7 +11,8 @@ enum class FilterKind { Books, Stock, Beam, Efficiency };
 QString text(FilterKind kind);
 
 // The book (for a book's entries) and the list.
-struct FilterArgs {
+struct FilterArgs
+{
     QString bookMasterId{};
     FilterKind kind = FilterKind::Books;
 };

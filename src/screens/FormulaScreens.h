@@ -9,7 +9,8 @@ namespace screens {
 
 // What a formula card opens its edit screen with: the formula's id and the rights of the listing
 // it was opened from.
-struct EditFormulaArgs {
+struct EditFormulaArgs
+{
     QString formulaId;
     core::Permissions rights{};
 };
@@ -23,14 +24,16 @@ inline constexpr core::Screen<EditFormulaArgs> EditRapierFormulaActivity{"EditRa
 inline constexpr core::Screen<> RapierListingActivity{"RapierListingActivity"};
 
 // The formula hub: the page it starts on (OpenedFrom::Menu: the menu's) and its opener.
-struct MainListingArgs {
+struct MainListingArgs
+{
     OpenedFrom startMark = OpenedFrom::Tab;
     OpenedFrom originMark = OpenedFrom::Tab;
 };
 inline constexpr core::Screen<MainListingArgs> MainListingActivity{"MainListingActivity"};
 
 // The warping unit's formula listing: its opener.
-struct UnitWarpingFormulaListingArgs {
+struct UnitWarpingFormulaListingArgs
+{
     OpenedFrom originMark = OpenedFrom::Tab;
 };
 inline constexpr core::Screen<UnitWarpingFormulaListingArgs> UnitWarpingFormulaListingActivity{

@@ -9,7 +9,8 @@ namespace screens {
 enum class ItemPickerCaller { Other, DailyCosting };
 QString text(ItemPickerCaller caller);
 // The item names picker: its opener and the form row the choice fills.
-struct AddItemsArgs {
+struct AddItemsArgs
+{
     ItemPickerCaller callerTag = ItemPickerCaller::Other;
     int rowIndex = 0;
 };
@@ -19,7 +20,8 @@ inline constexpr core::Screen<AddItemsArgs> AddItemsActivity{"AddItemsActivity"}
 enum class MachinePickerCaller { Other, DailyCosting };
 QString text(MachinePickerCaller caller);
 // The machine picker: the form row the choice fills and its opener.
-struct DailyMachineListingArgs {
+struct DailyMachineListingArgs
+{
     int rowIndex = 0;
     MachinePickerCaller callerTag = MachinePickerCaller::Other;
 };
@@ -28,14 +30,16 @@ inline constexpr core::Screen<DailyMachineListingArgs> DailyMachineListingActivi
 // The items the item master picker lists: all, or the yarns ("yarn").
 enum class ItemListKind { All, Yarn };
 QString text(ItemListKind kind);
-struct DailyCostingItemListArgs {
+struct DailyCostingItemListArgs
+{
     ItemListKind kind = ItemListKind::All;
 };
 inline constexpr core::Screen<DailyCostingItemListArgs> DailyCostingItemListActivity{"DailyCostingItemListActivity"};
 
 // The machine dialog adds a machine or renames the one it is given; it closes with true once saved.
 enum class MachineDialogMode { Create, Edit };
-struct AddMachineArgs {
+struct AddMachineArgs
+{
     QString machineId;
     QString machineName;
     MachineDialogMode mode = MachineDialogMode::Create;
@@ -44,7 +48,8 @@ inline constexpr core::Screen<AddMachineArgs> AddMachineDialog{"AddMachineDialog
 
 // The shortage master: its opener (the menu and the quick actions open it as OpenedFrom::Menu,
 // and then a row tap hands nothing back).
-struct ShortageListingArgs {
+struct ShortageListingArgs
+{
     OpenedFrom screenType = OpenedFrom::Tab;
 };
 inline constexpr core::Screen<ShortageListingArgs> ShortageListingActivity{"ShortageListingActivity"};

@@ -10,20 +10,23 @@ namespace screens {
 
 // The labour chooser of the payments report: the labours ticked so far. Every tick goes to the
 // listener its opener gives (core::TicksSource), and Next closes with {json, ids}.
-struct ChooseLabourArgs {
+struct ChooseLabourArgs
+{
     QStringList chosenLabourIds{};
 };
 inline constexpr core::Screen<ChooseLabourArgs> ChooseLabourForReport{"ChooseLabourForReport"};
 
 // The month picker of the payments report: the marked month. A month closes it with the first
 // day of that month.
-struct MonthYearArgs {
+struct MonthYearArgs
+{
     QDate selected{};
 };
 inline constexpr core::Screen<MonthYearArgs> MonthYearPicker{"MonthYearPicker"};
 
 // A payment's form: empty for a new payment, or the stored payment an edit shows.
-struct PaymentFormValues {
+struct PaymentFormValues
+{
     QString labourId{};
     QString unitId{};
     QString paymentDate{};
@@ -43,7 +46,8 @@ inline constexpr core::Screen<PaymentFormValues> SaveLabourPaymentActivity{"Save
 
 // A labour's payment history: the labour, the payments screen's message for a payment above the
 // salary and the labour's salary.
-struct PaymentHistoryArgs {
+struct PaymentHistoryArgs
+{
     QString labourId{};
     QString labourName{};
     QString labourTypeName{};

@@ -18,7 +18,8 @@ QString text(PaymentsTab tab);
 
 // The report's title and book (for a book's entries), its kind, and what that kind needs: the
 // beam load type, the payments tab, the history's year ("yyyy") and the labour.
-struct GenerateReportArgs {
+struct GenerateReportArgs
+{
     QString title{};
     QString bookMasterId{};
     ReportKind kind = ReportKind::Books;

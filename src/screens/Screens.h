@@ -5,7 +5,8 @@
 // registers each factory through its handle, an opener builds through it, and the compiler checks
 // the arguments on both sides:
 //   core::ScreenRegistry::add(screens::FilterActivity, [](const screens::FilterArgs &a) -> QWidget * { ... });
-//   core::ScreenRegistry::build(screens::FilterActivity, "Filter", screens::FilterArgs{.kind = screens::FilterKind::Stock});
+//   core::ScreenRegistry::build(screens::FilterActivity, "Filter", screens::FilterArgs{.kind =
+//   screens::FilterKind::Stock});
 // The argument structs are here so that every opener can name them without linking the area of
 // the screen; their modes are enums, and the text a service or a screen needs of a mode is
 // written once, in its `text()`.

@@ -1,9 +1,9 @@
 #include "shell/BarGraph.h"
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/app/Modules.h"
 #include "core/text/NumberText.h"
-#include "core/ui/SizeConfig.h"
+#include "core/ui/theme/SizeConfig.h"
 
 #include <QCursor>
 #include <QFont>
@@ -36,8 +36,9 @@ BarGraph::BarGraph(QWidget *parent)
     if (BarChartFactory *module = core::moduleAs<BarChartFactory>(VORNA_CHART_MODULE_FILE)) {
         QFont labels = font();
         labels.setWeight(QFont::ExtraBold);
-        m_chart = module->createChart({expenseColor(), pickColor(), card(), labels, core::ui::colour(core::ui::Colour::OnDark)},
-                                      [this](bool on, int i, bool pick) { showTooltip(on, i, pick); }, this);
+        m_chart = module->createChart(
+            {expenseColor(), pickColor(), card(), labels, core::ui::colour(core::ui::Colour::OnDark)},
+            [this](bool on, int i, bool pick) { showTooltip(on, i, pick); }, this);
         m_chart->widget()->setObjectName(QStringLiteral("chartView"));
         column->addWidget(m_chart->widget());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/BarChartModule.h"
-#include "core/ui/Theme.h"
+#include "core/ui/pages/BarChartModule.h"
+#include "core/ui/theme/Theme.h"
 #include "shell/HomeModels.h"
 
 #include <QColor>
@@ -30,11 +30,13 @@ class BarGraph : public QWidget
 {
     Q_OBJECT
 public:
-    struct Bar {
+    struct Bar
+    {
         std::optional<double> value; // nothing when the text is not a number
         QColor color;
     };
-    struct BarGroup {
+    struct BarGroup
+    {
         int x = 0;
         Bar expense;
         Bar pick;

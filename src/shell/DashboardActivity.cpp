@@ -1,22 +1,22 @@
 #include "shell/DashboardActivity.h"
 
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Logger.h"
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
 #include "shell/HomeFragment.h"
 #include "shell/MenuActivity.h"
 #include "shell/QuickActionsActivity.h"
@@ -58,12 +58,12 @@ const QString kDailyCosting = QStringLiteral("Daily Costing");
 // The object name of the kit's round add button (core::ui::roundAddButton), on every tab.
 const QString kAddButton = QStringLiteral("addButton");
 
-
-struct TabRow {
+struct TabRow
+{
     QString name;
-    bool warping; // shown for khata type "6"
-    bool other;   // shown for every other khata type
-    const char *icon; // "<icon>_active.png" / "<icon>_inactive.png"
+    bool warping;      // shown for khata type "6"
+    bool other;        // shown for every other khata type
+    const char *icon;  // "<icon>_active.png" / "<icon>_inactive.png"
     const char *label; // the tab's tool tip: the bar shows icons only
 };
 
@@ -83,14 +83,16 @@ const QList<TabRow> &tabTable()
 
 QString asset(const char *icon, bool current)
 {
-    return QStringLiteral("assets/images/%1_%2.png").arg(QLatin1String(icon), current ? QLatin1String("active")
-                                                                                        : QLatin1String("inactive"));
+    return QStringLiteral("assets/images/%1_%2.png")
+        .arg(QLatin1String(icon), current ? QLatin1String("active") : QLatin1String("inactive"));
 }
 
 // The tab's icon, with the dot under it when the tab is current.
 QIcon tabIcon(const QString &assetName, bool current)
 {
-    const QPixmap glyph = assetIcon(assetName, core::ui::colour(current ? core::ui::Colour::CurrentTab : core::ui::Colour::Ink)).pixmap(40, 40);
+    const QPixmap glyph =
+        assetIcon(assetName, core::ui::colour(current ? core::ui::Colour::CurrentTab : core::ui::Colour::Ink))
+            .pixmap(40, 40);
     QPixmap pm(40, 52);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -142,7 +144,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     m_endDrawer = new core::SideDrawer(core::SideDrawer::Side::End, this);
     m_endDrawer->setPanelFactory([] { return new QuickActionsActivity; }, 90);
 
-    m_loader = core::CommonWidget::isLoader(m_body);
+    m_loader = core::CommonWidget::loaderOver(m_body);
     m_bodyLoader = core::LoaderController::makeScope(m_body);
     m_loader->follow(*m_bodyLoader);
 
@@ -151,7 +153,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     QTimer::singleShot(0, this, &DashboardActivity::validateAuthData);
     core::NavigationStateManager::instance().setOnHomeScreen(false);
     getLocal();
-    core::CommonWidget::getPlayerId();
+    core::CommonWidget::registerForPush();
     addNewScreen(kHome, [this] { return newHome(); });
 }
 
@@ -248,7 +250,8 @@ void DashboardActivity::tapTab(const QString &name)
     if (name == kHome) {
         addNewScreen(name, [this] { return newHome(); });
     } else if (name == kOrders) {
-        addNewScreen(name, [] { return ScreenRegistry::build(screens::OrdersListingActivity, QStringLiteral("Orders")); });
+        addNewScreen(name,
+                     [] { return ScreenRegistry::build(screens::OrdersListingActivity, QStringLiteral("Orders")); });
     } else if (name == kFormula) {
         // The khata type at the moment of the tap decides.
         if (m_khataType == QLatin1String("6"))
@@ -256,17 +259,18 @@ void DashboardActivity::tapTab(const QString &name)
                 return ScreenRegistry::build(screens::UnitWarpingFormulaListingActivity, QStringLiteral("Formula"));
             });
         else
-            addNewScreen(name, [] {
-                return ScreenRegistry::build(screens::MainListingActivity, QStringLiteral("Formula"));
-            });
+            addNewScreen(name,
+                         [] { return ScreenRegistry::build(screens::MainListingActivity, QStringLiteral("Formula")); });
     } else if (name == kCosting) {
-        addNewScreen(name, [] { return ScreenRegistry::build(screens::CostingListingActivity, QStringLiteral("Costing")); });
+        addNewScreen(name,
+                     [] { return ScreenRegistry::build(screens::CostingListingActivity, QStringLiteral("Costing")); });
     } else if (name == kBooks) {
         addNewScreen(name, [] { return ScreenRegistry::build(screens::BookListingFragment, QStringLiteral("Books")); });
     } else if (name == kExpenses) {
         addNewScreen(name, [] { return ScreenRegistry::build(screens::GetAllExpenses, QStringLiteral("Expenses")); });
     } else if (name == kDailyCosting) {
-        addNewScreen(name, [] { return ScreenRegistry::build(screens::DailyCostingActivity, QStringLiteral("Daily Costing")); });
+        addNewScreen(
+            name, [] { return ScreenRegistry::build(screens::DailyCostingActivity, QStringLiteral("Daily Costing")); });
     }
 }
 
@@ -330,7 +334,8 @@ void DashboardActivity::placeInfoButton()
     if (m_widParentScreen) {
         for (QAbstractButton *button : m_widParentScreen->findChildren<QAbstractButton *>(kAddButton)) {
             button->installEventFilter(this);
-            for (QWidget *holder = button->parentWidget(); holder && holder != m_widParentScreen; holder = holder->parentWidget())
+            for (QWidget *holder = button->parentWidget(); holder && holder != m_widParentScreen;
+                 holder = holder->parentWidget())
                 holder->installEventFilter(this);
             if (!add && button->isVisibleTo(this))
                 add = button;

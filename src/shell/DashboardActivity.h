@@ -59,7 +59,8 @@ public Q_SLOTS:
     void openEndDrawer();
 
 private:
-    struct Tab {
+    struct Tab
+    {
         QString name;
         QString activeIcon;
         QString inactiveIcon;
@@ -106,6 +107,5 @@ private:
     core::LoaderOverlay *m_loader = nullptr;
     core::LoaderController *m_bodyLoader = nullptr;
 };
-
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #include "shell/HomeCarousel.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>

@@ -1,18 +1,18 @@
 #include "shell/HomeFilterDialog.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/FieldLook.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/theme/FieldLook.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/text/DateText.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/buttons/SingleTap.h"
 #include "shell/HomeIcons.h"
 
 #include <QEvent>
@@ -54,7 +54,8 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     column->setSpacing(10);
 
     // The title row: "Filter" at the left, the cross at the right.
-    QToolButton *closeIcon = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
+    QToolButton *closeIcon =
+        core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));
     closeIcon->setFocusPolicy(Qt::NoFocus);
 
@@ -65,8 +66,10 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
 
     // Button bar
     auto *buttons = new QHBoxLayout;
-    auto *reset = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"), QStringLiteral("resetButton"), this);
-    auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
+    auto *reset = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"),
+                                       QStringLiteral("resetButton"), this);
+    auto *save =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
     for (QPushButton *b : {reset, save})
         b->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(reset);
@@ -126,7 +129,8 @@ QWidget *HomeFilterDialog::dateField(const QString &label, const QString &name, 
     *text = new QLabel(box);
     (*text)->setObjectName(name + QStringLiteral("Text"));
     auto *icon = new QLabel(box);
-    icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, core::ui::colour(core::ui::Colour::Icon)).pixmap(20, 20));
+    icon->setPixmap(
+        HomeIcons::icon(HomeIcons::Kind::Calendar, core::ui::colour(core::ui::Colour::Icon)).pixmap(20, 20));
     row->addWidget(*text, 1);
     row->addWidget(icon);
     column->addWidget(box);
@@ -225,8 +229,8 @@ void HomeFilterDialog::showEvent(QShowEvent *event)
 
 bool HomeFilterDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-        && !m_closed) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        !m_closed) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && (w == m_startField || m_startField->isAncestorOf(w))) {
             m_startTaps();

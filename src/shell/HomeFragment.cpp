@@ -1,7 +1,7 @@
 #include "shell/HomeFragment.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -11,14 +11,14 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/SizeConfig.h"
-#include "core/ui/TutorialOverlay.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/SizeConfig.h"
+#include "core/ui/pages/TutorialOverlay.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "shell/BarGraph.h"
 #include "shell/HomeCarousel.h"
 #include "shell/HomeFilterDialog.h"
@@ -151,7 +151,8 @@ HomeFragment::HomeFragment(QWidget *parent)
         connect(m_panels.first(), &HomePanel::tapped, this, &HomeFragment::openOrders);
         m_carousel->setPages({m_panels.first()});
     } else {
-        m_carousel->setPages({m_countsPage, m_panels.at(0), m_panels.at(1), m_panels.at(2), m_panels.at(3), m_efficiency});
+        m_carousel->setPages(
+            {m_countsPage, m_panels.at(0), m_panels.at(1), m_panels.at(2), m_panels.at(3), m_efficiency});
     }
     for (QWidget *w : {m_countsPage, m_efficiency})
         w->setVisible(w->parentWidget() != m_carousel); // pages the carousel did not take stay hidden
@@ -304,8 +305,10 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     });
 
     auto *tiles = new QHBoxLayout;
-    QToolButton *yarn = tile(QStringLiteral("yarnStockTile"), QStringLiteral("Yarn Stock"), int(HomeIcons::Kind::YarnStock));
-    QToolButton *beam = tile(QStringLiteral("beamStockTile"), QStringLiteral("Beam Stock"), int(HomeIcons::Kind::BeamStock));
+    QToolButton *yarn =
+        tile(QStringLiteral("yarnStockTile"), QStringLiteral("Yarn Stock"), int(HomeIcons::Kind::YarnStock));
+    QToolButton *beam =
+        tile(QStringLiteral("beamStockTile"), QStringLiteral("Beam Stock"), int(HomeIcons::Kind::BeamStock));
     connect(yarn, &QToolButton::clicked, this, &HomeFragment::navigateToYarnStock);
     core::onSingleTap(beam, this, [this] { navigateToBeamStock(); });
     if (m_khataType == kWarpingUnit) {
@@ -316,8 +319,10 @@ QWidget *HomeFragment::getAddAllModulesLayout()
         tiles->addWidget(beam);
         tiles->addStretch(1);
     } else {
-        QToolButton *load = tile(QStringLiteral("beamLoadTile"), QStringLiteral("Beam Load"), int(HomeIcons::Kind::BeamLoad));
-        QToolButton *eff = tile(QStringLiteral("efficiencyTile"), QStringLiteral("Efficiency"), int(HomeIcons::Kind::Efficiency));
+        QToolButton *load =
+            tile(QStringLiteral("beamLoadTile"), QStringLiteral("Beam Load"), int(HomeIcons::Kind::BeamLoad));
+        QToolButton *eff =
+            tile(QStringLiteral("efficiencyTile"), QStringLiteral("Efficiency"), int(HomeIcons::Kind::Efficiency));
         core::onSingleTap(load, this, [this] { navigateToBeamLoad(); });
         core::onSingleTap(eff, this, [this] { navigateToEfficiency(); });
         for (QToolButton *t : {yarn, beam, load, eff}) {
@@ -336,7 +341,8 @@ QWidget *HomeFragment::getAddDateLayout()
     auto *row = new QHBoxLayout(box);
     auto entry = [box, row](const QString &name) {
         auto *icon = new QLabel(box);
-        icon->setPixmap(HomeIcons::icon(HomeIcons::Kind::Calendar, core::ui::colour(core::ui::Colour::Icon)).pixmap(20, 20));
+        icon->setPixmap(
+            HomeIcons::icon(HomeIcons::Kind::Calendar, core::ui::colour(core::ui::Colour::Icon)).pixmap(20, 20));
         auto *text = new QLabel(box);
         text->setObjectName(name);
         row->addWidget(icon);
@@ -367,7 +373,8 @@ void HomeFragment::redraw()
     const QStringList rows[] = {
         {today, QStringLiteral("Day"), d.totalEfficiencyAverageDay, d.totalActualEfficiencyAverageDay},
         {today, QStringLiteral("Night"), d.totalEfficiencyAverageNight, d.totalActualEfficiencyAverageNight},
-        {d.strMonthName, QStringLiteral("Day"), d.totalEfficiencyAverageMonthlyDay, d.totalActualEfficiencyAverageMonthlyDay},
+        {d.strMonthName, QStringLiteral("Day"), d.totalEfficiencyAverageMonthlyDay,
+         d.totalActualEfficiencyAverageMonthlyDay},
         {d.strMonthName, QStringLiteral("Night"), d.totalEfficiencyAverageMonthlyNight,
          d.totalActualEfficiencyAverageMonthlyNight},
     };
@@ -437,12 +444,14 @@ void HomeFragment::startTutorial()
         return;
     m_tutorialPending = false;
     core::TutorialOverlay::start(
-        this, {
-                  {m_menuButton, QStringLiteral("There is our Menu, you can see several things on it")},
-                  {m_filterButton, QStringLiteral("By tapping a filter, you can refine your results and find what you "
-                                                  "need more easily.")},
-                  {m_graph, QStringLiteral("You can see the last 6 months expenses and meter production on the graph")},
-              });
+        this,
+        {
+            {m_menuButton, QStringLiteral("There is our Menu, you can see several things on it")},
+            {m_filterButton,
+             QStringLiteral("By tapping a filter, you can refine your results and find what you "
+                            "need more easily.")},
+            {m_graph, QStringLiteral("You can see the last 6 months expenses and meter production on the graph")},
+        });
 }
 
 void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter)
@@ -456,9 +465,7 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     core::Road<HomeResponseModel> road;
     if (!showLoader)
         road.setLoading = core::withoutLoader();
-    road.onOffline = [this] {
-        core::CommonWidget::noInternetDialogNew(this);
-    };
+    road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this); };
     // Whatever the status, the tab has heard from the service; a reply made for another filter,
     // or older than the figures shown, changes nothing.
     auto current = [this, serial, generation] {
@@ -488,7 +495,7 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     };
     // A failed load keeps the figures and says nothing.
     road.onError = [](const core::FetchDataException &) {};
-    core::send<HomeResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<HomeResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void HomeFragment::onGetHomeSuccess(const HomeResponseModel &reply)

@@ -19,7 +19,8 @@ class HomeCarousel;
 class HomePanel;
 
 // What the last applied `home` reply put on the home tab.
-struct HomeData {
+struct HomeData
+{
     QString flagNoData;
     QString flagNoDataMessage;
     QString chartTitle;

@@ -49,8 +49,9 @@ QString text(const QJsonObject &o, const char *key)
 
 GetArrStatsArrData GetArrStatsArrData::fromMap(const QJsonObject &o)
 {
-    readTexts(o, {"totalExpensesOfCurrentMonth", "totalCurrentMonthMeterProduction", "totalCurrentMonthTotalPick",
-                  "totalFormula", "totalRapiers", "totalExpensesTillNow"});
+    readTexts(o,
+              {"totalExpensesOfCurrentMonth", "totalCurrentMonthMeterProduction", "totalCurrentMonthTotalPick",
+               "totalFormula", "totalRapiers", "totalExpensesTillNow"});
     return {};
 }
 
@@ -168,9 +169,16 @@ core::FormMap GetHomeRequestModel::getMapData() const
     return core::form("GetHomeRequestModel", option, {},
                       "option? sessionToken deviceType deviceId appVersion userId company_id? datetime? endDate? "
                       "isFilter? unit_id",
-                      {{"sessionToken", sessionToken}, {"deviceType", deviceType}, {"deviceId", deviceId},
-                       {"appVersion", appVersion}, {"userId", userId}, {"company_id", companyId},
-                       {"datetime", startDate}, {"endDate", endDate}, {"isFilter", isFilter}, {"unit_id", unitId}});
+                      {{"sessionToken", sessionToken},
+                       {"deviceType", deviceType},
+                       {"deviceId", deviceId},
+                       {"appVersion", appVersion},
+                       {"userId", userId},
+                       {"company_id", companyId},
+                       {"datetime", startDate},
+                       {"endDate", endDate},
+                       {"isFilter", isFilter},
+                       {"unit_id", unitId}});
 }
 
 void HomeResponseModel::fromMap(const QJsonObject &o)

@@ -13,12 +13,14 @@
 namespace shell {
 
 // Read and dropped: the month's stats are not shown.
-struct GetArrStatsArrData {
+struct GetArrStatsArrData
+{
     static GetArrStatsArrData fromMap(const QJsonObject &o);
 };
 
 // One month of the six-month chart.
-struct GetArrChartsArrData {
+struct GetArrChartsArrData
+{
     QString totalExpenseMonthWise;
     QString totalMeterProduction;
     QString totalPickChart;
@@ -27,7 +29,8 @@ struct GetArrChartsArrData {
 };
 
 // One page of the count tiles.
-struct GetFinalArrData {
+struct GetFinalArrData
+{
     QString totalExpensesOfCurrentMonth;
     QString totalCurrentMonthMeterProduction;
     QString totalCurrentMonthTotalPick;
@@ -36,11 +39,13 @@ struct GetFinalArrData {
 };
 
 // Read and dropped: the books shown on home are not shown.
-struct GetBooksShowOnHomeArrData {
+struct GetBooksShowOnHomeArrData
+{
     static GetBooksShowOnHomeArrData fromMap(const QJsonObject &o);
 };
 
-struct ArrReportYarnData {
+struct ArrReportYarnData
+{
     QString quality_name;
     QString cashInAmount;
     QString cashOutAmount;
@@ -48,7 +53,8 @@ struct ArrReportYarnData {
     static ArrReportYarnData fromMap(const QJsonObject &o);
 };
 
-struct ArrBeamStockReportForHome {
+struct ArrBeamStockReportForHome
+{
     QString stock;
     QString bp;
     QString bc;
@@ -58,7 +64,8 @@ struct ArrBeamStockReportForHome {
     static ArrBeamStockReportForHome fromMap(const QJsonObject &o);
 };
 
-struct ArrWarpingOrderListingData {
+struct ArrWarpingOrderListingData
+{
     QString order_no;
     QString pipe_qty;
     QString customerName;
@@ -67,7 +74,8 @@ struct ArrWarpingOrderListingData {
     static ArrWarpingOrderListingData fromMap(const QJsonObject &o);
 };
 
-struct ArrBhidanListData {
+struct ArrBhidanListData
+{
     QString machine;
     QString start_date;
     QString bhidanEndDate;
@@ -75,7 +83,8 @@ struct ArrBhidanListData {
     static ArrBhidanListData fromMap(const QJsonObject &o);
 };
 
-struct ArrGreyStockData {
+struct ArrGreyStockData
+{
     QString stock;
     QString name;
     static ArrGreyStockData fromMap(const QJsonObject &o);
@@ -83,7 +92,8 @@ struct ArrGreyStockData {
 
 // The home date filter in force: the dates as the filter dialog gives them ("yyyy-MM-dd" or
 // empty) and whether they are sent.
-struct HomeFilter {
+struct HomeFilter
+{
     QString startDate;
     QString endDate;
     QString isFilter = QStringLiteral("0");
@@ -93,7 +103,8 @@ struct HomeFilter {
     bool operator==(const HomeFilter &) const = default;
 };
 
-struct GetHomeRequestModel {
+struct GetHomeRequestModel
+{
     QString deviceId;
     QString deviceType;
     QString userId;
@@ -113,7 +124,8 @@ struct GetHomeRequestModel {
 
 // The reply of `home`; every row list is read into its row model here, so a row that is not an
 // object fails the decoding (and the reply is not applied at all).
-struct HomeResponseModel {
+struct HomeResponseModel
+{
     static constexpr const char *modelName = "HomeResponseModel";
 
     int status = 0;

@@ -1,9 +1,9 @@
 #include "shell/HomePanels.h"
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/lists/ScrollAreas.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTableModel>
@@ -21,7 +21,8 @@ namespace shell {
 
 namespace {
 
-struct PanelText {
+struct PanelText
+{
     const char *objectName;
     const char *title;
     QStringList headers;
@@ -33,10 +34,22 @@ const PanelText &textOf(HomePanel::Kind kind)
 {
     static const PanelText texts[] = {
         {"bhidanPanel", "Bhiran", {"Machine", "Item Name", "Start Date", "End Date"}, "No bhiran added yet.", false},
-        {"yarnStockPanel", "Yarn Stock", {"Quality", "Stock In", "Stock Out", "Balance"}, "No Yarn stock added yet.", true},
+        {"yarnStockPanel",
+         "Yarn Stock",
+         {"Quality", "Stock In", "Stock Out", "Balance"},
+         "No Yarn stock added yet.",
+         true},
         {"greyStockPanel", "Grey Stock", {"Name", "Stock"}, "No Grey stock added yet.", false},
-        {"beamStockPanel", "Beam Stock", {"Quality", "Stock", "BP", "BR", "BL", "Other"}, "No Beam stock added yet.", true},
-        {"warpingOrderPanel", "Warping Orders", {"Order No", "Party", "Total", "Completed", "Pending"}, "No Order added yet.", false},
+        {"beamStockPanel",
+         "Beam Stock",
+         {"Quality", "Stock", "BP", "BR", "BL", "Other"},
+         "No Beam stock added yet.",
+         true},
+        {"warpingOrderPanel",
+         "Warping Orders",
+         {"Order No", "Party", "Total", "Completed", "Pending"},
+         "No Order added yet.",
+         false},
     };
     return texts[int(kind)];
 }
@@ -58,8 +71,7 @@ public:
     PanelTableModel(QStringList headers, QObject *parent)
         : QAbstractTableModel(parent)
         , m_headers(std::move(headers))
-    {
-    }
+    {}
 
     void setRows(const QList<QStringList> &rows)
     {
@@ -69,7 +81,10 @@ public:
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_headers.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_headers.size());
+    }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -215,7 +230,8 @@ void HomePanel::getAddYarnStockDataLayout(const QList<ArrReportYarnData> &rows)
     for (const ArrReportYarnData &r : rows)
         cells.append({r.quality_name, r.cashInAmount, threeDecimals(r.cashOutAmount), threeDecimals(r.balance)});
     setRows(cells, true);
-    setTotals({QStringLiteral("Total"), QString(), QString(), core::NumberText::toShownFixed(getTotalBalance(rows), 2)});
+    setTotals(
+        {QStringLiteral("Total"), QString(), QString(), core::NumberText::toShownFixed(getTotalBalance(rows), 2)});
 }
 
 void HomePanel::getAddGreyStockDataLayout(const QList<ArrGreyStockData> &rows)

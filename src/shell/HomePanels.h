@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/SingleTap.h"
 #include "shell/HomeModels.h"
 
 #include <QFrame>

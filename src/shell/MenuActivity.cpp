@@ -1,7 +1,7 @@
 #include "shell/MenuActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -11,17 +11,17 @@
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Characters.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/LogoutDialog.h"
-#include "core/ui/Pictures.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/LogoutDialog.h"
+#include "core/ui/theme/Pictures.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
 #include "shell/ShellConfirmations.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "shell/ShareDialog.h"
 #include "shell/ShellWidgets.h"
 #include "screens/AccountScreens.h"
@@ -73,7 +73,7 @@ MenuActivity::MenuActivity(QWidget *parent)
     setObjectName(QStringLiteral("MenuActivity"));
     setAutoFillBackground(true);
     buildLayout();
-    m_loader = CommonWidget::isMenuLoader(this);
+    m_loader = CommonWidget::menuLoaderOver(this);
     getLocalData();
     // The presenters are plain requests on the common road; both fetches start at once.
     callGetCompanyDetailsApiFunction();
@@ -181,14 +181,16 @@ void MenuActivity::buildLayout()
 
     auto *links = new QHBoxLayout;
     links->addStretch(1);
-    auto *terms = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Terms"), QStringLiteral("termsLink"), content);
+    auto *terms =
+        core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Terms"), QStringLiteral("termsLink"), content);
     core::onSingleTap(terms, this, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
     links->addWidget(terms);
     auto *bar = new QFrame(content);
     bar->setFrameShape(QFrame::VLine);
     bar->setFixedHeight(16);
     links->addWidget(bar);
-    auto *privacy = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Privacy"), QStringLiteral("privacyLink"), content);
+    auto *privacy = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Privacy"),
+                                         QStringLiteral("privacyLink"), content);
     core::onSingleTap(privacy, this, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
     links->addWidget(privacy);
     links->addStretch(1);
@@ -292,12 +294,13 @@ void MenuActivity::showUnits()
     Navigator::PopupOptions options;
     options.barrierDismissible = true;
     QPointer<Navigator> n(nav);
-    nav->pushPopup(core::ScreenRegistry::build(screens::UnitsListingDialog, QStringLiteral("Units")), options, [n](const QVariant &changed) {
-        // A new unit: a new dashboard is the only route.
-        if (n && changed.toBool())
-            if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")))
-                n->pushAndRemoveUntil(dashboard);
-    });
+    nav->pushPopup(core::ScreenRegistry::build(screens::UnitsListingDialog, QStringLiteral("Units")), options,
+                   [n](const QVariant &changed) {
+                       // A new unit: a new dashboard is the only route.
+                       if (n && changed.toBool())
+                           if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")))
+                               n->pushAndRemoveUntil(dashboard);
+                   });
 }
 
 void MenuActivity::showDeleteAccount()
@@ -330,7 +333,7 @@ void MenuActivity::callMenuDetails()
     core::Road<GetMenuDetailsResponseModel> r;
     r.setLoading = [this](bool on) { setLoading(on); };
     r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) { onGetMenuDetailsSuccess(reply); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), r);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), r);
 }
 
 void MenuActivity::onGetMenuDetailsSuccess(const GetMenuDetailsResponseModel &reply)
@@ -356,7 +359,7 @@ void MenuActivity::callGetCompanyDetailsApiFunction()
     // which would cover the open drawer until the answer.
     r.setLoading = core::withoutLoader();
     r.onSuccess = [this](const account::GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
-    core::send(this, core::Constant::getUser(), model.getMapData(), r);
+    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), r);
 }
 
 void MenuActivity::onGetCompanyDetailsSuccess(const account::GetCompanyDetailsResponseModel &reply)
@@ -412,7 +415,7 @@ void MenuActivity::callDeleteAccountApiFunction()
     };
     if (!nav)
         return;
-    core::send<DeleteAccountResponseModel>(nav.data(), core::Constant::getUser(), form, r);
+    core::send<DeleteAccountResponseModel>(nav.data(), core::Constant::usersEndpoint(), form, r);
     if (!form.ok())
         confirmAgain();
 }

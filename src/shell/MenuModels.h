@@ -13,7 +13,8 @@
 // of the account.
 namespace shell {
 
-struct GetMenuDetailsRequestModel {
+struct GetMenuDetailsRequestModel
+{
     core::Session session; // sent without the application version
     QString firstName;
     QString lastName;
@@ -25,7 +26,8 @@ struct GetMenuDetailsRequestModel {
 };
 
 // One user row; the picture address is the reply's server address followed by the stored path.
-struct GetMenuDetailsArrData {
+struct GetMenuDetailsArrData
+{
     QString firstName;
     QString lastName;
     QString profilePic;
@@ -38,7 +40,8 @@ struct GetMenuDetailsArrData {
 using GetMenuRolesPermissionData = core::PermissionArrData;
 using GetMenuUserMgmtPermissionData = core::PermissionArrData;
 
-struct GetMenuDetailsResponseModel : core::ResponseEnvelope {
+struct GetMenuDetailsResponseModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "GetMenuDetailsResponseModel";
     QString serverUrl;
     QString jobFeederRowsDefault;
@@ -49,7 +52,8 @@ struct GetMenuDetailsResponseModel : core::ResponseEnvelope {
     void fromMap(const QJsonObject &o);
 };
 
-struct DeleteAccountRequestModel {
+struct DeleteAccountRequestModel
+{
     core::Session session; // the application version is the menu's own
     QString option = QStringLiteral("deleteAccount");
     core::FormMap getMap() const;

@@ -1,16 +1,16 @@
 #include "shell/QuickActionsActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
@@ -156,7 +156,7 @@ void QuickActionsActivity::callRights()
         m_rights.userMgmt.apply(reply.userMgmtPermissions);
         applyRights();
     };
-    core::send(this, core::Constant::getUser(), GetMenuDetailsRequestModel::fromPreferences().getMapData(), r);
+    core::send(this, core::Constant::usersEndpoint(), GetMenuDetailsRequestModel::fromPreferences().getMapData(), r);
 }
 
 QList<QStringList> QuickActionsActivity::shownRows() const

@@ -1,8 +1,8 @@
 #include "shell/ShareDialog.h"
 
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/Snackbar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/dialogs/Snackbar.h"
 
 #include "core/api/Logger.h"
 #include "core/app/Durations.h"
@@ -39,11 +39,13 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(shown);
-    auto *copy = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Copy to clipboard"), QStringLiteral("copyButton"), this);
+    auto *copy = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Copy to clipboard"),
+                                      QStringLiteral("copyButton"), this);
     connect(copy, &QPushButton::clicked, this, &ShareDialog::copyToClipboard);
     column->addWidget(copy);
     auto *targets = new QHBoxLayout;
-    const struct {
+    const struct
+    {
         Target target;
         const char *name;
         const char *label;
@@ -52,7 +54,8 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
                 {WhatsApp, "shareWhatsApp", "WhatsApp"},
                 {Reddit, "shareReddit", "Reddit"}};
     for (const auto &row : rows) {
-        auto *b = core::ui::kindButton(core::ui::ButtonKind::Outlined, QString::fromLatin1(row.label), QString::fromLatin1(row.name), this);
+        auto *b = core::ui::kindButton(core::ui::ButtonKind::Outlined, QString::fromLatin1(row.label),
+                                       QString::fromLatin1(row.name), this);
         const Target t = row.target;
         connect(b, &QPushButton::clicked, this, [this, t] { shareTo(t); });
         targets->addWidget(b);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 
 // The confirmations of the menu's account deletion screens, each the core ConfirmationDialog
 // configured by its row: the opener implements the interface of the dialog it opens, and the

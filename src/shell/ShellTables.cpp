@@ -25,8 +25,7 @@ class ProfileImageRelay : public QObject, public core::CompanyProfileInterface
 public:
     explicit ProfileImageRelay(std::function<void(const QString &)> fn)
         : m_fn(std::move(fn))
-    {
-    }
+    {}
     void updateProfileImage(const QString &path) override
     {
         if (m_fn)
@@ -68,11 +67,21 @@ const QList<MenuEntry> &menuEntries()
     using K = KhataRule;
     auto open = [](const char *id, const char *label, const char *icon, K khata, Right right, const char *cls,
                    std::any args = {}) {
-        return MenuEntry{QString::fromLatin1(id), QString::fromLatin1(label), QString::fromLatin1(icon), khata, right,
-                         A::Open, ScreenTarget{QString::fromLatin1(cls), QString::fromLatin1(label), args}};
+        return MenuEntry{QString::fromLatin1(id),
+                         QString::fromLatin1(label),
+                         QString::fromLatin1(icon),
+                         khata,
+                         right,
+                         A::Open,
+                         ScreenTarget{QString::fromLatin1(cls), QString::fromLatin1(label), args}};
     };
     static const QList<MenuEntry> entries{
-        {QStringLiteral("unit"), QStringLiteral("Unit"), QStringLiteral("factory_outlined"), K::Any, Right::None, A::Unit,
+        {QStringLiteral("unit"),
+         QStringLiteral("Unit"),
+         QStringLiteral("factory_outlined"),
+         K::Any,
+         Right::None,
+         A::Unit,
          {QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {}}},
         open("companyProfile", "Company Profile", "assets/images/company_profile.png", K::Any, Right::None,
              "CompanyProfileMainActivity"),
@@ -80,7 +89,8 @@ const QList<MenuEntry> &menuEntries()
         open("notifications", "Notifications", "notifications", K::Any, Right::None, "NotificationActivity"),
         open("formulaCalculations", "Formula Calculations", "assets/images/calculations.png", K::Not6, Right::None,
              "GSMCalculationActivity"),
-        open("calculator", "Calculator", "assets/images/calculator.png", K::Not6, Right::None, "CalculatorMainActivity"),
+        open("calculator", "Calculator", "assets/images/calculator.png", K::Not6, Right::None,
+             "CalculatorMainActivity"),
         open("attendance", "Attendance", "assets/images/attendance.png", K::Any, Right::None, "AttendanceListActivity"),
         open("labourManagement", "Labour Management", "assets/images/labour_management.png", K::Any, Right::None,
              "LabourManagementListActivity"),
@@ -102,10 +112,20 @@ const QList<MenuEntry> &menuEntries()
              "MachineMasterMainActivity"),
         open("payments", "Payments", "assets/images/payment.png", K::Any, Right::None, "GetAllPaidPayments"),
         open("support", "Support", "assets/images/support.png", K::Any, Right::None, "HelpAndSupportActivity"),
-        {QStringLiteral("deleteAccount"), QStringLiteral("Delete Account"), QStringLiteral("assets/images/delete_account.png"),
-         K::Any, Right::None, A::DeleteAccount, {}},
-        {QStringLiteral("logout"), QStringLiteral("Logout"), QStringLiteral("assets/images/logout_icon.png"), K::Any,
-         Right::None, A::Logout, {}},
+        {QStringLiteral("deleteAccount"),
+         QStringLiteral("Delete Account"),
+         QStringLiteral("assets/images/delete_account.png"),
+         K::Any,
+         Right::None,
+         A::DeleteAccount,
+         {}},
+        {QStringLiteral("logout"),
+         QStringLiteral("Logout"),
+         QStringLiteral("assets/images/logout_icon.png"),
+         K::Any,
+         Right::None,
+         A::Logout,
+         {}},
     };
     return entries;
 }
@@ -148,8 +168,14 @@ const QList<QuickTile> &quickTiles()
     auto tile = [](const char *id, const char *label, const char *icon, const char *tag, const char *cls,
                    std::any args = {}, Right right = Right::None, bool app = false) {
         const QString title = QString::fromLatin1(label).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return QuickTile{QString::fromLatin1(id), QString::fromLatin1(label), QString::fromLatin1(icon),
-                         QString::fromLatin1(tag), right, app, ScreenTarget{QString::fromLatin1(cls), title, args}, {}};
+        return QuickTile{QString::fromLatin1(id),
+                         QString::fromLatin1(label),
+                         QString::fromLatin1(icon),
+                         QString::fromLatin1(tag),
+                         right,
+                         app,
+                         ScreenTarget{QString::fromLatin1(cls), title, args},
+                         {}};
     };
     auto warping = tile("warping", "Warping", "assets/images/warping.png", "Formula", "MainListingActivity",
                         screens::MainListingArgs{screens::OpenedFrom::Menu, screens::OpenedFrom::QuickActions});

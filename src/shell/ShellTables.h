@@ -16,7 +16,8 @@ namespace shell {
 // A screen to open by its class name, with the argument struct it is given (empty: none, or the
 // screen's defaults; core::ScreenRegistry) and the title of the page that stands for it while it
 // is not in the client.
-struct ScreenTarget {
+struct ScreenTarget
+{
     QString className;
     QString title;
     std::any args;
@@ -31,7 +32,8 @@ QWidget *buildScreen(const ScreenTarget &target, std::function<void(const QStrin
 enum class Right { None, Roles, UserMgmt };
 
 // An entry or tile that a right guards shows only once its view right is granted.
-struct MenuRights {
+struct MenuRights
+{
     core::Permissions roles;    // the roles module
     core::Permissions userMgmt; // the members module
     bool allows(Right right) const;
@@ -42,7 +44,8 @@ struct MenuRights {
 enum class MenuAction { Unit, Open, DeleteAccount, Logout };
 enum class KhataRule { Any, Only3, Not6 };
 
-struct MenuEntry {
+struct MenuEntry
+{
     QString id;    // object name of the row: "menu_<id>"
     QString label; // the unit entry's label is made by unitLabel()
     QString icon;  // the picture name, or the name of an icon of the set (core::icon)
@@ -61,18 +64,20 @@ QString unitLabel(const QString &unitName, const QString &khataName);
 
 // ----- Quick actions -----
 
-struct QuickTile {
-    QString id;    // object name of the tile: "quick_<id>"
+struct QuickTile
+{
+    QString id; // object name of the tile: "quick_<id>"
     QString label;
     QString icon;
-    QString tag;   // empty: the tile opens its screen and leaves the panel open
+    QString tag; // empty: the tile opens its screen and leaves the panel open
     Right right;
     bool appNavigator; // pushed through the application-wide navigator
     ScreenTarget target;
     ScreenTarget warpingUnitTarget; // what a warping unit (khata type "6") opens instead, if set
 };
 
-struct QuickSection {
+struct QuickSection
+{
     QString heading;
     QList<QStringList> rows; // tile ids, three per row; an empty id is an empty slot
 };

@@ -1,7 +1,7 @@
 #include "shell/ShellWidgets.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
-#include "core/ui/Icons.h"
+#include "core/ui/theme/Icons.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -78,7 +78,8 @@ void CircleTile::paintEvent(QPaintEvent *)
         p.drawEllipse(circle.adjusted(1, 1, -1, -1));
     }
     const QSize side = iconSize();
-    const QRect iconRect(QPoint(int(circle.center().x()) - side.width() / 2, int(circle.center().y()) - side.height() / 2), side);
+    const QRect iconRect(
+        QPoint(int(circle.center().x()) - side.width() / 2, int(circle.center().y()) - side.height() / 2), side);
     icon().paint(&p, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
     p.setPen(core::ui::colour(core::ui::Colour::Ink));

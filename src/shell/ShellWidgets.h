@@ -41,5 +41,4 @@ private:
     int m_diameter;
 };
 
-
 } // namespace shell

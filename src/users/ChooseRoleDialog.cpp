@@ -1,9 +1,9 @@
 #include "users/ChooseRoleDialog.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/Theme.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

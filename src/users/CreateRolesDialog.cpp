@@ -1,6 +1,6 @@
 #include "users/CreateRolesDialog.h"
 
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
@@ -9,10 +9,10 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/DialogCard.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/DialogCard.h"
 #include "users/UserModels.h"
 
 #include <QLineEdit>
@@ -35,17 +35,19 @@ CreateRolesDialog::CreateRolesDialog(const GetAllRolesArrData &role, QWidget *pa
 {
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Role") : QStringLiteral("Add Role"));
+    QToolButton *close =
+        core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Role") : QStringLiteral("Add Role"));
     close->setToolTip(QStringLiteral("Close"));
     m_name = new core::ErrorField(QStringLiteral("roleName"), QStringLiteral("Role"), QStringLiteral("Enter role"),
                                   QString(), this);
     m_name->setText(role.roleName);
-    core::LineEditFilter::install(m_name->edit(),
-                                  core::AlphanumWithSpaceFormatter(
-                                      core::AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces));
+    core::LineEditFilter::install(
+        m_name->edit(),
+        core::AlphanumWithSpaceFormatter(core::AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces));
     column->addWidget(m_name);
-    QPushButton *save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
-                                             QStringLiteral("save"), this);
+    QPushButton *save =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
+                             QStringLiteral("save"), this);
     column->addWidget(save);
 
     // A change of the text or of the cursor clears the marks once the text holds more than blanks.
@@ -64,7 +66,7 @@ CreateRolesDialog::CreateRolesDialog(const GetAllRolesArrData &role, QWidget *pa
     keys.attach(this);
     keys.bind("saveRole", this, [this] { saveRole(); });
     core::bindIntents(this, kScreen, [this] { callApi(); });
-    core::CommonWidget::isMenuLoader(this)->followSharedLoader();
+    core::CommonWidget::menuLoaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
 }
 
@@ -75,7 +77,8 @@ void CreateRolesDialog::updateMessage()
 
 void CreateRolesDialog::saveRole()
 {
-    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("saveRole"), [this] { callApi(); });
+    core::ScreenShortcutHandler::forScreen(kScreen).guard().runAtOnce(QStringLiteral("saveRole"),
+                                                                      [this] { callApi(); });
 }
 
 void CreateRolesDialog::callApi()
@@ -96,13 +99,13 @@ void CreateRolesDialog::callApi()
         core::Road<UpdateRolesResponseModel> road;
         road.gate = &m_gate;
         road.onSuccess = closeSaved;
-        core::send<UpdateRolesResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<UpdateRolesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         CreateRoleRequestModel model{core::Session::fromPreferences(), name};
         core::Road<CreateRoleResponseModel> road;
         road.gate = &m_gate;
         road.onSuccess = closeSaved;
-        core::send<CreateRoleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<CreateRoleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
 }
 

@@ -1,18 +1,18 @@
 #include "users/MainUserManagementListingActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "users/UserConfirmations.h"
 #include "users/MemberForm.h"
 #include "users/UserWidgets.h"
@@ -39,7 +39,7 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     options.titleCentred = true;
     options.roundAdd = true;
     options.showSearch = false;
-    options.editIcons = false; // a tap on the card opens the edit form
+    options.editIcons = false;   // a tap on the card opens the edit form
     options.deleteIcons = false; // the card carries its own, at its bottom-right corner
     options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddListItemsLayout(index, row); };
@@ -67,7 +67,8 @@ QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWi
     if (m_frame->shown().del) {
         auto *bin = new core::ui::RoundedIconButton(core::ui::Colour::ErrorTint, 16, 32, card);
         bin->setObjectName(QStringLiteral("delete_%1").arg(index));
-        core::setIconButton(bin, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error), QStringLiteral("Delete"), 20);
+        core::setIconButton(bin, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error),
+                            QStringLiteral("Delete"), 20);
         bin->setCursor(Qt::PointingHandCursor);
         connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
         line->addWidget(bin, 0, Qt::AlignBottom);
@@ -148,7 +149,7 @@ void MainUserManagementListingActivity::callDeleteUserApiFunction(const QString 
                           [&memberId](const GetUserListingArrData &row) { return row.teamMemberId == memberId; });
         callGetUserListingApi(true);
     };
-    core::send<DeleteUserResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteUserResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace users

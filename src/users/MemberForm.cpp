@@ -1,7 +1,7 @@
 #include "users/MemberForm.h"
 
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -13,12 +13,12 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/TransferUserDialogs.h"
 #include "users/UserWidgets.h"
@@ -40,10 +40,10 @@ struct MemberForm::Kind
     const char *screen;
     const char *title;
     const char *button;
-    int mobileLimit;      // the field's own limit; 0 for none (the filter still keeps 10 digits)
-    bool ctrlS;           // Ctrl+S saves through the guard
+    int mobileLimit;        // the field's own limit; 0 for none (the filter still keeps 10 digits)
+    bool ctrlS;             // Ctrl+S saves through the guard
     bool transferOnRefusal; // status 0 opens the member transfer instead of the message
-    bool buttonPause;     // the Save button waits 2 s after a tap before it shows its text again
+    bool buttonPause;       // the Save button waits 2 s after a tap before it shows its text again
 };
 
 const MemberForm::Kind &MemberForm::kind() const
@@ -96,8 +96,8 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
 
     core::LineEditFilter::install(m_first->edit(), core::AlphaSpaceFormatter());
     core::LineEditFilter::install(m_last->edit(), core::AlphaSpaceFormatter());
-    core::LineEditFilter::install(m_mobile->edit(), core::MobileNumberFormatter(
-                                                        core::MobileNumberFormatter::Variant::TenDigitsNotAllZeros));
+    core::LineEditFilter::install(
+        m_mobile->edit(), core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::TenDigitsNotAllZeros));
     if (k.mobileLimit > 0)
         core::LineEditFilter::setMaxLength(m_mobile->edit(), k.mobileLimit);
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -128,7 +128,8 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     updateMessages();
 
     if (m_canSave) {
-        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(k.button), QStringLiteral("save"), body);
+        m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(k.button), QStringLiteral("save"),
+                                      body);
         m_spinner = new Spinner(m_save);
         m_spinner->hide();
         column->addWidget(m_save);
@@ -153,7 +154,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
         if (m_canSave)
             callApi();
     });
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, m_first->edit(), [e = m_first->edit()] { e->setFocus(); });
 }
 
@@ -188,8 +189,10 @@ void MemberForm::updateMessages()
     const auto named = [](const QString &text, const QString &empty, const QString &invalid) {
         return text.isEmpty() ? empty : invalid;
     };
-    m_first->setMessage(named(m_first->text(), QStringLiteral("Enter first name"), QStringLiteral("Enter valid first name")));
-    m_last->setMessage(named(m_last->text(), QStringLiteral("Enter last name"), QStringLiteral("Enter valid last name")));
+    m_first->setMessage(
+        named(m_first->text(), QStringLiteral("Enter first name"), QStringLiteral("Enter valid first name")));
+    m_last->setMessage(
+        named(m_last->text(), QStringLiteral("Enter last name"), QStringLiteral("Enter valid last name")));
     const QString mobile = m_mobile->text();
     static const QRegularExpression zeros(QStringLiteral("^0+$"));
     QString text;
@@ -227,8 +230,9 @@ void MemberForm::tapSave()
 
 void MemberForm::saveMember()
 {
-    core::ScreenShortcutHandler::forScreen(kind().screen).guard().runAtOnce(QStringLiteral("saveMember"),
-                                                                            [this] { callApi(); });
+    core::ScreenShortcutHandler::forScreen(kind().screen).guard().runAtOnce(QStringLiteral("saveMember"), [this] {
+        callApi();
+    });
 }
 
 bool MemberForm::validate(const QString &first, const QString &last, const QString &mobile)
@@ -305,7 +309,7 @@ void MemberForm::sendAdd(const core::Session &session, const MemberFields &membe
         afterReply();
         core::CommonWidget::gotoErrorScreen(this);
     };
-    core::send<AddUserResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<AddUserResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void MemberForm::sendEdit(const core::Session &session, const MemberFields &member)
@@ -323,18 +327,16 @@ void MemberForm::sendEdit(const core::Session &session, const MemberFields &memb
         afterReply();
         core::CommonWidget::gotoErrorScreen(this);
     };
-    core::send<EditUserResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<EditUserResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 CreateUserManagementActivity::CreateUserManagementActivity(MainUserManagementListingActivity *owner, QWidget *parent)
     : MemberForm(Mode::Add, owner, {}, QString(), parent)
-{
-}
+{}
 
 EditUserActivity::EditUserActivity(MainUserManagementListingActivity *owner, const GetUserListingArrData &row,
                                    const QString &editFlag, QWidget *parent)
     : MemberForm(Mode::Edit, owner, row, editFlag, parent)
-{
-}
+{}
 
 } // namespace users

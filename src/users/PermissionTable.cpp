@@ -10,10 +10,11 @@ void PermissionTable::load(const QList<GetAllModulesRolesArrData> &rows)
     m_rows = rows;
     m_flags.clear();
     for (const GetAllModulesRolesArrData &row : rows) {
-        m_flags.insert(row.moduleId, Flags{row.getPermissionValue(QStringLiteral("add_permission")),
-                                           row.getPermissionValue(QStringLiteral("edit_permission")),
-                                           row.getPermissionValue(QStringLiteral("delete_permission")),
-                                           row.getPermissionValue(QStringLiteral("view_permission"))});
+        m_flags.insert(row.moduleId,
+                       Flags{row.getPermissionValue(QStringLiteral("add_permission")),
+                             row.getPermissionValue(QStringLiteral("edit_permission")),
+                             row.getPermissionValue(QStringLiteral("delete_permission")),
+                             row.getPermissionValue(QStringLiteral("view_permission"))});
     }
     m_loaded = true;
     updateGlobalPermissions();

@@ -1,20 +1,20 @@
 #include "users/RolesMainActivity.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesPermissionScreen.h"
 #include "users/UserWidgets.h"
@@ -47,7 +47,8 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     options.rights.add = core::Gate::Always;
     options.rights.addNeedsView = false;
     options.rowContent = [this](int index, QWidget *row) { return getAddDataEntryOperatorLayout(index, row); };
-    m_frame = listingFrame(this, kScreen, options, "addRole", [this] { addRole(); }, true);
+    m_frame = listingFrame(
+        this, kScreen, options, "addRole", [this] { addRole(); }, true);
 
     // A white disc on the bar with the refresh icon in the family's colour.
     auto *superAdmin = new core::ui::RoundedIconButton(core::ui::Colour::Surface, 14, 28, this);
@@ -134,8 +135,7 @@ void RolesMainActivity::editRole(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetAllRolesArrData role = rows().at(index);
-    core::showSafeDialog(this, new CreateRolesDialog(role), false,
-                         core::guarded(this, [this](const QVariant &value) {
+    core::showSafeDialog(this, new CreateRolesDialog(role), false, core::guarded(this, [this](const QVariant &value) {
                              if (value.toBool())
                                  callGetAllRoleApiFunction();
                          }));
@@ -172,7 +172,7 @@ void RolesMainActivity::callDeleteRoleApiFunction(const QString &roleId)
     model.roleId = roleId;
     core::Road<DeleteRoleResponseModel> road;
     road.onSuccess = [this](const DeleteRoleResponseModel &) { callGetAllRoleApiFunction(); };
-    core::send<DeleteRoleResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<DeleteRoleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void RolesMainActivity::callUpdateRolePermissions()
@@ -181,8 +181,8 @@ void RolesMainActivity::callUpdateRolePermissions()
     model.session = core::Session::fromPreferences();
     core::Road<UpdateRolesPermissionsForSuperAdminResponseModel> road;
     road.onSuccess = [this](const UpdateRolesPermissionsForSuperAdminResponseModel &) { callGetAllRoleApiFunction(); };
-    core::send<UpdateRolesPermissionsForSuperAdminResponseModel>(this, core::Constant::getUser(), model.getMapData(),
-                                                                 road);
+    core::send<UpdateRolesPermissionsForSuperAdminResponseModel>(this, core::Constant::usersEndpoint(),
+                                                                 model.getMapData(), road);
 }
 
 } // namespace users

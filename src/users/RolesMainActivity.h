@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/PagedList.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/lists/PagedList.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "users/UserModels.h"
 
 #include <QHash>

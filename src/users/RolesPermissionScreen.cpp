@@ -1,15 +1,15 @@
 #include "users/RolesPermissionScreen.h"
 
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "users/UserWidgets.h"
 
 #include <QCheckBox>
@@ -37,15 +37,15 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
     page->setContentsMargins(0, 0, 0, 0);
     topBar(this, page, roleName, [this] { core::Navigator::of(this)->close(this); });
     page->addWidget(getAddMainLayout(), 1);
-    QPushButton *submitButton = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Submit"),
-                                                     QStringLiteral("submit"), this);
+    QPushButton *submitButton =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Submit"), QStringLiteral("submit"), this);
     QHBoxLayout *foot = core::ui::buttonRow(QMargins(24, 8, 24, 8));
     foot->addWidget(submitButton);
     page->addLayout(foot);
     // The button acts on a single tap only; Enter at once. Both pass the same gate.
     core::onSingleTap(submitButton, this, [this] { submit(); });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { submit(); });
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, this, &RolesPermissionScreen::callGetAllModulesRolesPermissionsApi);
 }
 
@@ -119,7 +119,8 @@ void RolesPermissionScreen::buildRows()
         m_rowWidgets.append(name);
         const QString moduleId = rows.at(i).moduleId;
         for (int f = 0; f < PermissionTable::flagCount; ++f) {
-            QCheckBox *check = box(QStringLiteral("%1_%2").arg(QString::fromLatin1(kFlagNames[f]).toLower()).arg(i), i + 1, f + 1);
+            QCheckBox *check =
+                box(QStringLiteral("%1_%2").arg(QString::fromLatin1(kFlagNames[f]).toLower()).arg(i), i + 1, f + 1);
             m_rowWidgets.append(check->parentWidget());
             connect(check, &QCheckBox::clicked, this, [this, moduleId, f](bool ticked) {
                 m_table.setModuleFlag(moduleId, PermissionTable::Flag(f), ticked);
@@ -143,7 +144,8 @@ void RolesPermissionScreen::showFlags()
         set(QStringLiteral("header_%1").arg(QLatin1String(kFlagNames[f])), m_table.header(PermissionTable::Flag(f)));
         const QString lower = QString::fromLatin1(kFlagNames[f]).toLower();
         for (int i = 0; i < m_table.rows().size(); ++i)
-            set(QStringLiteral("%1_%2").arg(lower).arg(i), m_table.flag(m_table.rows().at(i).moduleId, PermissionTable::Flag(f)));
+            set(QStringLiteral("%1_%2").arg(lower).arg(i),
+                m_table.flag(m_table.rows().at(i).moduleId, PermissionTable::Flag(f)));
     }
 }
 
@@ -156,7 +158,8 @@ void RolesPermissionScreen::callGetAllModulesRolesPermissionsApi()
         m_table.load(m.rows);
         buildRows();
     };
-    core::send<GetAllModulesRolesPermissionsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetAllModulesRolesPermissionsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(),
+                                                           road);
 }
 
 void RolesPermissionScreen::submit()
@@ -173,7 +176,7 @@ void RolesPermissionScreen::submit()
         m_submitted = true;
         core::Navigator::of(this)->close(this);
     };
-    core::send<UpdateRolesPermissionResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<UpdateRolesPermissionResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace users

@@ -1,9 +1,9 @@
 #include "users/TransferUserDialogs.h"
 
-#include "core/ui/Theme.h"
-#include "core/ui/DialogCard.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -11,10 +11,10 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/text/Util.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/OtpCodeField.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/fields/OtpCodeField.h"
 #include "users/UserModels.h"
 #include "users/UserWidgets.h"
 
@@ -29,7 +29,6 @@
 #include <QVBoxLayout>
 
 namespace users {
-
 
 TransferUserDialog::TransferUserDialog(const QString &message, const TransferMember &member,
                                        std::function<void()> onTransferred, QWidget *parent)
@@ -48,10 +47,12 @@ TransferUserDialog::TransferUserDialog(const QString &message, const TransferMem
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
     auto *buttons = new QHBoxLayout;
-    m_transfer = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Transfer User"), QStringLiteral("transferUser"), this);
+    m_transfer = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Transfer User"),
+                                      QStringLiteral("transferUser"), this);
     m_spinner = new Spinner(m_transfer);
     m_spinner->hide();
-    QPushButton *cancel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
+    QPushButton *cancel =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     buttons->addWidget(m_transfer);
     buttons->addWidget(cancel);
     column->addLayout(buttons);
@@ -92,15 +93,17 @@ void TransferUserDialog::callTransferOTP()
         // The member has moved: this dialog closes if it is still up, and the form that owns the
         // transfer hears it in any case, also when the answer comes after the dialogs closed.
         QPointer<TransferUserDialog> self(this);
-        core::showSafeDialog(this, new TransferUserOtpDialog(m_member, [self, done = m_onTransferred] {
-                                 if (self)
-                                     core::Navigator::of(self)->close(self, true);
-                                 if (done)
-                                     done();
-                             }),
+        core::showSafeDialog(this,
+                             new TransferUserOtpDialog(m_member,
+                                                       [self, done = m_onTransferred] {
+                                                           if (self)
+                                                               core::Navigator::of(self)->close(self, true);
+                                                           if (done)
+                                                               done();
+                                                       }),
                              false);
     };
-    core::send<TransferOTPResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<TransferOTPResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void TransferUserDialog::updateButton()
@@ -136,11 +139,13 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     codeRow->addWidget(m_errorIcon);
     codeRow->addStretch(1);
     column->addLayout(codeRow);
-    m_errorTag = core::CommonWidget::getShowError(m_code, QStringLiteral("otpError"));
+    m_errorTag = core::CommonWidget::errorTag(m_code, QStringLiteral("otpError"));
     column->addStretch(1);
     auto *buttons = new QHBoxLayout;
-    QPushButton *validate = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Validate OTP"), QStringLiteral("validateOtp"), this);
-    QPushButton *cancel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
+    QPushButton *validate = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Validate OTP"),
+                                                 QStringLiteral("validateOtp"), this);
+    QPushButton *cancel =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
     buttons->addWidget(validate);
     buttons->addWidget(cancel);
     column->addLayout(buttons);
@@ -163,7 +168,7 @@ void TransferUserOtpDialog::setError(bool icon, bool text)
 {
     m_errorText = text;
     m_errorIcon->setVisible(icon);
-    core::CommonWidget::setShowError(m_errorTag, text, QStringLiteral("Enter valid OTP"));
+    core::CommonWidget::showErrorTag(m_errorTag, text, QStringLiteral("Enter valid OTP"));
 }
 
 void TransferUserOtpDialog::callValidateAndTransferOTP()
@@ -197,7 +202,7 @@ void TransferUserOtpDialog::callValidateAndTransferOTP()
         if (done)
             done();
     };
-    core::send<ValidateAndTransferOTPResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<ValidateAndTransferOTPResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void showTransferUserDialog(QWidget *context, const QString &message, const QString &mobile, const QString &firstName,

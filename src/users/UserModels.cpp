@@ -40,8 +40,12 @@ FormMap memberForm(const char *model, const char *option, const core::Session &s
                    const char *keys, const QString &teamMemberId = {})
 {
     return core::form(model, QString::fromLatin1(option), s, keys,
-                      {{"mobile", m.mobile}, {"latitude", m.latitude}, {"longitude", m.longitude},
-                       {"firstName", m.firstName}, {"role_id", m.roleId}, {"lastName", m.lastName},
+                      {{"mobile", m.mobile},
+                       {"latitude", m.latitude},
+                       {"longitude", m.longitude},
+                       {"firstName", m.firstName},
+                       {"role_id", m.roleId},
+                       {"lastName", m.lastName},
                        {"teamMemberId", teamMemberId}});
 }
 
@@ -78,16 +82,17 @@ FormMap TransferOTPRequestModel::getMapData() const
     // Only a code is sent to the member: nothing is recorded.
     return core::form("TransferOTPRequestModel", "transferUserOTP", session,
                       "option deviceType deviceId appVersion userId sessionToken mobile company_id",
-                      {{"mobile", mobile}}).asRead();
+                      {{"mobile", mobile}})
+        .asRead();
 }
 
 FormMap ValidateAndTransferOTPRequestModel::getMapData() const
 {
-    return core::form("ValidateAndTransferOTPRequestModel", "validateOTPAndTransfer", session,
-                      "option deviceType deviceId appVersion userId sessionToken mobile company_id otp first_name "
-                      "last_name role_id unit_id",
-                      {{"mobile", mobile}, {"otp", otp}, {"first_name", firstName}, {"last_name", lastName},
-                       {"role_id", roleId}});
+    return core::form(
+        "ValidateAndTransferOTPRequestModel", "validateOTPAndTransfer", session,
+        "option deviceType deviceId appVersion userId sessionToken mobile company_id otp first_name "
+        "last_name role_id unit_id",
+        {{"mobile", mobile}, {"otp", otp}, {"first_name", firstName}, {"last_name", lastName}, {"role_id", roleId}});
 }
 
 GetAllRolesArrData GetAllRolesArrData::fromMap(const QJsonObject &o)

@@ -1,11 +1,11 @@
 #include "users/UserWidgets.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/PickerScreen.h"
+#include "core/ui/lists/PickerScreen.h"
 
 #include <QLabel>
 #include <QString>
@@ -24,8 +24,7 @@ QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, con
 // button and the shortcut `addAction` call `add`. With `backOnSingleTap` the back arrow closes
 // the screen on a single tap only; a double tap on it does nothing. Returns the frame.
 core::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::PickerScreen::Options &options,
-                                 const char *addAction, const std::function<void()> &add,
-                                 bool backOnSingleTap = false);
+                                 const char *addAction, const std::function<void()> &add, bool backOnSingleTap = false);
 
 // A one-line label that ends its text in an ellipsis when the text is wider than the label.
 class ElidedLabel : public QLabel

@@ -19,8 +19,8 @@ public:
         QObject::connect(&m_player, &QMediaPlayer::positionChanged, &m_player, [this] { tell(Event::Changed); });
         QObject::connect(&m_player, &QMediaPlayer::playbackStateChanged, &m_player, [this] { tell(Event::Changed); });
         QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player, [this](QMediaPlayer::MediaStatus s) {
-            const bool ended = s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia
-                               || s == QMediaPlayer::InvalidMedia;
+            const bool ended =
+                s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::InvalidMedia;
             tell(ended ? Event::Loaded : Event::Changed);
         });
         QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player, [this] { tell(Event::Failed); });

@@ -7,20 +7,20 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Theme.h"
-#include "core/ui/FormulaParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/FormulaParts.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/DateRow.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/fields/DateRow.h"
 #include "warping/WarpingUi.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "items/ItemModels.h"
 #include "screens/BookScreens.h"
 #include "screens/ItemScreens.h"
@@ -74,7 +74,8 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     column->addWidget(m_date);
 
     auto *numberCell = new QWidget(content);
-    core::parts::labelledColumn(numberCell, QStringLiteral("Order Number"))->addWidget(m_number = new QLineEdit(numberCell));
+    core::parts::labelledColumn(numberCell, QStringLiteral("Order Number"))
+        ->addWidget(m_number = new QLineEdit(numberCell));
     m_number->setObjectName(QStringLiteral("orderNumber"));
     m_number->setReadOnly(true);
     m_number->setFocusPolicy(Qt::NoFocus);
@@ -116,8 +117,10 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     auto *tarLine = new QHBoxLayout;
     tarLine->addWidget(new QLabel(QStringLiteral("Center Tar Required"), content), 1);
     // Two choices: the chosen one filled in the form's dark colour.
-    m_yes = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Yes"), QStringLiteral("centerTarYes"), content);
-    m_no = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("No"), QStringLiteral("centerTarNo"), content);
+    m_yes = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("Yes"), QStringLiteral("centerTarYes"),
+                                 content);
+    m_no = core::ui::kindButton(core::ui::ButtonKind::PageTab, QStringLiteral("No"), QStringLiteral("centerTarNo"),
+                                content);
     for (QPushButton *b : {m_yes, m_no}) {
         core::ui::setFamily(b, core::ui::Colour::Action);
         b->setFocusPolicy(Qt::NoFocus);
@@ -137,7 +140,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     column->addWidget(m_send);
     column->addStretch(1);
 
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     if (m_edit && index >= 0 && index < ordersList.size()) {
         const GetWarpingOrdersListingArrData &o = ordersList.at(index);
@@ -145,9 +148,12 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
         m_party->setChoice(o.customerName, o.party_customer_id);
         m_item->setChoice(o.item_name, o.quality_item_id);
         const std::pair<const char *, const QString *> stored[] = {
-            {"ends", &o.ends},       {"panna_width", &o.panna_width},
-            {"meter_production", &o.meter_production}, {"pipe_qty", &o.pipe_qty},
-            {"pipe_meter_production", &o.pipe_meter_production}, {"rates", &o.rates},
+            {"ends", &o.ends},
+            {"panna_width", &o.panna_width},
+            {"meter_production", &o.meter_production},
+            {"pipe_qty", &o.pipe_qty},
+            {"pipe_meter_production", &o.pipe_meter_production},
+            {"rates", &o.rates},
         };
         for (const auto &[key, value] : stored) {
             for (InputCell *c : m_inputs)
@@ -159,7 +165,8 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     }
     refresh();
     if (!m_edit)
-        QMetaObject::invokeMethod(this, [this] { callGetLatestCodeApi(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { callGetLatestCodeApi(); }, Qt::QueuedConnection);
 }
 
 InputCell *AddOrdersActivity::input(const char *key, const char *label)
@@ -223,9 +230,9 @@ void AddOrdersActivity::callGetLatestCodeApi()
         self->refresh();
     };
     ui::retried(road, this, again);
-    core::send<GetLatestSeriesCodeResponseModel>(this, core::Constant::getUser(),
-                                                 GetLatestSeriesCodeRequestModel{core::Session::fromPreferences()}.getMapData(),
-                                                 road);
+    core::send<GetLatestSeriesCodeResponseModel>(
+        this, core::Constant::usersEndpoint(),
+        GetLatestSeriesCodeRequestModel{core::Session::fromPreferences()}.getMapData(), road);
 }
 
 void AddOrdersActivity::save()
@@ -277,14 +284,14 @@ void AddOrdersActivity::save()
         core::Road<EditWarpingOrdersResponseModel> road;
         road.gate = &m_gate;
         road.onSuccess = [saved](const EditWarpingOrdersResponseModel &) { saved(); };
-        core::send<EditWarpingOrdersResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<EditWarpingOrdersResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         CreateWarpingOrdersRequestModel model;
         static_cast<WarpingOrderFields &>(model) = f;
         core::Road<CreateWarpingOrdersResponseModel> road;
         road.gate = &m_gate;
         road.onSuccess = [saved](const CreateWarpingOrdersResponseModel &) { saved(); };
-        core::send<CreateWarpingOrdersResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+        core::send<CreateWarpingOrdersResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
 }
 

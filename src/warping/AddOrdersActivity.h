@@ -2,8 +2,8 @@
 
 #include "core/api/SaveGate.h"
 #include "warping/WarpingModels.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/DateRow.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/fields/DateRow.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +18,7 @@ class InputCell;
 namespace core::ui {
 class ChoiceField;
 class DateRow;
-}
+} // namespace core::ui
 
 namespace warping {
 

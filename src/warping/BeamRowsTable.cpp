@@ -1,16 +1,16 @@
 #include "warping/BeamRowsTable.h"
 
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/FormulaParts.h"
-#include "core/ui/PickerCell.h"
-#include "core/ui/SwipeActionRow.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/TableInputCell.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/PickerCell.h"
+#include "core/ui/lists/SwipeActionRow.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/fields/TableInputCell.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,8 +27,8 @@ namespace {
 core::ui::TableInputCell *textCell(QWidget *parent, const QString &hint, const QString &text,
                                    QList<core::InputFormatter> filter = {})
 {
-    return new core::ui::TableInputCell({.hint = hint, .text = text, .filter = std::move(filter), .padding = 4, .filled = true},
-                                        parent);
+    return new core::ui::TableInputCell(
+        {.hint = hint, .text = text, .filter = std::move(filter), .padding = 4, .filled = true}, parent);
 }
 
 void addColumns(QHBoxLayout *line, const QList<QWidget *> &cells)
@@ -74,11 +74,13 @@ BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, core::InputFo
     column->addLayout(totalLine);
 
     auto *buttons = new QHBoxLayout;
-    m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"), QStringLiteral("removeItem"), this);
+    m_remove = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Remove Item"),
+                                    QStringLiteral("removeItem"), this);
     m_message = new QLabel(QStringLiteral("*Please fill all the required fields."), this);
     m_message->setObjectName(QStringLiteral("rowsError"));
     m_message->setProperty("note", QStringLiteral("error"));
-    m_add = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"), this);
+    m_add = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Add More"), QStringLiteral("addMore"),
+                                 this);
     for (QPushButton *b : {m_remove, m_add})
         b->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(m_remove);
@@ -242,7 +244,8 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     r.clear = r.quality->clearButton();
     r.qualityName = texts.quality;
     r.ends = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Ends"), texts.ends, {m_number});
-    r.meter = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter, {m_number});
+    r.meter =
+        textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter, {m_number});
     r.denier = core::parts::tableCell(QString(), cells);
     r.weight = core::parts::tableCell(QString(), cells);
     r.weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -17,8 +17,8 @@ class SwipeActionRow;
 namespace ui {
 class PickerCell;
 class TableInputCell;
-}
-}
+} // namespace ui
+} // namespace core
 
 namespace warping {
 

@@ -1,24 +1,24 @@
 #include "warping/OrdersListingActivity.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/TabLeftButton.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/buttons/TabLeftButton.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/theme/Theme.h"
 #include "warping/AddOrdersActivity.h"
 
 #include <QGridLayout>
@@ -100,7 +100,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     core::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
 
     if (!m_openerTag.isEmpty())
-        core::CommonWidget::isLoader(this)->followSharedLoader();
+        core::CommonWidget::loaderOver(this)->followSharedLoader();
     core::addQuickActions(this, QStringLiteral("Orders"));
     m_listing->showRights();
     m_listing->reload();
@@ -141,8 +141,8 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     auto *number = item(card, QStringLiteral("Order Number"), row.order_no, QStringLiteral("orderNo_") + n);
     grid->addWidget(number, 0, 0, 1, 2, Qt::AlignHCenter);
     if (m_listing->shown().del) {
-        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                         card);
+        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                         QStringLiteral("delete_") + n, card);
         const QString id = row.orderId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_deleteDialog)
@@ -166,8 +166,8 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
         {QStringLiteral("Rate"), row.rates},
         {QStringLiteral("Order Date"), shownDate(row.order_date)},
     };
-    static const char *const names[] = {"party",     "itemName", "tar",       "panna", "meter",
-                                        "pipeQty",   "pipeMeter", "centerTar", "rate",  "orderDate"};
+    static const char *const names[] = {"party",   "itemName",  "tar",       "panna", "meter",
+                                        "pipeQty", "pipeMeter", "centerTar", "rate",  "orderDate"};
     for (int i = 0; i < lines.size(); ++i)
         grid->addWidget(item(card, lines.at(i).first, lines.at(i).second, QString::fromLatin1(names[i]) + u'_' + n),
                         1 + i / 2, i % 2);
@@ -200,8 +200,10 @@ void OrdersListingActivity::deleteRecord(const QString &orderId)
     DeleteWarpingOrdersRequestModel model{core::Session::fromPreferences(), orderId};
     core::Road<DeleteWarpingOrdersResponseModel> road;
     road.setLoading = [](bool) {};
-    road.onSuccess = [this](const DeleteWarpingOrdersResponseModel &) { m_listing->refresh(core::PageOrigin::Deleted); };
-    core::send<DeleteWarpingOrdersResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    road.onSuccess = [this](const DeleteWarpingOrdersResponseModel &) {
+        m_listing->refresh(core::PageOrigin::Deleted);
+    };
+    core::send<DeleteWarpingOrdersResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 } // namespace warping

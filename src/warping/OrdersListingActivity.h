@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/Listing.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/lists/Listing.h"
 #include "warping/WarpingModels.h"
 
 #include <QPointer>

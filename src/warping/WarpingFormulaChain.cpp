@@ -60,8 +60,8 @@ QString items(const QStringList &objects)
 GetWarpingDetailItemsArrData GetWarpingDetailItemsArrData::fromMap(const QJsonObject &o)
 {
     auto t = [&o](const char *key) { return core::json::readText(o, QString::fromLatin1(key)); };
-    return {t("warping_formulas_item_id"), t("srno"), t("ends"), t("denier"), t("meter_production"),
-            t("quality"), t("col1"), t("col2")};
+    return {t("warping_formulas_item_id"), t("srno"),    t("ends"), t("denier"),
+            t("meter_production"),         t("quality"), t("col1"), t("col2")};
 }
 
 bool WarpingResult::sendable() const

@@ -9,19 +9,19 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Theme.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/FormulaParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Snackbar.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/FormulaParts.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/ChoiceField.h"
 #include "warping/BeamRowsTable.h"
 #include "warping/WarpingUi.h"
 #include "core/nav/OpenPicker.h"
@@ -113,8 +113,8 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     QVBoxLayout *column = frame.column;
 
     auto choice = [this](const char *name, const char *label, const char *placeholder, const char *error) {
-        auto *c = new ChoiceField(QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(placeholder),
-                                  QString::fromLatin1(error), this);
+        auto *c = new ChoiceField(QString::fromLatin1(name), QString::fromLatin1(label),
+                                  QString::fromLatin1(placeholder), QString::fromLatin1(error), this);
         connect(c, &ChoiceField::changed, this, [this] { refresh(); });
         return c;
     };
@@ -133,10 +133,11 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     m_yarn = choice("yarnName", "Yarn Name", "Yarn Name", "Select yarn name");
     m_yarn->takeSingleTapsOnly();
     connect(m_yarn, &ChoiceField::opened, this, [this] {
-        openPicker(screens::ChooseYarnNameActivity, "Choose Yarn Name", ChooseYarnNameArgs{}, [this](const QVariantMap &m) {
-            auto t = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
-            backToSetYarnName(t("yarnName"), t("yarnId"), t("denier"), t("lotNumber"), t("lotName"));
-        });
+        openPicker(screens::ChooseYarnNameActivity, "Choose Yarn Name", ChooseYarnNameArgs{},
+                   [this](const QVariantMap &m) {
+                       auto t = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
+                       backToSetYarnName(t("yarnName"), t("yarnId"), t("denier"), t("lotNumber"), t("lotName"));
+                   });
     });
     auto *dateCell = new QWidget(this);
     QVBoxLayout *dateColumn = core::parts::labelledColumn(dateCell, QStringLiteral("Date"));
@@ -160,16 +161,20 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     });
     m_lot = choice("lotNo", "Lot Number", "Lot Number", "Select lot number");
     connect(m_lot, &ChoiceField::opened, this, [this] {
-        openPicker(screens::ChooseLotNumberActivity, "Lot Number", screens::ChooseLotNumberArgs{}, [this](const QVariantMap &m) {
-            backToChooseLotNumber(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("lotId")).toString());
-        });
+        openPicker(screens::ChooseLotNumberActivity, "Lot Number", screens::ChooseLotNumberArgs{},
+                   [this](const QVariantMap &m) {
+                       backToChooseLotNumber(m.value(QStringLiteral("name")).toString(),
+                                             m.value(QStringLiteral("lotId")).toString());
+                   });
     });
     column->addWidget(row(m_serial, m_lot));
     m_party = choice("party", "Party", "Party (Customer/Supplier)", "Select party");
     connect(m_party, &ChoiceField::opened, this, [this] {
-        openPicker(screens::ChoosePartyActivity, "Choose Party", screens::ChoosePartyArgs{}, [this](const QVariantMap &m) {
-            backToSetPartyName(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("partyId")).toString());
-        });
+        openPicker(screens::ChoosePartyActivity, "Choose Party", screens::ChoosePartyArgs{},
+                   [this](const QVariantMap &m) {
+                       backToSetPartyName(m.value(QStringLiteral("name")).toString(),
+                                          m.value(QStringLiteral("partyId")).toString());
+                   });
     });
     column->addWidget(m_party);
     column->addWidget(row(input(inputRows, "weight"), input(inputRows, "denier")));
@@ -179,8 +184,8 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     connect(m_rows, &BeamRowsTable::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
     connect(m_rows, &BeamRowsTable::qualityWanted, this, [this](int index) {
-        core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"), screens::AddItemsArgs{screens::ItemPickerCaller::Other, index},
-                         [this](const QVariantMap &m) {
+        core::openPicker(this, screens::AddItemsActivity, QStringLiteral("Item Names"),
+                         screens::AddItemsArgs{screens::ItemPickerCaller::Other, index}, [this](const QVariantMap &m) {
                              const auto item = items::PickedItem::fromChoice(m);
                              m_rows->setQuality(item.rowIndex, item.itemName, item.ends);
                          });
@@ -188,13 +193,15 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     connect(m_rows, &BeamRowsTable::deleteWanted, this, &WarpingFormulaForm::askDeleteRow);
     // On the create screen, typing a Denier takes the rows' note down.
     if (!variant.edit)
-        connect(field(QStringLiteral("denier"))->edit(), &QLineEdit::textEdited, m_rows, [this] { m_rows->setError(false); });
+        connect(field(QStringLiteral("denier"))->edit(), &QLineEdit::textEdited, m_rows,
+                [this] { m_rows->setError(false); });
     column->addWidget(m_rows);
 
     auto figure = [this](const char *key, const char *label) {
         return FormulaScreen::figure(QString::fromLatin1(key), QString::fromLatin1(label));
     };
-    column->addWidget(row(figure("total_weight", "Total Consumption Weight"), figure("balance_weight", "Balance Weight")));
+    column->addWidget(
+        row(figure("total_weight", "Total Consumption Weight"), figure("balance_weight", "Balance Weight")));
     QWidget *real = input(inputRows, "total_real");
     // Real (In Hand) takes at most 10 characters.
     if (auto *e = real->findChild<QLineEdit *>(QStringLiteral("total_real")))
@@ -206,7 +213,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     column->addWidget(m_description);
     column->addStretch(1);
 
-    auto *loader = core::CommonWidget::isLoader(this);
+    auto *loader = core::CommonWidget::loaderOver(this);
     loader->setObjectName(QStringLiteral("loader"));
     loader->followSharedLoader();
     core::addQuickActions(this, QString());
@@ -389,14 +396,16 @@ void WarpingFormulaForm::backToSetPartyName(const QString &name, const QString &
     refresh();
 }
 
-template<typename Args>
-void WarpingFormulaForm::openPicker(core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
+template <typename Args>
+void WarpingFormulaForm::openPicker(core::Screen<Args> screen, const char *title,
+                                    const std::type_identity_t<Args> &args,
                                     std::function<void(const QVariantMap &)> answer)
 {
     pushPicker(core::ScreenRegistry::build(screen, QString::fromLatin1(title), args), std::move(answer));
 }
 
-void WarpingFormulaForm::openPicker(core::Screen<> screen, const char *title, std::function<void(const QVariantMap &)> answer)
+void WarpingFormulaForm::openPicker(core::Screen<> screen, const char *title,
+                                    std::function<void(const QVariantMap &)> answer)
 {
     pushPicker(core::ScreenRegistry::build(screen, QString::fromLatin1(title)), std::move(answer));
 }
@@ -474,7 +483,7 @@ void WarpingFormulaForm::callApiForDeleteWarpingFormulaItem(const QString &rowId
         }
         self->refresh();
     };
-    core::send<DeleteWarpingFormulaItemResponseModel>(this, core::Constant::getUser(), model.getMap(), road);
+    core::send<DeleteWarpingFormulaItemResponseModel>(this, core::Constant::usersEndpoint(), model.getMap(), road);
 }
 
 void WarpingFormulaForm::callGetWarpingFormulaDetailsApiFunction()
@@ -491,7 +500,7 @@ void WarpingFormulaForm::callGetWarpingFormulaDetailsApiFunction()
             self->onGetWarpingFormulaDetailsSuccess(m);
     };
     ui::retried(road, this, again);
-    core::send<GetWarpingFormulaDetailsResponseModel>(this, core::Constant::getUser(), model.getMapData(), road);
+    core::send<GetWarpingFormulaDetailsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void WarpingFormulaForm::onGetWarpingFormulaDetailsSuccess(const GetWarpingFormulaDetailsResponseModel &m)
@@ -524,14 +533,14 @@ void WarpingFormulaForm::notify(const QString &text)
 
 CreateWarpingActivity::CreateWarpingActivity(QWidget *parent)
     : WarpingFormulaForm(WarpingFormulaVariant::create(), newFormula(), parent)
-{
-}
+{}
 
 EditWarpingActivity::EditWarpingActivity(const EditWarpingArgs &args, QWidget *parent)
     : WarpingFormulaForm(WarpingFormulaVariant::update(), args, parent)
 {
     // Once the screen stands on its route, so that a no-internet dialog lies above it.
-    QMetaObject::invokeMethod(this, [this] { callGetWarpingFormulaDetailsApiFunction(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { callGetWarpingFormulaDetailsApiFunction(); }, Qt::QueuedConnection);
 }
 
 } // namespace warping

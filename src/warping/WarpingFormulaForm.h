@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/nav/Screen.h"
-#include "core/ui/FormulaScreen.h"
+#include "core/ui/pages/FormulaScreen.h"
 #include "warping/WarpingModels.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/fields/ChoiceField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -73,7 +73,7 @@ protected:
 
 private:
     void onGetWarpingFormulaDetailsSuccess(const GetWarpingFormulaDetailsResponseModel &m);
-    template<typename Args>
+    template <typename Args>
     void openPicker(core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
                     std::function<void(const QVariantMap &)> answer);
     void openPicker(core::Screen<> screen, const char *title, std::function<void(const QVariantMap &)> answer);
@@ -96,9 +96,9 @@ private:
     QPointer<QPushButton> m_save;
     BeamRowsTable *m_rows = nullptr;
     QString m_orderId;
-    QString m_dateText;            // "yyyy-MM-dd" once chosen, or the stored text as loaded
-    QDate m_selectedDate;          // the day the form opened until one is chosen
-    const QDateTime m_anchor;      // the centre of the calendar's range
+    QString m_dateText;       // "yyyy-MM-dd" once chosen, or the stored text as loaded
+    QDate m_selectedDate;     // the day the form opened until one is chosen
+    const QDateTime m_anchor; // the centre of the calendar's range
     QList<GetWarpingDetailItemsArrData> m_stored;
 };
 

@@ -22,8 +22,8 @@ struct WarpingFormulaRequestFields
 {
     core::Session session;
     QString description;
-    WarpingInputs inputs;      // head texts are sent trimmed, rows as typed
-    QString warpingDate;       // "yyyy-MM-dd"
+    WarpingInputs inputs; // head texts are sent trimmed, rows as typed
+    QString warpingDate;  // "yyyy-MM-dd"
     QString yarnQualityId;
     QString serialNumberId;
     QString lotNumberId;
@@ -169,8 +169,7 @@ struct GetLatestSeriesCodeRequestModel
 struct WarpingOrderFields
 {
     core::Session session;
-    QString partyId, itemId, ends, pannaWidth, meter, pipeQty, pipeMeter, centerTarRequired, rates, orderNo,
-        orderDate;
+    QString partyId, itemId, ends, pannaWidth, meter, pipeQty, pipeMeter, centerTarRequired, rates, orderNo, orderDate;
 };
 
 struct CreateWarpingOrdersRequestModel : WarpingOrderFields

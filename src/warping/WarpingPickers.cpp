@@ -2,13 +2,13 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/WindowShare.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/theme/WindowShare.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -22,8 +22,7 @@ namespace {
 constexpr int kWholeList = 1 << 20;
 
 core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, const core::RightsRule &rights = {},
-                          bool singleTaps = false,
-                          std::function<QWidget *(int index, QWidget *parent)> rowContent = {},
+                          bool singleTaps = false, std::function<QWidget *(int index, QWidget *parent)> rowContent = {},
                           bool semiBoldNames = false)
 {
     core::PickerScreen::Options options;
@@ -66,8 +65,7 @@ WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
     setObjectName(QStringLiteral("WarpingOrderListingActivity"));
     // Each order number on a white card with curved corners, 5.5 % of the window high.
     m_frame = frame(this, QStringLiteral("Warping Orders"), false, {}, false, [this](int index, QWidget *parent) {
-        auto *card = new core::ui::RoundedFrame(core::ui::Colour::Surface,
-                                                core::ui::Colour::TileBorder,
+        auto *card = new core::ui::RoundedFrame(core::ui::Colour::Surface, core::ui::Colour::TileBorder,
                                                 core::ui::metric::kFieldRadius, parent);
         core::followWindowShare(card, 0, 0.055, core::ShareFit::AtLeast);
         auto *line = new QHBoxLayout(card);
@@ -86,7 +84,8 @@ WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
     connect(m_frame, &core::PickerScreen::rowTapped, this, &WarpingOrderListingActivity::pick);
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callWarpingOrdersListingApi(false); });
     connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] { callWarpingOrdersListingApi(true); });
-    QMetaObject::invokeMethod(this, [this] { callWarpingOrdersListingApi(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { callWarpingOrdersListingApi(true); }, Qt::QueuedConnection);
 }
 
 void WarpingOrderListingActivity::callWarpingOrdersListingApi(bool showLoader)
@@ -101,9 +100,10 @@ void WarpingOrderListingActivity::pick(int index)
     if (index < 0 || index >= rows().size())
         return;
     const WarpingOrdersListingArrData row = rows().at(index);
-    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("orderNo"), row.order_no},
-                                                       {QStringLiteral("orderId"), row.orderId},
-                                                       {QStringLiteral("pipeQty"), row.pipe_qty}});
+    core::Navigator::of(this)->close(this,
+                                     QVariantMap{{QStringLiteral("orderNo"), row.order_no},
+                                                 {QStringLiteral("orderId"), row.orderId},
+                                                 {QStringLiteral("pipeQty"), row.pipe_qty}});
 }
 
 ChooseYarnNameActivity::ChooseYarnNameActivity(int row, QWidget *parent)
@@ -120,7 +120,8 @@ ChooseYarnNameActivity::ChooseYarnNameActivity(int row, QWidget *parent)
     connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseYarnNameActivity::pick);
     connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllYarnStockForDDApi(false); });
     core::addQuickActions(this, QString());
-    QMetaObject::invokeMethod(this, [this] { callGetAllYarnStockForDDApi(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { callGetAllYarnStockForDDApi(true); }, Qt::QueuedConnection);
 }
 
 void ChooseYarnNameActivity::callGetAllYarnStockForDDApi(bool showLoader)
@@ -135,13 +136,14 @@ void ChooseYarnNameActivity::pick(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetAllYarnStocksForDDArrData y = rows().at(index);
-    core::Navigator::of(this)->close(this, QVariantMap{{QStringLiteral("yarnName"), y.yarn_name},
-                                                       {QStringLiteral("yarnId"), y.yarn_id},
-                                                       {QStringLiteral("avgRate"), y.avgRates},
-                                                       {QStringLiteral("denier"), y.denier},
-                                                       {QStringLiteral("lotNumber"), y.lot_number},
-                                                       {QStringLiteral("lotName"), y.lotname},
-                                                       {QStringLiteral("row"), m_row}});
+    core::Navigator::of(this)->close(this,
+                                     QVariantMap{{QStringLiteral("yarnName"), y.yarn_name},
+                                                 {QStringLiteral("yarnId"), y.yarn_id},
+                                                 {QStringLiteral("avgRate"), y.avgRates},
+                                                 {QStringLiteral("denier"), y.denier},
+                                                 {QStringLiteral("lotNumber"), y.lot_number},
+                                                 {QStringLiteral("lotName"), y.lotname},
+                                                 {QStringLiteral("row"), m_row}});
 }
 
 } // namespace warping

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/api/Road.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ChoiceField.h"
 
 #include <QPointer>
 #include <QWidget>

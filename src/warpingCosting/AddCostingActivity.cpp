@@ -5,17 +5,17 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/ScrollAreas.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/lists/ScrollAreas.h"
 #include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
 
@@ -37,8 +37,8 @@ namespace {
 const QString kEnterValue = QStringLiteral("Enter value");
 const QString kPleaseEnter = QStringLiteral("Please enter value");
 // The inputs in screen order (also the order the required-field check and the errors go by).
-const QStringList kInputs{"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate",
-                          "saleRate"};
+const QStringList kInputs{"tar",        "meter",       "denier",         "jobCharge",
+                          "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"};
 
 // Opens the item picker on a click anywhere on the item box.
 class TapFilter : public QObject
@@ -47,8 +47,7 @@ public:
     TapFilter(QObject *parent, std::function<void()> onTap)
         : QObject(parent)
         , m_onTap(std::move(onTap))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -81,7 +80,8 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     core::TopBarLook look;
     look.centred = false;
     core::topBar(column, this, m_edit ? QStringLiteral("Edit Costing") : QStringLiteral("Add Costing"), &back, look);
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"), 24);
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     // Every control of the form acts on a single tap only; a double tap does nothing.
     core::onSingleTap(back, this, [this] {
@@ -106,7 +106,8 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     m_item->edit()->setReadOnly(true);
     m_item->edit()->setFocusPolicy(Qt::NoFocus);
     m_item->edit()->setCursor(Qt::PointingHandCursor);
-    m_item->edit()->installEventFilter(new TapFilter(m_item, core::singleTaps(m_item, this, [this] { openItemPicker(); })));
+    m_item->edit()->installEventFilter(
+        new TapFilter(m_item, core::singleTaps(m_item, this, [this] { openItemPicker(); })));
     m_item->takeSingleTapsOnly();
     m_itemButton = new QToolButton(m_item->edit());
     m_itemButton->setObjectName(QStringLiteral("itemButton"));
@@ -134,7 +135,8 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     grid->addWidget(jobCharge, 3, 0);
     grid->addWidget(addField(QStringLiteral("tempaBhadu"), QStringLiteral("Tempa Bhadu"), kPleaseEnter), 3, 1);
     grid->addWidget(addDisplay(QStringLiteral("tempaBhaduPerKg"), QStringLiteral("Tempa Bhadu Per Kg")), 4, 0, 1, 2);
-    grid->addWidget(addDisplay(QStringLiteral("jobChargePerMeter"), QStringLiteral("Job Charge Per Meter")), 5, 0, 1, 2);
+    grid->addWidget(addDisplay(QStringLiteral("jobChargePerMeter"), QStringLiteral("Job Charge Per Meter")), 5, 0, 1,
+                    2);
     grid->addWidget(addDisplay(QStringLiteral("jobChargePerKg"), QStringLiteral("Job Charge Per Kg")), 6, 0, 1, 2);
     grid->addWidget(addField(QStringLiteral("splitMajuri"), QStringLiteral("Split Majuri Per Kg"),
                              QStringLiteral("Please Enter Split Majuri Per Kg")),
@@ -150,8 +152,9 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     grid->addWidget(addDisplay(QStringLiteral("padtarAfterGst"), QStringLiteral("Padtar After GST")), 13, 1);
     grid->addWidget(addDisplay(QStringLiteral("netProfit"), QStringLiteral("Net Profile For Yarn")), 14, 0, 1, 2);
 
-    QPushButton *button = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"),
-                                               QStringLiteral("sendButton"), body);
+    QPushButton *button =
+        core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"),
+                             QStringLiteral("sendButton"), body);
     core::onSingleTap(button, this, [this] { send(); });
     grid->addWidget(button, 15, 0, 1, 2);
     grid->setRowStretch(16, 1);
@@ -164,12 +167,18 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
         const GetWarpingCostingListingArrData &r = rows.at(index);
         m_itemId = r.itemId;
         m_itemName = r.itemName;
-        const QString stored[]{r.tarEnds, r.meter, r.denier, r.jobChargePerMeter, r.logisticExpense,
-                               r.splitMajuriPerKg, r.motherYarnRateInput, r.saleRateInput};
+        const QString stored[]{r.tarEnds,
+                               r.meter,
+                               r.denier,
+                               r.jobChargePerMeter,
+                               r.logisticExpense,
+                               r.splitMajuriPerKg,
+                               r.motherYarnRateInput,
+                               r.saleRateInput};
         for (int i = 0; i < kInputs.size(); ++i)
             m_fields.value(kInputs.at(i))->setText(stored[i]);
     }
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
     refresh();
 }
 
@@ -181,7 +190,8 @@ core::ErrorField *AddCostingActivity::addField(const QString &key, const QString
     core::LineEditFilter::install(f->edit(), core::SingleDotInputFormatter(QStringLiteral("^\\d*\\.?\\d*$")));
     f->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // After each edit the input's marks are on exactly when its text ends in a point.
-    connect(f->edit(), &QLineEdit::textEdited, this, [f](const QString &t) { f->setError(!t.isEmpty() && t.endsWith(u'.')); });
+    connect(f->edit(), &QLineEdit::textEdited, this,
+            [f](const QString &t) { f->setError(!t.isEmpty() && t.endsWith(u'.')); });
     connect(f->edit(), &QLineEdit::textChanged, this, &AddCostingActivity::refresh);
     f->takeSingleTapsOnly();
     m_fields.insert(key, f);
@@ -211,8 +221,8 @@ QWidget *AddCostingActivity::addDisplay(const QString &key, const QString &label
 CostingInputs AddCostingActivity::inputs() const
 {
     auto t = [this](const char *key) { return m_fields.value(QLatin1String(key))->text(); };
-    return {t("tar"), t("meter"), t("denier"), t("jobCharge"), t("tempaBhadu"), t("splitMajuri"), t("motherYarnRate"),
-            t("saleRate")};
+    return {t("tar"),        t("meter"),       t("denier"),         t("jobCharge"),
+            t("tempaBhadu"), t("splitMajuri"), t("motherYarnRate"), t("saleRate")};
 }
 
 bool AddCostingActivity::itemErrorShown() const
@@ -241,8 +251,8 @@ void AddCostingActivity::refresh()
     m_item->setText(m_itemName);
     const bool chosen = !m_itemName.isEmpty();
     core::setIconButton(m_itemButton, chosen ? QStringLiteral("close") : QStringLiteral("arrow_drop_down"),
-                        core::ui::colour(core::ui::Colour::Icon), chosen ? QStringLiteral("Clear the item") : QStringLiteral("Select Item Name"),
-                        20);
+                        core::ui::colour(core::ui::Colour::Icon),
+                        chosen ? QStringLiteral("Clear the item") : QStringLiteral("Select Item Name"), 20);
 }
 
 void AddCostingActivity::openItemPicker()
@@ -343,7 +353,7 @@ void AddCostingActivity::post(const core::FormMap &form)
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this, true);
     };
-    core::send<M>(this, core::Constant::getUser(), form, std::move(road));
+    core::send<M>(this, core::Constant::usersEndpoint(), form, std::move(road));
 }
 
 } // namespace warpingCosting

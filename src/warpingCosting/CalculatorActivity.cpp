@@ -3,13 +3,13 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/FieldLook.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
 #include "warpingCosting/CalculatorSheet.h"
 
 #include <QHBoxLayout>
@@ -28,7 +28,8 @@ namespace {
 
 void backButton(QToolButton *back, QWidget *screen)
 {
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"), 24);
+    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     core::onSingleTap(back, screen, [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
@@ -49,8 +50,9 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::topBar(column, this, m_calculator.title, &back);
     backButton(back, this);
-    QToolButton *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Make the PDF sheet"),
-                                            QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    QToolButton *pdf =
+        core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Make the PDF sheet"),
+                             QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     core::onSingleTap(pdf, this, [this] { generateAndSavePDF(); });
     bar->addWidget(pdf);
     core::addQuickActionsButton(this, bar, QString());
@@ -97,8 +99,8 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     // Enter moves on along the formula where the table says so, else it clears the focus.
     for (int i = 0; i < m_inputs.size(); ++i) {
         QLineEdit *edit = m_inputs.at(i);
-        QLineEdit *next = (m_calculator.kind != FormulaCalculator::Warping && i + 1 < m_inputs.size()) ? m_inputs.at(i + 1)
-                                                                                                   : nullptr;
+        QLineEdit *next =
+            (m_calculator.kind != FormulaCalculator::Warping && i + 1 < m_inputs.size()) ? m_inputs.at(i + 1) : nullptr;
         connect(edit, &QLineEdit::returnPressed, this, [edit, next] {
             if (next)
                 next->setFocus();

@@ -1,8 +1,8 @@
 #include "warpingCosting/CalculatorMainActivity.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/Icons.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,7 +62,8 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
     back->setObjectName(QStringLiteral("backButton"));
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
-    core::setIconButton(back, QStringLiteral("arrow_back"), core::ui::colour(core::ui::Colour::OnDark), QStringLiteral("Back"), 24);
+    core::setIconButton(back, QStringLiteral("arrow_back"), core::ui::colour(core::ui::Colour::OnDark),
+                        QStringLiteral("Back"), 24);
     connect(back, &QToolButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this);
@@ -81,7 +82,11 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
 
     using Key = core::ui::CalculatorKey;
     const Key function = Key::Function, operation = Key::Operator, digit = Key::Digit;
-    struct K { const char *label; const Key *kind; };
+    struct K
+    {
+        const char *label;
+        const Key *kind;
+    };
     const QList<QList<K>> rows{
         {{"C", &function}, {"+/-", &function}, {"%", &function}, {"÷", &operation}},
         {{"7", &digit}, {"8", &digit}, {"9", &digit}, {"×", &operation}},
@@ -115,16 +120,24 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
 QString CalculatorMainActivity::keyFor(int key, const QString &text)
 {
     switch (key) {
-    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_Backspace:
+        return kBackspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("=");
+    case Qt::Key_Enter:
+        return QStringLiteral("=");
     case Qt::Key_Period:
-    case Qt::Key_Comma: return QStringLiteral(".");
-    case Qt::Key_Percent: return QStringLiteral("%");
-    case Qt::Key_Plus: return QStringLiteral("+");
-    case Qt::Key_Minus: return QStringLiteral("-");
-    case Qt::Key_Slash: return QStringLiteral("÷");
-    default: break;
+    case Qt::Key_Comma:
+        return QStringLiteral(".");
+    case Qt::Key_Percent:
+        return QStringLiteral("%");
+    case Qt::Key_Plus:
+        return QStringLiteral("+");
+    case Qt::Key_Minus:
+        return QStringLiteral("-");
+    case Qt::Key_Slash:
+        return QStringLiteral("÷");
+    default:
+        break;
     }
     if (text == QLatin1String("*"))
         return QStringLiteral("×");

@@ -3,9 +3,9 @@
 #include "core/nav/Navigator.h"
 #include "core/platform/DocumentFiles.h"
 #include "core/platform/Platform.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PdfDrawing.h"
-#include "core/ui/PdfViewerPage.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/PdfDrawing.h"
+#include "core/ui/pages/PdfViewerPage.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -59,8 +59,8 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         const double unit = std::max(4.0, window.width() / 100); // one hundredth of the window width, as points
         const double boxHeight = window.height() * 0.045;
         const double inputWidth = window.width() * (c.kind == FormulaCalculator::Ends ? 0.10 : 0.15);
-        const double resultWidth =
-            window.width() * (c.kind == FormulaCalculator::Ends || c.kind == FormulaCalculator::PickProduction ? 0.17 : 0.15);
+        const double resultWidth = window.width() *
+            (c.kind == FormulaCalculator::Ends || c.kind == FormulaCalculator::PickProduction ? 0.17 : 0.15);
 
         // Header: the logo and the stamp at the left, the link at the right.
         const QImage logo(QStringLiteral(":/images/vorna_logo.png"));
@@ -120,7 +120,8 @@ bool generateAndSavePDF(QWidget *screen, const FormulaCalculator &c, const QStri
     const QByteArray pdf = write(c, texts, stampText(QDateTime::currentDateTime()), window);
     const core::platform::DocumentWrite written = core::platform::writeDocument(c.fileName, pdf);
     if (!written.ok) {
-        core::CommonWidget::showInformationDialog(screen, QStringLiteral("The sheet could not be saved: ") + written.error);
+        core::CommonWidget::showInformationDialog(screen,
+                                                  QStringLiteral("The sheet could not be saved: ") + written.error);
         return false;
     }
     core::Navigator *nav = core::Navigator::of(screen);

@@ -33,7 +33,10 @@ CostingFigures work(const CostingInputs &in)
 {
     CostingFigures f;
     double tar, meter, denier, jobCharge, tempa, split, mother, sale;
-    auto weight = [&] { return readAll({{&in.tar, &tar}, {&in.meter, &meter}, {&in.denier, &denier}}) ? tar * meter * denier / 9000000 : 0.0; };
+    auto weight = [&] {
+        return readAll({{&in.tar, &tar}, {&in.meter, &meter}, {&in.denier, &denier}}) ? tar * meter * denier / 9000000
+                                                                                      : 0.0;
+    };
     auto jcm = [&] { return readAll({{&in.jobCharge, &jobCharge}, {&in.meter, &meter}}) ? jobCharge * meter : 0.0; };
     auto tbk = [&] { return read(in.tempaBhadu, &tempa) ? tempa / weight() : 0.0; };
     auto jck = [&] { return jcm() / weight() + tbk(); };
@@ -77,7 +80,8 @@ QStringList causes(const CostingInputs &in, const CostingFigures &f)
         return {};
     QStringList fields;
     double v = 0;
-    const std::pair<const char *, const QString *> warp[]{{"tar", &in.tar}, {"meter", &in.meter}, {"denier", &in.denier}};
+    const std::pair<const char *, const QString *> warp[]{
+        {"tar", &in.tar}, {"meter", &in.meter}, {"denier", &in.denier}};
     for (const auto &[key, text] : warp)
         if (!read(*text, &v) || v == 0)
             fields << QString::fromLatin1(key);

@@ -24,16 +24,16 @@ struct CostingInputs
 // The ten figures, each 0 when a text it reads is not a number.
 struct CostingFigures
 {
-    double weight = 0;              // W = Tar x Meter x Denier / 9000000
-    double tempaBhaduPerKg = 0;     // TBK = Tempa Bhadu / W
-    double jobChargePerMeter = 0;   // JCM = Job Charge x Meter
-    double jobChargePerKg = 0;      // JCK = JCM / W + TBK
-    double motherYarnGst = 0;       // MYG = Mother Yarn Rate x 0.12
-    double total = 0;               // T = Mother Yarn Rate + Split Majuri + JCK
-    double saleGst = 0;             // SRG = Sale Rate x 0.12
-    double gstPayable = 0;          // G = SRG - MYG
-    double padtarAfterGst = 0;      // P = T + G
-    double netProfit = 0;           // N = Sale Rate - P
+    double weight = 0;            // W = Tar x Meter x Denier / 9000000
+    double tempaBhaduPerKg = 0;   // TBK = Tempa Bhadu / W
+    double jobChargePerMeter = 0; // JCM = Job Charge x Meter
+    double jobChargePerKg = 0;    // JCK = JCM / W + TBK
+    double motherYarnGst = 0;     // MYG = Mother Yarn Rate x 0.12
+    double total = 0;             // T = Mother Yarn Rate + Split Majuri + JCK
+    double saleGst = 0;           // SRG = Sale Rate x 0.12
+    double gstPayable = 0;        // G = SRG - MYG
+    double padtarAfterGst = 0;    // P = T + G
+    double netProfit = 0;         // N = Sale Rate - P
 };
 
 namespace CostingChain {

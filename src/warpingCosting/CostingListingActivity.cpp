@@ -1,20 +1,20 @@
 #include "warpingCosting/CostingListingActivity.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/TabLeftButton.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/buttons/TabLeftButton.h"
 #include "warpingCosting/AddCostingActivity.h"
 
 #include <QGridLayout>
@@ -32,10 +32,8 @@ namespace {
 // Everything waits for granted rights; the delete icon follows the delete right like the others.
 // A pull and the list after a delete come without the loader. A tenth of the window free under
 // the last card, and never less than the add button takes.
-constexpr core::ui::ListingRow kRow{.loader = {.deleted = false},
-                                    .emptyOneLine = true,
-                                    .bottomShare = 0.10,
-                                    .bottomSpace = core::ui::kFootRoom};
+constexpr core::ui::ListingRow kRow{
+    .loader = {.deleted = false}, .emptyOneLine = true, .bottomShare = 0.10, .bottomSpace = core::ui::kFootRoom};
 
 QWidget *cell(const QString &label, const QString &value, const QString &name, QWidget *parent)
 {
@@ -71,7 +69,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
         [this](const Listing::Request &request) { callGetCostingListingApi(request); });
     m_listing->place(column);
     core::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
-    core::CommonWidget::isLoader(this)->followSharedLoader();
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
     m_listing->showRights();
     m_listing->reload();
 }
@@ -119,14 +117,14 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
     };
     int i = 0;
     for (const auto &[label, value] : cells) {
-        grid->addWidget(cell(QString::fromLatin1(label), *value, QStringLiteral("cell_%1_%2").arg(n).arg(i), card), i / 2,
-                        i % 2);
+        grid->addWidget(cell(QString::fromLatin1(label), *value, QStringLiteral("cell_%1_%2").arg(n).arg(i), card),
+                        i / 2, i % 2);
         ++i;
     }
     if (m_listing->shown().del) {
-        auto *remove = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                            QStringLiteral("delete_") + n, card,
-                                            core::ui::colour(core::ui::Colour::Error));
+        auto *remove =
+            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                 card, core::ui::colour(core::ui::Colour::Error));
         core::onSingleTap(remove, this, [this, index] { askDelete(index); });
         grid->addWidget(remove, 0, 2, Qt::AlignTop | Qt::AlignRight);
     }
@@ -161,8 +159,8 @@ void CostingListingActivity::askDelete(int index)
 {
     if (m_confirm || index < 0 || index >= rows().size() || !m_listing->shown().del)
         return;
-    auto *dialog = core::DeleteAccountsCustomerDialog(
-        this, rows().at(index).costingId, index, QStringLiteral("Are you sure you want to delete this record?"));
+    auto *dialog = core::DeleteAccountsCustomerDialog(this, rows().at(index).costingId, index,
+                                                      QStringLiteral("Are you sure you want to delete this record?"));
     m_confirm = dialog;
     dialog->openOver(this);
 }
@@ -178,7 +176,7 @@ void CostingListingActivity::deleteRecord(const QString &id)
     road.onSuccess = [this](const GetWarpingCostingListingResponseModel &) {
         m_listing->refresh(core::PageOrigin::Deleted);
     };
-    core::send<GetWarpingCostingListingResponseModel>(this, core::Constant::getUser(), model.getMapData(),
+    core::send<GetWarpingCostingListingResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(),
                                                       std::move(road));
 }
 

@@ -11,25 +11,25 @@ namespace warpingCosting {
 
 struct CalculatorInput
 {
-    const char *name;       // objectName of the box
-    QString label;          // above the box
-    QString hint;           // inside the empty box
-    QString sheetLabel;     // on the sheet
+    const char *name;   // objectName of the box
+    QString label;      // above the box
+    QString hint;       // inside the empty box
+    QString sheetLabel; // on the sheet
 };
 
 struct FormulaCalculator
 {
     enum Kind { Ends, Gsm, PickProduction, Warping };
     Kind kind;
-    const char *screen;     // class name, the screen's objectName
-    QString hubRow;         // the row of the hub that opens it
-    QString title;          // screen and viewer title
+    const char *screen; // class name, the screen's objectName
+    QString hubRow;     // the row of the hub that opens it
+    QString title;      // screen and viewer title
     QList<CalculatorInput> inputs;
     QStringList signs;      // between the boxes, on the screen
     QStringList sheetSigns; // the same on the sheet
     QString resultLabel;
     int decimals;
-    QString fileName;       // in the documents folder
+    QString fileName; // in the documents folder
     bool emptyTapClearsFocus;
     std::function<double(const QList<double> &)> formula;
 

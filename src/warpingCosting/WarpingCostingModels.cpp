@@ -38,26 +38,27 @@ FormMap costingForm(const char *modelName, const char *option, const core::Sessi
 GetWarpingCostingListingArrData GetWarpingCostingListingArrData::fromMap(const QJsonObject &o)
 {
     using R = GetWarpingCostingListingArrData;
-    return core::readTextRow<R>(o, {{"costingId", &R::costingId},
-                                    {"item_id", &R::itemId},
-                                    {"tar_ends", &R::tarEnds},
-                                    {"meter", &R::meter},
-                                    {"denier", &R::denier},
-                                    {"weight", &R::weight},
-                                    {"job_charge_per_meter", &R::jobChargePerMeter},
-                                    {"logistic_expense", &R::logisticExpense},
-                                    {"logistic_expense_per_kg", &R::logisticExpensePerKg},
-                                    {"job_charge_per_kg", &R::jobChargePerKg},
-                                    {"split_majuri_per_kg", &R::splitMajuriPerKg},
-                                    {"mother_yarn_rate", &R::motherYarnRate},
-                                    {"mother_yarn_rate_input", &R::motherYarnRateInput},
-                                    {"total", &R::total},
-                                    {"gst_payable", &R::gstPayable},
-                                    {"padtar_after_gst", &R::padtarAfterGst},
-                                    {"sale_rate", &R::saleRate},
-                                    {"sale_rate_input", &R::saleRateInput},
-                                    {"net_profit_yarn", &R::netProfitYarn},
-                                    {"item_name", &R::itemName}});
+    return core::readTextRow<R>(o,
+                                {{"costingId", &R::costingId},
+                                 {"item_id", &R::itemId},
+                                 {"tar_ends", &R::tarEnds},
+                                 {"meter", &R::meter},
+                                 {"denier", &R::denier},
+                                 {"weight", &R::weight},
+                                 {"job_charge_per_meter", &R::jobChargePerMeter},
+                                 {"logistic_expense", &R::logisticExpense},
+                                 {"logistic_expense_per_kg", &R::logisticExpensePerKg},
+                                 {"job_charge_per_kg", &R::jobChargePerKg},
+                                 {"split_majuri_per_kg", &R::splitMajuriPerKg},
+                                 {"mother_yarn_rate", &R::motherYarnRate},
+                                 {"mother_yarn_rate_input", &R::motherYarnRateInput},
+                                 {"total", &R::total},
+                                 {"gst_payable", &R::gstPayable},
+                                 {"padtar_after_gst", &R::padtarAfterGst},
+                                 {"sale_rate", &R::saleRate},
+                                 {"sale_rate_input", &R::saleRateInput},
+                                 {"net_profit_yarn", &R::netProfitYarn},
+                                 {"item_name", &R::itemName}});
 }
 
 FormMap GetWarpingCostingListingRequestModel::getMapData() const

@@ -1,8 +1,8 @@
 #include "yarnStock/MenuYarnStockListing.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/EntryParts.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/PageParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -13,20 +13,20 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TopBar.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/TopBar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
-#include "core/ui/TapCard.h"
+#include "core/ui/buttons/TapCard.h"
 #include "screens/FilterScreens.h"
 #include "screens/ReportScreens.h"
 
@@ -52,10 +52,8 @@ constexpr int kSearchDelayMs = 300;
 // Add goes by the add right alone; the rest waits for a granted right. A pull (its indicator shows
 // instead) and the list after a delete come without the loader. The empty text is the list's own,
 // and a fifth of the window is free under the last entry, so that the add button covers none of it.
-constexpr core::ui::ListingRow kRow{.rights = {.addNeedsView = false},
-                                    .loader = {.deleted = false},
-                                    .emptyFromReply = false,
-                                    .bottomShare = 0.20};
+constexpr core::ui::ListingRow kRow{
+    .rights = {.addNeedsView = false}, .loader = {.deleted = false}, .emptyFromReply = false, .bottomShare = 0.20};
 const char kScreen[] = "MenuYarnStockListing";
 
 core::ScreenShortcutHandler &keys()
@@ -82,11 +80,12 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     core::followWindowHeight(bar->parentWidget(), 0.12);
     core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
 
-    m_searchButton = core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
-                                          this, core::ui::colour(core::ui::Colour::OnDark));
+    m_searchButton =
+        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
+                             core::ui::colour(core::ui::Colour::OnDark));
     m_filter = ui::filterButton(this, &m_filterDot);
-    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdfButton"), this,
-                                 core::ui::colour(core::ui::Colour::OnDark));
+    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdfButton"),
+                                 this, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(m_searchButton);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
@@ -99,8 +98,9 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     m_search->setEnterKeepsFocus(true);
     m_search->setObjectName(QStringLiteral("searchBar"));
     m_search->takeSingleTapsOnly();
-    core::LineEditFilter::install(m_search->edit(), core::AlphanumericWithSpaceFormatter(
-                                                        core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
+    core::LineEditFilter::install(
+        m_search->edit(),
+        core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->hide();
     column->addWidget(m_search);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
@@ -139,8 +139,8 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     m_listing->keepClearOf(m_add);
     connect(m_add, &QPushButton::clicked, this, &MenuYarnStockListing::navigateToCreateBeamStock);
     m_listing->alsoShows = [this](const core::Shown &shown) {
-        for (QWidget *w : {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter),
-                           static_cast<QWidget *>(m_pdf)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(m_searchButton), static_cast<QWidget *>(m_filter), static_cast<QWidget *>(m_pdf)})
             w->setVisible(shown.rows);
         m_search->setVisible(shown.rows && m_searchOpen);
         m_add->setVisible(shown.add);
@@ -206,7 +206,7 @@ void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &reques
             QTimer::singleShot(0, this, &MenuYarnStockListing::highlightEditedRecord);
     };
     core::sendPage<GetAllYarnStockResponseModel, GetAllYarnStocksArrData>(
-        m_listing->paging(), this, core::Constant::getUser(), model.getMapData(), request,
+        m_listing->paging(), this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAllYarnStockResponseModel &m) { return m.rows; }, road);
 }
 
@@ -241,9 +241,9 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
     for (const auto &[when, indexes] : ui::groupByKey(keys)) {
         const int d = day++;
         out.append({[when, d] {
-                        return ui::label(books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(d),
-                                         nullptr, ui::LabelLook{.tone = core::ui::Tone::Hint,
-                                                                .padding = QMargins(12, 8, 12, 2)});
+                        return ui::label(
+                            books::dateText(when, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_%1").arg(d),
+                            nullptr, ui::LabelLook{.tone = core::ui::Tone::Hint, .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_%1:").arg(d) + when});
         for (int i : indexes)
@@ -256,12 +256,14 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
         } else {
             const QString message = m_noDataMessage;
             out.append({[message] {
-                auto *none = ui::label(message, QStringLiteral("noData"), nullptr,
-                                       ui::LabelLook{.tone = core::ui::Tone::Quiet, .padding = QMargins(24, 24, 24, 24)});
-                none->setAlignment(Qt::AlignCenter);
-                none->setWordWrap(true);
-                return none;
-            }, QStringLiteral("noData:") + message});
+                            auto *none = ui::label(
+                                message, QStringLiteral("noData"), nullptr,
+                                ui::LabelLook{.tone = core::ui::Tone::Quiet, .padding = QMargins(24, 24, 24, 24)});
+                            none->setAlignment(Qt::AlignCenter);
+                            none->setWordWrap(true);
+                            return none;
+                        },
+                        QStringLiteral("noData:") + message});
         }
     }
     const int space = std::max(80, height() / 5);
@@ -311,7 +313,8 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
 {
     const QString n = QString::number(index);
     const bool in = row.stockIn();
-    auto *card = ui::tapCard(QStringLiteral("entry_") + n, in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint);
+    auto *card =
+        ui::tapCard(QStringLiteral("entry_") + n, in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint);
     QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
     const auto line = [&](const QString &caption, const QString &value, const QString &name) {
@@ -333,12 +336,14 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     QString at = books::timeText(row.createdOn);
     if (at.isEmpty())
         at = core::DateText::placeholder();
-    foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at, QStringLiteral("entryBy_") + n,
-                              card, ui::LabelLook{.tone = core::ui::Tone::Hint, .pixelSize = 12}),
+    foot->addWidget(ui::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + at,
+                              QStringLiteral("entryBy_") + n, card,
+                              ui::LabelLook{.tone = core::ui::Tone::Hint, .pixelSize = 12}),
                     1);
     if (m_listing->shown().del && row.byHand()) {
-        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                         card, core::ui::colour(core::ui::Colour::Error));
+        auto *del =
+            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                 card, core::ui::colour(core::ui::Colour::Error));
         foot->addWidget(del);
         const QString id = row.yarnStockId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
@@ -357,11 +362,12 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
 void MenuYarnStockListing::pushAndReload(const QString &action, const std::function<QWidget *()> &build,
                                          std::function<void(const QVariant &)> closed)
 {
-    keys().guard().pushAndWait(action, this, build,
-                               [self = QPointer<MenuYarnStockListing>(this), closed = std::move(closed)](const QVariant &v) {
-                                   if (self)
-                                       closed(v);
-                               });
+    keys().guard().pushAndWait(
+        action, this, build,
+        [self = QPointer<MenuYarnStockListing>(this), closed = std::move(closed)](const QVariant &v) {
+            if (self)
+                closed(v);
+        });
 }
 
 void MenuYarnStockListing::openSearch()
@@ -378,8 +384,10 @@ void MenuYarnStockListing::navigateToFilter()
 {
     pushAndReload(
         QStringLiteral("filter"),
-        [] { return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"), 
-                                                screens::FilterArgs{.kind = screens::FilterKind::Stock}); },
+        [] {
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.kind = screens::FilterKind::Stock});
+        },
         [this](const QVariant &v) {
             if (v.typeId() == QMetaType::QVariantMap) {
                 const QVariantMap answer = v.toMap();
@@ -408,13 +416,14 @@ void MenuYarnStockListing::navigateToPdf()
 
 void MenuYarnStockListing::navigateToCreateBeamStock()
 {
-    pushAndReload(QStringLiteral("addYarnStock"), [] { return YarnStockListingActivity(); },
-                  [this](const QVariant &v) {
-                      if (!v.toBool())
-                          return;
-                      m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
-                      reload();
-                  });
+    pushAndReload(
+        QStringLiteral("addYarnStock"), [] { return addYarnStockForm(); },
+        [this](const QVariant &v) {
+            if (!v.toBool())
+                return;
+            m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
+            reload();
+        });
 }
 
 void MenuYarnStockListing::navigateToEdit(int index)
@@ -464,12 +473,10 @@ void MenuYarnStockListing::deleteRecord(const QString &id)
 void MenuYarnStockListing::callDeleteBookEntryApiFunction(const QString &id)
 {
     core::Road<DeleteYarnStockEntryResponseModel> road;
-    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) {
-        reload(core::PageOrigin::Deleted);
-    };
+    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) { reload(core::PageOrigin::Deleted); };
     core::send<DeleteYarnStockEntryResponseModel>(
-        this, core::Constant::getUser(), DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(),
-        road);
+        this, core::Constant::usersEndpoint(),
+        DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(), road);
 }
 
 } // namespace yarnStock

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/Listing.h"
+#include "core/ui/lists/Listing.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockModels.h"
 

@@ -8,7 +8,8 @@ using namespace core::confirmationRow;
 const core::Confirmation menuYarnStockListingDeleteDialogRow{"MenuYarnStockListingDeleteDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteDialogInterface *listener, const QString &id, int /*index*/)
+core::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteDialogInterface *listener,
+                                                           const QString &id, int /*index*/)
 {
     using L = MenuYarnStockListingDeleteDialogInterface;
     return core::confirmationFor(menuYarnStockListingDeleteDialogRow, listener, [id](L &l) { l.deleteRecord(id); });

@@ -1,18 +1,18 @@
 #include "yarnStock/YarnStockDetailActivity.h"
 
-#include "core/ui/EntryParts.h"
+#include "core/ui/pages/EntryParts.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/TopBar.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnViewEditHistory.h"
 
@@ -60,22 +60,24 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     QFrame *card = ui::entryCardFrame(in, body);
     auto *lines = new QVBoxLayout(card);
     const core::ui::Tone tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut;
-    lines->addWidget(ui::label(row.partyName, QStringLiteral("party"), card, ui::LabelLook{.tone = core::ui::Tone::Ink, .weight = QFont::Bold}));
+    lines->addWidget(ui::label(row.partyName, QStringLiteral("party"), card,
+                               ui::LabelLook{.tone = core::ui::Tone::Ink, .weight = QFont::Bold}));
     lines->addWidget(ui::label(row.amount, QStringLiteral("amount"), card,
                                ui::LabelLook{.tone = tone, .weight = QFont::Bold, .pixelSize = 20}));
-    lines->addWidget(ui::label(QStringLiteral("Rates: ") + row.rates, QStringLiteral("rates"), card, ui::LabelLook{.tone = tone}));
+    lines->addWidget(
+        ui::label(QStringLiteral("Rates: ") + row.rates, QStringLiteral("rates"), card, ui::LabelLook{.tone = tone}));
     if (rights.edit() == core::Right::Granted && byHand) {
         QPushButton *edit = ui::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
         connect(edit, &QPushButton::clicked, this, [this, row] {
             // The form starts from the entry's full date-time, seconds included.
             const QString when = core::DateText::parseDateTime(row.datetimefilter) ? row.datetimefilter : m_entryTime;
-            core::Navigator::of(this)->push(EditYarnStockActivity(m_rows, m_index, m_entryDate, when,
-                                                                  [self = QPointer<YarnStockDetailActivity>(this)](
-                                                                      const GetAllYarnStocksArrData &saved) {
-                                                                      if (self)
-                                                                          self->backToYarnScreen(saved);
-                                                                  }));
+            core::Navigator::of(this)->push(EditYarnStockActivity(
+                m_rows, m_index, m_entryDate, when,
+                [self = QPointer<YarnStockDetailActivity>(this)](const GetAllYarnStocksArrData &saved) {
+                    if (self)
+                        self->backToYarnScreen(saved);
+                }));
         });
     }
     content->addWidget(card);
@@ -85,9 +87,10 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
                                   QStringLiteral("On ") + books::dateText(m_entryDate, QStringLiteral("dd MMMM yyyy")) +
                                       QStringLiteral(", ") + m_entryTime,
                                   QStringLiteral("createdBy"), body));
-    content->addWidget(ui::whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
-                                  QStringLiteral("On ") + books::dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
-                                  QStringLiteral("editedBy"), body));
+    content->addWidget(
+        ui::whoBox(QStringLiteral("Last Edited By"), mine ? QStringLiteral("You") : row.updatedByFirstName,
+                   QStringLiteral("On ") + books::dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
+                   QStringLiteral("editedBy"), body));
     QPushButton *history = ui::historyButton(body);
     content->addWidget(history);
     content->addStretch();
@@ -123,9 +126,11 @@ void YarnStockDetailActivity::backToYarnScreen(const GetAllYarnStocksArrData &sa
 void YarnStockDetailActivity::callDeleteBookEntryApiFunction(const QString &yarnStockId)
 {
     core::Road<DeleteYarnStockEntryResponseModel> road;
-    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) {
+        core::Navigator::of(this)->close(this, true);
+    };
     core::send<DeleteYarnStockEntryResponseModel>(
-        this, core::Constant::getUser(),
+        this, core::Constant::usersEndpoint(),
         DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), yarnStockId}.getMap(), road);
 }
 

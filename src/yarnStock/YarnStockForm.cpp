@@ -1,8 +1,8 @@
 #include "yarnStock/YarnStockForm.h"
 
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/EntryParts.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Theme.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
 #include "core/api/Road.h"
@@ -14,14 +14,14 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DropDownArrow.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Snackbar.h"
-#include "core/ui/TimeWheelDialog.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/buttons/DropDownArrow.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
+#include "core/ui/fields/ChoiceField.h"
 #include "core/nav/OpenPicker.h"
 #include "screens/BookScreens.h"
 #include "screens/ItemScreens.h"
@@ -116,8 +116,10 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     connect(m_stockOut, &QPushButton::clicked, this, &YarnStockForm::changeToStockOut);
 
     auto *when = new QHBoxLayout;
-    m_dateButton = boxButton(QStringLiteral("dateRow"), QStringLiteral("assets/images/calendar.png"), QStringLiteral("Date"), page);
-    m_timeButton = boxButton(QStringLiteral("timeRow"), QStringLiteral("assets/images/clock_image.png"), QStringLiteral("Time"), page);
+    m_dateButton = boxButton(QStringLiteral("dateRow"), QStringLiteral("assets/images/calendar.png"),
+                             QStringLiteral("Date"), page);
+    m_timeButton = boxButton(QStringLiteral("timeRow"), QStringLiteral("assets/images/clock_image.png"),
+                             QStringLiteral("Time"), page);
     // Both boxes open a dialog: each shows the chooser's arrow.
     core::ui::showDropDownArrow(m_dateButton);
     core::ui::showDropDownArrow(m_timeButton);
@@ -127,20 +129,21 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     connect(m_dateButton, &QPushButton::clicked, this, &YarnStockForm::pickDate);
     connect(m_timeButton, &QPushButton::clicked, this, &YarnStockForm::pickTime);
 
-    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Box (KG)"), QStringLiteral("Enter Amount"),
-                                    QStringLiteral("Please enter amount"), page);
+    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Box (KG)"),
+                                    QStringLiteral("Enter Amount"), QStringLiteral("Please enter amount"), page);
     core::LineEditFilter::setMaxLength(m_amount->edit(), form.amountMaxLength);
     core::LineEditFilter::install(m_amount->edit(),
                                   core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenDigitsTwoDecimals));
     body->addWidget(m_amount);
 
     m_party = new core::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
-                                           QStringLiteral("Party (Customer/Supplier)"), QStringLiteral("Please select party"),
-                                           page);
+                                        QStringLiteral("Party (Customer/Supplier)"),
+                                        QStringLiteral("Please select party"), page);
     body->addWidget(m_party);
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
-        QWidget *picker = core::ScreenRegistry::build(screens::ChoosePartyActivity, QStringLiteral("Choose Party"),
-                                                      screens::ChoosePartyArgs{QString(), screens::PartyFlag::YarnStock});
+        QWidget *picker =
+            core::ScreenRegistry::build(screens::ChoosePartyActivity, QStringLiteral("Choose Party"),
+                                        screens::ChoosePartyArgs{QString(), screens::PartyFlag::YarnStock});
         core::Navigator::of(this)->push(picker, [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
             const QVariantMap m = v.toMap();
             if (self && !m.isEmpty())
@@ -151,7 +154,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     });
 
     m_quality = new core::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality / Item Name"),
-                                             QStringLiteral("Select Item Name"), text(form.qualityError), page);
+                                          QStringLiteral("Select Item Name"), text(form.qualityError), page);
     body->addWidget(m_quality);
     connect(m_quality, &core::ui::ChoiceField::opened, this, [this] {
         core::openPicker(this, screens::DailyCostingItemListActivity, QStringLiteral("Item Master"),
@@ -162,7 +165,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     });
 
     m_lot = new core::ui::ChoiceField(QStringLiteral("lotNumber"), QStringLiteral("Lot Number"),
-                                         QStringLiteral("Select Lot Number"), QString(), page);
+                                      QStringLiteral("Select Lot Number"), QString(), page);
     body->addWidget(m_lot);
     connect(m_lot, &core::ui::ChoiceField::opened, this, &YarnStockForm::openLotPicker);
 
@@ -276,7 +279,8 @@ void YarnStockForm::changeToStockOut()
 void YarnStockForm::setDate(const QDate &date)
 {
     m_date = date;
-    m_dateButton->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dd/MM/yyyy")));
+    m_dateButton->setText(
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dd/MM/yyyy")));
 }
 
 void YarnStockForm::setTime(const QTime &time, bool ownSeconds)
@@ -312,25 +316,28 @@ void YarnStockForm::pickTime()
     }
     const bool edit = m_edit;
     const QTime shown = m_time.isValid() ? m_time : QTime(0, 0);
-    core::TimeWheelDialog::open(this, shown, [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
-        // A time picked on the add form sends its seconds; the edit form's wheels have none.
-        if (self)
-            self->setTime(t, !edit);
-    }, options);
+    core::TimeWheelDialog::open(
+        this, shown,
+        [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
+            // A time picked on the add form sends its seconds; the edit form's wheels have none.
+            if (self)
+                self->setTime(t, !edit);
+        },
+        options);
 }
 
 void YarnStockForm::openLotPicker()
 {
-    core::Navigator::of(this)->push(
-        core::ScreenRegistry::build(screens::ChooseLotNumberActivity, QStringLiteral("Lot Number"),
-                                    screens::ChooseLotNumberArgs{}),
-        [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
-            if (!self || v.typeId() != QMetaType::QVariantMap)
-                return;
-            const QVariantMap answer = v.toMap();
-            self->backToChooseLotNumber(answer.value(QStringLiteral("name")).toString(),
-                                        answer.value(QStringLiteral("lotId")).toString());
-        });
+    core::Navigator::of(this)->push(core::ScreenRegistry::build(screens::ChooseLotNumberActivity,
+                                                                QStringLiteral("Lot Number"),
+                                                                screens::ChooseLotNumberArgs{}),
+                                    [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
+                                        if (!self || v.typeId() != QMetaType::QVariantMap)
+                                            return;
+                                        const QVariantMap answer = v.toMap();
+                                        self->backToChooseLotNumber(answer.value(QStringLiteral("name")).toString(),
+                                                                    answer.value(QStringLiteral("lotId")).toString());
+                                    });
 }
 
 void YarnStockForm::backToSetPartyName(const QString &name, const QString &partyId, const QString &)
@@ -433,7 +440,7 @@ void YarnStockForm::save()
             if (back)
                 back(saved);
         };
-        core::send<EditYarnStockResponseModel>(this, core::Constant::getUser(),
+        core::send<EditYarnStockResponseModel>(this, core::Constant::usersEndpoint(),
                                                EditStockRequestModel{session, v}.getMapData(), road);
         return;
     }
@@ -441,11 +448,11 @@ void YarnStockForm::save()
     road.gate = &m_gate;
     road.setBusy = busy;
     road.onSuccess = [this](const AddYarnStockResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<AddYarnStockResponseModel>(this, core::Constant::getUser(), AddYarnStockRequestModel{session, v}.getMapData(),
-                                          road);
+    core::send<AddYarnStockResponseModel>(this, core::Constant::usersEndpoint(),
+                                          AddYarnStockRequestModel{session, v}.getMapData(), road);
 }
 
-YarnStockForm *YarnStockListingActivity()
+YarnStockForm *addYarnStockForm()
 {
     return new YarnStockForm(YarnStockForm::Start{});
 }

@@ -2,7 +2,7 @@
 
 #include "core/api/SaveGate.h"
 #include "yarnStock/YarnStockModels.h"
-#include "core/ui/ChoiceField.h"
+#include "core/ui/fields/ChoiceField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -96,7 +96,7 @@ private:
 };
 
 // The two forms by the names their openers know them by.
-YarnStockForm *YarnStockListingActivity();
+YarnStockForm *addYarnStockForm();
 // The edit form of entry `index` of `rows` (its id is the row's), starting from `entryDate` and
 // `entryTime`.
 YarnStockForm *EditYarnStockActivity(const QList<GetAllYarnStocksArrData> &rows, int index, const QString &entryDate,

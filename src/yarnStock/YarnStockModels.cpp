@@ -26,35 +26,37 @@ QLocale english()
 GetAllYarnStocksArrData GetAllYarnStocksArrData::fromMap(const QJsonObject &o)
 {
     using R = GetAllYarnStocksArrData;
-    return core::readTextRow<R>(o, {{"yarn_stock_id", &R::yarnStockId},
-                                    {"amount", &R::amount},
-                                    {"party_id", &R::partyId},
-                                    {"entry_type", &R::entryType},
-                                    {"quality", &R::quality},
-                                    {"datetime", &R::datetime},
-                                    {"lot_number", &R::lotNumber},
-                                    {"created_on", &R::createdOn},
-                                    {"updated_on", &R::updatedOn},
-                                    {"datetimefilter", &R::datetimefilter},
-                                    {"balance", &R::balance},
-                                    {"party_name", &R::partyName},
-                                    {"enteredByFirstName", &R::enteredByFirstName},
-                                    {"user_id", &R::userId},
-                                    {"entry_type_name", &R::entryTypeName},
-                                    {"updatedByFirstName", &R::updatedByFirstName},
-                                    {"lot_number_name", &R::lotNumberName},
-                                    {"quality_name", &R::qualityName},
-                                    {"cashInAmount", &R::cashInAmount},
-                                    {"cashOutAmount", &R::cashOutAmount},
-                                    {"daily_costing_id", &R::dailyCostingId},
-                                    {"rates", &R::rates}});
+    return core::readTextRow<R>(o,
+                                {{"yarn_stock_id", &R::yarnStockId},
+                                 {"amount", &R::amount},
+                                 {"party_id", &R::partyId},
+                                 {"entry_type", &R::entryType},
+                                 {"quality", &R::quality},
+                                 {"datetime", &R::datetime},
+                                 {"lot_number", &R::lotNumber},
+                                 {"created_on", &R::createdOn},
+                                 {"updated_on", &R::updatedOn},
+                                 {"datetimefilter", &R::datetimefilter},
+                                 {"balance", &R::balance},
+                                 {"party_name", &R::partyName},
+                                 {"enteredByFirstName", &R::enteredByFirstName},
+                                 {"user_id", &R::userId},
+                                 {"entry_type_name", &R::entryTypeName},
+                                 {"updatedByFirstName", &R::updatedByFirstName},
+                                 {"lot_number_name", &R::lotNumberName},
+                                 {"quality_name", &R::qualityName},
+                                 {"cashInAmount", &R::cashInAmount},
+                                 {"cashOutAmount", &R::cashOutAmount},
+                                 {"daily_costing_id", &R::dailyCostingId},
+                                 {"rates", &R::rates}});
 }
 
 FormMap GetAllYarnStocksRequestModel::getMapData() const
 {
-    return core::form("GetAllYarnStocksRequestModel   ", option, session,
-                      "option deviceType deviceId userId sessionToken company_id page? appVersion searchText? jsonFilters? unit_id",
-                      {{"page", page}, {"searchText", searchText}, {"jsonFilters", jsonFilters}});
+    return core::form(
+        "GetAllYarnStocksRequestModel   ", option, session,
+        "option deviceType deviceId userId sessionToken company_id page? appVersion searchText? jsonFilters? unit_id",
+        {{"page", page}, {"searchText", searchText}, {"jsonFilters", jsonFilters}});
 }
 
 void GetAllYarnStockResponseModel::fromMap(const QJsonObject &o)
@@ -78,37 +80,48 @@ FormMap DeleteYarnStockEntryRequestModel::getMap() const
 FormMap AddYarnStockRequestModel::getMapData() const
 {
     const YarnStockValues &v = values;
-    return core::form("AddYarnStockRequestModel   ", option, session,
-                      "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
-                      "lot_number? rates? unit_id",
-                      {{"amount", v.amount.trimmed()}, {"party_id", v.partyId}, {"entry_type", v.entryType},
-                       {"quality", v.quality}, {"datetime", v.datetime},
-                       {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber}, {"rates", v.rates.trimmed()}});
+    return core::form(
+        "AddYarnStockRequestModel   ", option, session,
+        "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
+        "lot_number? rates? unit_id",
+        {{"amount", v.amount.trimmed()},
+         {"party_id", v.partyId},
+         {"entry_type", v.entryType},
+         {"quality", v.quality},
+         {"datetime", v.datetime},
+         {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber},
+         {"rates", v.rates.trimmed()}});
 }
 
 FormMap EditStockRequestModel::getMapData() const
 {
     const YarnStockValues &v = values;
-    return core::form("EditStockRequestModel   ", option, session,
-                      "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
-                      "lot_number yarn_stock_id rates? unit_id",
-                      {{"amount", v.amount.trimmed()}, {"party_id", v.partyId}, {"entry_type", v.entryType},
-                       {"quality", v.quality}, {"datetime", v.datetime},
-                       {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber},
-                       {"yarn_stock_id", v.yarnStockId}, {"rates", v.rates.trimmed()}});
+    return core::form(
+        "EditStockRequestModel   ", option, session,
+        "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
+        "lot_number yarn_stock_id rates? unit_id",
+        {{"amount", v.amount.trimmed()},
+         {"party_id", v.partyId},
+         {"entry_type", v.entryType},
+         {"quality", v.quality},
+         {"datetime", v.datetime},
+         {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber},
+         {"yarn_stock_id", v.yarnStockId},
+         {"rates", v.rates.trimmed()}});
 }
 
 GetYarnStockInitialDataArrData GetYarnStockInitialDataArrData::fromMap(const QJsonObject &o)
 {
     using R = GetYarnStockInitialDataArrData;
-    return core::readTextRow<R>(o, {{"amount", &R::amount},
-                                    {"lot_number", &R::lotNumber},
-                                    {"datetime", &R::datetime},
-                                    {"party_name", &R::partyName},
-                                    {"createdByFirstName", &R::createdByFirstName},
-                                    {"createdByLastName", &R::createdByLastName},
-                                    {"entry_type_name", &R::entryTypeName},
-                                    {"lot_number_name", &R::lotNumberName}});
+    return core::readTextRow<R>(o,
+                                {{"amount", &R::amount},
+                                 {"lot_number", &R::lotNumber},
+                                 {"datetime", &R::datetime},
+                                 {"party_name", &R::partyName},
+                                 {"createdByFirstName", &R::createdByFirstName},
+                                 {"createdByLastName", &R::createdByLastName},
+                                 {"entry_type_name", &R::entryTypeName},
+                                 {"lot_number_name", &R::lotNumberName}});
 }
 
 FormMap EditYarnStockHistoryRequestModel::getMapData() const
@@ -135,8 +148,8 @@ QString composeDateTime(const QDate &date, const QTime &time, bool ownSeconds, c
     if (!date.isValid() || !time.isValid())
         return QString();
     const int seconds = ownSeconds ? time.second() : now.second();
-    return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm")) + u':'
-        + QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm")) + u':' +
+        QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<QDateTime> entryMoment(const QString &entryDate, const QString &entryTime)

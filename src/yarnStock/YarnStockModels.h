@@ -95,7 +95,7 @@ struct YarnStockValues
     QString partyId;
     QString entryType;
     QString quality;
-    QString datetime; // "yyyy-MM-dd HH:mm:ss"
+    QString datetime;  // "yyyy-MM-dd HH:mm:ss"
     QString lotNumber; // "0" when no lot is chosen
     QString yarnStockId;
     QString rates;

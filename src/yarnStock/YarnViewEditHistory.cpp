@@ -1,13 +1,13 @@
 #include "yarnStock/YarnViewEditHistory.h"
-#include "core/ui/LookKinds.h"
+#include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/EntryParts.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/Theme.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/theme/Theme.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,14 +47,15 @@ QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &
     lines->addWidget(ui::label(QStringLiteral("Amount: ") + r.amount, name + QStringLiteral("AmountLine"), card,
                                ui::LabelLook{.tone = core::ui::Tone::ActionInk}));
     if (!r.entryTypeName.isEmpty())
-        lines->addWidget(ui::label(QStringLiteral("Entry Type: ") + r.entryTypeName, name + QStringLiteral("EntryType"), card));
+        lines->addWidget(
+            ui::label(QStringLiteral("Entry Type: ") + r.entryTypeName, name + QStringLiteral("EntryType"), card));
     if (!r.lotNumber.isEmpty())
-        lines->addWidget(ui::label(QStringLiteral("Lot Number: ") + r.lotNumberName, name + QStringLiteral("Lot"), card));
+        lines->addWidget(
+            ui::label(QStringLiteral("Lot Number: ") + r.lotNumberName, name + QStringLiteral("Lot"), card));
     if (!r.partyName.isEmpty())
         lines->addWidget(ui::label(QStringLiteral("Party Name: ") + r.partyName, name + QStringLiteral("Party"), card));
     lines->addWidget(ui::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
-                               name + QStringLiteral("By"), card,
-                               ui::LabelLook{.tone = core::ui::Tone::Quiet}));
+                               name + QStringLiteral("By"), card, ui::LabelLook{.tone = core::ui::Tone::Quiet}));
     return card;
 }
 

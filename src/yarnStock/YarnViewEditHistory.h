@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/EditHistoryPage.h"
+#include "core/ui/pages/EditHistoryPage.h"
 #include "yarnStock/YarnStockModels.h"
 
 namespace yarnStock {

@@ -7,7 +7,7 @@
 #include "core/platform/Platform.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "support/SignedIn.h"
 #include "support/TestImages.h"
@@ -95,10 +95,18 @@ inline std::unique_ptr<testsupport::AppFixture> signedIn(const QString &userType
 
 inline QJsonObject company(const QString &name = QStringLiteral("Shree Ganesh Mills"))
 {
-    return QJsonObject{{"company_id", "12"}, {"company_name", name}, {"address", "Plot 42"},
-                       {"city", "Surat"}, {"state_id", "12"}, {"stateName", "Gujarat"},
-                       {"country_id", "101"}, {"zipcode", "394221"}, {"mobile", "9876543210"},
-                       {"phone", "0261-2345678"}, {"email", "accounts@ganesh.in"}, {"gst", "24ABCDE1234F1Z5"},
+    return QJsonObject{{"company_id", "12"},
+                       {"company_name", name},
+                       {"address", "Plot 42"},
+                       {"city", "Surat"},
+                       {"state_id", "12"},
+                       {"stateName", "Gujarat"},
+                       {"country_id", "101"},
+                       {"zipcode", "394221"},
+                       {"mobile", "9876543210"},
+                       {"phone", "0261-2345678"},
+                       {"email", "accounts@ganesh.in"},
+                       {"gst", "24ABCDE1234F1Z5"},
                        {"company_logo", ""}};
 }
 

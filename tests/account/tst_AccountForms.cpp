@@ -20,8 +20,9 @@ core::FormBuilder settingsForm(const QString &modelName, const QString &option, 
 {
     core::FormBuilder form(modelName);
     form.required(QStringLiteral("option"), option)
-        .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                           SessionKey::CompanyId, SessionKey::UnitId, SessionKey::AppVersion});
+        .session(session,
+                 {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                  SessionKey::CompanyId, SessionKey::UnitId, SessionKey::AppVersion});
     return form;
 }
 
@@ -29,8 +30,9 @@ FormBuilder companyForm(const QString &modelName, const QString &option, const c
 {
     FormBuilder form(modelName);
     form.required(QStringLiteral("option"), option)
-        .session(s, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                     SessionKey::CompanyId, SessionKey::AppVersion});
+        .session(s,
+                 {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                  SessionKey::CompanyId, SessionKey::AppVersion});
     return form;
 }
 
@@ -123,8 +125,9 @@ struct RefGetCompanyDetailsRequestModel : GetCompanyDetailsRequestModel
     {
         return core::FormBuilder(QStringLiteral("GetCompanyDetailsRequestModel"))
             .required(QStringLiteral("option"), option)
-            .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId,
-                               SessionKey::SessionToken, SessionKey::CompanyId, SessionKey::UnitId})
+            .session(session,
+                     {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                      SessionKey::CompanyId, SessionKey::UnitId})
             .build();
     }
 };
@@ -135,8 +138,9 @@ struct RefUpdateCompanyProfileRequestModel : UpdateCompanyProfileRequestModel
     {
         return core::FormBuilder(QStringLiteral("UpdateCompanyProfileRequestModel"))
             .add(QStringLiteral("option"), option)
-            .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId,
-                               SessionKey::SessionToken, SessionKey::CompanyId})
+            .session(session,
+                     {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                      SessionKey::CompanyId})
             .required(QStringLiteral("company_name"), companyName)
             .add(QStringLiteral("address"), address)
             .add(QStringLiteral("city"), city)
@@ -157,7 +161,8 @@ struct RefUpdateProfilePicRequestModel : UpdateProfilePicRequestModel
     {
         // The service reads `option` fifth here.
         return core::FormBuilder(QStringLiteral("UpdateProfilePicRequestModel"))
-            .session(session, {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken, SessionKey::UserId})
+            .session(session,
+                     {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken, SessionKey::UserId})
             .required(QStringLiteral("option"), option)
             .session(session, {SessionKey::AppVersion, SessionKey::CompanyId, SessionKey::UnitId})
             .build();
@@ -170,8 +175,9 @@ struct RefGetCountryStatesRequestModel : GetCountryStatesRequestModel
     {
         return core::FormBuilder(QStringLiteral("GetCountryStatesRequestModel"))
             .add(QStringLiteral("option"), option)
-            .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId,
-                               SessionKey::SessionToken, SessionKey::CompanyId})
+            .session(session,
+                     {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                      SessionKey::CompanyId})
             .add(QStringLiteral("country_id"), countryId)
             .add(QStringLiteral("searchText"), searchText)
             .session(session, {SessionKey::UnitId})
@@ -185,8 +191,9 @@ struct RefGetAllNotificationsRequestModel : GetAllNotificationsRequestModel
     {
         return core::FormBuilder(QStringLiteral("GetAllNotificationsRequestModel"))
             .required(QStringLiteral("option"), option)
-            .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                               SessionKey::AppVersion})
+            .session(session,
+                     {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                      SessionKey::AppVersion})
             .required(QStringLiteral("page"), QString::number(page))
             .session(session, {SessionKey::CompanyId, SessionKey::UnitId})
             .build();
@@ -237,7 +244,8 @@ struct RefChangeUnitRequestModel : ChangeUnitRequestModel
     {
         return FormBuilder(QStringLiteral("ChangeUnitRequestModel"))
             .required(QStringLiteral("option"), option)
-            .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken})
+            .session(session,
+                     {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken})
             .required(QStringLiteral("pushKey"), pushKey)
             .session(session, {SessionKey::CompanyId})
             .required(QStringLiteral("unit_id"), unitId)
@@ -288,9 +296,10 @@ private Q_SLOTS:
             m.sessionToken = QStringLiteral(" ses11 ");
             m.pushKey = QStringLiteral(" pus12 ");
             m.otp = QStringLiteral(" otp13 ");
-            QTest::newRow("ValidateOTPRequestModel") << sameForms<RefValidateOTPRequestModel>(
-                m, {&M::option, &M::deviceType, &M::deviceId, &M::appVersion, &M::userId, &M::sessionToken, &M::pushKey,
-                    &M::otp});
+            QTest::newRow("ValidateOTPRequestModel")
+                << sameForms<RefValidateOTPRequestModel>(m,
+                                                         {&M::option, &M::deviceType, &M::deviceId, &M::appVersion,
+                                                          &M::userId, &M::sessionToken, &M::pushKey, &M::otp});
         }
         {
             using M = ResendOTPRequestModel;
@@ -316,8 +325,9 @@ private Q_SLOTS:
             m.lastName = QStringLiteral(" las26 ");
             m.unitId = QStringLiteral(" uni27 ");
             QTest::newRow("UpdateInformationRequestModel") << sameForms<RefUpdateInformationRequestModel>(
-                m, {&M::option, &M::deviceType, &M::deviceId, &M::userId, &M::sessionToken, &M::appVersion,
-                    &M::companyId, &M::firstName, &M::lastName, &M::unitId});
+                m,
+                {&M::option, &M::deviceType, &M::deviceId, &M::userId, &M::sessionToken, &M::appVersion, &M::companyId,
+                 &M::firstName, &M::lastName, &M::unitId});
         }
         {
             using M = SignUpRequestModel;
@@ -330,16 +340,17 @@ private Q_SLOTS:
             m.mobile = QStringLiteral(" mob33 ");
             m.firstName = QStringLiteral(" fir34 ");
             m.lastName = QStringLiteral(" las35 ");
-            QTest::newRow("SignUpRequestModel") << sameForms<RefSignUpRequestModel>(
-                m, {&M::deviceType, &M::deviceId, &M::appVersion, &M::longitude, &M::latitude, &M::mobile,
-                    &M::firstName, &M::lastName});
+            QTest::newRow("SignUpRequestModel")
+                << sameForms<RefSignUpRequestModel>(m,
+                                                    {&M::deviceType, &M::deviceId, &M::appVersion, &M::longitude,
+                                                     &M::latitude, &M::mobile, &M::firstName, &M::lastName});
         }
         {
             using M = GetCompanyDetailsRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("GetCompanyDetailsRequestModel") << sameForms<RefGetCompanyDetailsRequestModel>(
-                m, {&M::option});
+            QTest::newRow("GetCompanyDetailsRequestModel")
+                << sameForms<RefGetCompanyDetailsRequestModel>(m, {&M::option});
         }
         {
             using M = UpdateCompanyProfileRequestModel;
@@ -355,15 +366,16 @@ private Q_SLOTS:
             m.email = QStringLiteral(" ema42 ");
             m.gst = QStringLiteral(" gst43 ");
             QTest::newRow("UpdateCompanyProfileRequestModel") << sameForms<RefUpdateCompanyProfileRequestModel>(
-                m, {&M::option, &M::companyName, &M::address, &M::city, &M::stateId, &M::zipcode, &M::mobile, &M::phone,
-                    &M::email, &M::gst});
+                m,
+                {&M::option, &M::companyName, &M::address, &M::city, &M::stateId, &M::zipcode, &M::mobile, &M::phone,
+                 &M::email, &M::gst});
         }
         {
             using M = UpdateProfilePicRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("UpdateProfilePicRequestModel") << sameForms<RefUpdateProfilePicRequestModel>(
-                m, {&M::option});
+            QTest::newRow("UpdateProfilePicRequestModel")
+                << sameForms<RefUpdateProfilePicRequestModel>(m, {&M::option});
         }
         {
             using M = GetCountryStatesRequestModel;
@@ -371,31 +383,30 @@ private Q_SLOTS:
             m.session = s;
             m.countryId = QStringLiteral(" cou44 ");
             m.searchText = QStringLiteral(" sea45 ");
-            QTest::newRow("GetCountryStatesRequestModel") << sameForms<RefGetCountryStatesRequestModel>(
-                m, {&M::option, &M::countryId, &M::searchText});
+            QTest::newRow("GetCountryStatesRequestModel")
+                << sameForms<RefGetCountryStatesRequestModel>(m, {&M::option, &M::countryId, &M::searchText});
         }
         {
             using M = GetAllNotificationsRequestModel;
             M m;
             m.session = s;
             m.page = 3;
-            QTest::newRow("GetAllNotificationsRequestModel") << sameForms<RefGetAllNotificationsRequestModel>(
-                m, {&M::option});
+            QTest::newRow("GetAllNotificationsRequestModel")
+                << sameForms<RefGetAllNotificationsRequestModel>(m, {&M::option});
         }
         {
             using M = GetSettingsRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("GetSettingsRequestModel") << sameForms<RefGetSettingsRequestModel>(
-                m, {&M::option});
+            QTest::newRow("GetSettingsRequestModel") << sameForms<RefGetSettingsRequestModel>(m, {&M::option});
         }
         {
             using M = UpdateSettingsRequestModel;
             M m;
             m.session = s;
             m.jobCardType = QStringLiteral(" job46 ");
-            QTest::newRow("UpdateSettingsRequestModel") << sameForms<RefUpdateSettingsRequestModel>(
-                m, {&M::option, &M::jobCardType});
+            QTest::newRow("UpdateSettingsRequestModel")
+                << sameForms<RefUpdateSettingsRequestModel>(m, {&M::option, &M::jobCardType});
         }
         {
             using M = SaveUnitsRequestModel;
@@ -404,15 +415,14 @@ private Q_SLOTS:
             m.name = QStringLiteral(" nam47 ");
             m.khataType = QStringLiteral(" kha48 ");
             m.fromSignUp = QStringLiteral(" fro49 ");
-            QTest::newRow("SaveUnitsRequestModel") << sameForms<RefSaveUnitsRequestModel>(
-                m, {&M::name, &M::khataType, &M::fromSignUp, &M::option});
+            QTest::newRow("SaveUnitsRequestModel")
+                << sameForms<RefSaveUnitsRequestModel>(m, {&M::name, &M::khataType, &M::fromSignUp, &M::option});
         }
         {
             using M = GetUnitsRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("GetUnitsRequestModel") << sameForms<RefGetUnitsRequestModel>(
-                m, {&M::option});
+            QTest::newRow("GetUnitsRequestModel") << sameForms<RefGetUnitsRequestModel>(m, {&M::option});
         }
         {
             using M = ChangeUnitRequestModel;
@@ -420,15 +430,14 @@ private Q_SLOTS:
             m.session = s;
             m.pushKey = QStringLiteral(" pus50 ");
             m.unitId = QStringLiteral(" uni51 ");
-            QTest::newRow("ChangeUnitRequestModel") << sameForms<RefChangeUnitRequestModel>(
-                m, {&M::pushKey, &M::unitId, &M::option});
+            QTest::newRow("ChangeUnitRequestModel")
+                << sameForms<RefChangeUnitRequestModel>(m, {&M::pushKey, &M::unitId, &M::option});
         }
         {
             using M = GetKhataTypesRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("GetKhataTypesRequestModel") << sameForms<RefGetKhataTypesRequestModel>(
-                m, {&M::option});
+            QTest::newRow("GetKhataTypesRequestModel") << sameForms<RefGetKhataTypesRequestModel>(m, {&M::option});
         }
     }
     void sameForms()

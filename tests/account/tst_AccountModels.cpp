@@ -74,23 +74,143 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         using F = std::function<core::FormMap()>;
         auto row = [](const char *tag, F form, const char *refusal) { QTest::newRow(tag) << form << QString(refusal); };
-        row("login: mobile", [] { auto m = login(); m.mobile.clear(); return m.getMapData(); }, "mobile can't be null");
-        row("login: push key", [] { auto m = login(); m.pushKey.clear(); return m.getMapData(); }, "pushKey can't be null");
-        row("login: app version", [] { auto m = login(); m.appVersion.clear(); return m.getMapData(); }, "appVersion can't be null");
-        row("validate: option", [] { auto m = validate(); m.option.clear(); return m.getMapData(); }, "option can't be null");
-        row("validate: user id", [] { auto m = validate(); m.userId.clear(); return m.getMapData(); }, "userId can't be null");
-        row("validate: token", [] { auto m = validate(); m.sessionToken.clear(); return m.getMapData(); }, "sessionToken can't be null");
-        row("validate: code", [] { auto m = validate(); m.otp.clear(); return m.getMapData(); }, "otp can't be null");
-        row("validate: push key optional", [] { auto m = validate(); m.pushKey.clear(); return m.getMapData(); }, "");
-        row("resend: token", [] { auto m = resend(); m.sessionToken.clear(); return m.getMapData(); }, "sessionToken can't be null");
-        row("resend: app version", [] { auto m = resend(); m.appVersion.clear(); return m.getMapData(); }, "appVersion can't be null");
-        row("update: company", [] { auto m = update(); m.companyId.clear(); return m.getMapData(); }, "company_id can't be null");
-        row("update: first name", [] { auto m = update(); m.firstName.clear(); return m.getMapData(); }, "first_name can't be null");
-        row("update: unit", [] { auto m = update(); m.unitId.clear(); return m.getMapData(); }, "unit_id can't be null");
-        row("update: last name optional", [] { auto m = update(); m.lastName.clear(); return m.getMapData(); }, "");
-        row("sign-up: device id", [] { auto m = signUp(); m.deviceId.clear(); return m.getMapData(); }, "deviceId can't be null");
-        row("sign-up: mobile", [] { auto m = signUp(); m.mobile.clear(); return m.getMapData(); }, "mobile can't be null");
-        row("sign-up: names optional", [] { auto m = signUp(); m.firstName.clear(); m.lastName.clear(); return m.getMapData(); }, "");
+        row(
+            "login: mobile",
+            [] {
+                auto m = login();
+                m.mobile.clear();
+                return m.getMapData();
+            },
+            "mobile can't be null");
+        row(
+            "login: push key",
+            [] {
+                auto m = login();
+                m.pushKey.clear();
+                return m.getMapData();
+            },
+            "pushKey can't be null");
+        row(
+            "login: app version",
+            [] {
+                auto m = login();
+                m.appVersion.clear();
+                return m.getMapData();
+            },
+            "appVersion can't be null");
+        row(
+            "validate: option",
+            [] {
+                auto m = validate();
+                m.option.clear();
+                return m.getMapData();
+            },
+            "option can't be null");
+        row(
+            "validate: user id",
+            [] {
+                auto m = validate();
+                m.userId.clear();
+                return m.getMapData();
+            },
+            "userId can't be null");
+        row(
+            "validate: token",
+            [] {
+                auto m = validate();
+                m.sessionToken.clear();
+                return m.getMapData();
+            },
+            "sessionToken can't be null");
+        row(
+            "validate: code",
+            [] {
+                auto m = validate();
+                m.otp.clear();
+                return m.getMapData();
+            },
+            "otp can't be null");
+        row(
+            "validate: push key optional",
+            [] {
+                auto m = validate();
+                m.pushKey.clear();
+                return m.getMapData();
+            },
+            "");
+        row(
+            "resend: token",
+            [] {
+                auto m = resend();
+                m.sessionToken.clear();
+                return m.getMapData();
+            },
+            "sessionToken can't be null");
+        row(
+            "resend: app version",
+            [] {
+                auto m = resend();
+                m.appVersion.clear();
+                return m.getMapData();
+            },
+            "appVersion can't be null");
+        row(
+            "update: company",
+            [] {
+                auto m = update();
+                m.companyId.clear();
+                return m.getMapData();
+            },
+            "company_id can't be null");
+        row(
+            "update: first name",
+            [] {
+                auto m = update();
+                m.firstName.clear();
+                return m.getMapData();
+            },
+            "first_name can't be null");
+        row(
+            "update: unit",
+            [] {
+                auto m = update();
+                m.unitId.clear();
+                return m.getMapData();
+            },
+            "unit_id can't be null");
+        row(
+            "update: last name optional",
+            [] {
+                auto m = update();
+                m.lastName.clear();
+                return m.getMapData();
+            },
+            "");
+        row(
+            "sign-up: device id",
+            [] {
+                auto m = signUp();
+                m.deviceId.clear();
+                return m.getMapData();
+            },
+            "deviceId can't be null");
+        row(
+            "sign-up: mobile",
+            [] {
+                auto m = signUp();
+                m.mobile.clear();
+                return m.getMapData();
+            },
+            "mobile can't be null");
+        row(
+            "sign-up: names optional",
+            [] {
+                auto m = signUp();
+                m.firstName.clear();
+                m.lastName.clear();
+                return m.getMapData();
+            },
+            "");
     }
     void emptyFields()
     {
@@ -104,8 +224,9 @@ private Q_SLOTS:
     void updateInformationSendsFixedDeviceId()
     {
         const core::FormMap map = update().getMapData();
-        QCOMPARE(map.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
-                                          "company_id", "first_name", "last_name", "unit_id"}));
+        QCOMPARE(map.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "first_name", "last_name", "unit_id"}));
         QCOMPARE(map.value("deviceId"), QStringLiteral("123"));
         QCOMPARE(map.value("option"), QStringLiteral("updateUserLoginData"));
     }
@@ -114,7 +235,8 @@ private Q_SLOTS:
     {
         ValidateOTPResponseModel v;
         v.fromMap(QJsonDocument::fromJson(R"({"status":1,"company_id":12,"unit_id":5.0,"khata_type":" 6 ",
-            "profile_complete":"3","sessionToken":"tok","userId":99})").object());
+            "profile_complete":"3","sessionToken":"tok","userId":99})")
+                      .object());
         QCOMPARE(v.status, 1);
         QCOMPARE(v.companyId, QStringLiteral("12"));
         QCOMPARE(v.unitId, QStringLiteral("5"));
@@ -129,7 +251,8 @@ private Q_SLOTS:
         QCOMPARE(l.loginSignup, QString());
 
         SignUpResponseModel s;
-        QVERIFY_THROWS_EXCEPTION(core::json::DecodeError, s.fromMap(QJsonDocument::fromJson(R"({"status":"1"})").object()));
+        QVERIFY_THROWS_EXCEPTION(core::json::DecodeError,
+                                 s.fromMap(QJsonDocument::fromJson(R"({"status":"1"})").object()));
     }
 };
 

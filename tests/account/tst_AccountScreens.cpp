@@ -4,8 +4,8 @@
 #include "account/MasterDataCountryStateDialog.h"
 #include "account/NotificationActivity.h"
 #include "account/SettingsActivity.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/SingleTapCheck.h"
 
 #include <QJsonArray>
@@ -41,10 +41,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
-        QTest::newRow("state picker: Close") << "states" << "closeButton";
-        QTest::newRow("full-view image: back") << "image" << "back";
-        QTest::newRow("settings: back") << "settings" << "back";
-        QTest::newRow("notifications: back") << "notifications" << "back";
+        QTest::newRow("state picker: Close") << "states"
+                                             << "closeButton";
+        QTest::newRow("full-view image: back") << "image"
+                                               << "back";
+        QTest::newRow("settings: back") << "settings"
+                                        << "back";
+        QTest::newRow("notifications: back") << "notifications"
+                                             << "back";
     }
     void doubleTapDoesNothing()
     {

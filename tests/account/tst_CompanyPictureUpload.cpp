@@ -3,8 +3,8 @@
 #include "account/CompanyProfileMainActivity.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 
 #include <QDir>
@@ -35,8 +35,9 @@ class tst_CompanyPictureUpload : public QObject
 
     CompanyProfileMainActivity *open()
     {
-        f->fake().reply("users", "getCompanyDetails",
-                        {{"status", 1}, {"serverUrl", f->fake().baseUrl()}, {"arrData", QJsonArray{companytest::company()}}});
+        f->fake().reply(
+            "users", "getCompanyDetails",
+            {{"status", 1}, {"serverUrl", f->fake().baseUrl()}, {"arrData", QJsonArray{companytest::company()}}});
         auto *screen = companytest::pushProfile(*f, opener);
         if (!QTest::qWaitFor([screen] { return screen->canSave(); }))
             return nullptr;
@@ -100,9 +101,15 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("updateProfilePic"));
         const auto sent = f->fake().last("updateProfilePic");
         QVERIFY(sent.contentType.startsWith("multipart/form-data"));
-        QCOMPARE(sent.fields, (Form{{"deviceType", "4"}, {"deviceId", "machine-7"}, {"sessionToken", "validated-token-1"},
-                                    {"userId", "77"}, {"option", "updateProfilePic"}, {"appVersion", "2.0.0"},
-                                    {"company_id", "13"}, {"unit_id", "5"}}));
+        QCOMPARE(sent.fields,
+                 (Form{{"deviceType", "4"},
+                       {"deviceId", "machine-7"},
+                       {"sessionToken", "validated-token-1"},
+                       {"userId", "77"},
+                       {"option", "updateProfilePic"},
+                       {"appVersion", "2.0.0"},
+                       {"company_id", "13"},
+                       {"unit_id", "5"}}));
         QCOMPARE(sent.parts.size(), 9);
         const auto part = sent.parts.last();
         QCOMPARE(part.name, QStringLiteral("file"));
@@ -125,10 +132,12 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("message");
         const QString fallback = "The picture could not be uploaded. Please try again.";
-        QTest::newRow("refused with message") << FakeReply::json({{"status", 0}, {"message", "File too large"}}) << "File too large";
+        QTest::newRow("refused with message")
+            << FakeReply::json({{"status", 0}, {"message", "File too large"}}) << "File too large";
         QTest::newRow("refused without message") << FakeReply::json({{"status", 0}}) << fallback;
         QTest::newRow("other status") << FakeReply::json({{"status", 5}, {"profilePic", "images/x.png"}}) << fallback;
-        QTest::newRow("HTTP 500 saying 1") << FakeReply::json({{"status", 1}, {"profilePic", "images/x.png"}}, 500) << fallback;
+        QTest::newRow("HTTP 500 saying 1")
+            << FakeReply::json({{"status", 1}, {"profilePic", "images/x.png"}}, 500) << fallback;
         QTest::newRow("not JSON") << FakeReply::raw("<html>oops</html>") << fallback;
         QTest::newRow("no path") << FakeReply::json({{"status", 1}}) << fallback;
         QTest::newRow("no answer in time") << FakeReply::held() << fallback;
@@ -166,7 +175,8 @@ private Q_SLOTS:
     void fullViewOfAPictureNotUploaded()
     {
         QVERIFY(open());
-        f->fake().script("users", "updateProfilePic", FakeReply::held({{"status", 1}, {"profilePic", "images/new.png"}}));
+        f->fake().script("users", "updateProfilePic",
+                         FakeReply::held({{"status", 1}, {"profilePic", "images/new.png"}}));
         QVERIFY(pick());
         QVERIFY(f->fake().waitForRequest("updateProfilePic"));
         QVERIFY(f->waitForTop("CompanyProfileMainActivity"));
@@ -207,7 +217,8 @@ private Q_SLOTS:
     void replyAfterTheScreenClosedChangesNothing()
     {
         QVERIFY(open());
-        f->fake().script("users", "updateProfilePic", FakeReply::held({{"status", 1}, {"profilePic", "images/new.png"}}));
+        f->fake().script("users", "updateProfilePic",
+                         FakeReply::held({{"status", 1}, {"profilePic", "images/new.png"}}));
         QVERIFY(pick());
         QVERIFY(f->fake().waitForRequest("updateProfilePic"));
         QVERIFY(f->waitForTop("CompanyProfileMainActivity"));
@@ -223,8 +234,10 @@ private Q_SLOTS:
     void onlyTheLatestPickCounts()
     {
         QVERIFY(open());
-        f->fake().script("users", "updateProfilePic", FakeReply::json({{"status", 1}, {"profilePic", "images/first.png"}}).after(150));
-        f->fake().script("users", "updateProfilePic", FakeReply::json({{"status", 1}, {"profilePic", "images/new.png"}}));
+        f->fake().script("users", "updateProfilePic",
+                         FakeReply::json({{"status", 1}, {"profilePic", "images/first.png"}}).after(150));
+        f->fake().script("users", "updateProfilePic",
+                         FakeReply::json({{"status", 1}, {"profilePic", "images/new.png"}}));
         QVERIFY(pick());
         QVERIFY(f->fake().waitForRequest("updateProfilePic"));
         QVERIFY(f->waitForTop("CompanyProfileMainActivity"));

@@ -4,9 +4,9 @@
 #include "account/MasterDataCountryStateDialog.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 
 #include <QLabel>
@@ -105,8 +105,13 @@ private Q_SLOTS:
         auto *screen = open();
         QVERIFY(screen);
         QCOMPARE(f->fake().last("getCompanyDetails").fields,
-                 (Form{{"option", "getCompanyDetails"}, {"userId", "77"}, {"deviceType", "4"}, {"deviceId", "machine-7"},
-                       {"sessionToken", "validated-token-1"}, {"company_id", "12"}, {"unit_id", "5"}}));
+                 (Form{{"option", "getCompanyDetails"},
+                       {"userId", "77"},
+                       {"deviceType", "4"},
+                       {"deviceId", "machine-7"},
+                       {"sessionToken", "validated-token-1"},
+                       {"company_id", "12"},
+                       {"unit_id", "5"}}));
         QCOMPARE(edit("businessNameField")->text(), QStringLiteral("Shree Ganesh Mills"));
         QCOMPARE(edit("areaField")->text(), QStringLiteral("Plot 42"));
         QCOMPARE(edit("pinCodeField")->text(), QStringLiteral("394221"));
@@ -116,7 +121,8 @@ private Q_SLOTS:
         QCOMPARE(edit("mobileField")->text(), QStringLiteral("9876543210"));
         QVERIFY(edit("mobileField")->isReadOnly());
         // The stored values show whole, none selected, the caret at the end (the focused name too).
-        for (const char *name : {"businessNameField", "areaField", "pinCodeField", "cityField", "emailField", "gstField"}) {
+        for (const char *name :
+             {"businessNameField", "areaField", "pinCodeField", "cityField", "emailField", "gstField"}) {
             QLineEdit *e = edit(QLatin1String(name));
             QVERIFY2(!e->hasSelectedText(), name);
             QCOMPARE(e->cursorPosition(), e->text().size());
@@ -157,7 +163,8 @@ private Q_SLOTS:
         QVERIFY(own);
         QTRY_VERIFY(own->isVisible());
         QWidget *bar = find("companyProfileBar");
-        QVERIFY(!QRect(own->mapTo(screen, QPoint(0, 0)), own->size()).intersects(QRect(bar->mapTo(screen, QPoint(0, 0)), bar->size())));
+        QVERIFY(!QRect(own->mapTo(screen, QPoint(0, 0)), own->size())
+                     .intersects(QRect(bar->mapTo(screen, QPoint(0, 0)), bar->size())));
         QVERIFY(windowLoader());
         QVERIFY(!windowLoader()->isVisible());
         QVERIFY(!core::LoaderController::instance().isLoading());
@@ -191,11 +198,22 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([this] { return !popped.isEmpty(); }));
         QCOMPARE(popped, QList<QVariant>{true});
         QCOMPARE(f->fake().last("updateCompanyProfile").fields,
-                 (Form{{"option", "updateCompanyProfile"}, {"userId", "77"}, {"deviceType", "4"},
-                       {"deviceId", "machine-7"}, {"sessionToken", "validated-token-1"}, {"company_id", "12"},
-                       {"company_name", "New Weave"}, {"address", "Plot 42"}, {"city", "Surat"}, {"state_id", "12"},
-                       {"zipcode", "394221"}, {"mobile", "9876543210"}, {"phone", "0261-2345678"}, {"email", ""},
-                       {"gst", "24ABCDE1234F1Z5"}, {"unit_id", "5"}}));
+                 (Form{{"option", "updateCompanyProfile"},
+                       {"userId", "77"},
+                       {"deviceType", "4"},
+                       {"deviceId", "machine-7"},
+                       {"sessionToken", "validated-token-1"},
+                       {"company_id", "12"},
+                       {"company_name", "New Weave"},
+                       {"address", "Plot 42"},
+                       {"city", "Surat"},
+                       {"state_id", "12"},
+                       {"zipcode", "394221"},
+                       {"mobile", "9876543210"},
+                       {"phone", "0261-2345678"},
+                       {"email", ""},
+                       {"gst", "24ABCDE1234F1Z5"},
+                       {"unit_id", "5"}}));
         QCOMPARE(opener->paths, QStringList{"images/old.png"});
         QCOMPARE(f->topName(), QStringLiteral("opener"));
     }
@@ -246,16 +264,58 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field"); // empty: the form is sent
         QTest::addColumn<QString>("message");
         const QString gst = "24ABCDE1234F1Z5";
-        QTest::newRow("empty name") << "" << "394221" << "" << gst << "businessName" << "Enter business name";
-        QTest::newRow("spaces only") << "   " << "394221" << "" << gst << "businessName" << "Enter valid business name";
-        QTest::newRow("ampersand from the service") << "Shah & Sons" << "" << "" << "" << "businessName" << "Enter valid business name";
-        QTest::newRow("five-digit pin") << "Mills" << "39422" << "" << gst << "pinCode" << "Enter a valid 6-digit pin code";
-        QTest::newRow("email without a domain part") << "Mills" << "" << "a@b" << "" << "email" << "Enter valid email";
-        QTest::newRow("email with a plus") << "Mills" << "" << "a+b@mail.com" << "" << "email" << "Enter valid email";
-        QTest::newRow("gst with 0 thirteenth") << "Mills" << "" << "" << "24ABCDE1234F0Z5" << "gst" << "Enter valid GST";
-        QTest::newRow("gst too short") << "Mills" << "" << "" << "24ABCDE1234" << "gst" << "Enter valid GST";
-        QTest::newRow("optional fields empty") << "Mills" << "" << "" << "" << "" << "";
-        QTest::newRow("all valid") << "Mills 2" << "394221" << "a.b_c@mail.co" << gst << "" << "";
+        QTest::newRow("empty name") << ""
+                                    << "394221"
+                                    << "" << gst << "businessName"
+                                    << "Enter business name";
+        QTest::newRow("spaces only") << "   "
+                                     << "394221"
+                                     << "" << gst << "businessName"
+                                     << "Enter valid business name";
+        QTest::newRow("ampersand from the service") << "Shah & Sons"
+                                                    << ""
+                                                    << ""
+                                                    << ""
+                                                    << "businessName"
+                                                    << "Enter valid business name";
+        QTest::newRow("five-digit pin") << "Mills"
+                                        << "39422"
+                                        << "" << gst << "pinCode"
+                                        << "Enter a valid 6-digit pin code";
+        QTest::newRow("email without a domain part") << "Mills"
+                                                     << ""
+                                                     << "a@b"
+                                                     << ""
+                                                     << "email"
+                                                     << "Enter valid email";
+        QTest::newRow("email with a plus") << "Mills"
+                                           << ""
+                                           << "a+b@mail.com"
+                                           << ""
+                                           << "email"
+                                           << "Enter valid email";
+        QTest::newRow("gst with 0 thirteenth") << "Mills"
+                                               << ""
+                                               << ""
+                                               << "24ABCDE1234F0Z5"
+                                               << "gst"
+                                               << "Enter valid GST";
+        QTest::newRow("gst too short") << "Mills"
+                                       << ""
+                                       << ""
+                                       << "24ABCDE1234"
+                                       << "gst"
+                                       << "Enter valid GST";
+        QTest::newRow("optional fields empty") << "Mills"
+                                               << ""
+                                               << ""
+                                               << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("all valid") << "Mills 2"
+                                   << "394221"
+                                   << "a.b_c@mail.co" << gst << ""
+                                   << "";
     }
     void fieldChecks()
     {
@@ -317,10 +377,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("iconAfter");
         QTest::addColumn<bool>("tagAfter");
-        QTest::newRow("business name") << "businessName" << "" << true << false;
-        QTest::newRow("pin code") << "pinCode" << "123" << false << true;
-        QTest::newRow("email") << "email" << "bad@" << false << true;
-        QTest::newRow("gst") << "gst" << "24ABCDE1234F0Z5" << true << true;
+        QTest::newRow("business name") << "businessName"
+                                       << "" << true << false;
+        QTest::newRow("pin code") << "pinCode"
+                                  << "123" << false << true;
+        QTest::newRow("email") << "email"
+                               << "bad@" << false << true;
+        QTest::newRow("gst") << "gst"
+                             << "24ABCDE1234F0Z5" << true << true;
     }
     void errorIconTaps()
     {
@@ -380,7 +444,12 @@ private Q_SLOTS:
     void fieldFilters()
     {
         QVERIFY(open());
-        struct Case { const char *field; const char *typed; const char *shown; };
+        struct Case
+        {
+            const char *field;
+            const char *typed;
+            const char *shown;
+        };
         const Case cases[] = {
             {"businessNameField", "mills & co", "Mills  Co"},
             {"cityField", "new delhi1", "New Delhi"},
@@ -401,7 +470,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Company not found"}}) << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Company not found"}})
+                                 << "ShowInformation";
         QTest::newRow("HTTP 500") << FakeReply::raw("<html>", 500) << "ErrorScreen";
         QTest::newRow("not JSON") << FakeReply::raw("{\"status\":") << "ErrorScreen";
     }
@@ -488,8 +558,9 @@ private Q_SLOTS:
     {
         auto *screen = open();
         QVERIFY(screen);
-        f->fake().reply("users", "getCountryStates",
-                        {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"stateId", "22"}, {"name", "Maharashtra"}}}}});
+        f->fake().reply(
+            "users", "getCountryStates",
+            {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"stateId", "22"}, {"name", "Maharashtra"}}}}});
         f->fake().reply("users", "updateCompanyProfile", {{"status", 1}});
         find<QPushButton>("stateBox")->click();
         QVERIFY(f->waitForTop("MasterDataCountryStateDialog"));

@@ -6,7 +6,7 @@
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
+#include "core/ui/dialogs/CommonWidget.h"
 #include "support/AppFixture.h"
 
 #include <QApplication>
@@ -217,8 +217,8 @@ private Q_SLOTS:
         const QString file = dir.filePath("p.png");
         QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
         f->fake().script("images/logo.png", "", FakeReply::raw(testsupport::pngBytes(Qt::blue, 8), 200, "image/png"));
-        auto *page = new FullViewImageActivity({network ? "images/logo.png" : "", f->fake().baseUrl(),
-                                                network ? QString() : file});
+        auto *page = new FullViewImageActivity(
+            {network ? "images/logo.png" : "", f->fake().baseUrl(), network ? QString() : file});
         f->open(page);
         if (network)
             QVERIFY(QTest::qWaitFor([page] { return page->property("networkLoaded").toBool(); }));
@@ -235,7 +235,10 @@ private Q_SLOTS:
         const QPointF middle = view->mapToScene(view->viewport()->rect().center());
         QVERIFY2(std::abs(shown.center().x() - middle.x()) <= 1 && std::abs(shown.center().y() - middle.y()) <= 1,
                  qPrintable(QStringLiteral("picture centred at %1,%2, viewer's middle %3,%4")
-                                .arg(shown.center().x()).arg(shown.center().y()).arg(middle.x()).arg(middle.y())));
+                                .arg(shown.center().x())
+                                .arg(shown.center().y())
+                                .arg(middle.x())
+                                .arg(middle.y())));
     }
 
     void onlyWebAddressesAreFetched_data()

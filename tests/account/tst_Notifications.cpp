@@ -4,10 +4,10 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "support/AppFixture.h"
 #include "support/SampleReply.h"
 #include "support/TestImages.h"
@@ -32,9 +32,15 @@ namespace {
 
 QJsonObject notification(const QString &name, const QString &createdOn = QString())
 {
-    return QJsonObject{{"notificationId", "1"}, {"title", QString("Title of " + name)}, {"comments", QString("About " + name)},
-                       {"seen", "0"}, {"createdOn", createdOn}, {"fullName", name}, {"last_name", "Shah"},
-                       {"profilePic", ""}, {"company_name", "Mills"}};
+    return QJsonObject{{"notificationId", "1"},
+                       {"title", QString("Title of " + name)},
+                       {"comments", QString("About " + name)},
+                       {"seen", "0"},
+                       {"createdOn", createdOn},
+                       {"fullName", name},
+                       {"last_name", "Shah"},
+                       {"profilePic", ""},
+                       {"company_name", "Mills"}};
 }
 
 // `count` notifications named <prefix>0, <prefix>1, ...
@@ -43,8 +49,11 @@ QJsonObject page(const QString &prefix, int count, const QString &serverUrl = QS
     QJsonArray rows;
     for (int i = 0; i < count; ++i)
         rows.append(notification(prefix + QString::number(i)));
-    return QJsonObject{{"status", 1}, {"message", "No notification found"}, {"userId", "77"},
-                       {"serverUrl", serverUrl}, {"allNotifications", rows}};
+    return QJsonObject{{"status", 1},
+                       {"message", "No notification found"},
+                       {"userId", "77"},
+                       {"serverUrl", serverUrl},
+                       {"allNotifications", rows}};
 }
 
 } // namespace
@@ -118,10 +127,16 @@ private Q_SLOTS:
         QVERIFY(open(page("A", 10)));
         const auto r = f->fake().last("getAllNotifications");
         QCOMPARE(r.endpoint, QStringLiteral("notifications"));
-        QCOMPARE(r.fields, (QList<QPair<QString, QString>>{{"option", "getAllNotifications"}, {"userId", "77"},
-                                                          {"deviceType", "4"}, {"deviceId", "123"},
-                                                          {"sessionToken", "validated-token-1"}, {"appVersion", "2.0.0"},
-                                                          {"page", "0"}, {"company_id", "12"}, {"unit_id", "5"}}));
+        QCOMPARE(r.fields,
+                 (QList<QPair<QString, QString>>{{"option", "getAllNotifications"},
+                                                 {"userId", "77"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "123"},
+                                                 {"sessionToken", "validated-token-1"},
+                                                 {"appVersion", "2.0.0"},
+                                                 {"page", "0"},
+                                                 {"company_id", "12"},
+                                                 {"unit_id", "5"}}));
         QCOMPARE(f->find<QLabel>("title")->text(), QStringLiteral("Notifications"));
         QCOMPARE(shown(), 10);
         QCOMPARE(name(0), QStringLiteral("A0 Shah"));
@@ -208,11 +223,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("top");
-        QTest::newRow("status 0") << "status0" << "ShowInformation";
-        QTest::newRow("HTTP 500") << "http500" << "ErrorScreen";
-        QTest::newRow("not JSON") << "html" << "ErrorScreen";
-        QTest::newRow("rows not a list") << "badRows" << "ErrorScreen";
-        QTest::newRow("offline") << "offline" << "NoInternetConformationDialog";
+        QTest::newRow("status 0") << "status0"
+                                  << "ShowInformation";
+        QTest::newRow("HTTP 500") << "http500"
+                                  << "ErrorScreen";
+        QTest::newRow("not JSON") << "html"
+                                  << "ErrorScreen";
+        QTest::newRow("rows not a list") << "badRows"
+                                         << "ErrorScreen";
+        QTest::newRow("offline") << "offline"
+                                 << "NoInternetConformationDialog";
     }
     void failedPageIsAskedAgain()
     {
@@ -233,7 +253,8 @@ private Q_SLOTS:
         scrollToEnd();
         QVERIFY(f->waitForTop(top));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        QVERIFY(!f->find<QProgressBar>("loaderRow") || !screen->findChild<QProgressBar *>("loaderRow")->isVisibleTo(screen));
+        QVERIFY(!f->find<QProgressBar>("loaderRow") ||
+                !screen->findChild<QProgressBar *>("loaderRow")->isVisibleTo(screen));
         if (answer == "status0")
             QCOMPARE(f->find<QLabel>("informationMessage")->text(), QStringLiteral("Try again later"));
         f->env().setOnline(true);
@@ -289,17 +310,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("time");
         const QString ninetyMinutesAgo =
             QDateTime::currentDateTime().addSecs(-90 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QTest::newRow("comments and a time") << "Beam B-17 loaded" << ninetyMinutesAgo << "Beam B-17 loaded" << "1 hour ago";
-        QTest::newRow("no comments: the title") << "" << ninetyMinutesAgo << "Loaded" << "1 hour ago";
-        QTest::newRow("no time") << "x" << "" << "x" << "";
-        QTest::newRow("a time that does not read") << "x" << "31/31/2026" << "x" << "-";
+        QTest::newRow("comments and a time") << "Beam B-17 loaded" << ninetyMinutesAgo << "Beam B-17 loaded"
+                                             << "1 hour ago";
+        QTest::newRow("no comments: the title") << "" << ninetyMinutesAgo << "Loaded"
+                                                << "1 hour ago";
+        QTest::newRow("no time") << "x"
+                                 << ""
+                                 << "x"
+                                 << "";
+        QTest::newRow("a time that does not read") << "x"
+                                                   << "31/31/2026"
+                                                   << "x"
+                                                   << "-";
     }
     void rowTexts()
     {
         QFETCH(QString, comments);
         QFETCH(QString, createdOn);
-        QJsonObject row{{"title", "Loaded"}, {"comments", comments}, {"createdOn", createdOn},
-                        {"fullName", "Imran"}, {"last_name", ""}};
+        QJsonObject row{{"title", "Loaded"},
+                        {"comments", comments},
+                        {"createdOn", createdOn},
+                        {"fullName", "Imran"},
+                        {"last_name", ""}};
         QVERIFY(open({{"status", 1}, {"allNotifications", QJsonArray{row}}}));
         QCOMPARE(name(0), QStringLiteral("Imran "));
         QTEST(f->find<QLabel>("text_0")->text(), "text");
@@ -338,8 +370,7 @@ private Q_SLOTS:
     // The sender's picture replaces the placeholder once it has come.
     void senderPicture()
     {
-        f->fake().script("pics/a.png", QString(),
-                         FakeReply::raw(testsupport::pngBytes(Qt::red), 200, "image/png"));
+        f->fake().script("pics/a.png", QString(), FakeReply::raw(testsupport::pngBytes(Qt::red), 200, "image/png"));
         QJsonObject reply = page("A", 2, f->fake().baseUrl() + "pics/");
         QJsonArray rows = reply.value("allNotifications").toArray();
         QJsonObject first = rows.at(0).toObject();

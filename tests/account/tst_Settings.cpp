@@ -1,8 +1,8 @@
 #include "account/SettingsActivity.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "support/SampleReply.h"
 #include "support/SignedIn.h"
@@ -30,8 +30,8 @@ QJsonObject settingsReply(const QJsonValue &arrData)
 
 QJsonArray oneRow(const QJsonValue &type)
 {
-    return QJsonArray{QJsonObject{{"settingId", "3"}, {"user_id", "77"}, {"company_id", "12"}, {"unit_id", "5"},
-                                  {"job_card_type", type}}};
+    return QJsonArray{QJsonObject{
+        {"settingId", "3"}, {"user_id", "77"}, {"company_id", "12"}, {"unit_id", "5"}, {"job_card_type", type}}};
 }
 
 } // namespace
@@ -78,10 +78,7 @@ private Q_SLOTS:
     {
         core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
     }
-    void init()
-    {
-        f = testsupport::signedIn("5");
-    }
+    void init() { f = testsupport::signedIn("5"); }
     void cleanup() { f.reset(); }
 
     void readsTheSettingsOnOpening()
@@ -91,10 +88,15 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("getSettings"));
         const auto r = f->fake().last("getSettings");
         QCOMPARE(r.endpoint, QStringLiteral("users"));
-        QCOMPARE(r.fields, (QList<QPair<QString, QString>>{{"option", "getSettings"}, {"userId", "77"},
-                                                          {"deviceType", "4"}, {"deviceId", "machine-7"},
-                                                          {"sessionToken", "validated-token-1"}, {"company_id", "12"},
-                                                          {"unit_id", "5"}, {"appVersion", "2.0.0"}}));
+        QCOMPARE(r.fields,
+                 (QList<QPair<QString, QString>>{{"option", "getSettings"},
+                                                 {"userId", "77"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "machine-7"},
+                                                 {"sessionToken", "validated-token-1"},
+                                                 {"company_id", "12"},
+                                                 {"unit_id", "5"},
+                                                 {"appVersion", "2.0.0"}}));
         QCOMPARE(f->find<QLabel>("title")->text(), QStringLiteral("Settings"));
         // The section is closed until it is tapped.
         auto *options = f->find<QWidget>("jobCardOptions");
@@ -119,7 +121,8 @@ private Q_SLOTS:
         QTest::newRow("standalone") << settingsReply(oneRow("2")) << SettingsActivity::standalone << false;
         QTest::newRow("standalone as a number") << settingsReply(oneRow(2)) << SettingsActivity::standalone << false;
         QTest::newRow("open") << settingsReply(oneRow("0")) << QString() << true;
-        QTest::newRow("one object, not a list") << settingsReply(QJsonObject{{"job_card_type", "1"}}) << SettingsActivity::itemWise << false;
+        QTest::newRow("one object, not a list")
+            << settingsReply(QJsonObject{{"job_card_type", "1"}}) << SettingsActivity::itemWise << false;
         QTest::newRow("one open object") << settingsReply(QJsonObject{{"job_card_type", "0"}}) << QString() << true;
         QTest::newRow("no rows") << settingsReply(QJsonArray{}) << QString() << false;
         QTest::newRow("no arrData") << settingsReply(QJsonValue::Undefined) << QString() << false;
@@ -162,9 +165,14 @@ private Q_SLOTS:
         QCOMPARE(marked(), SettingsActivity::standalone); // at once, before any reply
         QVERIFY(f->fake().waitForRequest("updateSettings"));
         QCOMPARE(f->fake().last("updateSettings").fields,
-                 (QList<QPair<QString, QString>>{{"option", "updateSettings"}, {"userId", "77"}, {"deviceType", "4"},
-                                                 {"deviceId", "machine-7"}, {"sessionToken", "validated-token-1"},
-                                                 {"company_id", "12"}, {"unit_id", "5"}, {"appVersion", "2.0.0"},
+                 (QList<QPair<QString, QString>>{{"option", "updateSettings"},
+                                                 {"userId", "77"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "machine-7"},
+                                                 {"sessionToken", "validated-token-1"},
+                                                 {"company_id", "12"},
+                                                 {"unit_id", "5"},
+                                                 {"appVersion", "2.0.0"},
                                                  {"job_card_type", "2"}}));
         QVERIFY(f->fake().waitForRequest("getSettings", 2));
         QTRY_COMPARE(screen->jobCardType(), QStringLiteral("2"));
@@ -259,11 +267,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("top");
-        QTest::newRow("status 0") << "status0" << "ShowInformation";
-        QTest::newRow("status 2") << "status2" << "placeholder:Login";
-        QTest::newRow("HTTP 500") << "http500" << "ErrorScreen";
-        QTest::newRow("not JSON") << "html" << "ErrorScreen";
-        QTest::newRow("a status that is not a number") << "badStatus" << "ErrorScreen";
+        QTest::newRow("status 0") << "status0"
+                                  << "ShowInformation";
+        QTest::newRow("status 2") << "status2"
+                                  << "placeholder:Login";
+        QTest::newRow("HTTP 500") << "http500"
+                                  << "ErrorScreen";
+        QTest::newRow("not JSON") << "html"
+                                  << "ErrorScreen";
+        QTest::newRow("a status that is not a number") << "badStatus"
+                                                       << "ErrorScreen";
     }
     void failures()
     {

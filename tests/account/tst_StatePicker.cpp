@@ -3,10 +3,10 @@
 #include "account/MasterDataCountryStateDialog.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/theme/Theme.h"
 #include "support/AppFixture.h"
 
 #include <QApplication>
@@ -90,9 +90,15 @@ private Q_SLOTS:
         auto *dialog = open(FakeReply::json(states({"Gujarat", "Goa"})).after(40));
         QVERIFY(dialog);
         QCOMPARE(f->fake().last("getCountryStates").fields,
-                 (Form{{"option", "getCountryStates"}, {"userId", "77"}, {"deviceType", "4"}, {"deviceId", "machine-7"},
-                       {"sessionToken", "validated-token-1"}, {"company_id", "12"}, {"country_id", "101"},
-                       {"searchText", ""}, {"unit_id", "5"}}));
+                 (Form{{"option", "getCountryStates"},
+                       {"userId", "77"},
+                       {"deviceType", "4"},
+                       {"deviceId", "machine-7"},
+                       {"sessionToken", "validated-token-1"},
+                       {"company_id", "12"},
+                       {"country_id", "101"},
+                       {"searchText", ""},
+                       {"unit_id", "5"}}));
         // Nothing has arrived yet: no "No Data Available".
         QVERIFY(!noData()->isVisible());
         QVERIFY(QTest::qWaitFor([this] { return list()->count() == 2; }));

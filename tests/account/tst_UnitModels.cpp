@@ -23,8 +23,9 @@ core::Session session()
 
 using Fields = QList<QPair<QString, QString>>;
 
-const Fields kCompany{{"userId", "77"}, {"deviceType", "4"}, {"deviceId", "dev-1"}, {"sessionToken", "token-123456"},
-                      {"company_id", "12"}, {"appVersion", "2.0.0"}};
+const Fields kCompany{{"userId", "77"},      {"deviceType", "4"},
+                      {"deviceId", "dev-1"}, {"sessionToken", "token-123456"},
+                      {"company_id", "12"},  {"appVersion", "2.0.0"}};
 
 Fields withOption(const QString &option, const Fields &rest)
 {
@@ -46,16 +47,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<Fields>("expected");
-        QTest::newRow("saveUnit") << "saveUnit"
-                                  << withOption("saveUnit", kCompany + Fields{{"name", "Main Unit"}, {"khata_type", "6"},
-                                                                              {"fromSignUp", "1"}});
+        QTest::newRow("saveUnit")
+            << "saveUnit"
+            << withOption("saveUnit",
+                          kCompany + Fields{{"name", "Main Unit"}, {"khata_type", "6"}, {"fromSignUp", "1"}});
         QTest::newRow("getUnits") << "getUnits" << withOption("getUnits", kCompany);
         QTest::newRow("getKhataTypes") << "getKhataTypes" << withOption("getKhataTypes", kCompany);
-        QTest::newRow("changeUnit") << "changeUnit"
-                                    << Fields{{"option", "changeUnit"}, {"userId", "77"}, {"deviceType", "4"},
-                                              {"deviceId", "dev-1"}, {"sessionToken", "token-123456"},
-                                              {"pushKey", "player-1"}, {"company_id", "12"}, {"unit_id", "9"},
-                                              {"appVersion", "2.0.0"}};
+        QTest::newRow("changeUnit") << "changeUnit" << Fields{{"option", "changeUnit"},
+                                                              {"userId", "77"},
+                                                              {"deviceType", "4"},
+                                                              {"deviceId", "dev-1"},
+                                                              {"sessionToken", "token-123456"},
+                                                              {"pushKey", "player-1"},
+                                                              {"company_id", "12"},
+                                                              {"unit_id", "9"},
+                                                              {"appVersion", "2.0.0"}};
     }
     void forms()
     {
@@ -78,11 +84,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("emptied");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("company id") << "company" << "company_id can't be null";
-        QTest::newRow("session token") << "token" << "sessionToken can't be null";
-        QTest::newRow("unit name") << "name" << "name can't be null";
-        QTest::newRow("khata type") << "khata" << "khata_type can't be null";
-        QTest::newRow("fromSignUp") << "fromSignUp" << "fromSignUp can't be null";
+        QTest::newRow("company id") << "company"
+                                    << "company_id can't be null";
+        QTest::newRow("session token") << "token"
+                                       << "sessionToken can't be null";
+        QTest::newRow("unit name") << "name"
+                                   << "name can't be null";
+        QTest::newRow("khata type") << "khata"
+                                    << "khata_type can't be null";
+        QTest::newRow("fromSignUp") << "fromSignUp"
+                                    << "fromSignUp can't be null";
     }
     void refusals()
     {

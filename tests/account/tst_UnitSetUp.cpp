@@ -4,9 +4,9 @@
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "support/SignedIn.h"
 
@@ -25,17 +25,18 @@ using Fields = QList<QPair<QString, QString>>;
 
 namespace {
 
-const QJsonObject kKhataTypes{{"status", 1},
-                              {"message", "No khata types"},
-                              {"arrData", QJsonArray{QJsonObject{{"id", "1"}, {"name", "General"}},
-                                                     QJsonObject{{"id", "6"}, {"name", "Warping"}}}},
-                              {"arrPermissions", QJsonArray{QJsonObject{{"add_permission", "0"},
-                                                                        {"edit_permission", "0"},
-                                                                        {"delete_permission", "0"},
-                                                                        {"view_permission", "0"}}}}};
+const QJsonObject kKhataTypes{
+    {"status", 1},
+    {"message", "No khata types"},
+    {"arrData",
+     QJsonArray{QJsonObject{{"id", "1"}, {"name", "General"}}, QJsonObject{{"id", "6"}, {"name", "Warping"}}}},
+    {"arrPermissions",
+     QJsonArray{QJsonObject{
+         {"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"}, {"view_permission", "0"}}}}};
 
-const Fields kSession{{"userId", "77"}, {"deviceType", "4"}, {"deviceId", "machine-7"},
-                      {"sessionToken", "validated-token-1"}, {"company_id", "12"}, {"appVersion", "2.0.0"}};
+const Fields kSession{{"userId", "77"},          {"deviceType", "4"},
+                      {"deviceId", "machine-7"}, {"sessionToken", "validated-token-1"},
+                      {"company_id", "12"},      {"appVersion", "2.0.0"}};
 
 // Records what the khata type picker hands back.
 class Opener : public QObject, public account::KhataTypeListingDialogInterface
@@ -83,8 +84,8 @@ class tst_UnitSetUp : public QObject
     {
         f->fake().reply("users", "getKhataTypes", kKhataTypes);
         click(khataBox());
-        if (!f->waitForTop("KhataTypeListingDialog")
-            || !QTest::qWaitFor([this, index] { return f->find<QWidget>(QStringLiteral("rowName_%1").arg(index)); }))
+        if (!f->waitForTop("KhataTypeListingDialog") ||
+            !QTest::qWaitFor([this, index] { return f->find<QWidget>(QStringLiteral("rowName_%1").arg(index)); }))
             return false;
         click(f->find<QWidget>(QStringLiteral("rowName_%1").arg(index)));
         return QTest::qWaitFor([this] { return f->topName() != QLatin1String("KhataTypeListingDialog"); });
@@ -92,10 +93,7 @@ class tst_UnitSetUp : public QObject
     void pressSelect() { click(f->find<QPushButton>("selectButton")); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        testsupport::registerPlaceholderRoutes();
-    }
+    void initTestCase() { testsupport::registerPlaceholderRoutes(); }
     void init()
     {
         f = testsupport::signedIn("8");
@@ -119,8 +117,8 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Dashboard"));
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->fake().last("saveUnit").fields,
-                 (Fields{{"option", "saveUnit"}} + kSession
-                  + Fields{{"name", "Main shed. West"}, {"khata_type", "6"}, {"fromSignUp", "1"}}));
+                 (Fields{{"option", "saveUnit"}} + kSession +
+                  Fields{{"name", "Main shed. West"}, {"khata_type", "6"}, {"fromSignUp", "1"}}));
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("31"));
         QCOMPARE(AppPreferences::getUnitName(), QStringLiteral("  Main shed. West  ")); // as typed
         QCOMPARE(AppPreferences::getKhataId(), QStringLiteral("6"));
@@ -171,7 +169,8 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Unit exists"}}) << false << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Unit exists"}}) << false
+                                 << "ShowInformation";
         QTest::newRow("session ended") << FakeReply::json({{"status", 2}}) << false << "placeholder:Login";
         QTest::newRow("HTTP 500") << FakeReply::raw("error", 500) << false << "ErrorScreen";
         QTest::newRow("not JSON") << FakeReply::raw("<html>") << false << "ErrorScreen";
@@ -329,7 +328,8 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "No access"}}) << false << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "No access"}}) << false
+                                 << "ShowInformation";
         QTest::newRow("session ended") << FakeReply::json({{"status", 2}}) << false << "placeholder:Login";
         QTest::newRow("HTTP 502") << FakeReply::raw("bad gateway", 502) << false << "ErrorScreen";
         QTest::newRow("offline") << FakeReply::json(kKhataTypes) << true << "NoInternetConformationDialog";
@@ -367,8 +367,8 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Units"));
         QCOMPARE(popped, QVariant(true));
         QCOMPARE(f->fake().last("saveUnit").fields,
-                 (Fields{{"option", "saveUnit"}} + kSession
-                  + Fields{{"name", "Loom shed two"}, {"khata_type", "1"}, {"fromSignUp", "0"}}));
+                 (Fields{{"option", "saveUnit"}} + kSession +
+                  Fields{{"name", "Loom shed two"}, {"khata_type", "1"}, {"fromSignUp", "0"}}));
         // Adding a unit does not change the current one.
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("8"));
         QCOMPARE(AppPreferences::getUnitName(), QStringLiteral("Old Shed"));

@@ -5,10 +5,10 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "support/SignedIn.h"
 
@@ -29,8 +29,9 @@ namespace {
 
 QJsonObject unit(const char *id, const char *name, const char *khata, const char *khataName)
 {
-    return {{"id", id}, {"user_id", "77"}, {"company_id", "12"}, {"khata_type", khata}, {"name", name},
-            {"khata_type_name", khataName}};
+    return {{"id", id},           {"user_id", "77"},
+            {"company_id", "12"}, {"khata_type", khata},
+            {"name", name},       {"khata_type_name", khataName}};
 }
 
 QJsonObject unitsReply(const QJsonArray &rows, const QString &view = "0")
@@ -38,8 +39,11 @@ QJsonObject unitsReply(const QJsonArray &rows, const QString &view = "0")
     return {{"status", 1},
             {"message", "No units found"},
             {"arrData", rows},
-            {"arrPermissions", QJsonArray{QJsonObject{{"add_permission", "0"}, {"edit_permission", "0"},
-                                                      {"delete_permission", "0"}, {"view_permission", view}}}}};
+            {"arrPermissions",
+             QJsonArray{QJsonObject{{"add_permission", "0"},
+                                    {"edit_permission", "0"},
+                                    {"delete_permission", "0"},
+                                    {"view_permission", view}}}}};
 }
 
 const QJsonArray kUnits{unit("7", "Main Shed", "1", "General"), unit("8", "Warping Shed", "6", "Warping"),
@@ -89,8 +93,8 @@ class tst_UnitSwitching : public QObject
         core::Navigator::PopupOptions options;
         options.barrierDismissible = true;
         f->nav()->pushPopup(dialog, options, [this](const QVariant &v) { popped = v; });
-        if (!f->fake().waitForRequest("getUnits")
-            || !QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
+        if (!f->fake().waitForRequest("getUnits") ||
+            !QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
             return nullptr;
         return dialog;
     }
@@ -126,10 +130,7 @@ class tst_UnitSwitching : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        testsupport::registerPlaceholderRoutes();
-    }
+    void initTestCase() { testsupport::registerPlaceholderRoutes(); }
     void init()
     {
         f = testsupport::signedIn("8");
@@ -144,8 +145,13 @@ private Q_SLOTS:
     {
         QVERIFY(openSwitcher());
         QCOMPARE(f->fake().last("getUnits").fields,
-                 (Fields{{"option", "getUnits"}, {"userId", "77"}, {"deviceType", "4"}, {"deviceId", "machine-7"},
-                         {"sessionToken", "validated-token-1"}, {"company_id", "12"}, {"appVersion", "2.0.0"}}));
+                 (Fields{{"option", "getUnits"},
+                         {"userId", "77"},
+                         {"deviceType", "4"},
+                         {"deviceId", "machine-7"},
+                         {"sessionToken", "validated-token-1"},
+                         {"company_id", "12"},
+                         {"appVersion", "2.0.0"}}));
         QCOMPARE(f->find<QLabel>("title")->text(), QStringLiteral("Units"));
         QCOMPARE(f->find<QLabel>("rowName_0")->text(), QStringLiteral("Main Shed (General)"));
         QCOMPARE(f->find<QLabel>("rowName_2")->text(), QStringLiteral("Saree Unit (Saree / Cut)"));
@@ -190,7 +196,8 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "No access"}}) << false << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "No access"}}) << false
+                                 << "ShowInformation";
         QTest::newRow("session ended") << FakeReply::json({{"status", 2}}) << false << "placeholder:Login";
         QTest::newRow("HTTP 404") << FakeReply::raw("not found", 404) << false << "ErrorScreen";
         QTest::newRow("offline") << FakeReply::json(unitsReply(kUnits)) << true << "NoInternetConformationDialog";
@@ -233,9 +240,15 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Dashboard"));
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->fake().last("changeUnit").fields,
-                 (Fields{{"option", "changeUnit"}, {"userId", "77"}, {"deviceType", "4"}, {"deviceId", "machine-7"},
-                         {"sessionToken", "validated-token-1"}, {"pushKey", "player-3"}, {"company_id", "12"},
-                         {"unit_id", "9"}, {"appVersion", "2.0.0"}}));
+                 (Fields{{"option", "changeUnit"},
+                         {"userId", "77"},
+                         {"deviceType", "4"},
+                         {"deviceId", "machine-7"},
+                         {"sessionToken", "validated-token-1"},
+                         {"pushKey", "player-3"},
+                         {"company_id", "12"},
+                         {"unit_id", "9"},
+                         {"appVersion", "2.0.0"}}));
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("9"));
         QCOMPARE(AppPreferences::getUnitName(), QStringLiteral("Saree Unit"));
         QCOMPARE(AppPreferences::getKhataId(), QStringLiteral("3"));
@@ -381,8 +394,9 @@ private Q_SLOTS:
         auto *add = openFilledAddDialog();
         QVERIFY(add);
         f->fake().script("users", "saveUnit", FakeReply::held({{"status", 1}, {"unit_id", "10"}}));
-        f->fake().reply("users", "getUnits",
-                        unitsReply({unit("8", "Warping Shed", "6", "Warping"), unit("10", "New Unit", "3", "Saree / Cut")}));
+        f->fake().reply(
+            "users", "getUnits",
+            unitsReply({unit("8", "Warping Shed", "6", "Warping"), unit("10", "New Unit", "3", "Saree / Cut")}));
         click(add->findChild<QPushButton *>("saveButton"));
         QVERIFY(f->fake().waitForRequest("saveUnit"));
         if (timedOut) {
@@ -430,8 +444,9 @@ private Q_SLOTS:
         auto *add = openFilledAddDialog();
         QVERIFY(add);
         f->fake().reply("users", "saveUnit", {{"status", 1}, {"unit_id", "10"}});
-        f->fake().reply("users", "getUnits",
-                        unitsReply({unit("8", "Warping Shed", "6", "Warping"), unit("10", "New Unit", "3", "Saree / Cut")}));
+        f->fake().reply(
+            "users", "getUnits",
+            unitsReply({unit("8", "Warping Shed", "6", "Warping"), unit("10", "New Unit", "3", "Saree / Cut")}));
         click(add->findChild<QPushButton *>("saveButton"));
         QVERIFY(f->fake().waitForRequest("getUnits", 2));
         QVERIFY(f->waitForTop("UnitsListingDialog"));

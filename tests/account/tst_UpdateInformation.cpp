@@ -2,8 +2,8 @@
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "support/SignedIn.h"
 
@@ -35,10 +35,7 @@ class tst_UpdateInformation : public QObject
     void save() const { f->find<QPushButton>("saveButton")->click(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        testsupport::registerPlaceholderRoutes();
-    }
+    void initTestCase() { testsupport::registerPlaceholderRoutes(); }
     void init()
     {
         f = testsupport::signedIn("5");
@@ -56,11 +53,16 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Dashboard"));
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->fake().last("updateUserLoginData").fields,
-                 (QList<QPair<QString, QString>>{{"option", "updateUserLoginData"}, {"deviceType", "4"},
-                                                 {"deviceId", "123"}, {"userId", "77"},
-                                                 {"sessionToken", "validated-token-1"}, {"appVersion", "2.0.0"},
-                                                 {"company_id", "12"}, {"first_name", "Ravi Kumar"},
-                                                 {"last_name", ""}, {"unit_id", "5"}}));
+                 (QList<QPair<QString, QString>>{{"option", "updateUserLoginData"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "123"},
+                                                 {"userId", "77"},
+                                                 {"sessionToken", "validated-token-1"},
+                                                 {"appVersion", "2.0.0"},
+                                                 {"company_id", "12"},
+                                                 {"first_name", "Ravi Kumar"},
+                                                 {"last_name", ""},
+                                                 {"unit_id", "5"}}));
         QCOMPARE(AppPreferences::getFirstName(), QStringLiteral("Ravi Kumar"));
         QCOMPARE(AppPreferences::getLastName(), QString());
         QVERIFY(!AppPreferences::contains("loginSignup"));
@@ -71,11 +73,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // empty: sent
-        QTest::newRow("empty") << "" << "Enter first name";
-        QTest::newRow("spaces only") << "   " << "Enter valid first name";
-        QTest::newRow("other characters") << "Ravi@home" << "Enter valid first name";
-        QTest::newRow("digits, dash and underscore") << "Ravi_2-K" << "";
-        QTest::newRow("twenty-five characters") << "Abcdefghijklmnopqrstuvwxy" << "";
+        QTest::newRow("empty") << ""
+                               << "Enter first name";
+        QTest::newRow("spaces only") << "   "
+                                     << "Enter valid first name";
+        QTest::newRow("other characters") << "Ravi@home"
+                                          << "Enter valid first name";
+        QTest::newRow("digits, dash and underscore") << "Ravi_2-K"
+                                                     << "";
+        QTest::newRow("twenty-five characters") << "Abcdefghijklmnopqrstuvwxy"
+                                                << "";
     }
     void firstName()
     {
@@ -148,7 +155,8 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Name not allowed"}}) << false << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Name not allowed"}}) << false
+                                 << "ShowInformation";
         QTest::newRow("session ended") << FakeReply::json({{"status", 2}}) << false << "placeholder:Login";
         QTest::newRow("HTTP 500") << FakeReply::raw("error", 500) << false << "ErrorScreen";
         QTest::newRow("offline") << FakeReply::json({{"status", 1}}) << true << "NoInternetConformationDialog";

@@ -5,11 +5,11 @@
 #include "core/nav/Navigator.h"
 #include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LogoutDialog.h"
-#include "core/ui/ShowInformation.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/dialogs/LogoutDialog.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
@@ -103,14 +103,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("sessionKept");
         const QString valid = QStringLiteral("token-of-11");
-        QTest::newRow("force login keeps the session") << true << valid << true << "0" << "3" << "LoginPage" << true;
-        QTest::newRow("no token") << false << "" << true << "0" << "3" << "LoginPage" << false;
-        QTest::newRow("10 characters") << false << "0123456789" << true << "0" << "3" << "LoginPage" << false;
-        QTest::newRow("offline ends the session") << false << valid << false << "0" << "3" << "LoginPage" << false;
-        QTest::newRow("update info first") << false << valid << true << "1" << "3" << "UpdateInformationActivity" << true;
-        QTest::newRow("unit pending") << false << valid << true << "0" << "2" << "SelectUnitKhataActivity" << true;
-        QTest::newRow("complete") << false << valid << true << "0" << "3" << "DashboardActivity" << true;
-        QTest::newRow("incomplete") << false << valid << true << "0" << "1" << "LoginPage" << true;
+        QTest::newRow("force login keeps the session") << true << valid << true << "0"
+                                                       << "3"
+                                                       << "LoginPage" << true;
+        QTest::newRow("no token") << false << "" << true << "0"
+                                  << "3"
+                                  << "LoginPage" << false;
+        QTest::newRow("10 characters") << false << "0123456789" << true << "0"
+                                       << "3"
+                                       << "LoginPage" << false;
+        QTest::newRow("offline ends the session") << false << valid << false << "0"
+                                                  << "3"
+                                                  << "LoginPage" << false;
+        QTest::newRow("update info first") << false << valid << true << "1"
+                                           << "3"
+                                           << "UpdateInformationActivity" << true;
+        QTest::newRow("unit pending") << false << valid << true << "0"
+                                      << "2"
+                                      << "SelectUnitKhataActivity" << true;
+        QTest::newRow("complete") << false << valid << true << "0"
+                                  << "3"
+                                  << "DashboardActivity" << true;
+        QTest::newRow("incomplete") << false << valid << true << "0"
+                                    << "1"
+                                    << "LoginPage" << true;
     }
     void splashRouting()
     {
@@ -162,8 +178,9 @@ private Q_SLOTS:
         QTest::keyClick(dialog, Qt::Key_Return); // a second Enter while the first is under way
         QVERIFY(fake->waitForRequest("logout"));
         const auto req = fake->last("logout");
-        QCOMPARE(req.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
-                                          "company_id", "pushKey", "unit_id"}));
+        QCOMPARE(req.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "pushKey",
+                              "unit_id"}));
         QCOMPARE(req.value("pushKey"), QStringLiteral("0"));
         QCOMPARE(req.value("sessionToken"), QStringLiteral("token-of-11"));
         if (status == 1) {

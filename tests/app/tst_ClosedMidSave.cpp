@@ -8,9 +8,9 @@
 #include "core/api/ListReload.h"
 #include "core/api/Road.h"
 #include "core/keyboard/BackKeyHandler.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/ShowInformation.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "support/SingleTapCheck.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
@@ -86,7 +86,8 @@ QList<Form> forms()
     QList<Form> list;
     const QJsonObject saved{{"status", 1}, {"message", "Saved"}};
 
-    list.append({"items: new item", "3",
+    list.append({"items: new item",
+                 "3",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new items::AddItemDialog({}, {.moduleId = "7", .perPickExpense = "0.12"});
                      f.nav->push(d);
@@ -101,9 +102,14 @@ QList<Form> forms()
                      d->backToSetYarnName({"Poly", "11", "250", "75", "", ""}, 0);
                      return d;
                  },
-                 "save", "saveItem", saved, {}, {}});
+                 "save",
+                 "saveItem",
+                 saved,
+                 {},
+                 {}});
 
-    list.append({"items: new yarn", "1",
+    list.append({"items: new yarn",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new items::AddItemDialog({}, {.kind = items::ItemKind::Yarn, .moduleId = "19"});
                      f.nav->pushPopup(d, {});
@@ -111,33 +117,60 @@ QList<Form> forms()
                      type(f.find<QLineEdit>("denier"), "75");
                      return d;
                  },
-                 "save", "saveItem", saved, {}, {}});
+                 "save",
+                 "saveItem",
+                 saved,
+                 {},
+                 {}});
 
-    list.append({"yarn stock: edit entry", "1",
+    list.append({"yarn stock: edit entry",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     const QJsonObject row{{"yarn_stock_id", "55"}, {"user_id", "42"}, {"amount", "120"},
-                                           {"entry_type", "2"}, {"datetime", "2024-03-05 14:07:33"},
-                                           {"datetimefilter", "2024-03-05 14:07:33"}, {"party_name", "Mehta"},
-                                           {"party_id", "8"}, {"quality", "31"}, {"quality_name", "30s Cotton"},
-                                           {"lot_number", "71"}, {"lot_number_name", "LOT-14"}, {"rates", "12"}};
+                     const QJsonObject row{{"yarn_stock_id", "55"},
+                                           {"user_id", "42"},
+                                           {"amount", "120"},
+                                           {"entry_type", "2"},
+                                           {"datetime", "2024-03-05 14:07:33"},
+                                           {"datetimefilter", "2024-03-05 14:07:33"},
+                                           {"party_name", "Mehta"},
+                                           {"party_id", "8"},
+                                           {"quality", "31"},
+                                           {"quality_name", "30s Cotton"},
+                                           {"lot_number", "71"},
+                                           {"lot_number_name", "LOT-14"},
+                                           {"rates", "12"}};
                      const auto r = yarnStock::GetAllYarnStocksArrData::fromMap(row);
-                     auto *form = yarnStock::EditYarnStockActivity({r}, 0, r.datetimefilter.left(10),
-                                                                   r.datetime, {});
+                     auto *form = yarnStock::EditYarnStockActivity({r}, 0, r.datetimefilter.left(10), r.datetime, {});
                      f.nav->push(form);
                      return form;
                  },
-                 "update", "editYarnStock", saved, {}, {}});
+                 "update",
+                 "editYarnStock",
+                 saved,
+                 {},
+                 {}});
 
-    list.append({"books: edit entry", "1",
+    list.append({"books: edit entry",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
                      f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}});
-                     const QJsonObject row{{"bookId", "901"}, {"user_id", "42"}, {"amount", "1200"},
-                                           {"entry_type", "2"}, {"datetimefilter", "2024-03-05"},
-                                           {"datetime", "2024-03-05 14:30:15"}, {"party_name", "Mehta Traders"},
-                                           {"party_id", "8"}, {"party_type", "2"}, {"remarks", "Cloth"},
-                                           {"category_id", "6"}, {"category_name", "Cloth"}, {"payment_mode", "3"},
-                                           {"payment_mode_name", "UPI"}, {"tag_id", "4"}, {"unit_id", "11"},
+                     const QJsonObject row{{"bookId", "901"},
+                                           {"user_id", "42"},
+                                           {"amount", "1200"},
+                                           {"entry_type", "2"},
+                                           {"datetimefilter", "2024-03-05"},
+                                           {"datetime", "2024-03-05 14:30:15"},
+                                           {"party_name", "Mehta Traders"},
+                                           {"party_id", "8"},
+                                           {"party_type", "2"},
+                                           {"remarks", "Cloth"},
+                                           {"category_id", "6"},
+                                           {"category_name", "Cloth"},
+                                           {"payment_mode", "3"},
+                                           {"payment_mode_name", "UPI"},
+                                           {"tag_id", "4"},
+                                           {"unit_id", "11"},
                                            {"unit_name", "Rs"}};
                      auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
                                                                   books::timeText(row["datetime"].toString()), "7", {});
@@ -145,9 +178,14 @@ QList<Form> forms()
                      [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
                      return form;
                  },
-                 "save", "editBookEntry", saved, {}, {}});
+                 "save",
+                 "editBookEntry",
+                 saved,
+                 {},
+                 {}});
 
-    list.append({"labour: edit payment", "1",
+    list.append({"labour: edit payment",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      f.fake->reply("users", "getLabourPaymentTypes",
                                    {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"payment_type_id", "2"}}}}});
@@ -166,58 +204,97 @@ QList<Form> forms()
                      [&] { QTRY_COMPARE_WITH_TIMEOUT(form->paymentTypeCount(), 1, 5000); }(); // the reply is applied
                      return form;
                  },
-                 "save", "updateLaborPayment", saved, {}, {}});
+                 "save",
+                 "updateLaborPayment",
+                 saved,
+                 {},
+                 {}});
 
     // The small masters: one name each.
-    list.append({"items: edit machine", "1",
+    list.append({"items: edit machine",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new items::AddMachineDialog({}, {"12", "L 12 WEST1", items::MachineDialogMode::Edit});
                      f.nav->pushPopup(d, {});
                      return d;
                  },
-                 "save", "editMachine", saved, {}, {}});
-    list.append({"items: edit shortage", "1",
+                 "save",
+                 "editMachine",
+                 saved,
+                 {},
+                 {}});
+    list.append({"items: edit shortage",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new items::AddShortageDialog({}, {"3", "1.05"});
                      f.nav->pushPopup(d, {});
                      return d;
                  },
-                 "save", "editShortage", saved, {}, {}});
-    list.append({"users: edit role", "1",
+                 "save",
+                 "editShortage",
+                 saved,
+                 {},
+                 {}});
+    list.append({"users: edit role",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new users::CreateRolesDialog({"3", "Supervisor"});
                      f.nav->pushPopup(d, {});
                      return d;
                  },
-                 "save", "updateRole", saved, {}, {}});
-    list.append({"masters: edit code series", "1",
+                 "save",
+                 "updateRole",
+                 saved,
+                 {},
+                 {}});
+    list.append({"masters: edit code series",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new masters::UpdateCodes({"8", "000123", "INV-", "-24", "4", {}}, true);
                      f.nav->push(d);
                      return d;
                  },
-                 "update", "updateCodeSeries", saved, {}, {}});
-    list.append({"job cards: edit colour", "1",
+                 "update",
+                 "updateCodeSeries",
+                 saved,
+                 {},
+                 {}});
+    list.append({"job cards: edit colour",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new jobCards::AddColourDialog({}, "4", "Peacock Blue", "Edit");
                      f.nav->push(d);
                      return d;
                  },
-                 "save", "editColoursMaster", saved, {}, {}});
-    list.append({"books: update book name", "1",
+                 "save",
+                 "editColoursMaster",
+                 saved,
+                 {},
+                 {}});
+    list.append({"books: update book name",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = new books::CreateBookDialog({}, "edit", "7", "Surat Cash Book", "2", "1");
                      books::openCreateBookDialog(f.nav, d);
                      return d;
                  },
-                 "save", "updateBookMaster", saved, {}, {}});
-    list.append({"book masters: edit serial number", "1",
+                 "save",
+                 "updateBookMaster",
+                 saved,
+                 {},
+                 {}});
+    list.append({"book masters: edit serial number",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
                      auto *d = bookMasters::AddSerialNumberDialog({}, {"3", "1234"});
                      f.nav->pushPopup(d, {});
                      return d;
                  },
-                 "save", "editSerialNumber", saved, {}, {}});
+                 "save",
+                 "editSerialNumber",
+                 saved,
+                 {},
+                 {}});
 
     // The bill goes up with the saved entry's id, although the form is gone.
     list.append({"expenses: new expense with a bill", "1",
@@ -244,7 +321,8 @@ QList<Form> forms()
                  "save", "addExpenseDetails", QJsonObject{{"status", 1}, {"message", "ok"}, {"expenseId", "31"}},
                  [](ScreenFixture &f) -> QWidget * {
                      f.fake->reply("users", "getAllExpenses",
-                                   {{"status", 1}, {"arrData", QJsonArray{}},
+                                   {{"status", 1},
+                                    {"arrData", QJsonArray{}},
                                     {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
                      f.fake->reply("users", "uploadExpenseBill", {{"status", 1}, {"message", "ok"}});
                      auto *listing = new expenses::GetAllExpenses;
@@ -264,20 +342,29 @@ QList<Form> forms()
                  }});
     // The votes of a help answer: the road's loader, the button's own state apart.
     for (const bool like : {true, false}) {
-        list.append({like ? "help: like" : "help: unlike", "1",
+        list.append({like ? "help: like" : "help: unlike",
+                     "1",
                      [](ScreenFixture &f) -> QWidget * {
                          testsupport::FakeStreamPlayer::install();
-                         f.fake->reply("users", "getHelpAndSupportsDetails",
-                                       {{"status", 1}, {"liked", "0"}, {"serverUrl", "https://media.example/"},
-                                        {"arrData", QJsonArray{QJsonObject{{"supportId", "10"}, {"video_url", "v/a.mp4"},
-                                                                           {"description", "Open the menu"}}}}});
+                         f.fake->reply(
+                             "users", "getHelpAndSupportsDetails",
+                             {{"status", 1},
+                              {"liked", "0"},
+                              {"serverUrl", "https://media.example/"},
+                              {"arrData",
+                               QJsonArray{QJsonObject{
+                                   {"supportId", "10"}, {"video_url", "v/a.mp4"}, {"description", "Open the menu"}}}}});
                          auto *page = new help::FAQDetailsActivity("How to add a unit", "10");
                          f.nav->push(page);
                          [&] { QTRY_VERIFY(f.find<QWidget>("like0")); }();
                          [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
                          return page;
                      },
-                     like ? "like0" : "unlike0", like ? "likeSupportDetails" : "unlikeSupportDetails", saved, {}, {},
+                     like ? "like0" : "unlike0",
+                     like ? "likeSupportDetails" : "unlikeSupportDetails",
+                     saved,
+                     {},
+                     {},
                      false});
     }
     return list;
@@ -289,21 +376,35 @@ QList<Form> singleTapSaves()
     QList<Form> list;
     const QJsonObject saved{{"status", 1}, {"message", "Saved"}};
     list.append(forms().at(0)); // items: new item
-    list.append({"items: edit item", "3",
+    list.append({"items: edit item",
+                 "3",
                  [](ScreenFixture &f) -> QWidget * {
-                     f.fake->reply(
-                         "users", "getItemDetails",
-                         QJsonObject{{"status", 1},
-                                     {"arrData", QJsonArray{QJsonObject{
-                                                     {"itemId", "70"}, {"item_name", "Georgette"}, {"ends", "4000"},
-                                                     {"shortageName", "1.05"}, {"shortage", "3"}, {"yarn_name", "Poly"},
-                                                     {"denier", "75"}, {"yarn_id", "11"}, {"rate", "250"},
-                                                     {"warping_charges", "5"}, {"item_prefix", "GT"}}}},
-                                     {"arrDataSet", QJsonArray{QJsonObject{
-                                                        {"item_weft_data_id", "501"}, {"yarn_id", "21"}, {"pick", "60"},
-                                                        {"denier", "150"}, {"width", "50"}, {"shortage", "3"},
-                                                        {"rate", "180"}, {"feeder", "1"}, {"yarn_name", "Viscose"}}}}});
-                     auto *d = new items::AddItemDialog({}, {.moduleId = "7", .itemId = "70", .perPickExpense = "0.12"});
+                     f.fake->reply("users", "getItemDetails",
+                                   QJsonObject{{"status", 1},
+                                               {"arrData",
+                                                QJsonArray{QJsonObject{{"itemId", "70"},
+                                                                       {"item_name", "Georgette"},
+                                                                       {"ends", "4000"},
+                                                                       {"shortageName", "1.05"},
+                                                                       {"shortage", "3"},
+                                                                       {"yarn_name", "Poly"},
+                                                                       {"denier", "75"},
+                                                                       {"yarn_id", "11"},
+                                                                       {"rate", "250"},
+                                                                       {"warping_charges", "5"},
+                                                                       {"item_prefix", "GT"}}}},
+                                               {"arrDataSet",
+                                                QJsonArray{QJsonObject{{"item_weft_data_id", "501"},
+                                                                       {"yarn_id", "21"},
+                                                                       {"pick", "60"},
+                                                                       {"denier", "150"},
+                                                                       {"width", "50"},
+                                                                       {"shortage", "3"},
+                                                                       {"rate", "180"},
+                                                                       {"feeder", "1"},
+                                                                       {"yarn_name", "Viscose"}}}}});
+                     auto *d =
+                         new items::AddItemDialog({}, {.moduleId = "7", .itemId = "70", .perPickExpense = "0.12"});
                      f.nav->push(d);
                      [&] { QVERIFY(f.fake->waitForRequest("getItemDetails")); }();
                      [&] { QTRY_COMPARE(f.find<QLineEdit>("ends")->text(), QStringLiteral("4000")); }();
@@ -311,15 +412,24 @@ QList<Form> singleTapSaves()
                      [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
                      return d;
                  },
-                 "save", "editItem", saved, {}, {}});
-    list.append({"users: role permissions", "1",
+                 "save",
+                 "editItem",
+                 saved,
+                 {},
+                 {}});
+    list.append({"users: role permissions",
+                 "1",
                  [](ScreenFixture &f) -> QWidget * {
-                     const QJsonObject rights{{"add_permission", "0"}, {"edit_permission", "1"},
-                                              {"delete_permission", "1"}, {"view_permission", "0"}};
-                     f.fake->reply("users", "getAllModulesWithPermissions",
-                                   {{"status", 1},
-                                    {"arrData", QJsonArray{QJsonObject{{"module_id", "7"}, {"module_name", "Books"},
-                                                                       {"permissions", QJsonArray{rights}}}}}});
+                     const QJsonObject rights{{"add_permission", "0"},
+                                              {"edit_permission", "1"},
+                                              {"delete_permission", "1"},
+                                              {"view_permission", "0"}};
+                     f.fake->reply(
+                         "users", "getAllModulesWithPermissions",
+                         {{"status", 1},
+                          {"arrData",
+                           QJsonArray{QJsonObject{
+                               {"module_id", "7"}, {"module_name", "Books"}, {"permissions", QJsonArray{rights}}}}}});
                      auto *s = new users::RolesPermissionScreen("3", "Manager");
                      f.nav->push(s);
                      QPointer<users::RolesPermissionScreen> screen(s);
@@ -327,7 +437,11 @@ QList<Form> singleTapSaves()
                      [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
                      return s;
                  },
-                 "submit", "updateRolesPermissions", saved, {}, {}});
+                 "submit",
+                 "updateRolesPermissions",
+                 saved,
+                 {},
+                 {}});
     return list;
 }
 

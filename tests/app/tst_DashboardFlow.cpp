@@ -2,8 +2,8 @@
 #include "app/Routes.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/OtpCodeField.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/fields/OtpCodeField.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "shell/MenuActivity.h"
 #include "support/AppFixture.h"
@@ -42,7 +42,8 @@ class tst_DashboardFlow : public QObject
         const QString base = f->fake().baseUrl();
         for (const char *op : {"login", "validateOTP"})
             f->fake().reply("login", op, sampleReply(QStringLiteral("login/%1.json").arg(op), base));
-        for (const char *op : {"home", "getMenuDetails", "getCompanyDetails", "deleteAccount", "getHelpAndSupportsListingVideos"})
+        for (const char *op :
+             {"home", "getMenuDetails", "getCompanyDetails", "deleteAccount", "getHelpAndSupportsListingVideos"})
             f->fake().reply("users", op, sampleReply(QStringLiteral("users/%1.json").arg(op), base));
     }
     shell::DashboardActivity *dashboard() const { return f->topAs<shell::DashboardActivity>(); }

@@ -1,6 +1,6 @@
 #include "app/Routes.h"
 #include "core/app/MyApp.h"
-#include "books/YarnStockListing.h"
+#include "books/BookEntriesListing.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "filters/FilterActivity.h"
@@ -29,14 +29,15 @@ private Q_SLOTS:
     void init()
     {
         f = testsupport::signedIn(QStringLiteral("1"));
-        for (const char *op : {"getAllBooksData", "getCategoryListing", "getPaymentModesListing", "getPartyListingFilters"})
+        for (const char *op :
+             {"getAllBooksData", "getCategoryListing", "getPaymentModesListing", "getPartyListingFilters"})
             f->fake().reply("users", op, sampleReply(QStringLiteral("users/%1.json").arg(op), f->fake().baseUrl()));
     }
     void cleanup() { f.reset(); }
 
     void applyAndClearFromTheBookEntries()
     {
-        f->open(new books::YarnStockListing(QStringLiteral("1"), QStringLiteral("Shop Cash")));
+        f->open(new books::BookEntriesListing(QStringLiteral("1"), QStringLiteral("Shop Cash")));
         QVERIFY(f->fake().waitForRequest("getAllBooksData"));
         QTest::mouseClick(f->find<QToolButton>("filterButton"), Qt::LeftButton);
         QVERIFY(f->waitForTop("FilterActivity"));
@@ -70,7 +71,7 @@ private Q_SLOTS:
     // Escape closes the screen with nothing: the list does not reload. The back arrow reloads it.
     void escapeAndBack()
     {
-        f->open(new books::YarnStockListing(QStringLiteral("1"), QStringLiteral("Shop Cash"))).listenToKeys();
+        f->open(new books::BookEntriesListing(QStringLiteral("1"), QStringLiteral("Shop Cash"))).listenToKeys();
         QVERIFY(f->fake().waitForRequest("getAllBooksData"));
         QTest::mouseClick(f->find<QToolButton>("filterButton"), Qt::LeftButton);
         QVERIFY(f->waitForTop("FilterActivity"));

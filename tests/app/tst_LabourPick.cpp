@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
 #include "app/Routes.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "dailyCosting/MultipleCostingActivity.h"
 #include "labour/LaboursListingForPaymentTrack.h"
 
@@ -31,13 +31,14 @@ private Q_SLOTS:
 
     void dailyCostingPicksALabour()
     {
-        f.fake->reply("users", "getCostingTotals",
-                      QJsonObject{{"status", 1}, {"monthyExpenses", "0"}, {"perDayExpense", "0"},
-                                  {"perDayExpenseTillNow", "0"}});
-        f.fake->reply("users", "getAllLaboursData",
-                      ScreenFixture::listReply({QJsonObject{{"labour_id", "31"}, {"full_name", "Ramesh"}, {"salary", "12000"}},
-                                                QJsonObject{{"labour_id", "32"}, {"full_name", "Suresh"}}},
-                                               {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply(
+            "users", "getCostingTotals",
+            QJsonObject{{"status", 1}, {"monthyExpenses", "0"}, {"perDayExpense", "0"}, {"perDayExpenseTillNow", "0"}});
+        f.fake->reply(
+            "users", "getAllLaboursData",
+            ScreenFixture::listReply({QJsonObject{{"labour_id", "31"}, {"full_name", "Ramesh"}, {"salary", "12000"}},
+                                      QJsonObject{{"labour_id", "32"}, {"full_name", "Suresh"}}},
+                                     {ScreenFixture::rights("0", "0", "0", "0")}));
         auto *form = new dailyCosting::MultipleCostingActivity;
         f.nav->push(form);
         QTRY_VERIFY(f.find<QWidget>("labourBox"));

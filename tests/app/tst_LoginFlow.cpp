@@ -5,8 +5,8 @@
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/OtpCodeField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/fields/OtpCodeField.h"
 #include "support/AppFixture.h"
 #include "support/ConsoleLines.h"
 #include "support/SampleReply.h"
@@ -34,8 +34,12 @@ const QString kOtp = QStringLiteral("1357");
 
 QJsonObject loginReply(const QString &loginSignup)
 {
-    QJsonObject o{{"status", 1},           {"message", "OTP sent"}, {"userId", 77},
-                  {"sessionToken", kPreOtpToken}, {"profilePic", "http://x/p.png"}, {"firstName", "Ravi"}};
+    QJsonObject o{{"status", 1},
+                  {"message", "OTP sent"},
+                  {"userId", 77},
+                  {"sessionToken", kPreOtpToken},
+                  {"profilePic", "http://x/p.png"},
+                  {"firstName", "Ravi"}};
     if (!loginSignup.isNull())
         o.insert("loginSignup", loginSignup);
     return o;
@@ -43,13 +47,26 @@ QJsonObject loginReply(const QString &loginSignup)
 
 QJsonObject validateReply()
 {
-    return {{"status", 1},          {"message", "Login successfully"}, {"mobile", "9876543210"},
-            {"firstName", " Ravi "}, {"lastName", "Patel"},             {"userType", 2},
-            {"profilePic", "http://x/p2.png"}, {"profileComplete", "1"}, {"company_id", 12},
-            {"sessionToken", kSessionToken},   {"serverUrl", "http://x/"}, {"company_logo", "http://x/logo.png"},
-            {"longitude", "72.8"},  {"latitude", "21.1"},  {"profile_complete", "3"},
-            {"unit_id", 5},         {"name", "Unit A"},    {"khata_type", 6},
-            {"khata_type_name", "Warping"}, {"userId", 999}};
+    return {{"status", 1},
+            {"message", "Login successfully"},
+            {"mobile", "9876543210"},
+            {"firstName", " Ravi "},
+            {"lastName", "Patel"},
+            {"userType", 2},
+            {"profilePic", "http://x/p2.png"},
+            {"profileComplete", "1"},
+            {"company_id", 12},
+            {"sessionToken", kSessionToken},
+            {"serverUrl", "http://x/"},
+            {"company_logo", "http://x/logo.png"},
+            {"longitude", "72.8"},
+            {"latitude", "21.1"},
+            {"profile_complete", "3"},
+            {"unit_id", 5},
+            {"name", "Unit A"},
+            {"khata_type", 6},
+            {"khata_type_name", "Warping"},
+            {"userId", 999}};
 }
 
 } // namespace
@@ -72,7 +89,8 @@ class tst_LoginFlow : public QObject
     core::OtpCodeField *code() const { return f->find<core::OtpCodeField>("otpField"); }
     bool loaderShown() const
     {
-        auto *loader = f->top() ? f->top()->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly) : nullptr;
+        auto *loader =
+            f->top() ? f->top()->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly) : nullptr;
         return loader && loader->isVisible();
     }
 
@@ -106,8 +124,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("loginSignup");
         QTest::addColumn<QString>("pushKey");
         QTest::addColumn<QString>("destination");
-        QTest::newRow("information incomplete") << "1" << "player-9" << "UpdateInformationActivity";
-        QTest::newRow("existing user") << "0" << "player-9" << "DashboardActivity";
+        QTest::newRow("information incomplete") << "1"
+                                                << "player-9"
+                                                << "UpdateInformationActivity";
+        QTest::newRow("existing user") << "0"
+                                       << "player-9"
+                                       << "DashboardActivity";
         QTest::newRow("no loginSignup in the reply") << QString() << QString() << "DashboardActivity";
         QTest::newRow("any other value") << "2" << QString() << "DashboardActivity";
     }
@@ -125,9 +147,13 @@ private Q_SLOTS:
         QVERIFY(otp);
         const auto login = f->fake().last("login");
         QCOMPARE(login.endpoint, QStringLiteral("login"));
-        QCOMPARE(login.fields, (QList<QPair<QString, QString>>{{"deviceType", "4"}, {"deviceId", "dev-1"},
-                                                               {"appVersion", "2.3.4"}, {"mobile", kMobile},
-                                                               {"option", "login"}, {"pushKey", sentPushKey}}));
+        QCOMPARE(login.fields,
+                 (QList<QPair<QString, QString>>{{"deviceType", "4"},
+                                                 {"deviceId", "dev-1"},
+                                                 {"appVersion", "2.3.4"},
+                                                 {"mobile", kMobile},
+                                                 {"option", "login"},
+                                                 {"pushKey", sentPushKey}}));
         QCOMPARE(AppPreferences::getUserId(), QStringLiteral("77"));
         QCOMPARE(AppPreferences::getUserProfile(), QStringLiteral("http://x/p.png"));
         QCOMPARE(AppPreferences::getLoginSignUp(), loginSignup.isNull() ? QString() : loginSignup);
@@ -144,16 +170,30 @@ private Q_SLOTS:
         f->find<QPushButton>("enterButton")->click();
         QVERIFY(f->waitForTop(destination));
         const auto validate = f->fake().last("validateOTP");
-        QCOMPARE(validate.fields, (QList<QPair<QString, QString>>{{"option", "validateOTP"}, {"deviceType", "4"},
-                                                                  {"deviceId", "dev-1"}, {"appVersion", "2.3.4"},
-                                                                  {"userId", "77"}, {"sessionToken", kPreOtpToken},
-                                                                  {"pushKey", sentPushKey}, {"otp", kOtp}}));
+        QCOMPARE(validate.fields,
+                 (QList<QPair<QString, QString>>{{"option", "validateOTP"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "dev-1"},
+                                                 {"appVersion", "2.3.4"},
+                                                 {"userId", "77"},
+                                                 {"sessionToken", kPreOtpToken},
+                                                 {"pushKey", sentPushKey},
+                                                 {"otp", kOtp}}));
         QCOMPARE(f->nav()->depth(), 1);
-        const QList<QPair<QString, QString>> stored{
-            {"serverUrl", "http://x/"}, {"companyId", "12"}, {"FirstName", "Ravi"}, {"lastName", "Patel"},
-            {"userProfile", "http://x/p2.png"}, {"userType", "2"}, {"mobile", "9876543210"},
-            {"latitude", "21.1"}, {"longitude", "72.8"}, {"profileComplete", "3"}, {"unit_id", "5"},
-            {"name", "Unit A"}, {"khata_type", "6"}, {"khata_type_name", "Warping"}};
+        const QList<QPair<QString, QString>> stored{{"serverUrl", "http://x/"},
+                                                    {"companyId", "12"},
+                                                    {"FirstName", "Ravi"},
+                                                    {"lastName", "Patel"},
+                                                    {"userProfile", "http://x/p2.png"},
+                                                    {"userType", "2"},
+                                                    {"mobile", "9876543210"},
+                                                    {"latitude", "21.1"},
+                                                    {"longitude", "72.8"},
+                                                    {"profileComplete", "3"},
+                                                    {"unit_id", "5"},
+                                                    {"name", "Unit A"},
+                                                    {"khata_type", "6"},
+                                                    {"khata_type_name", "Warping"}};
         for (const auto &[key, value] : stored)
             QCOMPARE(AppPreferences::text(key, "-"), value);
         QCOMPARE(AppPreferences::getSessionToken(), kSessionToken);
@@ -166,12 +206,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("ten digits") << "9876543210" << "9876543210" << true;
-        QTest::newRow("nine digits") << "987654321" << "987654321" << false;
-        QTest::newRow("empty") << "" << "" << false;
-        QTest::newRow("leading zero refused") << "0987654321" << "987654321" << false;
-        QTest::newRow("eleventh digit refused") << "98765432101" << "9876543210" << true;
-        QTest::newRow("letters and signs refused") << "98a7+6 5-4x3210" << "9876543210" << true;
+        QTest::newRow("ten digits") << "9876543210"
+                                    << "9876543210" << true;
+        QTest::newRow("nine digits") << "987654321"
+                                     << "987654321" << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("leading zero refused") << "0987654321"
+                                              << "987654321" << false;
+        QTest::newRow("eleventh digit refused") << "98765432101"
+                                                << "9876543210" << true;
+        QTest::newRow("letters and signs refused") << "98a7+6 5-4x3210"
+                                                   << "9876543210" << true;
     }
     void mobileField()
     {
@@ -225,7 +271,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "  Mobile not registered "}}) << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "  Mobile not registered "}})
+                                 << "ShowInformation";
         QTest::newRow("session ended") << FakeReply::json({{"status", 2}}) << "LoginPage";
         QTest::newRow("other status") << FakeReply::json({{"status", 5}}) << "LoginPage";
         QTest::newRow("HTTP 502") << FakeReply::raw("<html>Bad gateway</html>", 502) << "ErrorScreen";
@@ -245,7 +292,8 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop(top));
         QCOMPARE(f->fake().count("login"), 1);
         if (top == QLatin1String("ShowInformation")) {
-            QCOMPARE(f->top()->findChild<QLabel *>("informationMessage")->text(), QStringLiteral("Mobile not registered"));
+            QCOMPARE(f->top()->findChild<QLabel *>("informationMessage")->text(),
+                     QStringLiteral("Mobile not registered"));
             QCOMPARE(page->findChild<QLineEdit *>("mobileField")->text(), kMobile);
         }
         if (QTest::currentDataTag() == QLatin1String("session ended")) {
@@ -348,10 +396,12 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Invalid OTP"}}) << false << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Invalid OTP"}}) << false
+                                 << "ShowInformation";
         QTest::newRow("other status") << FakeReply::json({{"status", 9}}) << false << "LoginOtpActivity";
         QTest::newRow("HTTP 500") << FakeReply::raw("oops", 500) << false << "ErrorScreen";
-        QTest::newRow("status as text") << FakeReply::raw(R"({"status":"1"})", 200, "application/json") << false << "ErrorScreen";
+        QTest::newRow("status as text") << FakeReply::raw(R"({"status":"1"})", 200, "application/json") << false
+                                        << "ErrorScreen";
         QTest::newRow("offline") << FakeReply::json({{"status", 1}}) << true << "NoInternetConformationDialog";
     }
     void otpAnswers()
@@ -420,8 +470,11 @@ private Q_SLOTS:
         QTest::mouseClick(line, Qt::LeftButton);
         QVERIFY(f->fake().waitForRequest("resendOTP", 2));
         QCOMPARE(f->fake().last("resendOTP").fields,
-                 (QList<QPair<QString, QString>>{{"option", "resendOTP"}, {"sessionToken", kPreOtpToken},
-                                                 {"deviceType", "4"}, {"deviceId", "dev-1"}, {"userId", "77"},
+                 (QList<QPair<QString, QString>>{{"option", "resendOTP"},
+                                                 {"sessionToken", kPreOtpToken},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "dev-1"},
+                                                 {"userId", "77"},
                                                  {"appVersion", "2.3.4"}}));
         QTRY_VERIFY(!otp->isLoading());
         f->fake().reply("login", "resendOTP", {{"status", 0}, {"message", "Try later"}});
@@ -446,8 +499,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("earlierToken");
         QTest::newRow("existing user") << "0" << QString();
         QTest::newRow("information incomplete") << "1" << QString();
-        QTest::newRow("earlier session still stored") << "0" << "earlier-valid-token";
-        QTest::newRow("earlier session, information incomplete") << "1" << "earlier-valid-token";
+        QTest::newRow("earlier session still stored") << "0"
+                                                      << "earlier-valid-token";
+        QTest::newRow("earlier session, information incomplete") << "1"
+                                                                 << "earlier-valid-token";
     }
     void restartOnTheOtpScreen()
     {

@@ -4,8 +4,8 @@
 
 #include "Gallery.h"
 
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
 #include "support/AppFixture.h"
 #include "support/FakeService.h"
 

@@ -38,15 +38,18 @@ class tst_ReplyTextForms : public QObject
     {
         switch (f) {
         case SettingsMessage:
-            return reader<account::GetSettingsResponseModel>(&account::GetSettingsResponseModel::message)(body, text, status);
+            return reader<account::GetSettingsResponseModel>(&account::GetSettingsResponseModel::message)(body, text,
+                                                                                                          status);
         case NotificationsMessage:
-            return reader<account::GetAllNotificationsResponseModel>(&account::GetAllNotificationsResponseModel::message)(body, text, status);
+            return reader<account::GetAllNotificationsResponseModel>(
+                &account::GetAllNotificationsResponseModel::message)(body, text, status);
         case HomeMessage:
             return reader<shell::HomeResponseModel>(&shell::HomeResponseModel::message)(body, text, status);
         case ChartTitle:
             return reader<shell::HomeResponseModel>(&shell::HomeResponseModel::chartTitle)(body, text, status);
         case TotalPick:
-            return reader<dailyCosting::GetCostingTotalsResponseModel>(&dailyCosting::GetCostingTotalsResponseModel::totalPick)(body, text, status);
+            return reader<dailyCosting::GetCostingTotalsResponseModel>(
+                &dailyCosting::GetCostingTotalsResponseModel::totalPick)(body, text, status);
         case LoginUserId:
             return reader<account::LoginResponseModel>(&account::LoginResponseModel::userId)(body, text, status);
         }
@@ -65,7 +68,8 @@ private Q_SLOTS:
         row("settings message a list", SettingsMessage, R"({"status":1,"message":["a"," b "]})", "[a,  b ]");
         row("settings message an object", SettingsMessage, R"({"status":1,"message":{"e":["x"]}})", "{e: [x]}");
         row("notifications message a list", NotificationsMessage, R"({"status":1,"message":[1,2]})", "[1, 2]");
-        row("notifications message an object", NotificationsMessage, R"({"status":1,"message":{"a":null}})", "{a: null}");
+        row("notifications message an object", NotificationsMessage, R"({"status":1,"message":{"a":null}})",
+            "{a: null}");
         row("home message an object", HomeMessage, R"({"status":1,"message":{"k":"v"}})", "{k: v}");
         row("home chart title a list", ChartTitle, R"({"status":1,"chartTitle":["Dec",2026]})", "[Dec, 2026]");
         row("home chart title an object", ChartTitle, R"({"status":1,"chartTitle":{"m":12}})", "{m: 12}");

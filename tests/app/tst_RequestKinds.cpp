@@ -65,14 +65,14 @@ private Q_SLOTS:
                                  << "generatePaymentReceipt" << false;
         QTest::newRow("labour report") << labour::GenerateLabourReportPdfRequestModel{s, "4"}.getMapData()
                                        << "generateLabourReportPDF" << false;
-        QTest::newRow("rapier PDF") << rapier::GenerateRapierPdfRequestModel{s, "5"}.getMapData()
-                                    << "generateRapierPDF" << false;
-        QTest::newRow("warping formula PDF") << formula::pdfForm(formula::FormulaKind::Warping, s, "5")
-                                             << "generateWarpingPDF" << false;
-        QTest::newRow("general formula PDF") << formula::pdfForm(formula::FormulaKind::General, s, "5")
-                                             << "generateGeneralMachineFomulaPDF" << false;
-        QTest::newRow("multiple yarn formula PDF") << formula::pdfForm(formula::FormulaKind::Multiple, s, "5")
-                                                   << "generateMultipleYarnMachinePDF" << false;
+        QTest::newRow("rapier PDF") << rapier::GenerateRapierPdfRequestModel{s, "5"}.getMapData() << "generateRapierPDF"
+                                    << false;
+        QTest::newRow("warping formula PDF")
+            << formula::pdfForm(formula::FormulaKind::Warping, s, "5") << "generateWarpingPDF" << false;
+        QTest::newRow("general formula PDF")
+            << formula::pdfForm(formula::FormulaKind::General, s, "5") << "generateGeneralMachineFomulaPDF" << false;
+        QTest::newRow("multiple yarn formula PDF")
+            << formula::pdfForm(formula::FormulaKind::Multiple, s, "5") << "generateMultipleYarnMachinePDF" << false;
         QTest::newRow("job card PDF") << jobCards::GenerateJobCardPdfRequestModel{s, "5"}.getMapData()
                                       << "generateJobCard" << false;
         const std::pair<reports::PdfStem, const char *> stems[] = {
@@ -92,37 +92,44 @@ private Q_SLOTS:
         // A code sent, and the steps of signing in and up: no list to look at.
         QTest::newRow("transfer code") << users::TransferOTPRequestModel{s, "9876543210"}.getMapData()
                                        << "transferUserOTP" << false;
-        QTest::newRow("sign-in") << account::LoginRequestModel{"1", "device-1", "2.0", "9876543210", "login", "0"}
-                                            .getMapData()
-                                 << "login" << false;
+        QTest::newRow("sign-in")
+            << account::LoginRequestModel{"1", "device-1", "2.0", "9876543210", "login", "0"}.getMapData() << "login"
+            << false;
         QTest::newRow("one-time password")
             << account::ValidateOTPRequestModel{"validateOTP", "1", "device-1", "2.0", "7", "token-7", "0", "4821"}
                    .getMapData()
             << "validateOTP" << false;
         QTest::newRow("sign-up's one-time password")
-            << account::ValidateOTPRequestModel{"validateOTPSignUp", "1", "device-1", "2.0", "7", "token-7", "0", "4821"}
+            << account::ValidateOTPRequestModel{"validateOTPSignUp", "1", "device-1", "2.0", "7",
+                                                "token-7",           "0", "4821"}
                    .getMapData()
             << "validateOTPSignUp" << false;
-        QTest::newRow("new code") << account::ResendOTPRequestModel{"resendOTP", "token-7", "1", "device-1", "7", "2.0"}
-                                             .getMapData()
-                                  << "resendOTP" << false;
-        QTest::newRow("sign-up") << account::SignUpRequestModel{"1", "device-1", "2.0", "", "", "9876543210", "Asha",
-                                                                 "Rao"}
-                                            .getMapData()
-                                 << "" << false;
-        QTest::newRow("update information")
-            << account::UpdateInformationRequestModel{"updateUserLoginData", "1", "123", "7", "token-7", "2.0",
-                                                      "c1", "Asha", "Rao", "u1"}
-                   .getMapData()
-            << "updateUserLoginData" << false;
+        QTest::newRow("new code")
+            << account::ResendOTPRequestModel{"resendOTP", "token-7", "1", "device-1", "7", "2.0"}.getMapData()
+            << "resendOTP" << false;
+        QTest::newRow("sign-up")
+            << account::SignUpRequestModel{"1", "device-1", "2.0", "", "", "9876543210", "Asha", "Rao"}.getMapData()
+            << "" << false;
+        QTest::newRow("update information") << account::UpdateInformationRequestModel{"updateUserLoginData",
+                                                                                      "1",
+                                                                                      "123",
+                                                                                      "7",
+                                                                                      "token-7",
+                                                                                      "2.0",
+                                                                                      "c1",
+                                                                                      "Asha",
+                                                                                      "Rao",
+                                                                                      "u1"}
+                                                   .getMapData()
+                                            << "updateUserLoginData" << false;
         QTest::newRow("first unit") << account::SaveUnitsRequestModel{s, "Unit A", "6", "1", "saveUnit"}.getMapData()
                                     << "saveUnit" << false;
 
         // Saves: what they send may have been recorded.
         QTest::newRow("added unit") << account::SaveUnitsRequestModel{s, "Unit B", "6", "0", "saveUnit"}.getMapData()
                                     << "saveUnit" << true;
-        QTest::newRow("unit change") << account::ChangeUnitRequestModel{s, "0", "u2", "changeUnit"}.getMapData() << "changeUnit"
-                                     << true;
+        QTest::newRow("unit change") << account::ChangeUnitRequestModel{s, "0", "u2", "changeUnit"}.getMapData()
+                                     << "changeUnit" << true;
         QTest::newRow("settings") << account::UpdateSettingsRequestModel{s, "updateSettings", "1"}.getMapData()
                                   << "updateSettings" << true;
         QTest::newRow("member transfer")
@@ -133,14 +140,14 @@ private Q_SLOTS:
                                      << "updateRolesPermissions" << true;
         QTest::newRow("attendance") << labour::MarkAttendanceRequestModel{s, "[]"}.getMapData() << "markAttendance"
                                     << true;
-        QTest::newRow("efficiency removed") << efficiency::DeleteEfficiencyRequestModel{s, "8"}.getMapData()
-                                            << "deleteEfficiency" << true;
+        QTest::newRow("efficiency removed")
+            << efficiency::DeleteEfficiencyRequestModel{s, "8"}.getMapData() << "deleteEfficiency" << true;
         QTest::newRow("beam load") << beamStock::SaveBhidanRequestModel{s, "8", "[]"}.getMapData() << "saveBhidanData"
                                    << true;
         // Removals next to the PDFs of the same records.
         QTest::newRow("rapier removed") << rapier::DeleteRapierRequestModel{s, "5"}.getMap() << "deleteRapier" << true;
-        QTest::newRow("warping formula removed") << formula::deleteForm(formula::FormulaKind::Warping, s, "5")
-                                                 << "deleteWarpingFormula" << true;
+        QTest::newRow("warping formula removed")
+            << formula::deleteForm(formula::FormulaKind::Warping, s, "5") << "deleteWarpingFormula" << true;
         QTest::newRow("code series")
             << masters::GetUpdateCodeSeriesRequestModel{s, "12", "RC", "", "2", "1"}.getMapData() << "updateCodeSeries"
             << true;

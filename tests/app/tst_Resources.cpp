@@ -1,7 +1,7 @@
 // Every picture the client names by its resource path (":/...") is in the client, and draws; every
 // font it names loads.
 
-#include "core/ui/Icons.h"
+#include "core/ui/theme/Icons.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "app/Routes.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "expenses/ExpenseModels.h"
 #include "filters/FilterModels.h"
 #include "formula/FormulaListing.h"
@@ -105,7 +105,8 @@ QString lastIdentifier(const QString &expression)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-struct Function {
+struct Function
+{
     QString name;
     QStringList parameters;
 };
@@ -180,8 +181,9 @@ void scanFile(const QString &path, const QString &text, Sources &names, QStringL
 // Files whose calls take the name from a table that this test reads below.
 bool tableDriven(const QString &path)
 {
-    return path == QLatin1String("src/shell/ShellTables.cpp") || path == QLatin1String("src/formula/FormulaListing.cpp")
-        || path == QLatin1String("src/labour/LabourReportsListActivity.cpp");
+    return path == QLatin1String("src/shell/ShellTables.cpp") ||
+        path == QLatin1String("src/formula/FormulaListing.cpp") ||
+        path == QLatin1String("src/labour/LabourReportsListActivity.cpp");
 }
 
 } // namespace
@@ -204,18 +206,21 @@ private Q_SLOTS:
     void scannerFindsEveryForm()
     {
         const QString text = QStringLiteral(
-            "void A::a() { nav->push(core::ScreenRegistry::build(QStringLiteral(\"Lit\"), QStringLiteral(\"T\"), {x})); }\n"
+            "void A::a() { nav->push(core::ScreenRegistry::build(QStringLiteral(\"Lit\"), QStringLiteral(\"T\"), "
+            "{x})); }\n"
             "void A::open(int row, const char *className, std::function<void(const QVariantMap &)> f)\n"
             "{ auto *p = core::ScreenRegistry::build(QString::fromLatin1(className), \"t\"); }\n"
             "void A::b() { if (x) { open(1, \"Passed\", [this](const QVariantMap &) {}); } }\n"
             "void A::c() { const QString s = QLatin1String(m_row.screen); ScreenRegistry::build(s, t); }\n"
             "inline constexpr core::Screen<XArgs> Handle{\n    \"ByHandle\"};\n"
-            "void A::d() { nav->push(core::ScreenRegistry::build(screens::Handle, QStringLiteral(\"T\"), XArgs{})); }\n");
+            "void A::d() { nav->push(core::ScreenRegistry::build(screens::Handle, QStringLiteral(\"T\"), XArgs{})); "
+            "}\n");
         Sources names;
         QStringList unread;
         readHandles(text);
         scanFile(QStringLiteral("x.cpp"), text, names, unread);
-        QCOMPARE(names.keys(), (QStringList{QStringLiteral("ByHandle"), QStringLiteral("Lit"), QStringLiteral("Passed")}));
+        QCOMPARE(names.keys(),
+                 (QStringList{QStringLiteral("ByHandle"), QStringLiteral("Lit"), QStringLiteral("Passed")}));
         QCOMPARE(unread.size(), 1);
         QVERIFY(unread.first().startsWith(QLatin1String("x.cpp:5 (s)")));
     }
@@ -251,11 +256,12 @@ private Q_SLOTS:
             screen.reset(core::ScreenRegistry::build(name, name, filters::FilterArgs{QStringLiteral("7")}));
             break;
         case 2:
-            screen.reset(core::ScreenRegistry::build(name, name, reports::GenerateReportArgs{.kind = reports::ReportKind::Beam}));
+            screen.reset(core::ScreenRegistry::build(name, name,
+                                                     reports::GenerateReportArgs{.kind = reports::ReportKind::Beam}));
             break;
         default:
-            screen.reset(core::ScreenRegistry::build(
-                name, name, QStringList{"77", "Tea", "d", "1", "2024-03-20", "0"}));
+            screen.reset(
+                core::ScreenRegistry::build(name, name, QStringList{"77", "Tea", "d", "1", "2024-03-20", "0"}));
         }
         QVERIFY(screen);
         QCOMPARE(!qobject_cast<core::PlaceholderPage *>(screen.get()), real);
@@ -286,8 +292,8 @@ private Q_SLOTS:
         while (files.hasNext()) {
             const QString path = files.next();
             const QString relative = sourceDir.relativeFilePath(path);
-            if (relative.startsWith(QLatin1String("src/core/nav/ScreenRegistry."))
-                || relative.startsWith(QLatin1String("src/core/nav/OpenPicker.")))
+            if (relative.startsWith(QLatin1String("src/core/nav/ScreenRegistry.")) ||
+                relative.startsWith(QLatin1String("src/core/nav/OpenPicker.")))
                 continue;
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
@@ -304,8 +310,9 @@ private Q_SLOTS:
             ++scanned;
         }
         QVERIFY(scanned > 100);
-        QVERIFY2(unread.isEmpty(), qPrintable(QStringLiteral("a screen name from a table this test does not read:\n")
-                                              + unread.join(u'\n')));
+        QVERIFY2(
+            unread.isEmpty(),
+            qPrintable(QStringLiteral("a screen name from a table this test does not read:\n") + unread.join(u'\n')));
 
         // The shell's tables: their targets are built by shell::buildScreen.
         Sources shellNames;
@@ -316,8 +323,8 @@ private Q_SLOTS:
         for (const shell::QuickTile &t : shell::quickTiles()) {
             shellNames[t.target.className] << QStringLiteral("quick tile ") + t.id;
             if (!t.warpingUnitTarget.className.isEmpty())
-                shellNames[t.warpingUnitTarget.className] << QStringLiteral("quick tile ") + t.id
-                        + QStringLiteral(" of a warping unit");
+                shellNames[t.warpingUnitTarget.className]
+                    << QStringLiteral("quick tile ") + t.id + QStringLiteral(" of a warping unit");
         }
         // The formula listings: the listing itself, its add button and, but for the general
         // machine's (built with the listing's rows), its card's edit screen.

@@ -2,7 +2,7 @@
 
 #include "beamStock/BeamLoadDetailsActivity.h"
 #include "core/app/Durations.h"
-#include "core/ui/LoaderController.h"
+#include "core/ui/pages/LoaderController.h"
 #include "labour/AttendanceListActivity.h"
 
 #include <QApplication>
@@ -26,18 +26,23 @@ class tst_SaveKeyBursts : public QObject
     {
         QJsonArray rows;
         for (int d = 1; d <= 2; ++d)
-            rows.append(QJsonObject{{"date", QStringLiteral("2024-03-0%1").arg(d)}, {"production", "1000"},
-                                    {"totalProd", "1000"}, {"average", "1000"}, {"noOfDaysRequired", "3"},
-                                    {"shortage", "0"}, {"endDate", "2024-03-10"}});
-        return QJsonObject{{"status", 1},
-                           {"strBeamLoadBhidanMsg", "Bhiran done?"},
-                           {"strBhidanLabel", "Bhiran Done"},
-                           {"strRevertLabel", "Revert"},
-                           {"strBeamLoadBhidanRevertMsg", "Revert it?"},
-                           {"arrData", rows},
-                           {"arrBeamLoadData", QJsonArray{QJsonObject{{"machine_name", "M-1"}, {"date", "2024-03-05"},
-                                                                      {"meter_production", "1000"}}}},
-                           {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}};
+            rows.append(QJsonObject{{"date", QStringLiteral("2024-03-0%1").arg(d)},
+                                    {"production", "1000"},
+                                    {"totalProd", "1000"},
+                                    {"average", "1000"},
+                                    {"noOfDaysRequired", "3"},
+                                    {"shortage", "0"},
+                                    {"endDate", "2024-03-10"}});
+        return QJsonObject{
+            {"status", 1},
+            {"strBeamLoadBhidanMsg", "Bhiran done?"},
+            {"strBhidanLabel", "Bhiran Done"},
+            {"strRevertLabel", "Revert"},
+            {"strBeamLoadBhidanRevertMsg", "Revert it?"},
+            {"arrData", rows},
+            {"arrBeamLoadData",
+             QJsonArray{QJsonObject{{"machine_name", "M-1"}, {"date", "2024-03-05"}, {"meter_production", "1000"}}}},
+            {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}};
     }
 
     // Opens the page, waits for its first reply, and answers its save; the save's operation.
@@ -60,10 +65,12 @@ class tst_SaveKeyBursts : public QObject
                 return {};
             return QStringLiteral("saveBhidanData");
         }
-        f.fake->reply("users", "getAllLabors",
-                      ScreenFixture::listReply({QJsonObject{{"labourId", "31"}, {"full_name", "Ramesh"},
-                                                            {"attendance_value", "1"}, {"attendance", "1"}}},
-                                               {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply(
+            "users", "getAllLabors",
+            ScreenFixture::listReply(
+                {QJsonObject{
+                    {"labourId", "31"}, {"full_name", "Ramesh"}, {"attendance_value", "1"}, {"attendance", "1"}}},
+                {ScreenFixture::rights("0", "0", "0", "0")}));
         f.fake->reply("users", "markAttendance", QJsonObject{{"status", 1}, {"message", "ok"}});
         auto *screen = new labour::AttendanceListActivity;
         f.nav->push(screen);

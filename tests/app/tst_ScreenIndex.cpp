@@ -15,15 +15,17 @@
 namespace {
 
 // One row of an index table: | `Name` | `ns::Class` or `ns::function()` | [path](../path) | ... |
-struct Row {
+struct Row
+{
     int line = 0;
     QString name;
     QString builtBy; // namespace-qualified, without "()"
     bool function = false;
-    QString file;    // relative to the source tree
+    QString file; // relative to the source tree
 };
 
-struct Index {
+struct Index
+{
     QList<Row> screens; // the first table
     QList<Row> routes;  // the table under "## Named routes"
     QStringList malformed;
@@ -31,8 +33,8 @@ struct Index {
 
 Index parseIndex(const QString &text)
 {
-    static const QRegularExpression row(QStringLiteral(
-        R"re(^\|\s*`([^`]+)`\s*\|\s*`([\w:]+)(\(\))?`\s*\|\s*\[([^\]]+)\]\(([^)]+)\)\s*\|)re"));
+    static const QRegularExpression row(
+        QStringLiteral(R"re(^\|\s*`([^`]+)`\s*\|\s*`([\w:]+)(\(\))?`\s*\|\s*\[([^\]]+)\]\(([^)]+)\)\s*\|)re"));
     Index index;
     bool inRoutes = false;
     const QStringList lines = text.split(u'\n');
@@ -50,7 +52,8 @@ Index parseIndex(const QString &text)
         Row r{i + 1, m.captured(1), m.captured(2), m.hasCaptured(3), m.captured(4)};
         // The link's target must be the file the row names, seen from docs/.
         if (m.captured(5) != QLatin1String("../") + r.file)
-            index.malformed << QStringLiteral("line %1: the link goes to %2, not to %3").arg(r.line).arg(m.captured(5), r.file);
+            index.malformed
+                << QStringLiteral("line %1: the link goes to %2, not to %3").arg(r.line).arg(m.captured(5), r.file);
         (inRoutes ? index.routes : index.screens) << r;
     }
     return index;
@@ -61,8 +64,9 @@ Index parseIndex(const QString &text)
 bool declares(const QString &text, const QString &name, bool function)
 {
     const QString id = QRegularExpression::escape(name);
-    const QRegularExpression re(function ? QStringLiteral(R"(\*\s*%1\s*\()").arg(id)
-                                         : QStringLiteral(R"(\b(?:class|struct)\s+(?:\w+\s+)?%1\s*(?:final\s*)?[:{])").arg(id));
+    const QRegularExpression re(
+        function ? QStringLiteral(R"(\*\s*%1\s*\()").arg(id)
+                 : QStringLiteral(R"(\b(?:class|struct)\s+(?:\w+\s+)?%1\s*(?:final\s*)?[:{])").arg(id));
     return re.match(text).hasMatch();
 }
 
@@ -127,15 +131,15 @@ private Q_SLOTS:
     // The reader and the declaration check themselves, on rows and headers made up here.
     void readerTellsRowsApart()
     {
-        const Index read = parseIndex(QStringLiteral(
-            "| Name | Built by | File | What it is |\n"
-            "|---|---|---|---|\n"
-            "| `A` | `x::A` | [src/x/A.h](../src/x/A.h) | a screen |\n"
-            "| `B` | `x::makeB()` | [src/x/Bs.h](../src/x/Bs.h) | a function |\n"
-            "| `C` | x::C | [src/x/C.h](../src/x/C.h) | no backticks |\n"
-            "| `D` | `x::D` | [src/x/D.h](../src/x/E.h) | a link elsewhere |\n"
-            "## Named routes\n"
-            "| `/r` | `x::R` | [src/x/R.h](../src/x/R.h) | a route |\n"));
+        const Index read =
+            parseIndex(QStringLiteral("| Name | Built by | File | What it is |\n"
+                                      "|---|---|---|---|\n"
+                                      "| `A` | `x::A` | [src/x/A.h](../src/x/A.h) | a screen |\n"
+                                      "| `B` | `x::makeB()` | [src/x/Bs.h](../src/x/Bs.h) | a function |\n"
+                                      "| `C` | x::C | [src/x/C.h](../src/x/C.h) | no backticks |\n"
+                                      "| `D` | `x::D` | [src/x/D.h](../src/x/E.h) | a link elsewhere |\n"
+                                      "## Named routes\n"
+                                      "| `/r` | `x::R` | [src/x/R.h](../src/x/R.h) | a route |\n"));
         QCOMPARE(read.screens.size(), 3);
         QCOMPARE(read.screens[0].builtBy, QStringLiteral("x::A"));
         QVERIFY(!read.screens[0].function);
@@ -164,8 +168,8 @@ private Q_SLOTS:
 
     void everyRowIsWellFormed()
     {
-        QVERIFY2(index.malformed.isEmpty(), qPrintable(QStringLiteral("docs/screens.md: rows not read:\n")
-                                                       + index.malformed.join(u'\n')));
+        QVERIFY2(index.malformed.isEmpty(),
+                 qPrintable(QStringLiteral("docs/screens.md: rows not read:\n") + index.malformed.join(u'\n')));
     }
 
     // Every registered name has one row, and every row names a registered name.
@@ -190,8 +194,10 @@ private Q_SLOTS:
             if (!registered.contains(name))
                 unknown << name;
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("registered, but not in docs/screens.md: ") + missing.join(u' ')));
-        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("in docs/screens.md, but not registered: ") + unknown.join(u' ')));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("registered, but not in docs/screens.md: ") + missing.join(u' ')));
+        QVERIFY2(unknown.isEmpty(),
+                 qPrintable(QStringLiteral("in docs/screens.md, but not registered: ") + unknown.join(u' ')));
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("twice in docs/screens.md: ") + twice.join(u' ')));
     }
 

@@ -7,7 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/OtpCodeField.h"
+#include "core/ui/fields/OtpCodeField.h"
 #include "support/AppFixture.h"
 
 #include <QClipboard>
@@ -45,19 +45,36 @@ public:
 
 QJsonObject signUpReply()
 {
-    return {{"status", 1},          {"message", "OTP sent"},   {"userId", 501},
-            {"sessionToken", kSignUpToken}, {"profileComplete", "1"}, {"mobile", "9123456780"},
-            {"firstName", "Asha"},  {"lastName", "Rao"},       {"otp", "1111"}};
+    return {{"status", 1},
+            {"message", "OTP sent"},
+            {"userId", 501},
+            {"sessionToken", kSignUpToken},
+            {"profileComplete", "1"},
+            {"mobile", "9123456780"},
+            {"firstName", "Asha"},
+            {"lastName", "Rao"},
+            {"otp", "1111"}};
 }
 
 QJsonObject validateReply()
 {
-    return {{"status", 1},           {"serverUrl", "http://s/"}, {"sessionToken", kSessionToken},
-            {"company_id", 31},      {"company_logo", "http://s/logo.png"}, {"latitude", "1.5"},
-            {"longitude", "2.5"},    {"userType", "2"},          {"profile_complete", "2"},
-            {"unit_id", 8},          {"firstName", "Other"},     {"lastName", "Name"},
-            {"mobile", "9000000000"}, {"profilePic", "http://s/pic.png"}, {"name", "Unit B"},
-            {"khata_type", "3"},     {"khata_type_name", "Cut"}};
+    return {{"status", 1},
+            {"serverUrl", "http://s/"},
+            {"sessionToken", kSessionToken},
+            {"company_id", 31},
+            {"company_logo", "http://s/logo.png"},
+            {"latitude", "1.5"},
+            {"longitude", "2.5"},
+            {"userType", "2"},
+            {"profile_complete", "2"},
+            {"unit_id", 8},
+            {"firstName", "Other"},
+            {"lastName", "Name"},
+            {"mobile", "9000000000"},
+            {"profilePic", "http://s/pic.png"},
+            {"name", "Unit B"},
+            {"khata_type", "3"},
+            {"khata_type_name", "Cut"}};
 }
 
 } // namespace
@@ -83,7 +100,8 @@ class tst_SignUpFlow : public QObject
     // Types into each field in turn, as a user does: the focus moves with the typing.
     void fill(const QString &mobile, const QString &first, const QString &last)
     {
-        for (const auto &[name, text] : {std::pair{"mobileField", mobile}, {"firstNameField", first}, {"lastNameField", last}}) {
+        for (const auto &[name, text] :
+             {std::pair{"mobileField", mobile}, {"firstNameField", first}, {"lastNameField", last}}) {
             field(name)->setFocus();
             QTest::keyClicks(field(name), text);
         }
@@ -123,18 +141,24 @@ private Q_SLOTS:
         QCOMPARE(f->fake().count(), 1);
         const auto form = f->fake().last();
         QCOMPARE(form.endpoint, QStringLiteral("mobilesignup"));
-        QCOMPARE(form.fields, (Fields{{"deviceType", "4"}, {"deviceId", "dev-2"}, {"appVersion", "3.0.1"},
-                                      {"longitude", ""}, {"latitude", ""}, {"mobile", "9123456780"},
-                                      {"firstName", "Asha"}, {"lastName", "Rao"}}));
+        QCOMPARE(form.fields,
+                 (Fields{{"deviceType", "4"},
+                         {"deviceId", "dev-2"},
+                         {"appVersion", "3.0.1"},
+                         {"longitude", ""},
+                         {"latitude", ""},
+                         {"mobile", "9123456780"},
+                         {"firstName", "Asha"},
+                         {"lastName", "Rao"}}));
         QCOMPARE(AppPreferences::getUserId(), QStringLiteral("501"));
         QCOMPARE(AppPreferences::getMobile(), QStringLiteral("9123456780"));
         QCOMPARE(AppPreferences::getFirstName(), QStringLiteral("Asha"));
         QCOMPARE(AppPreferences::getLastName(), QStringLiteral("Rao"));
         QCOMPARE(AppPreferences::getProfileComplete(), QStringLiteral("1"));
         QCOMPARE(AppPreferences::getSessionToken(), QString()); // not before the code is validated
-        QVERIFY(AppPreferences::getIsShowTutorialForHome() && AppPreferences::getIsShowTutorialForFormula()
-                && AppPreferences::getIsShowTutorialForBooks() && AppPreferences::getIsShowTutorialForExpenses()
-                && AppPreferences::getIsShowTutorialForDailyCosting());
+        QVERIFY(AppPreferences::getIsShowTutorialForHome() && AppPreferences::getIsShowTutorialForFormula() &&
+                AppPreferences::getIsShowTutorialForBooks() && AppPreferences::getIsShowTutorialForExpenses() &&
+                AppPreferences::getIsShowTutorialForDailyCosting());
         for (const char *name : {"mobileField", "firstNameField", "lastNameField"})
             QVERIFY(page->findChild<QLineEdit *>(name)->text().isEmpty());
         QCOMPARE(f->routeNames(), (QStringList{"LoginPage", "SignUpPage", "ValidOtpActivity"}));
@@ -149,14 +173,27 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("SelectUnitKhataActivity"));
         QCOMPARE(f->nav()->depth(), 1);
         QCOMPARE(f->fake().last("validateOTPSignUp").fields,
-                 (Fields{{"option", "validateOTPSignUp"}, {"deviceType", "4"}, {"deviceId", "dev-2"},
-                         {"appVersion", "3.0.1"}, {"userId", "501"}, {"sessionToken", kSignUpToken},
-                         {"pushKey", "player-3"}, {"otp", "1234"}}));
-        const Fields stored{{"serverUrl", "http://s/"}, {"companyId", "31"}, {"userProfile", "http://s/logo.png"},
-                            {"latitude", "1.5"}, {"longitude", "2.5"}, {"userType", "2"},
-                            {"profileComplete", "2"}, {"unit_id", "8"},
+                 (Fields{{"option", "validateOTPSignUp"},
+                         {"deviceType", "4"},
+                         {"deviceId", "dev-2"},
+                         {"appVersion", "3.0.1"},
+                         {"userId", "501"},
+                         {"sessionToken", kSignUpToken},
+                         {"pushKey", "player-3"},
+                         {"otp", "1234"}}));
+        const Fields stored{{"serverUrl", "http://s/"},
+                            {"companyId", "31"},
+                            {"userProfile", "http://s/logo.png"},
+                            {"latitude", "1.5"},
+                            {"longitude", "2.5"},
+                            {"userType", "2"},
+                            {"profileComplete", "2"},
+                            {"unit_id", "8"},
                             // kept as the sign-up stored them
-                            {"userId", "501"}, {"mobile", "9123456780"}, {"FirstName", "Asha"}, {"lastName", "Rao"}};
+                            {"userId", "501"},
+                            {"mobile", "9123456780"},
+                            {"FirstName", "Asha"},
+                            {"lastName", "Rao"}};
         for (const auto &[key, value] : stored)
             QCOMPARE(AppPreferences::text(key, "-"), value);
         QCOMPARE(AppPreferences::getSessionToken(), kSessionToken);
@@ -174,11 +211,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("all empty") << "" << "" << "" << QStringList{"mobile", "firstName", "lastName"};
-        QTest::newRow("nine digits") << "912345678" << "Asha" << "Rao" << QStringList{"mobile"};
-        QTest::newRow("names of spaces") << "9123456780" << "   " << " " << QStringList{"firstName", "lastName"};
-        QTest::newRow("last name missing") << "9123456780" << "Asha" << "" << QStringList{"lastName"};
-        QTest::newRow("all valid") << "9123456780" << "Asha" << "Rao" << QStringList{};
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << QStringList{"mobile", "firstName", "lastName"};
+        QTest::newRow("nine digits") << "912345678"
+                                     << "Asha"
+                                     << "Rao" << QStringList{"mobile"};
+        QTest::newRow("names of spaces") << "9123456780"
+                                         << "   "
+                                         << " " << QStringList{"firstName", "lastName"};
+        QTest::newRow("last name missing") << "9123456780"
+                                           << "Asha"
+                                           << "" << QStringList{"lastName"};
+        QTest::newRow("all valid") << "9123456780"
+                                   << "Asha"
+                                   << "Rao" << QStringList{};
     }
     void validation()
     {
@@ -217,9 +264,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits and signs refused") << "ra1m-a k2u!mar" << "Rama Kumar";
-        QTest::newRow("each word capitalised") << "asha devi rao" << "Asha Devi Rao";
-        QTest::newRow("twenty-five characters at most") << "abcdefghijklmnopqrstuvwxyzab" << "Abcdefghijklmnopqrstuvwxy";
+        QTest::newRow("digits and signs refused") << "ra1m-a k2u!mar"
+                                                  << "Rama Kumar";
+        QTest::newRow("each word capitalised") << "asha devi rao"
+                                               << "Asha Devi Rao";
+        QTest::newRow("twenty-five characters at most") << "abcdefghijklmnopqrstuvwxyzab"
+                                                        << "Abcdefghijklmnopqrstuvwxy";
     }
     void nameFields()
     {
@@ -244,7 +294,8 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("top");
-        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Already registered"}}) << false << "ShowInformation";
+        QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "Already registered"}}) << false
+                                 << "ShowInformation";
         QTest::newRow("HTTP 404") << FakeReply::raw("not found", 404) << false << "ErrorScreen";
         QTest::newRow("offline") << FakeReply::json(signUpReply()) << true << "NoInternetConformationDialog";
     }
@@ -319,9 +370,7 @@ private Q_SLOTS:
         QCOMPARE(f->routeNames(), (QStringList{"LoginPage", "SignUpPage", "LoginPage"}));
         // Escape goes back through both screens; the first login screen, alone, stays.
         f->app().listenToKeys();
-        const auto escape = [this] {
-            QTest::keyClick(f->keyTarget(), Qt::Key_Escape);
-        };
+        const auto escape = [this] { QTest::keyClick(f->keyTarget(), Qt::Key_Escape); };
         escape();
         QVERIFY(f->waitForTop("SignUpPage"));
         escape();
@@ -334,9 +383,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits alone") << "5678" << "5678";
-        QTest::newRow("with a letter") << "56a8" << "";
-        QTest::newRow("longer code") << "567890" << "5678";
+        QTest::newRow("digits alone") << "5678"
+                                      << "5678";
+        QTest::newRow("with a letter") << "56a8"
+                                       << "";
+        QTest::newRow("longer code") << "567890"
+                                     << "5678";
     }
     void pasteIntoTheCode()
     {

@@ -4,9 +4,9 @@
 #include "bookMasters/ChoosePartyActivity.h"
 #include "bookMasters/ChooseSerialNumberActivity.h"
 #include "core/text/InputFormatters.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/WeftRowsEditor.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/fields/WeftRowsEditor.h"
 #include "jobWork/MasterPickers.h"
 #include "support/SingleTapCheck.h"
 
@@ -37,8 +37,8 @@ class tst_SingleTaps : public QObject
         case Party:
             f.fake->reply("users", "getPartyListing",
                           rows({QJsonObject{{"partyId", 1}, {"name", "Party 1"}, {"party_type_name", "Customer"}}}));
-            page = new bookMasters::ChoosePartyActivity([](const QString &, const QString &, const QString &) {},
-                                                        "7", "");
+            page =
+                new bookMasters::ChoosePartyActivity([](const QString &, const QString &, const QString &) {}, "7", "");
             break;
         case Serials:
             f.fake->reply("users", "getSerialNumbers", rows({QJsonObject{{"serialNumberId", "1"}, {"name", "100"}}}));
@@ -49,9 +49,10 @@ class tst_SingleTaps : public QObject
             page = new bookMasters::AmountUnitListingActivity({}, "7");
             break;
         case Vendors:
-            f.fake->reply("users", "getBootaCuttingPartyListing",
-                          rows({QJsonObject{{"id", "5"}, {"party_company_name", "Shree Cutters"},
-                                            {"contact_person_name", "Mohan Lal"}}}));
+            f.fake->reply(
+                "users", "getBootaCuttingPartyListing",
+                rows({QJsonObject{
+                    {"id", "5"}, {"party_company_name", "Shree Cutters"}, {"contact_person_name", "Mohan Lal"}}}));
             page = new jobWork::ChooseVendorActivity([](const QString &, const QString &) {});
             break;
         case WeftRows: {
@@ -148,8 +149,8 @@ private Q_SLOTS:
         QVERIFY2(!tapped, "the rows were not built again");
         QTRY_COMPARE(rows.count() + edits.count() + deletions.count(), 1);
         QSignalSpy &expected = control.startsWith(QLatin1String("edit")) ? edits
-            : control.startsWith(QLatin1String("delete"))                 ? deletions
-                                                                           : rows;
+            : control.startsWith(QLatin1String("delete"))                ? deletions
+                                                                         : rows;
         QCOMPARE(expected.count(), 1);
         QCOMPARE(expected.first().first().toInt(), 0);
     }

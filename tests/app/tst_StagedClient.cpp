@@ -27,12 +27,11 @@ void tst_StagedClient::initTestCase()
     QVERIFY(m_prefix.isValid());
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(VORNA_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(VORNA_BUILD_DIR), QStringLiteral("--prefix"),
-                   m_prefix.path()});
+    install.start(
+        QStringLiteral(VORNA_CMAKE_COMMAND),
+        {QStringLiteral("--install"), QStringLiteral(VORNA_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path()});
     QVERIFY(install.waitForFinished(60000));
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
-             install.readAll().constData());
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
 }
 
 void tst_StagedClient::stagedTree_data()
@@ -63,8 +62,8 @@ void tst_StagedClient::nothingOfTheTestsIsStaged()
     QDirIterator it(m_prefix.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString name = QFileInfo(it.next()).fileName();
-        QVERIFY2(!name.startsWith(QStringLiteral("tst_")) && !name.contains(QStringLiteral("sample-service"))
-                     && !name.contains(QStringLiteral("bench")),
+        QVERIFY2(!name.startsWith(QStringLiteral("tst_")) && !name.contains(QStringLiteral("sample-service")) &&
+                     !name.contains(QStringLiteral("bench")),
                  qPrintable(name));
     }
 }

@@ -4,8 +4,8 @@
 #include "beamStock/BeamLoadDetailsActivity.h"
 #include "beamStock/BeamLoadPage.h"
 #include "beamStock/BeamLoadParentPageActivity.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/lists/PagedListView.h"
 #include "support/FakeService.h"
 
 #include <QLabel>
@@ -19,11 +19,18 @@ namespace {
 
 QJsonObject loadRow(int i, const QString &bhidan = QStringLiteral("0"))
 {
-    return QJsonObject{{"beam_load_id", QString::number(30 + i)}, {"beam_id", QString::number(i)},
-                       {"machine", QStringLiteral("M-%1").arg(i)}, {"date", "2024-03-05"},
-                       {"item_name", "Cotton"}, {"bhidan", bhidan}, {"bhidan_date", ""}, {"item_id", "21"},
-                       {"machine_id", QString::number(i)}, {"bhidanEndDate", "12-05-2024"},
-                       {"serial_number", "SN"}, {"meter_production", "1000"}};
+    return QJsonObject{{"beam_load_id", QString::number(30 + i)},
+                       {"beam_id", QString::number(i)},
+                       {"machine", QStringLiteral("M-%1").arg(i)},
+                       {"date", "2024-03-05"},
+                       {"item_name", "Cotton"},
+                       {"bhidan", bhidan},
+                       {"bhidan_date", ""},
+                       {"item_id", "21"},
+                       {"machine_id", QString::number(i)},
+                       {"bhidanEndDate", "12-05-2024"},
+                       {"serial_number", "SN"},
+                       {"meter_production", "1000"}};
 }
 
 QJsonObject loads(int count, int from = 0)
@@ -36,10 +43,16 @@ QJsonObject loads(int count, int from = 0)
 
 QJsonObject dayRow(int d)
 {
-    return QJsonObject{{"date", QStringLiteral("2024-03-0%1").arg(d)}, {"production", "100"}, {"totalProd", "100"},
-                       {"average", "100"}, {"noOfDaysRequired", "5"}, {"totalShortage", "0"},
-                       {"endDate", QStringLiteral("2024-03-1%1").arg(d)}, {"day", QString::number(d)},
-                       {"meterProduction", "1000"}, {"dayArray", QJsonArray()}};
+    return QJsonObject{{"date", QStringLiteral("2024-03-0%1").arg(d)},
+                       {"production", "100"},
+                       {"totalProd", "100"},
+                       {"average", "100"},
+                       {"noOfDaysRequired", "5"},
+                       {"totalShortage", "0"},
+                       {"endDate", QStringLiteral("2024-03-1%1").arg(d)},
+                       {"day", QString::number(d)},
+                       {"meterProduction", "1000"},
+                       {"dayArray", QJsonArray()}};
 }
 
 QJsonObject bhidanDetails(int days, const QString &bhidanDate = QString())
@@ -54,10 +67,12 @@ QJsonObject bhidanDetails(int days, const QString &bhidanDate = QString())
                        {"strRevertLabel", "Revert"},
                        {"strBeamLoadBhidanRevertMsg", "Revert it?"},
                        {"arrData", rows},
-                       {"arrBeamLoadData", QJsonArray{QJsonObject{{"machine_name", "M-0"}, {"date", "2024-01-01"}},
-                                                      QJsonObject{{"machine_name", "M-1"}, {"date", "2024-03-05"},
-                                                                  {"bhidan_date", bhidanDate},
-                                                                  {"meter_production", "1000"}}}},
+                       {"arrBeamLoadData",
+                        QJsonArray{QJsonObject{{"machine_name", "M-0"}, {"date", "2024-01-01"}},
+                                   QJsonObject{{"machine_name", "M-1"},
+                                               {"date", "2024-03-05"},
+                                               {"bhidan_date", bhidanDate},
+                                               {"meter_production", "1000"}}}},
                        {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}};
 }
 
@@ -166,9 +181,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bhidanDate");
         QTest::addColumn<QString>("endDate");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no bhidan") << "" << "12-05-2024" << "12-05-2024";
-        QTest::newRow("bhidan") << "2024-05-12 18:30:00" << "x" << "12-May-2024";
-        QTest::newRow("unreadable") << "soon" << "x" << "soon";
+        QTest::newRow("no bhidan") << ""
+                                   << "12-05-2024"
+                                   << "12-05-2024";
+        QTest::newRow("bhidan") << "2024-05-12 18:30:00"
+                                << "x"
+                                << "12-May-2024";
+        QTest::newRow("unreadable") << "soon"
+                                    << "x"
+                                    << "soon";
     }
     void bhiranDates()
     {
@@ -207,7 +228,8 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("saveBhidanData"));
         const auto r = f.fake->last("saveBhidanData");
         QCOMPARE(r.value("beam_id"), QStringLiteral("1"));
-        QVERIFY(r.value("bhidanJson").startsWith(QStringLiteral("[{\"meterProduction\":\"1000\",\"date\":\"2024-03-01\"")));
+        QVERIFY(
+            r.value("bhidanJson").startsWith(QStringLiteral("[{\"meterProduction\":\"1000\",\"date\":\"2024-03-01\"")));
         QTRY_COMPARE(f.find<QLabel>("headingBhiranDate")->text(), QStringLiteral("Bhiran Date: 12-May-2024"));
         QVERIFY(f.fake->waitForRequest("getBeamLoadListingForBhidan", 2));
         QTRY_VERIFY(f.find<QWidget>("ShowInformation"));

@@ -196,15 +196,16 @@ private Q_SLOTS:
         QTest::addColumn<testsupport::FormCheck>("check");
         const core::Session s = testsupport::distinctSession();
         using YL = GetYarnLotListingRequestModel;
-        QTest::newRow("getYarnLotListing") << sameForms<RefGetYarnLotListingRequestModel>(YL{s, 3, "srch"}, {&YL::searchText});
+        QTest::newRow("getYarnLotListing")
+            << sameForms<RefGetYarnLotListingRequestModel>(YL{s, 3, "srch"}, {&YL::searchText});
         using WL = GetWarpListingRequestModel;
         QTest::newRow("getBeamStockWarpOtherListing")
             << sameForms<RefGetWarpListingRequestModel>(WL{s, 3, "srch"}, {&WL::searchText});
         using AP = AddPickerEntryRequestModel;
-        QTest::newRow("addYarnLot")
-            << sameForms<RefAddPickerEntryRequestModel>(AddYarnLotRequestModel(s, "nm"), {&AP::name, &AP::option, &AP::modelName});
-        QTest::newRow("addBeamStockWarpOther")
-            << sameForms<RefAddPickerEntryRequestModel>(AddWarpRequestModel(s, "nm"), {&AP::name, &AP::option, &AP::modelName});
+        QTest::newRow("addYarnLot") << sameForms<RefAddPickerEntryRequestModel>(
+            AddYarnLotRequestModel(s, "nm"), {&AP::name, &AP::option, &AP::modelName});
+        QTest::newRow("addBeamStockWarpOther") << sameForms<RefAddPickerEntryRequestModel>(
+            AddWarpRequestModel(s, "nm"), {&AP::name, &AP::option, &AP::modelName});
         using GA = GetAllBeamStockRequestModel;
         QTest::newRow("getAllBeamStock") << sameForms<RefGetAllBeamStockRequestModel>(
             GA{s, "from", "to", 2, "jf", "srch"}, {&GA::fromDate, &GA::toDate, &GA::jsonFilters, &GA::searchText});
@@ -213,7 +214,8 @@ private Q_SLOTS:
         using IB = InsetBeamStockRequestModel;
         QTest::newRow("insertBeamStock") << sameForms<RefInsetBeamStockRequestModel>(IB{s, "ds"}, {&IB::dataSet});
         using BD = GetBeamStockDetailsRequestModel;
-        QTest::newRow("getBeamStockDetails") << sameForms<RefGetBeamStockDetailsRequestModel>(BD{s, "bs"}, {&BD::beamStockId});
+        QTest::newRow("getBeamStockDetails")
+            << sameForms<RefGetBeamStockDetailsRequestModel>(BD{s, "bs"}, {&BD::beamStockId});
         using BL = GetBeamLoadRequestModel;
         QTest::newRow("getBeamLoad") << sameForms<RefGetBeamLoadRequestModel>(BL{s, 4, "1"}, {&BL::bhidanFlag});
         using BH = GetBeamLoadListingForBhidanRequestModel;
@@ -221,8 +223,8 @@ private Q_SLOTS:
             BH{s, "mn", "in", "bl", "bm", "it", "mc"},
             {&BH::machineNo, &BH::itemName, &BH::beamLoadId, &BH::beamId, &BH::itemId, &BH::machineId});
         using SB = SaveBhidanRequestModel;
-        QTest::newRow("saveBhidanData")
-            << sameForms<RefSaveBhidanRequestModel>(SB{s, "bm", "json"}, {&SB::beamId, &SB::bhidanJson});
+        QTest::newRow("saveBhidanData") << sameForms<RefSaveBhidanRequestModel>(SB{s, "bm", "json"},
+                                                                                {&SB::beamId, &SB::bhidanJson});
         using RB = RevertBhidanDataRequestModel;
         QTest::newRow("revertBhidanData") << sameForms<RefRevertBhidanDataRequestModel>(RB{s, "bm"}, {&RB::beamId});
     }

@@ -3,9 +3,9 @@
 #include "beamStock/BeamStockForm.h"
 #include "beamStock/BeamStockMainActivity.h"
 #include "core/text/DateText.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/TimeWheelDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
 #include "support/FakeService.h"
 #include "support/SingleTapCheck.h"
 
@@ -34,11 +34,21 @@ GetAllBeamStockListingDetailsArrData entry(const QString &id, const QString &war
 
 QJsonObject stockRow(int i, const QString &warpingId = QStringLiteral("0"))
 {
-    return QJsonObject{{"beamStockId", QString::number(i)}, {"serial_number", QStringLiteral("SN%1").arg(i)},
-                       {"meter", "1000"}, {"warp_other", "Warp"}, {"stock", "1"}, {"bp", "0"}, {"bc", "0"},
-                       {"br", "0"}, {"stock_date", "2026-03-05 10:20:00"}, {"warping_id", warpingId},
-                       {"item_name", "Cotton"}, {"item_id", "21"}, {"stock_other", "0"},
-                       {"warping_status_name", "Pending"}, {"order_no", QStringLiteral("WO-%1").arg(i)}};
+    return QJsonObject{{"beamStockId", QString::number(i)},
+                       {"serial_number", QStringLiteral("SN%1").arg(i)},
+                       {"meter", "1000"},
+                       {"warp_other", "Warp"},
+                       {"stock", "1"},
+                       {"bp", "0"},
+                       {"bc", "0"},
+                       {"br", "0"},
+                       {"stock_date", "2026-03-05 10:20:00"},
+                       {"warping_id", warpingId},
+                       {"item_name", "Cotton"},
+                       {"item_id", "21"},
+                       {"stock_other", "0"},
+                       {"warping_status_name", "Pending"},
+                       {"order_no", QStringLiteral("WO-%1").arg(i)}};
 }
 
 QJsonArray stockRows(int count, int from = 0)
@@ -56,16 +66,30 @@ QJsonObject listing(const QJsonArray &rows, const QJsonObject &rights = ScreenFi
 
 QJsonObject details(const QJsonObject &entry, const QJsonArray &loads, const QString &edit = QStringLiteral("0"))
 {
-    return QJsonObject{{"status", 1}, {"message", ""}, {"arrData", QJsonArray{entry}}, {"arrLoadDetails", loads},
+    return QJsonObject{{"status", 1},
+                       {"message", ""},
+                       {"arrData", QJsonArray{entry}},
+                       {"arrLoadDetails", loads},
                        {"arrPermissions", QJsonArray{ScreenFixture::rights("0", edit, "0", "0")}}};
 }
 
 QJsonObject entry(const QJsonObject &changes = {})
 {
-    QJsonObject e{{"serial_number", "SN2"}, {"meter", "1050"}, {"qty", "1"}, {"warp_other", "Warp 60s"},
-                  {"stock", 0}, {"bp", 0}, {"bc", 1}, {"br", 0}, {"stock_other", 0},
-                  {"stock_date", "2024-03-05 14:07:09"}, {"item_name", "Entry item"}, {"item_id", "22"},
-                  {"warping_order_id", "0"}, {"order_no", ""}, {"warping_status_id", "1"}};
+    QJsonObject e{{"serial_number", "SN2"},
+                  {"meter", "1050"},
+                  {"qty", "1"},
+                  {"warp_other", "Warp 60s"},
+                  {"stock", 0},
+                  {"bp", 0},
+                  {"bc", 1},
+                  {"br", 0},
+                  {"stock_other", 0},
+                  {"stock_date", "2024-03-05 14:07:09"},
+                  {"item_name", "Entry item"},
+                  {"item_id", "22"},
+                  {"warping_order_id", "0"},
+                  {"order_no", ""},
+                  {"warping_status_id", "1"}};
     for (auto it = changes.begin(); it != changes.end(); ++it)
         e.insert(it.key(), it.value());
     return e;
@@ -259,8 +283,8 @@ private Q_SLOTS:
         QTest::newRow("delete 500") << "deleteBeamStock" << QByteArray("oops") << 500 << "ErrorScreen";
         QTest::newRow("delete refused") << "deleteBeamStock" << QByteArray(R"({"status":0,"message":"In use"})") << 200
                                         << "ShowInformation";
-        QTest::newRow("delete session ended") << "deleteBeamStock" << QByteArray(R"({"status":2,"message":"x"})")
-                                              << 200 << "login";
+        QTest::newRow("delete session ended")
+            << "deleteBeamStock" << QByteArray(R"({"status":2,"message":"x"})") << 200 << "login";
     }
     void failuresAreShown()
     {
@@ -344,21 +368,51 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("decimal") << false << "1520.5" << "1520.5" << "1520.5";
-        QTest::newRow("second point, the digit after it and letters") << false << "1520.5.5abc" << "1520.5" << "1520.5";
-        QTest::newRow("third decimal") << false << "12.345" << "12.34" << "12.34";
-        QTest::newRow("eleventh digit") << false << "12345678901" << "1234567890" << "1234567890";
-        QTest::newRow("lone point") << false << "." << "." << "";
-        QTest::newRow("trailing point") << false << "1200." << "1200." << "";
-        QTest::newRow("below one") << false << "0.5" << ".5" << "0.5";
-        QTest::newRow("zero after a point") << false << ".0" << ".0" << "";
-        QTest::newRow("zero after a point, two decimals") << false << ".00" << ".00" << "";
-        QTest::newRow("edit: stored decimal typed again") << true << "1520.5" << "1520.5" << "1520.5";
-        QTest::newRow("edit: second point, and the digit after it") << true << "1.2.3" << "1.2" << "1.2";
-        QTest::newRow("edit: lone point") << true << "." << "." << "";
-        QTest::newRow("edit: trailing point") << true << "1200." << "1200." << "";
-        QTest::newRow("edit: below one") << true << "0.5" << ".5" << "0.5";
-        QTest::newRow("edit: zero after a point") << true << ".00" << ".00" << "";
+        QTest::newRow("decimal") << false << "1520.5"
+                                 << "1520.5"
+                                 << "1520.5";
+        QTest::newRow("second point, the digit after it and letters") << false << "1520.5.5abc"
+                                                                      << "1520.5"
+                                                                      << "1520.5";
+        QTest::newRow("third decimal") << false << "12.345"
+                                       << "12.34"
+                                       << "12.34";
+        QTest::newRow("eleventh digit") << false << "12345678901"
+                                        << "1234567890"
+                                        << "1234567890";
+        QTest::newRow("lone point") << false << "."
+                                    << "."
+                                    << "";
+        QTest::newRow("trailing point") << false << "1200."
+                                        << "1200."
+                                        << "";
+        QTest::newRow("below one") << false << "0.5"
+                                   << ".5"
+                                   << "0.5";
+        QTest::newRow("zero after a point") << false << ".0"
+                                            << ".0"
+                                            << "";
+        QTest::newRow("zero after a point, two decimals") << false << ".00"
+                                                          << ".00"
+                                                          << "";
+        QTest::newRow("edit: stored decimal typed again") << true << "1520.5"
+                                                          << "1520.5"
+                                                          << "1520.5";
+        QTest::newRow("edit: second point, and the digit after it") << true << "1.2.3"
+                                                                    << "1.2"
+                                                                    << "1.2";
+        QTest::newRow("edit: lone point") << true << "."
+                                          << "."
+                                          << "";
+        QTest::newRow("edit: trailing point") << true << "1200."
+                                              << "1200."
+                                              << "";
+        QTest::newRow("edit: below one") << true << "0.5"
+                                         << ".5"
+                                         << "0.5";
+        QTest::newRow("edit: zero after a point") << true << ".00"
+                                                  << ".00"
+                                                  << "";
     }
     void meterTakesOnePoint()
     {
@@ -419,7 +473,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>(shows));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QCOMPARE(f.find<QLineEdit>("serialNumber")->text(), QStringLiteral("SN9"));
-        ScreenFixture::click(f.find<QPushButton>(shows == QLatin1String("ErrorScreen") ? "tryAgainButton" : "okButton"));
+        ScreenFixture::click(
+            f.find<QPushButton>(shows == QLatin1String("ErrorScreen") ? "tryAgainButton" : "okButton"));
         QTRY_VERIFY(!f.find<QWidget>(shows));
         f.fake->reply("users", "insertBeamStock", QJsonObject{{"status", 1}});
         QVERIFY(ScreenFixture::ctrl(Qt::Key_S, f.find<QLineEdit>("serialNumber")));
@@ -460,9 +515,13 @@ private Q_SLOTS:
 
     void editFilledFromDetails()
     {
-        auto form = openEdit(details(entry(), QJsonArray{QJsonObject{{"machine", "M-4"}, {"machine_name", "M-4"},
-                                                                     {"machine_id", "4"}, {"item_name", "Load item"},
-                                                                     {"item_id", "23"}, {"date", "0"}}}));
+        auto form = openEdit(details(entry(),
+                                     QJsonArray{QJsonObject{{"machine", "M-4"},
+                                                            {"machine_name", "M-4"},
+                                                            {"machine_id", "4"},
+                                                            {"item_name", "Load item"},
+                                                            {"item_id", "23"},
+                                                            {"date", "0"}}}));
         const auto r = f.fake->last("getBeamStockDetails");
         QCOMPARE(r.value("beamStockId"), QStringLiteral("2"));
         QCOMPARE(form->choice(), StockChoice::BL);
@@ -499,8 +558,11 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, stored);
         QFETCH(int, shown);
-        auto form = openEdit(details(entry({{"stock", stored[0]}, {"bp", stored[1]}, {"br", stored[2]},
-                                            {"bc", stored[3]}, {"stock_other", stored[4]}}),
+        auto form = openEdit(details(entry({{"stock", stored[0]},
+                                            {"bp", stored[1]},
+                                            {"br", stored[2]},
+                                            {"bc", stored[3]},
+                                            {"stock_other", stored[4]}}),
                                      {}));
         QCOMPARE(int(form->choice()), shown);
         f.fake->reply("users", "insertBeamStock", QJsonObject{{"status", 1}});
@@ -527,11 +589,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("with seconds") << "2024-03-05 14:07:09" << "05/03/2024" << "02:07 PM" << "2024-03-05 14:07:09";
-        QTest::newRow("date alone") << "2024-03-05" << "05/03/2024" << "12:00 AM" << "2024-03-05 00:00:00";
-        QTest::newRow("with milliseconds") << "2024-03-05 14:07:09.500" << "05/03/2024" << "02:07 PM"
+        QTest::newRow("with seconds") << "2024-03-05 14:07:09"
+                                      << "05/03/2024"
+                                      << "02:07 PM"
+                                      << "2024-03-05 14:07:09";
+        QTest::newRow("date alone") << "2024-03-05"
+                                    << "05/03/2024"
+                                    << "12:00 AM"
+                                    << "2024-03-05 00:00:00";
+        QTest::newRow("with milliseconds") << "2024-03-05 14:07:09.500"
+                                           << "05/03/2024"
+                                           << "02:07 PM"
                                            << "2024-03-05 14:07:09";
-        QTest::newRow("not a date") << "soon" << "-" << "-" << "soon";
+        QTest::newRow("not a date") << "soon"
+                                    << "-"
+                                    << "-"
+                                    << "soon";
     }
     void editKeepsTheStoredDate()
     {
@@ -565,9 +638,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warpingId");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("editable") << "0" << "0" << false;
-        QTest::newRow("warping order") << "7" << "0" << true;
-        QTest::newRow("no edit right") << "0" << "1" << true;
+        QTest::newRow("editable") << "0"
+                                  << "0" << false;
+        QTest::newRow("warping order") << "7"
+                                       << "0" << true;
+        QTest::newRow("no edit right") << "0"
+                                       << "1" << true;
     }
     void editLockRule()
     {
@@ -615,8 +691,8 @@ private Q_SLOTS:
         dialog->minutes()->step(1);
         dialog->done();
         QTRY_COMPARE(form->shownTime(), QStringLiteral("02:08 PM"));
-        QVERIFY(QJsonDocument::fromJson(form->record().toUtf8()).object().value("stock_date").toString()
-                    == QStringLiteral("2024-03-05 14:08:09"));
+        QVERIFY(QJsonDocument::fromJson(form->record().toUtf8()).object().value("stock_date").toString() ==
+                QStringLiteral("2024-03-05 14:08:09"));
     }
 
     void editRefusedAndFailedDetails_data()

@@ -2,9 +2,9 @@
 
 #include "beamStock/ChooseEntryListing.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,11 +77,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("lot") << int(EntryKind::Lot) << "getYarnLotListing"
-                             << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id",
-                                            "page", "appVersion", "searchText", "unit_id"};
+                             << QStringList{"option",     "deviceType", "deviceId",   "userId",     "sessionToken",
+                                            "company_id", "page",       "appVersion", "searchText", "unit_id"};
         QTest::newRow("warp") << int(EntryKind::WarpOther) << "getBeamStockWarpOtherListing"
-                              << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
-                                             "company_id", "searchText", "page", "appVersion", "unit_id"};
+                              << QStringList{"option",     "deviceType", "deviceId", "userId",     "sessionToken",
+                                             "company_id", "searchText", "page",     "appVersion", "unit_id"};
     }
     void listingFields()
     {
@@ -145,9 +145,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("add");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("add form, add allowed") << "" << "0" << true;
-        QTest::newRow("edit form, edit allowed") << "0" << "" << true;
-        QTest::newRow("edit form, edit denied") << "1" << "" << false;
+        QTest::newRow("add form, add allowed") << ""
+                                               << "0" << true;
+        QTest::newRow("edit form, edit allowed") << "0"
+                                                 << "" << true;
+        QTest::newRow("edit form, edit denied") << "1"
+                                                << "" << false;
     }
     void warpAddFollowsTheOpenersFlags()
     {
@@ -166,16 +169,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("lot letters") << int(EntryKind::Lot) << "LOT12" << "LOT12";
-        QTest::newRow("lot decimals") << int(EntryKind::Lot) << "A1.25" << "A1.25";
-        QTest::newRow("lot two points") << int(EntryKind::Lot) << "1..2" << "1.2";
-        QTest::newRow("lot three decimals") << int(EntryKind::Lot) << "12.345" << "12.34";
-        QTest::newRow("lot space") << int(EntryKind::Lot) << "LOT 1" << "LOT1";
-        QTest::newRow("lot letter after point") << int(EntryKind::Lot) << "1.5A" << "1.5";
-        QTest::newRow("lot eleventh") << int(EntryKind::Lot) << "ABCDEFGHIJK" << "ABCDEFGHIJ";
-        QTest::newRow("warp spaces") << int(EntryKind::WarpOther) << "Warp 40s" << "Warp 40s";
-        QTest::newRow("warp dash") << int(EntryKind::WarpOther) << "Warp-40" << "Warp40";
-        QTest::newRow("warp slash") << int(EntryKind::WarpOther) << "40/2" << "402";
+        QTest::newRow("lot letters") << int(EntryKind::Lot) << "LOT12"
+                                     << "LOT12";
+        QTest::newRow("lot decimals") << int(EntryKind::Lot) << "A1.25"
+                                      << "A1.25";
+        QTest::newRow("lot two points") << int(EntryKind::Lot) << "1..2"
+                                        << "1.2";
+        QTest::newRow("lot three decimals") << int(EntryKind::Lot) << "12.345"
+                                            << "12.34";
+        QTest::newRow("lot space") << int(EntryKind::Lot) << "LOT 1"
+                                   << "LOT1";
+        QTest::newRow("lot letter after point") << int(EntryKind::Lot) << "1.5A"
+                                                << "1.5";
+        QTest::newRow("lot eleventh") << int(EntryKind::Lot) << "ABCDEFGHIJK"
+                                      << "ABCDEFGHIJ";
+        QTest::newRow("warp spaces") << int(EntryKind::WarpOther) << "Warp 40s"
+                                     << "Warp 40s";
+        QTest::newRow("warp dash") << int(EntryKind::WarpOther) << "Warp-40"
+                                   << "Warp40";
+        QTest::newRow("warp slash") << int(EntryKind::WarpOther) << "40/2"
+                                    << "402";
         QTest::newRow("warp 26th") << int(EntryKind::WarpOther) << QString(26, u'a') << QString(25, u'a');
     }
     void dialogFilters()
@@ -215,8 +228,9 @@ private Q_SLOTS:
         ScreenFixture::click(save);
         QVERIFY(f.fake->waitForRequest("addYarnLot", 2));
         const auto r = f.fake->last("addYarnLot");
-        QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id",
-                                        "name", "appVersion", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "name",
+                              "appVersion", "unit_id"}));
         QCOMPARE(r.value("name"), QStringLiteral("L"));
         QVERIFY(f.fake->waitForRequest("getYarnLotListing", 2));
         QTRY_VERIFY(!f.find<QWidget>("CreateLotNumberDialog"));

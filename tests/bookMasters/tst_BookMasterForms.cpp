@@ -248,10 +248,11 @@ private Q_SLOTS:
         QTest::newRow("getSerialNumbers") << sameForms<RefGetSerialNumberRequestModel>(
             GetSerialNumberRequestModel{s}, {&GetSerialNumberRequestModel::option});
         using DS = DeleteSerialNumberRequestModel;
-        QTest::newRow("deleteSerialNumber") << sameForms<RefDeleteSerialNumberRequestModel>(
-            DS{s, "sn"}, {&DS::serialNumberId, &DS::option});
+        QTest::newRow("deleteSerialNumber")
+            << sameForms<RefDeleteSerialNumberRequestModel>(DS{s, "sn"}, {&DS::serialNumberId, &DS::option});
         using SS = SaveSerialNumberRequestModel;
-        QTest::newRow("saveSerialNumber") << sameForms<RefSaveSerialNumberRequestModel>(SS{s, "nm"}, {&SS::name, &SS::option});
+        QTest::newRow("saveSerialNumber")
+            << sameForms<RefSaveSerialNumberRequestModel>(SS{s, "nm"}, {&SS::name, &SS::option});
         using ES = EditSerialNumberRequestModel;
         QTest::newRow("editSerialNumber") << sameForms<RefEditSerialNumberRequestModel>(
             ES{s, "nm", "sn"}, {&ES::name, &ES::serialNumberId, &ES::option});

@@ -2,8 +2,8 @@
 
 #include "bookMasters/ChoosePartyActivity.h"
 #include "bookMasters/NameDialog.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
 #include "support/ShownRows.h"
 
 #include <QLabel>
@@ -20,8 +20,10 @@ QJsonArray parties(int count, int from = 0, const QString &type = QStringLiteral
 {
     QJsonArray rows;
     for (int i = from; i < from + count; ++i)
-        rows.append(QJsonObject{{"partyId", i + 1}, {"name", QStringLiteral("Party %1").arg(i + 1)},
-                                {"party_type_name", type}, {"mobile", ""}});
+        rows.append(QJsonObject{{"partyId", i + 1},
+                                {"name", QStringLiteral("Party %1").arg(i + 1)},
+                                {"party_type_name", type},
+                                {"mobile", ""}});
     return rows;
 }
 
@@ -74,8 +76,9 @@ private Q_SLOTS:
     {
         auto p = openPicker(parties(3), "7", "1");
         const auto r = f.fake->last("getPartyListing");
-        QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "option", "userId", "sessionToken", "page",
-                                        "company_id", "searchText", "book_master_id", "isFlag", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"deviceType", "deviceId", "option", "userId", "sessionToken", "page", "company_id",
+                              "searchText", "book_master_id", "isFlag", "unit_id"}));
         QCOMPARE(r.value("page"), QStringLiteral("0"));
         QCOMPARE(r.value("book_master_id"), QStringLiteral("7"));
         QCOMPARE(r.value("isFlag"), QStringLiteral("1"));
@@ -187,10 +190,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typeName");
         QTest::addColumn<QString>("type");
-        QTest::newRow("customer") << "Customer" << "1";
-        QTest::newRow("supplier") << "Supplier" << "2";
-        QTest::newRow("lower case") << "customer" << "2";
-        QTest::newRow("empty") << "" << "2";
+        QTest::newRow("customer") << "Customer"
+                                  << "1";
+        QTest::newRow("supplier") << "Supplier"
+                                  << "2";
+        QTest::newRow("lower case") << "customer"
+                                    << "2";
+        QTest::newRow("empty") << ""
+                               << "2";
     }
     void typeOfTheChosenParty()
     {
@@ -221,8 +228,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("addParty"));
         const auto r = f.fake->last("addParty");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "mobile",
-                                        "record_type", "company_id", "isFlag", "book_master_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "mobile",
+                              "record_type", "company_id", "isFlag", "book_master_id", "unit_id"}));
         QCOMPARE(r.value("name"), QStringLiteral("New Mill"));
         QCOMPARE(r.value("record_type"), QStringLiteral("2"));
         QCOMPARE(r.value("mobile"), QString());
@@ -236,11 +244,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letters and blank") << "Ram Lal" << "Ram Lal";
-        QTest::newRow("digits dash underscore") << "A-1_b" << "A-1_b";
-        QTest::newRow("zero alone refused") << "0" << "";
-        QTest::newRow("dashes only refused") << "-_" << "";
-        QTest::newRow("other characters refused") << "A&B.c" << "ABc";
+        QTest::newRow("letters and blank") << "Ram Lal"
+                                           << "Ram Lal";
+        QTest::newRow("digits dash underscore") << "A-1_b"
+                                                << "A-1_b";
+        QTest::newRow("zero alone refused") << "0"
+                                            << "";
+        QTest::newRow("dashes only refused") << "-_"
+                                             << "";
+        QTest::newRow("other characters refused") << "A&B.c"
+                                                  << "ABc";
         QTest::newRow("stops at 50") << QString(55, u'x') << QString(50, u'x');
     }
     void partyNameFilter()

@@ -66,7 +66,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("add");
         QTest::addColumn<bool>("message");
         using F = ScreenFixture;
-        QTest::newRow("all allowed") << QJsonArray{F::rights("0", "0", "0", "0")} << true << true << true << true << false;
+        QTest::newRow("all allowed") << QJsonArray{F::rights("0", "0", "0", "0")} << true << true << true << true
+                                     << false;
         QTest::newRow("last row wins") << QJsonArray{F::rights("0", "0", "0", "0"), F::rights("0", "0", "0", "1")}
                                        << false << false << false << false << true;
         QTest::newRow("delete only") << QJsonArray{F::rights("1", "1", "0", "0")} << true << false << true << false
@@ -124,8 +125,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteSerialNumber"));
         const auto r = f.fake->last("deleteSerialNumber");
-        QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
-                                        "company_id", "serialNumberId", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "serialNumberId", "unit_id"}));
         QCOMPARE(r.value("serialNumberId"), QStringLiteral("2"));
         QTRY_VERIFY(!f.find<QWidget>("DeleteSerialNumberDialog"));
         QVERIFY(f.fake->waitForRequest("getSerialNumbers", 2));
@@ -141,12 +143,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("add") << "" << "saveSerialNumber" << "Add Serial Number" << "Add Serial Number"
-                             << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id",
-                                            "belongs_to", "name", "unit_id"};
-        QTest::newRow("edit") << "Edit" << "editSerialNumber" << "Edit Serial Number" << "Update Serial Number"
-                              << QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option",
-                                             "company_id", "name", "belongs_to", "serialNumberId", "unit_id"};
+        QTest::newRow("add") << ""
+                             << "saveSerialNumber"
+                             << "Add Serial Number"
+                             << "Add Serial Number"
+                             << QStringList{"option",     "deviceType", "deviceId", "userId", "sessionToken",
+                                            "company_id", "belongs_to", "name",     "unit_id"};
+        QTest::newRow("edit") << "Edit"
+                              << "editSerialNumber"
+                              << "Edit Serial Number"
+                              << "Update Serial Number"
+                              << QStringList{"deviceType", "deviceId", "sessionToken", "userId",         "option",
+                                             "company_id", "name",     "belongs_to",   "serialNumberId", "unit_id"};
     }
     void dialogFields()
     {
@@ -182,9 +190,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "123" << "123";
-        QTest::newRow("letter and point refused, and the digit after the point") << "1a.2" << "1";
-        QTest::newRow("eleventh digit refused") << "12345678901" << "1234567890";
+        QTest::newRow("digits") << "123"
+                                << "123";
+        QTest::newRow("letter and point refused, and the digit after the point") << "1a.2"
+                                                                                 << "1";
+        QTest::newRow("eleventh digit refused") << "12345678901"
+                                                << "1234567890";
     }
     void serialNumberFilter()
     {

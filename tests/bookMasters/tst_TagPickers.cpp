@@ -5,9 +5,9 @@
 #include "bookMasters/ChooseTagActivity.h"
 #include "bookMasters/NameDialog.h"
 #include "core/app/Durations.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "support/SingleTapCheck.h"
 
 #include <QApplication>
@@ -138,13 +138,13 @@ private Q_SLOTS:
         QTest::addColumn<TagKind>("kind");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("category") << TagKind::Category
-                                  << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
-                                                 "company_id", "page", "searchText", "report", "book_master_id",
-                                                 "unit_id"};
+                                  << QStringList{"option",       "userId",         "deviceType", "deviceId",
+                                                 "sessionToken", "company_id",     "page",       "searchText",
+                                                 "report",       "book_master_id", "unit_id"};
         QTest::newRow("payment mode") << TagKind::PaymentMode
-                                      << QStringList{"deviceType", "deviceId", "option", "userId", "sessionToken",
-                                                     "page", "company_id", "searchText", "report", "book_master_id",
-                                                     "unit_id"};
+                                      << QStringList{"deviceType",   "deviceId",       "option",     "userId",
+                                                     "sessionToken", "page",           "company_id", "searchText",
+                                                     "report",       "book_master_id", "unit_id"};
     }
     void listingFields()
     {
@@ -247,8 +247,9 @@ private Q_SLOTS:
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest(k.add));
         const auto r = f.fake->last(k.add);
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
-                                        "is_default", "company_id", "book_master_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "is_default",
+                              "company_id", "book_master_id", "unit_id"}));
         QCOMPARE(r.value("name"), QStringLiteral("Fuel"));
         QCOMPARE(r.value("is_default"), QStringLiteral("0"));
         QVERIFY(f.fake->waitForRequest(k.list, 2));
@@ -262,14 +263,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
-        QTest::newRow("category picker: row") << "category" << "rowName_0";
-        QTest::newRow("category picker: back") << "category" << "back";
-        QTest::newRow("payment mode picker: row") << "payment" << "rowName_0";
-        QTest::newRow("payment mode picker: chip") << "payment" << "chip_0";
-        QTest::newRow("amount unit dialog: close") << "dialog" << "close";
-        QTest::newRow("amount unit dialog: error icon") << "dialog" << "amountUnitErrorIcon";
-        QTest::newRow("amount unit dialog: save") << "dialog" << "save";
-        QTest::newRow("party dialog: Supplier") << "party" << "supplier";
+        QTest::newRow("category picker: row") << "category"
+                                              << "rowName_0";
+        QTest::newRow("category picker: back") << "category"
+                                               << "back";
+        QTest::newRow("payment mode picker: row") << "payment"
+                                                  << "rowName_0";
+        QTest::newRow("payment mode picker: chip") << "payment"
+                                                   << "chip_0";
+        QTest::newRow("amount unit dialog: close") << "dialog"
+                                                   << "close";
+        QTest::newRow("amount unit dialog: error icon") << "dialog"
+                                                        << "amountUnitErrorIcon";
+        QTest::newRow("amount unit dialog: save") << "dialog"
+                                                  << "save";
+        QTest::newRow("party dialog: Supplier") << "party"
+                                                << "supplier";
     }
     void doubleTapDoesNothing()
     {
@@ -393,15 +402,15 @@ private Q_SLOTS:
     void amountUnitFields()
     {
         core::AppPreferences::setPushKey(QStringLiteral("pk"));
-        f.fake->reply("users", "getAmountUnits",
-                      reply(QJsonArray{QJsonObject{{"unitId", 4}, {"name", "Kg"}}}));
+        f.fake->reply("users", "getAmountUnits", reply(QJsonArray{QJsonObject{{"unitId", 4}, {"name", "Kg"}}}));
         QVariant closed;
         auto *p = new AmountUnitListingActivity(listener(), "7");
         f.nav->push(p, [&closed](const QVariant &v) { closed = v; });
         QVERIFY(f.fake->waitForRequest("getAmountUnits"));
         const auto r = f.fake->last("getAmountUnits");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey",
-                                        "company_id", "searchText", "book_master_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey", "company_id",
+                              "searchText", "book_master_id", "unit_id"}));
         QCOMPARE(r.value("pushKey"), QStringLiteral("pk"));
         QTRY_VERIFY(f.find<QWidget>("rowName_0"));
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
@@ -414,12 +423,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("error");
-        QTest::newRow("letters") << "Kg" << "Kg" << false;
-        QTest::newRow("one point") << "Rs.5" << "Rs.5" << false;
-        QTest::newRow("trailing point shows the error") << "Rs." << "Rs." << true;
-        QTest::newRow("second point refused") << "a.b.c" << "a.bc" << false;
-        QTest::newRow("blank refused") << "K g" << "Kg" << false;
-        QTest::newRow("eleven characters") << "abcdefghijk" << "abcdefghij" << false;
+        QTest::newRow("letters") << "Kg"
+                                 << "Kg" << false;
+        QTest::newRow("one point") << "Rs.5"
+                                   << "Rs.5" << false;
+        QTest::newRow("trailing point shows the error") << "Rs."
+                                                        << "Rs." << true;
+        QTest::newRow("second point refused") << "a.b.c"
+                                              << "a.bc" << false;
+        QTest::newRow("blank refused") << "K g"
+                                       << "Kg" << false;
+        QTest::newRow("eleven characters") << "abcdefghijk"
+                                           << "abcdefghij" << false;
     }
     void amountUnitFilter()
     {
@@ -456,10 +471,12 @@ private Q_SLOTS:
         QFETCH(bool, wheel);
         QJsonArray data;
         for (int i = 0; i < rows; ++i)
-            data.append(QJsonObject{{"unitId", i}, {"serialNumberId", QString::number(i + 1)}, {"name", QString::number(100 + i)}});
+            data.append(QJsonObject{
+                {"unitId", i}, {"serialNumberId", QString::number(i + 1)}, {"name", QString::number(100 + i)}});
         const bool units = list == u"getAmountUnits";
         f.fake->reply("users", list,
-                      units ? reply(data) : ScreenFixture::listReply(data, QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}));
+                      units ? reply(data)
+                            : ScreenFixture::listReply(data, QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}));
         f.nav->window()->resize(800, height);
         f.nav->resize(800, height);
         QWidget *screen = units ? static_cast<QWidget *>(new AmountUnitListingActivity(listener(), "7"))
@@ -495,9 +512,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("option");
-        QTest::newRow("amount unit") << "amountUnit" << "amountUnit" << "addUnit";
-        QTest::newRow("category") << "category" << "categoryName" << "addCategory";
-        QTest::newRow("payment mode") << "paymentMode" << "paymentModeName" << "addPaymentMode";
+        QTest::newRow("amount unit") << "amountUnit"
+                                     << "amountUnit"
+                                     << "addUnit";
+        QTest::newRow("category") << "category"
+                                  << "categoryName"
+                                  << "addCategory";
+        QTest::newRow("payment mode") << "paymentMode"
+                                      << "paymentModeName"
+                                      << "addPaymentMode";
     }
     void enterAfterATapOnTheCardSendsNothing()
     {
@@ -549,8 +572,9 @@ private Q_SLOTS:
         QTest::keyClick(e, Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("addUnit"));
         const auto r = f.fake->last("addUnit");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
-                                        "pushKey", "company_id", "book_master_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "pushKey",
+                              "company_id", "book_master_id", "unit_id"}));
         QTRY_VERIFY(f.find<QWidget>("ShowInformation"));
         QTest::qWait(150); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("addUnit"), 1);

@@ -194,38 +194,70 @@ private Q_SLOTS:
         QTest::addColumn<testsupport::FormCheck>("check");
         const core::Session s = testsupport::distinctSession();
         using E = BookEntryValues;
-        const E v{"2024-03-05 10:20:30", " 100 ", "pt", " rem ", "cat", "pm", "et", "party", "book", "master", "tag", "amtUnit"};
-        QTest::newRow("getBooksListing")
-            << sameForms<RefGetBookListingRequestModel>(GetBookListingRequestModel{s, 3, "srch", "prv"},
-                                                        {&GetBookListingRequestModel::searchText, &GetBookListingRequestModel::privacy,
-                                                         &GetBookListingRequestModel::option});
+        const E v{"2024-03-05 10:20:30",
+                  " 100 ",
+                  "pt",
+                  " rem ",
+                  "cat",
+                  "pm",
+                  "et",
+                  "party",
+                  "book",
+                  "master",
+                  "tag",
+                  "amtUnit"};
+        QTest::newRow("getBooksListing") << sameForms<RefGetBookListingRequestModel>(
+            GetBookListingRequestModel{s, 3, "srch", "prv"},
+            {&GetBookListingRequestModel::searchText, &GetBookListingRequestModel::privacy,
+             &GetBookListingRequestModel::option});
         QTest::newRow("deleteBookMaster") << sameForms<RefDeleteMasterBookRequestModel>(
-            DeleteMasterBookRequestModel{s, "bm"}, {&DeleteMasterBookRequestModel::bookMasterId, &DeleteMasterBookRequestModel::option});
+            DeleteMasterBookRequestModel{s, "bm"},
+            {&DeleteMasterBookRequestModel::bookMasterId, &DeleteMasterBookRequestModel::option});
         QTest::newRow("addNewBookMaster") << sameForms<RefAddNewBookMasterRequestModel>(
             AddNewBookMasterRequestModel{s, " Cash ", "prv", true},
-            {&AddNewBookMasterRequestModel::name, &AddNewBookMasterRequestModel::privacy, &AddNewBookMasterRequestModel::option});
+            {&AddNewBookMasterRequestModel::name, &AddNewBookMasterRequestModel::privacy,
+             &AddNewBookMasterRequestModel::option});
         QTest::newRow("updateBookMaster") << sameForms<RefUpdateNewBookRequestModel>(
             UpdateNewBookRequestModel{s, " Cash ", "bm", false},
-            {&UpdateNewBookRequestModel::name, &UpdateNewBookRequestModel::bookMasterId, &UpdateNewBookRequestModel::option});
+            {&UpdateNewBookRequestModel::name, &UpdateNewBookRequestModel::bookMasterId,
+             &UpdateNewBookRequestModel::option});
         QTest::newRow("getAllBooksData") << sameForms<RefGetAllBookingEntriesRequestModel>(
             GetAllBookingEntriesRequestModel{s, "pg", "srch", "bm", "jf"},
             {&GetAllBookingEntriesRequestModel::page, &GetAllBookingEntriesRequestModel::searchText,
              &GetAllBookingEntriesRequestModel::bookMasterId, &GetAllBookingEntriesRequestModel::jsonFilters,
              &GetAllBookingEntriesRequestModel::option});
         QTest::newRow("deleteBookEntry") << sameForms<RefDeleteBookEntryRequestModel>(
-            DeleteBookEntryRequestModel{s, "bk"}, {&DeleteBookEntryRequestModel::bookId, &DeleteBookEntryRequestModel::option});
+            DeleteBookEntryRequestModel{s, "bk"},
+            {&DeleteBookEntryRequestModel::bookId, &DeleteBookEntryRequestModel::option});
         using B = BookEntryRequestModel;
-        QTest::newRow("bookEntry") << sameForms<RefBookEntryRequestModel>(
-            B{s, v}, {{&B::values, &E::datetime}, {&B::values, &E::amount}, {&B::values, &E::partyType}, {&B::values, &E::remarks},
-                      {&B::values, &E::categoryId}, {&B::values, &E::paymentMode}, {&B::values, &E::entryType},
-                      {&B::values, &E::partyId}, {&B::values, &E::bookMasterId}, {&B::values, &E::tagId},
-                      {&B::values, &E::unitId}, &B::option});
+        QTest::newRow("bookEntry") << sameForms<RefBookEntryRequestModel>(B{s, v},
+                                                                          {{&B::values, &E::datetime},
+                                                                           {&B::values, &E::amount},
+                                                                           {&B::values, &E::partyType},
+                                                                           {&B::values, &E::remarks},
+                                                                           {&B::values, &E::categoryId},
+                                                                           {&B::values, &E::paymentMode},
+                                                                           {&B::values, &E::entryType},
+                                                                           {&B::values, &E::partyId},
+                                                                           {&B::values, &E::bookMasterId},
+                                                                           {&B::values, &E::tagId},
+                                                                           {&B::values, &E::unitId},
+                                                                           &B::option});
         using EB = EditBookEntryRequestModel;
-        QTest::newRow("editBookEntry") << sameForms<RefEditBookEntryRequestModel>(
-            EB{s, v}, {{&EB::values, &E::datetime}, {&EB::values, &E::amount}, {&EB::values, &E::partyType},
-                       {&EB::values, &E::remarks}, {&EB::values, &E::categoryId}, {&EB::values, &E::paymentMode},
-                       {&EB::values, &E::entryType}, {&EB::values, &E::partyId}, {&EB::values, &E::bookId},
-                       {&EB::values, &E::bookMasterId}, {&EB::values, &E::tagId}, {&EB::values, &E::unitId}, &EB::option});
+        QTest::newRow("editBookEntry") << sameForms<RefEditBookEntryRequestModel>(EB{s, v},
+                                                                                  {{&EB::values, &E::datetime},
+                                                                                   {&EB::values, &E::amount},
+                                                                                   {&EB::values, &E::partyType},
+                                                                                   {&EB::values, &E::remarks},
+                                                                                   {&EB::values, &E::categoryId},
+                                                                                   {&EB::values, &E::paymentMode},
+                                                                                   {&EB::values, &E::entryType},
+                                                                                   {&EB::values, &E::partyId},
+                                                                                   {&EB::values, &E::bookId},
+                                                                                   {&EB::values, &E::bookMasterId},
+                                                                                   {&EB::values, &E::tagId},
+                                                                                   {&EB::values, &E::unitId},
+                                                                                   &EB::option});
         QTest::newRow("getDefaultPaymentModes") << sameForms<RefGetDefaultPaymentModeRequestModel>(
             GetDefaultPaymentModeRequestModel{s}, {&GetDefaultPaymentModeRequestModel::option});
         QTest::newRow("getBookRemarkHistory") << sameForms<RefGetBookmarkRemarksRequestModel>(

@@ -11,19 +11,19 @@
 #include "books/CashInActivity.h"
 #include "books/CreateBookDialog.h"
 #include "books/ViewEditHistory.h"
-#include "books/YarnStockListing.h"
+#include "books/BookEntriesListing.h"
 #include "core/platform/Platform.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PageParts.h"
-#include "core/ui/Theme.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/Snackbar.h"
-#include "core/ui/TimeWheelDialog.h"
-#include "core/ui/TutorialOverlay.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
+#include "core/ui/pages/TutorialOverlay.h"
 #include "core/text/DateText.h"
 
 #include <QAction>
@@ -46,8 +46,12 @@ QJsonArray allRights()
 
 QJsonObject book(int i, const QString &userId = QStringLiteral("42"))
 {
-    return {{"bookMasterId", QString::number(i)}, {"name", QStringLiteral("Book %1").arg(i)}, {"user_id", userId},
-            {"created_on", ""}, {"show_on_home", "1"}, {"bookTotal", "100"}};
+    return {{"bookMasterId", QString::number(i)},
+            {"name", QStringLiteral("Book %1").arg(i)},
+            {"user_id", userId},
+            {"created_on", ""},
+            {"show_on_home", "1"},
+            {"bookTotal", "100"}};
 }
 
 QJsonArray bookRows(int from, int n)
@@ -60,10 +64,22 @@ QJsonArray bookRows(int from, int n)
 
 QJsonObject entry(int i, const QString &day, const QString &time = QStringLiteral("14:30:15"))
 {
-    return {{"bookId", QString::number(i)}, {"user_id", "42"}, {"amount", "100"}, {"entry_type", "1"},
-            {"datetimefilter", day}, {"datetime", QString(day + " " + time)}, {"party_name", "Mehta"}, {"party_id", "8"},
-            {"party_type", "1"}, {"payment_mode", "3"}, {"payment_mode_name", "UPI"}, {"tag_id", "4"},
-            {"unit_id", "11"}, {"unit_name", "Rs"}, {"created_on", QString(day + " " + time)}, {"updated_on", QString(day + " 18:00:00")}};
+    return {{"bookId", QString::number(i)},
+            {"user_id", "42"},
+            {"amount", "100"},
+            {"entry_type", "1"},
+            {"datetimefilter", day},
+            {"datetime", QString(day + " " + time)},
+            {"party_name", "Mehta"},
+            {"party_id", "8"},
+            {"party_type", "1"},
+            {"payment_mode", "3"},
+            {"payment_mode_name", "UPI"},
+            {"tag_id", "4"},
+            {"unit_id", "11"},
+            {"unit_name", "Rs"},
+            {"created_on", QString(day + " " + time)},
+            {"updated_on", QString(day + " 18:00:00")}};
 }
 
 QJsonObject entriesReply(const QJsonArray &rows, const QJsonArray &rights = allRights())
@@ -139,10 +155,10 @@ class tst_BookScreens : public QObject
         return list;
     }
 
-    YarnStockListing *openEntries(const QJsonObject &first)
+    BookEntriesListing *openEntries(const QJsonObject &first)
     {
         f.fake->script("users", "getAllBooksData", FakeReply::json(first));
-        auto *list = new YarnStockListing("7", "Shop Cash");
+        auto *list = new BookEntriesListing("7", "Shop Cash");
         f.nav->push(list);
         [&] { QVERIFY(f.fake->waitForRequest("getAllBooksData")); }();
         return list;
@@ -150,8 +166,10 @@ class tst_BookScreens : public QObject
 
     BookEntryForm *openNewForm()
     {
-        f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"paymentModeId", "5"}}}}});
-        f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"remarks", "Tea"}}}}});
+        f.fake->reply("users", "getDefaultPaymentModes",
+                      {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"paymentModeId", "5"}}}}});
+        f.fake->reply("users", "getBookRemarkHistory",
+                      {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"remarks", "Tea"}}}}});
         auto *form = CashInActivity("7", {});
         f.nav->push(form);
         [&] { QVERIFY(f.fake->waitForRequest("getDefaultPaymentModes")); }();
@@ -163,8 +181,8 @@ class tst_BookScreens : public QObject
     {
         f.fake->reply("users", "getDefaultPaymentModes", {{"status", 1}});
         f.fake->reply("users", "getBookRemarkHistory", {{"status", 1}, {"arrData", remarks}});
-        auto *form = EditBookingEntryActivity({GetBookingDataArrData::fromMap(row)}, 0, timeText(row["datetime"].toString()),
-                                              "7", [detailsClosed] {
+        auto *form = EditBookingEntryActivity({GetBookingDataArrData::fromMap(row)}, 0,
+                                              timeText(row["datetime"].toString()), "7", [detailsClosed] {
                                                   if (detailsClosed)
                                                       *detailsClosed = true;
                                               });
@@ -210,8 +228,9 @@ private Q_SLOTS:
         QFETCH(bool, flag);
         QFETCH(QStringList, messages);
         core::AppPreferences::setIsShowTutorialForForBooks(flag);
-        f.fake->reply("users", "getModulePermissions",
-                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
+        f.fake->reply(
+            "users", "getModulePermissions",
+            {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
         f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 2), allRights()));
         const auto open = [&] {
             if (hub)
@@ -254,8 +273,9 @@ private Q_SLOTS:
         QFETCH(QString, sent);
         openList(Privacy(privacy), ScreenFixture::listReply(bookRows(0, 2), allRights()));
         const auto r = f.fake->last("getBooksListing");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page", "privacy",
-                                        "company_id", "searchText", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page", "privacy",
+                              "company_id", "searchText", "unit_id"}));
         QCOMPARE(r.value("privacy"), sent);
         QCOMPARE(r.value("page"), QStringLiteral("0"));
         QTRY_VERIFY(f.find<QWidget>("book_1"));
@@ -274,7 +294,8 @@ private Q_SLOTS:
         f.nav->pop();
         f.fake->clear();
         list = openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 5), allRights()));
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(5, 2), allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(5, 2), allRights())));
         QTRY_COMPARE(list->rows().size(), 5);
         Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 2));
@@ -288,10 +309,14 @@ private Q_SLOTS:
     {
         lowWindow();
         auto *list = openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 5), allRights()));
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(5, 5), allRights())));
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(10, 5), allRights())).after(300));
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(50, 5), allRights())));
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(60, 1), allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(5, 5), allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(10, 5), allRights())).after(300));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(50, 5), allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(60, 1), allRights())));
         QTRY_COMPARE(list->rows().size(), 5);
         Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
         QTRY_COMPARE(list->rows().size(), 10);
@@ -317,7 +342,8 @@ private Q_SLOTS:
     // The group list offers the row menu only on the user's own books.
     void groupMenuOnlyOnOwnBooks()
     {
-        auto *list = openList(Privacy::Group, ScreenFixture::listReply(QJsonArray{book(1, "42"), book(2, "77")}, allRights()));
+        auto *list =
+            openList(Privacy::Group, ScreenFixture::listReply(QJsonArray{book(1, "42"), book(2, "77")}, allRights()));
         QTRY_COMPARE(list->rows().size(), 2);
         QTRY_VERIFY(shown("rowMenu_0"));
         QVERIFY(!shown("rowMenu_1"));
@@ -342,7 +368,8 @@ private Q_SLOTS:
             for (const char *action : {"editBook_", "deleteBook_"}) {
                 auto *a = f.find<QAction>(QLatin1String(action) + n);
                 QVERIFY2(a, qPrintable(QLatin1String(action) + n));
-                QCOMPARE(a->icon().cacheKey(), f.find<QAction>(QLatin1String(action) + QLatin1Char('0'))->icon().cacheKey());
+                QCOMPARE(a->icon().cacheKey(),
+                         f.find<QAction>(QLatin1String(action) + QLatin1Char('0'))->icon().cacheKey());
             }
         }
     }
@@ -362,7 +389,8 @@ private Q_SLOTS:
         QFETCH(int, buttons);
         f.window->resize(600, 300);
         f.nav->resize(600, 300);
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(0, 4), allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(0, 4), allRights())));
         f.nav->push(PublicBookMasterListingActivity(source));
         QVERIFY(f.fake->waitForRequest("getBooksListing"));
         QTRY_VERIFY(f.find<QWidget>("book_3"));
@@ -370,15 +398,17 @@ private Q_SLOTS:
         QWidget *view = f.find<QScrollArea>("pagedList")->viewport();
         QWidget *last = f.find<QWidget>("book_3");
         const int free = view->height() - last->mapTo(view, QPoint(0, last->height())).y();
-        const int floating = buttons * core::ui::metric::kRoundAddSize + (buttons - 1) * core::ui::kButtonGap
-                             + core::ui::kFootMargin;
-        QVERIFY2(free >= floating, qPrintable(QStringLiteral("%1 px free under the last book, %2 px float there")
-                                                  .arg(free).arg(floating)));
+        const int floating =
+            buttons * core::ui::metric::kRoundAddSize + (buttons - 1) * core::ui::kButtonGap + core::ui::kFootMargin;
+        QVERIFY2(
+            free >= floating,
+            qPrintable(QStringLiteral("%1 px free under the last book, %2 px float there").arg(free).arg(floating)));
     }
 
     void viewDeniedShowsOnlyTheMessage()
     {
-        openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 2), {ScreenFixture::rights("0", "0", "0", "1")}));
+        openList(Privacy::Personal,
+                 ScreenFixture::listReply(bookRows(0, 2), {ScreenFixture::rights("0", "0", "0", "1")}));
         QTRY_VERIFY(shown("permissionText"));
         QCOMPARE(text("permissionText"), QStringLiteral("You are not allowed"));
         QVERIFY(!shown("pagedList"));
@@ -396,8 +426,8 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("deleteBookMaster"));
         QCOMPARE(f.fake->last("deleteBookMaster").value("bookMasterId"), QStringLiteral("1"));
         // The list reloads with another order before the delete answers.
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(
-                                                       QJsonArray{book(1), book(0), book(2)}, allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(QJsonArray{book(1), book(0), book(2)}, allRights())));
         list->loadFromFirstPage(false, {});
         QTRY_COMPARE(list->rows().first().bookMasterId, QStringLiteral("1"));
         QTRY_COMPARE(list->rows().size(), 2);
@@ -414,10 +444,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("showOnHome");
         const QStringList head{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "company_id"};
-        QTest::newRow("create") << "create" << "addNewBookMaster" << head + QStringList{"privacy", "show_on_home", "unit_id"}
+        QTest::newRow("create") << "create"
+                                << "addNewBookMaster" << head + QStringList{"privacy", "show_on_home", "unit_id"}
                                 << "0";
-        QTest::newRow("edit") << "edit" << "updateBookMaster"
-                              << head + QStringList{"bookMasterId", "show_on_home", "unit_id"} << "1";
+        QTest::newRow("edit") << "edit"
+                              << "updateBookMaster" << head + QStringList{"bookMasterId", "show_on_home", "unit_id"}
+                              << "1";
     }
     // Enter twice and a tap while the save is in flight send one request, in both modes.
     void dialogFields()
@@ -428,7 +460,8 @@ private Q_SLOTS:
         QFETCH(QString, showOnHome);
         int reloads = 0;
         f.fake->script("users", option, FakeReply::json(ok()).after(200));
-        auto *dialog = new CreateBookDialog([&reloads] { ++reloads; }, mode, "7", "Old", "2", mode == "edit" ? "1" : "");
+        auto *dialog =
+            new CreateBookDialog([&reloads] { ++reloads; }, mode, "7", "Old", "2", mode == "edit" ? "1" : "");
         openCreateBookDialog(f.nav, dialog);
         auto *field = f.find<QLineEdit>("bookName");
         QTRY_VERIFY(field->hasFocus());
@@ -453,9 +486,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("blank") << "create" << "   " << true;
-        QTest::newRow("point on create") << "create" << "Cash." << false;
-        QTest::newRow("point on edit") << "edit" << "Cash." << true;
+        QTest::newRow("blank") << "create"
+                               << "   " << true;
+        QTest::newRow("point on create") << "create"
+                                         << "Cash." << false;
+        QTest::newRow("point on edit") << "edit"
+                                       << "Cash." << true;
     }
     void dialogRefusals()
     {
@@ -510,13 +546,16 @@ private Q_SLOTS:
     void entriesFieldsTotalsAndDays()
     {
         lowWindow();
-        auto *list = openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05"), entry(2, "2024-03-06"), entry(3, "2024-03-05"),
-                                                         entry(4, "2024-03-04"), entry(5, "2024-03-06")}));
-        f.fake->script("users", "getAllBooksData",
-                       FakeReply::json(entriesReply(QJsonArray{entry(6, "2024-03-05"), entry(7, "2024-03-07", "00:05:00")})));
+        auto *list =
+            openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05"), entry(2, "2024-03-06"), entry(3, "2024-03-05"),
+                                                entry(4, "2024-03-04"), entry(5, "2024-03-06")}));
+        f.fake->script(
+            "users", "getAllBooksData",
+            FakeReply::json(entriesReply(QJsonArray{entry(6, "2024-03-05"), entry(7, "2024-03-07", "00:05:00")})));
         const auto r = f.fake->last("getAllBooksData");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "page",
-                                        "searchText", "bookMasterId", "jsonFilters", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "page",
+                              "searchText", "bookMasterId", "jsonFilters", "unit_id"}));
         QCOMPARE(r.value("bookMasterId"), QStringLiteral("7"));
         QTRY_COMPARE(list->rows().size(), 5);
         QCOMPARE(text("netBalance"), QStringLiteral("300"));
@@ -526,7 +565,7 @@ private Q_SLOTS:
         Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
         QTRY_COMPARE(list->rows().size(), 7);
         // One header per day, newest first, across both pages.
-        const auto days = YarnStockListing::groupByDay(list->rows());
+        const auto days = BookEntriesListing::groupByDay(list->rows());
         QCOMPARE(days.size(), 4);
         QCOMPARE(days[0].first, QStringLiteral("2024-03-07"));
         QCOMPARE(days[2].first, QStringLiteral("2024-03-05"));
@@ -603,8 +642,9 @@ private Q_SLOTS:
         f.find<QAction>("deleteEntry")->trigger();
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteBookEntry"));
-        QCOMPARE(f.fake->last("deleteBookEntry").keys(), (QStringList{"option", "userId", "deviceType", "deviceId",
-                                                                    "sessionToken", "bookId", "company_id", "unit_id"}));
+        QCOMPARE(f.fake->last("deleteBookEntry").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "bookId", "company_id",
+                              "unit_id"}));
         QTRY_COMPARE(closed.toBool(), true);
     }
 
@@ -614,7 +654,8 @@ private Q_SLOTS:
         QJsonObject e = entry(3, "2024-03-05");
         e["enteredByFirstName"] = "Asha";
         e["updatedByFirstName"] = "Ravi";
-        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "02:30 PM", "7", testsupport::rights("1", "0")));
+        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "02:30 PM", "7",
+                                                testsupport::rights("1", "0")));
         QCOMPARE(text("createdByName"), QStringLiteral("You"));
         QCOMPARE(text("editedByName"), QStringLiteral("Ravi"));
         QCOMPARE(text("editedByOn"), QStringLiteral("On 05 March 2024, 06:00 PM"));
@@ -625,7 +666,8 @@ private Q_SLOTS:
         QJsonObject e = entry(3, "2024-03-05");
         e["created_on"] = "soon";
         e["updated_on"] = "";
-        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "", "7", testsupport::rights("0", "1")));
+        f.nav->push(new CashEntryDetailActivity({GetBookingDataArrData::fromMap(e)}, 0, "", "7",
+                                                testsupport::rights("0", "1")));
         QCOMPARE(text("createdByOn"), QStringLiteral("On -, "));
         QCOMPARE(text("editedByOn"), QStringLiteral("On -"));
         QVERIFY(!shown("entryMenu"));
@@ -692,9 +734,10 @@ private Q_SLOTS:
         QTest::qWait(300); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("bookEntry"), 1);
         const auto r = f.fake->last("bookEntry");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                        "datetime", "amount", "party_type", "remarks", "category_id", "payment_mode",
-                                        "entry_type", "party_id", "bookMasterId", "tag_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "datetime",
+                              "amount", "party_type", "remarks", "category_id", "payment_mode", "entry_type",
+                              "party_id", "bookMasterId", "tag_id", "unit_id"}));
         QCOMPARE(r.value("payment_mode"), QStringLiteral("5"));
         QCOMPARE(r.value("entry_type"), QStringLiteral("1"));
         QCOMPARE(r.value("amount"), QStringLiteral("5"));
@@ -1036,11 +1079,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("from");
-        QTest::newRow("amount") << "amount" << "Amount" << "new" << "old";
-        QTest::newRow("payment mode") << "payment_mode" << "Payment Mode" << "UPI" << "Cash";
-        QTest::newRow("date only") << "datetime" << "Date/Time" << "06-03-2024" << "05-03-2024";
-        QTest::newRow("party") << "party_id" << "Party Name" << "Mehta" << "Shah";
-        QTest::newRow("unknown") << "colour" << "" << "UPI" << "Cash";
+        QTest::newRow("amount") << "amount"
+                                << "Amount"
+                                << "new"
+                                << "old";
+        QTest::newRow("payment mode") << "payment_mode"
+                                      << "Payment Mode"
+                                      << "UPI"
+                                      << "Cash";
+        QTest::newRow("date only") << "datetime"
+                                   << "Date/Time"
+                                   << "06-03-2024"
+                                   << "05-03-2024";
+        QTest::newRow("party") << "party_id"
+                               << "Party Name"
+                               << "Mehta"
+                               << "Shah";
+        QTest::newRow("unknown") << "colour"
+                                 << ""
+                                 << "UPI"
+                                 << "Cash";
     }
     void historyTable()
     {
@@ -1064,13 +1122,16 @@ private Q_SLOTS:
 
     void historyScreen()
     {
-        f.fake->reply("users", "getBookEntryEditHistory",
-                      {{"status", 1}, {"totalRecordCounts", "3"},
-                       {"arrData", QJsonArray{QJsonObject{{"datetimeGroup", "not a date"},
-                                                          {"dateWiseData", QJsonArray{QJsonObject{{"field_name", "amount"},
-                                                                                                  {"old_value", "1"},
-                                                                                                  {"new_value", "2"}}}}}}},
-                       {"arrInitialData", QJsonArray{QJsonObject{{"entry_type_name", "Cash Out"}, {"amount", "9"}}}}});
+        f.fake->reply(
+            "users", "getBookEntryEditHistory",
+            {{"status", 1},
+             {"totalRecordCounts", "3"},
+             {"arrData",
+              QJsonArray{QJsonObject{
+                  {"datetimeGroup", "not a date"},
+                  {"dateWiseData",
+                   QJsonArray{QJsonObject{{"field_name", "amount"}, {"old_value", "1"}, {"new_value", "2"}}}}}}},
+             {"arrInitialData", QJsonArray{QJsonObject{{"entry_type_name", "Cash Out"}, {"amount", "9"}}}}});
         f.nav->push(new ViewEditHistory("3"));
         QCOMPARE(text("countLine"), QStringLiteral("Showing 1 activities"));
         QVERIFY(f.fake->waitForRequest("getBookEntryEditHistory"));
@@ -1086,8 +1147,9 @@ private Q_SLOTS:
 
     void hubTabsAndSearch()
     {
-        f.fake->reply("users", "getModulePermissions",
-                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
+        f.fake->reply(
+            "users", "getModulePermissions",
+            {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
         f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 2), allRights()));
         auto *hub = new BookListingFragment({});
         f.nav->push(hub);
@@ -1117,8 +1179,9 @@ private Q_SLOTS:
     // A swipe over the lists turns them as the tabs do.
     void aSwipeTurnsTheHubsPage()
     {
-        f.fake->reply("users", "getModulePermissions",
-                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
+        f.fake->reply(
+            "users", "getModulePermissions",
+            {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
         f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 2), allRights()));
         auto *hub = new BookListingFragment({});
         f.nav->push(hub);
@@ -1140,8 +1203,9 @@ private Q_SLOTS:
 
     void hubWithoutViewRightOffersNoSearch()
     {
-        f.fake->reply("users", "getModulePermissions",
-                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "1"}}}}});
+        f.fake->reply(
+            "users", "getModulePermissions",
+            {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "1"}}}}});
         f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 1), allRights()));
         f.nav->push(new BookListingFragment({}));
         QVERIFY(f.fake->waitForRequest("getModulePermissions"));
@@ -1153,8 +1217,9 @@ private Q_SLOTS:
     // Ctrl+P shows the personal books, Ctrl+G the group books, Ctrl+Shift+S the search.
     void hubShortcuts()
     {
-        f.fake->reply("users", "getModulePermissions",
-                      {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
+        f.fake->reply(
+            "users", "getModulePermissions",
+            {{"status", 1}, {"arrBooksModulesPermission", QJsonArray{QJsonObject{{"view_permission", "0"}}}}});
         f.fake->reply("users", "getBooksListing", ScreenFixture::listReply(bookRows(0, 2), allRights()));
         auto *hub = new BookListingFragment({});
         f.nav->push(hub);
@@ -1250,8 +1315,9 @@ private Q_SLOTS:
                     return true;
             return false;
         };
-        QVERIFY2(inRow(under), qPrintable(QString::fromLatin1(under->metaObject()->className()) + u' ' + under->objectName()
-                                                 + " lies under the pointer, not a row of the list"));
+        QVERIFY2(inRow(under),
+                 qPrintable(QString::fromLatin1(under->metaObject()->className()) + u' ' + under->objectName() +
+                            " lies under the pointer, not a row of the list"));
 
         // The second click, as the window delivers it: a double click on what is under the pointer.
         const QPoint local = under->mapFrom(f.window.get(), at);
@@ -1270,12 +1336,14 @@ private Q_SLOTS:
     {
         lowWindow();
         auto *list = openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 5), allRights()));
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(5, 5), allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(5, 5), allRights())));
         QTRY_COMPARE(list->rows().size(), 5);
         Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 2));
         QTRY_COMPARE(list->rows().size(), 10);
-        f.fake->script("users", "getBooksListing", FakeReply::json(ScreenFixture::listReply(bookRows(20, 2), allRights())));
+        f.fake->script("users", "getBooksListing",
+                       FakeReply::json(ScreenFixture::listReply(bookRows(20, 2), allRights())));
         f.nav->findChild<core::PagedListView *>()->pullToRefresh();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 3));
         QCOMPARE(f.fake->last("getBooksListing").value("page"), QStringLiteral("0"));

@@ -2,7 +2,7 @@
 // it is hidden after the tool asked for the count; and the classes with an interface of their own
 // keep it.
 
-#include "core/ui/AccessibleScrollArea.h"
+#include "core/ui/lists/AccessibleScrollArea.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -69,7 +69,8 @@ private Q_SLOTS:
         QCOMPARE(iface->child(1), nullptr);
         QCOMPARE(iface->child(2), nullptr);
         QCOMPARE(iface->child(-1), nullptr);
-        QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(area->verticalScrollBar()->parentWidget())), -1);
+        QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(area->verticalScrollBar()->parentWidget())),
+                 -1);
         QCOMPARE(QAccessible::queryAccessibleInterface(area->viewport())->parent(), iface);
     }
 

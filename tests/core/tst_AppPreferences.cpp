@@ -70,7 +70,8 @@ private Q_SLOTS:
     void badListRecordIsLeftOut()
     {
         testsupport::TestEnv env;
-        AppPreferences::getInstance().setValue("listingDataList",
+        AppPreferences::getInstance().setValue(
+            "listingDataList",
             QStringList{"{\"id\":1}", core::ListingData{"2", "b", false, "t", "", ""}.toJsonText(), "not json"});
         const auto list = AppPreferences::getDateSelectedJson();
         QCOMPARE(list.size(), 1);
@@ -103,8 +104,8 @@ private Q_SLOTS:
         AppPreferences::setUserId("7");
         AppPreferences::setMobile("9876543210");
         AppPreferences::getInstance().sync();
-        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         const QFileInfo file(QDir(folder).filePath(QStringLiteral("Vorna.ini")));
         QVERIFY(file.exists());
         QCOMPARE(file.permissions() & others, QFileDevice::Permissions());
@@ -140,14 +141,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("removed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("json removes userProfile") << "clearJson" << "userProfile" << "listingDataList";
-        QTest::newRow("json removes party") << "clearJson" << "party" << "companyId";
-        QTest::newRow("unit") << "clearUnit" << "khata_type" << "companyId";
-        QTest::newRow("auth") << "clearAuthData" << "userId" << "profileComplete";
-        QTest::newRow("profile") << "clearProfileComplete" << "profileComplete" << "userId";
-        QTest::newRow("loginSignup") << "clearLoginSignUp" << "loginSignup" << "userId";
-        QTest::newRow("entry pdf") << "clearEntryPDF" << "entryType_Pdf" << "entryType";
-        QTest::newRow("date pdf") << "clearDatePDF" << "selectedDate_pdf" << "selectedId";
+        QTest::newRow("json removes userProfile") << "clearJson"
+                                                  << "userProfile"
+                                                  << "listingDataList";
+        QTest::newRow("json removes party") << "clearJson"
+                                            << "party"
+                                            << "companyId";
+        QTest::newRow("unit") << "clearUnit"
+                              << "khata_type"
+                              << "companyId";
+        QTest::newRow("auth") << "clearAuthData"
+                              << "userId"
+                              << "profileComplete";
+        QTest::newRow("profile") << "clearProfileComplete"
+                                 << "profileComplete"
+                                 << "userId";
+        QTest::newRow("loginSignup") << "clearLoginSignUp"
+                                     << "loginSignup"
+                                     << "userId";
+        QTest::newRow("entry pdf") << "clearEntryPDF"
+                                   << "entryType_Pdf"
+                                   << "entryType";
+        QTest::newRow("date pdf") << "clearDatePDF"
+                                  << "selectedDate_pdf"
+                                  << "selectedId";
     }
     void clearOperations()
     {
@@ -157,11 +174,13 @@ private Q_SLOTS:
         QFETCH(QString, kept);
         AppPreferences::setText(removed, "x");
         AppPreferences::setText(kept, "y");
-        static const QHash<QString, void (*)()> ops{
-            {"clearJson", &AppPreferences::clearJson}, {"clearUnit", &AppPreferences::clearUnit},
-            {"clearAuthData", &AppPreferences::clearAuthData}, {"clearProfileComplete", &AppPreferences::clearProfileComplete},
-            {"clearLoginSignUp", &AppPreferences::clearLoginSignUp}, {"clearEntryPDF", &AppPreferences::clearEntryPDF},
-            {"clearDatePDF", &AppPreferences::clearDatePDF}};
+        static const QHash<QString, void (*)()> ops{{"clearJson", &AppPreferences::clearJson},
+                                                    {"clearUnit", &AppPreferences::clearUnit},
+                                                    {"clearAuthData", &AppPreferences::clearAuthData},
+                                                    {"clearProfileComplete", &AppPreferences::clearProfileComplete},
+                                                    {"clearLoginSignUp", &AppPreferences::clearLoginSignUp},
+                                                    {"clearEntryPDF", &AppPreferences::clearEntryPDF},
+                                                    {"clearDatePDF", &AppPreferences::clearDatePDF}};
         ops.value(operation)();
         QVERIFY(!AppPreferences::contains(removed));
         QVERIFY(AppPreferences::contains(kept));

@@ -1,5 +1,5 @@
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QImage>

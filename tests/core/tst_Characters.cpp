@@ -23,11 +23,12 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("composed é") << QStringLiteral("\u00e9tienne") << QStringLiteral("\u00e9");
         QTest::newRow("decomposed é") << QStringLiteral("e\u0301tienne") << QStringLiteral("e\u0301");
-        QTest::newRow("Devanagari with its vowel sign") << QStringLiteral("\u0930\u0947\u0936\u092e")
-                                                        << QStringLiteral("\u0930\u0947");
-        QTest::newRow("emoji, a surrogate pair") << QStringLiteral("\U0001F9F5 Threads") << QStringLiteral("\U0001F9F5");
-        QTest::newRow("emoji with a skin tone") << QStringLiteral("\U0001F44D\U0001F3FD ok")
-                                                << QStringLiteral("\U0001F44D\U0001F3FD");
+        QTest::newRow("Devanagari with its vowel sign")
+            << QStringLiteral("\u0930\u0947\u0936\u092e") << QStringLiteral("\u0930\u0947");
+        QTest::newRow("emoji, a surrogate pair")
+            << QStringLiteral("\U0001F9F5 Threads") << QStringLiteral("\U0001F9F5");
+        QTest::newRow("emoji with a skin tone")
+            << QStringLiteral("\U0001F44D\U0001F3FD ok") << QStringLiteral("\U0001F44D\U0001F3FD");
         QTest::newRow("flag") << QStringLiteral("\U0001F1EE\U0001F1F3 India") << QStringLiteral("\U0001F1EE\U0001F1F3");
         QTest::newRow("one character") << QStringLiteral("x") << QStringLiteral("x");
     }

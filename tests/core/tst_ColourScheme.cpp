@@ -1,6 +1,6 @@
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/Icons.h"
-#include "core/ui/Theme.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/Theme.h"
 #include "support/Contrast.h"
 #include "support/TestEnv.h"
 
@@ -43,7 +43,8 @@ struct Page
         label->setFont(core::ui::font(28, true));
         icon = new QToolButton(&window);
         icon->setAutoRaise(true);
-        core::setIconButton(icon, QStringLiteral("home_outlined"), core::ui::colour(Colour::Ink), QStringLiteral("Home"), 32);
+        core::setIconButton(icon, QStringLiteral("home_outlined"), core::ui::colour(Colour::Ink),
+                            QStringLiteral("Home"), 32);
         column->addWidget(label);
         column->addWidget(icon);
         column->addStretch();
@@ -198,7 +199,8 @@ private Q_SLOTS:
         QFETCH(Colour, text);
         QFETCH(Colour, ground);
         QFETCH(double, least);
-        const Scheme s = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("dark")) ? Scheme::Dark : Scheme::Light;
+        const Scheme s =
+            QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("dark")) ? Scheme::Dark : Scheme::Light;
         const QColor fg = core::ui::colour(text, s), bg = core::ui::colour(ground, s);
         const double measured = testsupport::contrast(fg, bg);
         QVERIFY2(measured >= least, qPrintable(QStringLiteral("%1 on %2: %3").arg(fg.name(), bg.name()).arg(measured)));
@@ -210,8 +212,8 @@ private Q_SLOTS:
     {
         for (const Scheme s : {Scheme::Light, Scheme::Dark}) {
             const QColor ground = core::ui::colour(Colour::Surface, s);
-            QVERIFY(testsupport::contrast(core::ui::colour(Colour::Hint, s), ground)
-                    < testsupport::contrast(core::ui::colour(Colour::Ink, s), ground) - 2.0);
+            QVERIFY(testsupport::contrast(core::ui::colour(Colour::Hint, s), ground) <
+                    testsupport::contrast(core::ui::colour(Colour::Ink, s), ground) - 2.0);
         }
     }
 };

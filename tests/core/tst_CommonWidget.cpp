@@ -2,11 +2,11 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
+#include "core/ui/dialogs/CommonWidget.h"
 #include "core/app/Durations.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LogoutDialog.h"
-#include "core/ui/ShowInformation.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/dialogs/LogoutDialog.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "support/SingleTapCheck.h"
 #include "support/TestEnv.h"
 
@@ -26,8 +26,7 @@ public:
     explicit FakePush(std::optional<QString> id, int *prompts)
         : m_id(std::move(id))
         , m_prompts(prompts)
-    {
-    }
+    {}
     void setAppId(const QString &) override {}
     std::optional<QString> playerId() override { return m_id; }
     void promptForPermission() override { ++*m_prompts; }
@@ -75,8 +74,9 @@ private Q_SLOTS:
         QFETCH(bool, hasState);
         QFETCH(QString, stored);
         int prompts = 0;
-        platform::setPushService(std::make_unique<FakePush>(hasState ? std::optional<QString>("player-42") : std::nullopt, &prompts));
-        CommonWidget::getPlayerId();
+        platform::setPushService(
+            std::make_unique<FakePush>(hasState ? std::optional<QString>("player-42") : std::nullopt, &prompts));
+        CommonWidget::registerForPush();
         QCOMPARE(AppPreferences::getPushKey(), stored);
         QCOMPARE(prompts, 1);
         platform::setPushService(nullptr);
@@ -115,8 +115,9 @@ private Q_SLOTS:
         auto *label = dialog->findChild<QLabel *>("informationMessage");
         auto *ok = dialog->findChild<QPushButton *>("okButton");
         QCOMPARE(label->text(), message);
-        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
-                 qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        QTRY_VERIFY2(
+            label->height() >= label->heightForWidth(label->width()),
+            qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
         // The text and the button lie within the dialog, one under the other.
         QVERIFY(dialog->rect().contains(label->geometry()));
         QVERIFY(dialog->rect().contains(ok->geometry()));
@@ -168,9 +169,13 @@ private Q_SLOTS:
                 column->addWidget(field);
             }
         }
-        QTRY_VERIFY2(content->height() >= content->sizeHint().height() && content->width() >= content->sizeHint().width(),
-                     qPrintable(QStringLiteral("%1x%2 < %3x%4").arg(content->width()).arg(content->height())
-                                    .arg(content->sizeHint().width()).arg(content->sizeHint().height())));
+        QTRY_VERIFY2(content->height() >= content->sizeHint().height() &&
+                         content->width() >= content->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1x%2 < %3x%4")
+                                    .arg(content->width())
+                                    .arg(content->height())
+                                    .arg(content->sizeHint().width())
+                                    .arg(content->sizeHint().height())));
         if (message->isVisible() && !message->text().isEmpty())
             QVERIFY(message->height() >= message->heightForWidth(message->width()));
         QVERIFY(row->isHidden() || row->height() >= 40);

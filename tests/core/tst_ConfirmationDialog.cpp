@@ -2,9 +2,9 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ConfirmationDialogs.h"
-#include "core/ui/Theme.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
+#include "core/ui/theme/Theme.h"
 #include "beamStock/BeamStockConfirmations.h"
 #include "bookMasters/BookMasterConfirmations.h"
 #include "books/BookConfirmations.h"
@@ -57,7 +57,8 @@ enum class Kind {
     RevertBhidanDialog,
 };
 
-struct Member {
+struct Member
+{
     Kind kind;
     const Confirmation &row;
 };
@@ -117,7 +118,6 @@ class TestOpener : public QWidget,
                    public DeleteLabourDialogInterface,
                    public labour::DeleteLabourPaymentInterface,
                    public efficiency::DeleteEfficiencyDialogInterface,
-                   public efficiency::DeleteEffciencyDialogInterface,
                    public dailyCosting::CostingEditDailyCostingDeleteDialogInterface,
                    public books::DeleteBookEntryDialogInterface,
                    public expenses::ExpensesListingDeleteDialogInterface,
@@ -173,28 +173,50 @@ const QString kJson = QStringLiteral("[{\"loadId\":\"5\",\"meter\":\"120.50\"}]"
 ConfirmationDialog *build(Kind kind, TestOpener *o)
 {
     switch (kind) {
-    case Kind::DeleteAccountDialog: return shell::DeleteAccountDialog(o);
-    case Kind::DeleteBookDialog: return books::DeleteBookDialog(o, kId, kIndex);
-    case Kind::DeleteCostFormulaDialog: return formula::DeleteCostFormulaDialog(o, kId, kIndex);
-    case Kind::DeleteMultipleFormulaDialog: return formula::DeleteMultipleFormulaDialog(o, kId, kIndex);
-    case Kind::DeleteWarpingFormulaDialog: return formula::DeleteWarpingFormulaDialog(o, kId, kIndex);
-    case Kind::DeleteRapierDialog: return formula::DeleteRapierDialog(o, kId, kIndex);
-    case Kind::DeleteUserDialog: return users::DeleteUserDialog(o, kId, kIndex);
-    case Kind::DeleteLabourDialog: return DeleteLabourDialog(o, kId, kIndex);
-    case Kind::DeleteLabourPayment: return labour::DeleteLabourPayment(o, QStringLiteral("L-1"), QStringLiteral("P-2"), kIndex);
-    case Kind::DeleteEfficiencyDialog: return efficiency::DeleteEfficiencyDialog(o, kId);
-    case Kind::DeleteEffciencyDialog: return efficiency::DeleteEffciencyDialog(o, kId);
-    case Kind::CostingEditDailyCostingDeleteDialog: return dailyCosting::CostingEditDailyCostingDeleteDialog(o, kId, kIndex);
-    case Kind::DeleteBookEntryDialog: return books::DeleteBookEntryDialog(o, kId);
-    case Kind::ExpensesListingDeleteDialog: return expenses::ExpensesListingDeleteDialog(o, kId, kIndex);
-    case Kind::MenuYarnStockListingDeleteDialog: return yarnStock::MenuYarnStockListingDeleteDialog(o, kId, kIndex);
-    case Kind::DeleteBeamStockDialog: return beamStock::DeleteBeamStockDialog(o, kId, kIndex);
-    case Kind::DeleteItemNameDialog: return DeleteItemNameDialog(o, kId, kIndex);
-    case Kind::DeleteSerialNumberDialog: return bookMasters::DeleteSerialNumberDialog(o, kId, kIndex);
-    case Kind::DeleteAccountsCustomerDialog: return DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
-    case Kind::CancelDialog: return jobCards::CancelDialog(o, QStringLiteral("Cancel this job card?"));
-    case Kind::BhidanDoneDialog: return beamStock::BhidanDoneDialog(o, kMessage, kJson);
-    case Kind::RevertBhidanDialog: return beamStock::RevertBhidanDialog(o, kMessage);
+    case Kind::DeleteAccountDialog:
+        return shell::DeleteAccountDialog(o);
+    case Kind::DeleteBookDialog:
+        return books::DeleteBookDialog(o, kId, kIndex);
+    case Kind::DeleteCostFormulaDialog:
+        return formula::DeleteCostFormulaDialog(o, kId, kIndex);
+    case Kind::DeleteMultipleFormulaDialog:
+        return formula::DeleteMultipleFormulaDialog(o, kId, kIndex);
+    case Kind::DeleteWarpingFormulaDialog:
+        return formula::DeleteWarpingFormulaDialog(o, kId, kIndex);
+    case Kind::DeleteRapierDialog:
+        return formula::DeleteRapierDialog(o, kId, kIndex);
+    case Kind::DeleteUserDialog:
+        return users::DeleteUserDialog(o, kId, kIndex);
+    case Kind::DeleteLabourDialog:
+        return DeleteLabourDialog(o, kId, kIndex);
+    case Kind::DeleteLabourPayment:
+        return labour::DeleteLabourPayment(o, QStringLiteral("L-1"), QStringLiteral("P-2"), kIndex);
+    case Kind::DeleteEfficiencyDialog:
+        return efficiency::DeleteEfficiencyDialog(o, kId);
+    case Kind::DeleteEffciencyDialog:
+        return efficiency::DeleteEffciencyDialog(o, kId);
+    case Kind::CostingEditDailyCostingDeleteDialog:
+        return dailyCosting::CostingEditDailyCostingDeleteDialog(o, kId, kIndex);
+    case Kind::DeleteBookEntryDialog:
+        return books::DeleteBookEntryDialog(o, kId);
+    case Kind::ExpensesListingDeleteDialog:
+        return expenses::ExpensesListingDeleteDialog(o, kId, kIndex);
+    case Kind::MenuYarnStockListingDeleteDialog:
+        return yarnStock::MenuYarnStockListingDeleteDialog(o, kId, kIndex);
+    case Kind::DeleteBeamStockDialog:
+        return beamStock::DeleteBeamStockDialog(o, kId, kIndex);
+    case Kind::DeleteItemNameDialog:
+        return DeleteItemNameDialog(o, kId, kIndex);
+    case Kind::DeleteSerialNumberDialog:
+        return bookMasters::DeleteSerialNumberDialog(o, kId, kIndex);
+    case Kind::DeleteAccountsCustomerDialog:
+        return DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
+    case Kind::CancelDialog:
+        return jobCards::CancelDialog(o, QStringLiteral("Cancel this job card?"));
+    case Kind::BhidanDoneDialog:
+        return beamStock::BhidanDoneDialog(o, kMessage, kJson);
+    case Kind::RevertBhidanDialog:
+        return beamStock::RevertBhidanDialog(o, kMessage);
     }
     return nullptr;
 }
@@ -205,12 +227,18 @@ QString expectedCall(Kind kind)
     const QString indexAndId = QStringLiteral("delete(3,id-7)");
     const QString idOnly = QStringLiteral("delete(id-7)");
     switch (kind) {
-    case Kind::DeleteAccountDialog: return QStringLiteral("delete()");
-    case Kind::DeleteWarpingFormulaDialog: return QStringLiteral("deleteWarpingFormula(3,id-7)");
-    case Kind::DeleteLabourPayment: return QStringLiteral("delete(L-1,P-2)");
-    case Kind::CancelDialog: return QStringLiteral("cancelRecord()");
-    case Kind::BhidanDoneDialog: return QStringLiteral("callBack(") + kJson + QLatin1Char(')');
-    case Kind::RevertBhidanDialog: return QStringLiteral("revertBack()");
+    case Kind::DeleteAccountDialog:
+        return QStringLiteral("delete()");
+    case Kind::DeleteWarpingFormulaDialog:
+        return QStringLiteral("deleteWarpingFormula(3,id-7)");
+    case Kind::DeleteLabourPayment:
+        return QStringLiteral("delete(L-1,P-2)");
+    case Kind::CancelDialog:
+        return QStringLiteral("cancelRecord()");
+    case Kind::BhidanDoneDialog:
+        return QStringLiteral("callBack(") + kJson + QLatin1Char(')');
+    case Kind::RevertBhidanDialog:
+        return QStringLiteral("revertBack()");
     case Kind::DeleteBookDialog:
     case Kind::DeleteCostFormulaDialog:
     case Kind::DeleteMultipleFormulaDialog:
@@ -269,8 +297,8 @@ private:
     {
         if (how != Press::Enter)
             return;
-        const bool keyText = kind == Kind::DeleteUserDialog || kind == Kind::DeleteLabourDialog
-            || kind == Kind::DeleteLabourPayment || kind == Kind::DeleteEfficiencyDialog;
+        const bool keyText = kind == Kind::DeleteUserDialog || kind == Kind::DeleteLabourDialog ||
+            kind == Kind::DeleteLabourPayment || kind == Kind::DeleteEfficiencyDialog;
         QTest::ignoreMessage(QtDebugMsg, keyText ? "enter key pressed!" : "enter button pressed!");
     }
     static void addPerKind(const char *name, Kind kind, Press how)
@@ -334,10 +362,12 @@ private Q_SLOTS:
             QStringLiteral("Are you sure you want to delete this multiple yarn machine formula?"));
         row(Kind::DeleteWarpingFormulaDialog, "DeleteWarpingFormulaDialog",
             QStringLiteral("Are you sure you want to delete this Warping Formula?"));
-        row(Kind::DeleteRapierDialog, "DeleteRapierDialog", QStringLiteral("Are you sure you want to delete this Rapier?"));
+        row(Kind::DeleteRapierDialog, "DeleteRapierDialog",
+            QStringLiteral("Are you sure you want to delete this Rapier?"));
         row(Kind::DeleteUserDialog, "DeleteUserDialog", QStringLiteral("Are you sure you want to delete this member?"));
         row(Kind::DeleteLabourDialog, "DeleteLabourDialog", record);
-        row(Kind::DeleteLabourPayment, "DeleteLabourPayment", QStringLiteral("Are you sure you want to delete this Payment?"));
+        row(Kind::DeleteLabourPayment, "DeleteLabourPayment",
+            QStringLiteral("Are you sure you want to delete this Payment?"));
         row(Kind::DeleteEfficiencyDialog, "DeleteEfficiencyDialog", record);
         row(Kind::DeleteEffciencyDialog, "DeleteEffciencyDialog", record);
         row(Kind::CostingEditDailyCostingDeleteDialog, "CostingEditDailyCostingDeleteDialog", record);
@@ -528,7 +558,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("releaseOnly");
         for (const Member &c : members()) {
             const QByteArray name = c.row.title().toLatin1();
-            QTest::addRow("%s/keypad enter", name.constData()) << c.kind << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+            QTest::addRow("%s/keypad enter", name.constData())
+                << c.kind << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
             QTest::addRow("%s/enter released", name.constData()) << c.kind << int(Qt::Key_Return) << 0 << true;
             QTest::addRow("%s/letter", name.constData()) << c.kind << int(Qt::Key_Y) << 0 << false;
             QTest::addRow("%s/tab", name.constData()) << c.kind << int(Qt::Key_Tab) << 0 << false;
@@ -581,10 +612,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refusesBack");
         QTest::addColumn<bool>("dismissible");
         for (const Member &c : members()) {
-            const bool refuses = c.kind == Kind::DeleteAccountDialog || c.kind == Kind::DeleteBookDialog
-                || c.kind == Kind::DeleteEfficiencyDialog;
-            const bool dismissible = c.kind == Kind::DeleteCostFormulaDialog || c.kind == Kind::DeleteMultipleFormulaDialog
-                || c.kind == Kind::DeleteWarpingFormulaDialog || c.kind == Kind::DeleteRapierDialog;
+            const bool refuses = c.kind == Kind::DeleteAccountDialog || c.kind == Kind::DeleteBookDialog ||
+                c.kind == Kind::DeleteEfficiencyDialog;
+            const bool dismissible = c.kind == Kind::DeleteCostFormulaDialog ||
+                c.kind == Kind::DeleteMultipleFormulaDialog || c.kind == Kind::DeleteWarpingFormulaDialog ||
+                c.kind == Kind::DeleteRapierDialog;
             QTest::newRow(c.row.name) << c.kind << refuses << dismissible;
         }
     }

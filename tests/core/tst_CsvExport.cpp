@@ -1,7 +1,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/CsvWriter.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/CsvDownloadDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/CsvDownloadDialog.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnv.h"
 
@@ -20,37 +20,68 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("plain") << "Asha" << "Asha";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blank inside") << "Job Card 7" << "Job Card 7";
-        QTest::newRow("comma") << "Rao, Asha" << "\"Rao, Asha\"";
-        QTest::newRow("quote") << "5\" reed" << "\"5\"\" reed\"";
-        QTest::newRow("only quotes") << "\"\"" << "\"\"\"\"\"\"";
-        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
-        QTest::newRow("formula") << "=SUM(A1:A3)" << "'=SUM(A1:A3)";
-        QTest::newRow("plus formula") << "+cmd" << "'+cmd";
-        QTest::newRow("minus formula") << "-2+3" << "'-2+3";
-        QTest::newRow("at") << "@risk" << "'@risk";
-        QTest::newRow("tab") << "\tx" << "'\tx";
-        QTest::newRow("leading cr") << "\rx" << "\"'\rx\"";
-        QTest::newRow("formula with comma") << "=A1,B1" << "\"'=A1,B1\"";
-        QTest::newRow("negative number") << "-12.5" << "-12.5";
-        QTest::newRow("signed number") << "+3" << "+3";
-        QTest::newRow("negative fraction") << "-.5" << "-.5";
-        QTest::newRow("grouped negative") << "-8,650.00" << "\"-8,650.00\"";
-        QTest::newRow("grouped signed") << "+1,240.00" << "\"+1,240.00\"";
-        QTest::newRow("grouped in lakhs") << "-1,00,000" << "\"-1,00,000\"";
-        QTest::newRow("double comma") << "-1,,000" << "\"'-1,,000\"";
-        QTest::newRow("comma first") << "-,500" << "\"'-,500\"";
-        QTest::newRow("comma last") << "-500," << "\"'-500,\"";
-        QTest::newRow("grouped sum") << "-1,000+2" << "\"'-1,000+2\"";
-        QTest::newRow("lone minus") << "-" << "-";
-        QTest::newRow("lone plus") << "+" << "'+";
-        QTest::newRow("double minus") << "--" << "'--";
-        QTest::newRow("dash text") << "-- none --" << "'-- none --";
-        QTest::newRow("number later") << "12=3" << "12=3";
-        QTest::newRow("unicode") << "ताना" << "ताना";
+        QTest::newRow("plain") << "Asha"
+                               << "Asha";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blank inside") << "Job Card 7"
+                                      << "Job Card 7";
+        QTest::newRow("comma") << "Rao, Asha"
+                               << "\"Rao, Asha\"";
+        QTest::newRow("quote") << "5\" reed"
+                               << "\"5\"\" reed\"";
+        QTest::newRow("only quotes") << "\"\""
+                                     << "\"\"\"\"\"\"";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("formula") << "=SUM(A1:A3)"
+                                 << "'=SUM(A1:A3)";
+        QTest::newRow("plus formula") << "+cmd"
+                                      << "'+cmd";
+        QTest::newRow("minus formula") << "-2+3"
+                                       << "'-2+3";
+        QTest::newRow("at") << "@risk"
+                            << "'@risk";
+        QTest::newRow("tab") << "\tx"
+                             << "'\tx";
+        QTest::newRow("leading cr") << "\rx"
+                                    << "\"'\rx\"";
+        QTest::newRow("formula with comma") << "=A1,B1"
+                                            << "\"'=A1,B1\"";
+        QTest::newRow("negative number") << "-12.5"
+                                         << "-12.5";
+        QTest::newRow("signed number") << "+3"
+                                       << "+3";
+        QTest::newRow("negative fraction") << "-.5"
+                                           << "-.5";
+        QTest::newRow("grouped negative") << "-8,650.00"
+                                          << "\"-8,650.00\"";
+        QTest::newRow("grouped signed") << "+1,240.00"
+                                        << "\"+1,240.00\"";
+        QTest::newRow("grouped in lakhs") << "-1,00,000"
+                                          << "\"-1,00,000\"";
+        QTest::newRow("double comma") << "-1,,000"
+                                      << "\"'-1,,000\"";
+        QTest::newRow("comma first") << "-,500"
+                                     << "\"'-,500\"";
+        QTest::newRow("comma last") << "-500,"
+                                    << "\"'-500,\"";
+        QTest::newRow("grouped sum") << "-1,000+2"
+                                     << "\"'-1,000+2\"";
+        QTest::newRow("lone minus") << "-"
+                                    << "-";
+        QTest::newRow("lone plus") << "+"
+                                   << "'+";
+        QTest::newRow("double minus") << "--"
+                                      << "'--";
+        QTest::newRow("dash text") << "-- none --"
+                                   << "'-- none --";
+        QTest::newRow("number later") << "12=3"
+                                      << "12=3";
+        QTest::newRow("unicode") << "ताना"
+                                 << "ताना";
     }
     void cells()
     {
@@ -70,7 +101,8 @@ private Q_SLOTS:
         QTest::newRow("quoted, guarded and not ASCII")
             << QList<QStringList>{{"ताना, बाना", "5\" reed", "=1+1"}, {"-12.5", "\"\"", "a\nb"}}
             << "\"ताना, बाना\",\"5\"\" reed\",'=1+1\r\n-12.5,\"\"\"\"\"\",\"a\nb\"";
-        QTest::newRow("lone surrogate") << QList<QStringList>{{QString(QChar(0xd800)) + "x", QString("y") + QChar(0xdbff)}}
+        QTest::newRow("lone surrogate") << QList<QStringList>{{QString(QChar(0xd800)) + "x",
+                                                               QString("y") + QChar(0xdbff)}}
                                         << QString(QChar(0xd800)) + "x,y" + QChar(0xdbff);
         QTest::newRow("empty cells") << QList<QStringList>{{"Total", "", "500.0", ""}, {}} << "Total,,500.0,\r\n";
     }

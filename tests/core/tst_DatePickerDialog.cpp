@@ -1,6 +1,6 @@
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
-#include "core/ui/DatePickerDialog.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
 #include "support/TestEnv.h"
 
 #include <QCalendarWidget>
@@ -47,7 +47,8 @@ private Q_SLOTS:
         QCOMPARE(DateText::toServiceText(QDate(2024, 5, 1)), QStringLiteral("2024-05-01"));
         QCOMPARE(DateText::toServiceText(QDate()), QString());
         QCOMPARE(DateText::toDisplayText(QDate(2024, 5, 1)), QStringLiteral("01-05-2024"));
-        QCOMPARE(DateText::toDisplayText(QDate(2024, 5, 1), QStringLiteral("dd/MM/yyyy")), QStringLiteral("01/05/2024"));
+        QCOMPARE(DateText::toDisplayText(QDate(2024, 5, 1), QStringLiteral("dd/MM/yyyy")),
+                 QStringLiteral("01/05/2024"));
         QCOMPARE(DateText::showServiceDate(QStringLiteral("2024-03-05 08:00:00")), QStringLiteral("05-03-2024"));
         QCOMPARE(DateText::showServiceDate(QStringLiteral("garbage"), QStringLiteral("-")), QStringLiteral("-"));
         QCOMPARE(DateText::showServiceDate(QString(), QStringLiteral("Select Date")), QStringLiteral("Select Date"));
@@ -133,13 +134,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("heading"); // "" when there is none
         QTest::addColumn<QString>("day");
-        QTest::newRow("default") << DatePickerDialog::Texts{} << "OK" << "CANCEL" << "" << "";
-        QTest::newRow("done and cancel") << DatePickerDialog::doneCancel() << "Done" << "Cancel" << "" << "";
-        QTest::newRow("with heading") << DatePickerDialog::doneCancel("Selected Date") << "Done" << "Cancel"
-                                      << "Selected Date" << "02 Jun, 2024";
+        QTest::newRow("default") << DatePickerDialog::Texts{} << "OK"
+                                 << "CANCEL"
+                                 << ""
+                                 << "";
+        QTest::newRow("done and cancel") << DatePickerDialog::doneCancel() << "Done"
+                                         << "Cancel"
+                                         << ""
+                                         << "";
+        QTest::newRow("with heading") << DatePickerDialog::doneCancel("Selected Date") << "Done"
+                                      << "Cancel"
+                                      << "Selected Date"
+                                      << "02 Jun, 2024";
         DatePickerDialog::Texts short_ = DatePickerDialog::doneCancel("Selected Date");
         short_.dayFormat = QStringLiteral("d MMM, yyyy");
-        QTest::newRow("own day format") << short_ << "Done" << "Cancel" << "Selected Date" << "2 Jun, 2024";
+        QTest::newRow("own day format") << short_ << "Done"
+                                        << "Cancel"
+                                        << "Selected Date"
+                                        << "2 Jun, 2024";
     }
     void pickerTexts()
     {

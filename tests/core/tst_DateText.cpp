@@ -51,18 +51,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("blank separator") << "2026-06-15 11:00:00" << "1 hour ago";
-        QTest::newRow("T separator") << "2026-06-15T11:00:00" << "1 hour ago";
-        QTest::newRow("milliseconds") << "2026-06-15 11:59:50.250" << "9 seconds ago";
-        QTest::newRow("no seconds") << "2026-06-15 10:00" << "2 hours ago";
-        QTest::newRow("date only") << "2026-06-13" << "2 days ago";
-        QTest::newRow("surrounding blanks") << "  2026-06-15 11:00:00 " << "1 hour ago";
-        QTest::newRow("empty shows no time") << "" << "";
-        QTest::newRow("blanks show no time") << "   " << "";
-        QTest::newRow("not a date") << "yesterday" << "-";
-        QTest::newRow("no month 13") << "2026-13-01 10:00:00" << "-";
-        QTest::newRow("zero date") << "0000-00-00 00:00:00" << "-";
-        QTest::newRow("cut short") << "2026-06-1" << "-";
+        QTest::newRow("blank separator") << "2026-06-15 11:00:00"
+                                         << "1 hour ago";
+        QTest::newRow("T separator") << "2026-06-15T11:00:00"
+                                     << "1 hour ago";
+        QTest::newRow("milliseconds") << "2026-06-15 11:59:50.250"
+                                      << "9 seconds ago";
+        QTest::newRow("no seconds") << "2026-06-15 10:00"
+                                    << "2 hours ago";
+        QTest::newRow("date only") << "2026-06-13"
+                                   << "2 days ago";
+        QTest::newRow("surrounding blanks") << "  2026-06-15 11:00:00 "
+                                            << "1 hour ago";
+        QTest::newRow("empty shows no time") << ""
+                                             << "";
+        QTest::newRow("blanks show no time") << "   "
+                                             << "";
+        QTest::newRow("not a date") << "yesterday"
+                                    << "-";
+        QTest::newRow("no month 13") << "2026-13-01 10:00:00"
+                                     << "-";
+        QTest::newRow("zero date") << "0000-00-00 00:00:00"
+                                   << "-";
+        QTest::newRow("cut short") << "2026-06-1"
+                                   << "-";
     }
     void reading()
     {
@@ -75,8 +87,10 @@ private Q_SLOTS:
     void zones()
     {
         const QDateTime now = QDateTime(QDate(2026, 6, 15), QTime(12, 0, 0), Qt::UTC);
-        QCOMPARE(DateText::timeAgoSinceDate(QStringLiteral("2026-06-15T10:00:00Z"), now), QStringLiteral("2 hours ago"));
-        QCOMPARE(DateText::timeAgoSinceDate(QStringLiteral("2026-06-15T15:30:00+05:30"), now), QStringLiteral("2 hours ago"));
+        QCOMPARE(DateText::timeAgoSinceDate(QStringLiteral("2026-06-15T10:00:00Z"), now),
+                 QStringLiteral("2 hours ago"));
+        QCOMPARE(DateText::timeAgoSinceDate(QStringLiteral("2026-06-15T15:30:00+05:30"), now),
+                 QStringLiteral("2 hours ago"));
         const auto local = DateText::parseDateTime(QStringLiteral("2026-06-15 10:00:00"));
         QVERIFY(local);
         QCOMPARE(local->timeSpec(), Qt::LocalTime);
@@ -88,13 +102,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "N/A";
-        QTest::newRow("date") << "2024-03-05" << "05-03-2024";
-        QTest::newRow("date and time") << "2024-03-05 09:30:00" << "05-03-2024";
-        QTest::newRow("T separator") << "2024-03-05T09:30:00" << "05-03-2024";
-        QTest::newRow("day first") << "05/03/2024" << "Invalid Date";
-        QTest::newRow("no such day") << "2024-02-30" << "Invalid Date";
-        QTest::newRow("words") << "today" << "Invalid Date";
+        QTest::newRow("empty") << ""
+                               << "N/A";
+        QTest::newRow("date") << "2024-03-05"
+                              << "05-03-2024";
+        QTest::newRow("date and time") << "2024-03-05 09:30:00"
+                                       << "05-03-2024";
+        QTest::newRow("T separator") << "2024-03-05T09:30:00"
+                                     << "05-03-2024";
+        QTest::newRow("day first") << "05/03/2024"
+                                   << "Invalid Date";
+        QTest::newRow("no such day") << "2024-02-30"
+                                     << "Invalid Date";
+        QTest::newRow("words") << "today"
+                               << "Invalid Date";
     }
     void formatDate()
     {

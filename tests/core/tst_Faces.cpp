@@ -1,5 +1,5 @@
-#include "core/ui/Faces.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Faces.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QFontInfo>

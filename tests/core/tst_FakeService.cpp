@@ -72,20 +72,18 @@ private Q_SLOTS:
             << QStringList{"deviceType", "deviceId", "appVersion", "mobile", "option"}
             << QStringList{"4", "abc", "1.0", "9876543210", "login"} << "login";
         QTest::newRow("plus is a space, %2B a plus")
-            << QByteArray("option=addParty&name=Shree+Ram&phone=%2B91+98")
-            << QStringList{"option", "name", "phone"} << QStringList{"addParty", "Shree Ram", "+91 98"}
-            << "addParty";
+            << QByteArray("option=addParty&name=Shree+Ram&phone=%2B91+98") << QStringList{"option", "name", "phone"}
+            << QStringList{"addParty", "Shree Ram", "+91 98"} << "addParty";
         QTest::newRow("percent escapes are UTF-8")
-            << QByteArray("option=x&city=S%C5%ABrat&amp=a%26b%3Dc")
-            << QStringList{"option", "city", "amp"} << QStringList{"x", QString::fromUtf8("S\u016Brat"), "a&b=c"}
-            << "x";
+            << QByteArray("option=x&city=S%C5%ABrat&amp=a%26b%3Dc") << QStringList{"option", "city", "amp"}
+            << QStringList{"x", QString::fromUtf8("S\u016Brat"), "a&b=c"} << "x";
         QTest::newRow("empty values and repeated keys kept")
-            << QByteArray("option=x&remark=&remark=two&flag")
-            << QStringList{"option", "remark", "remark", "flag"} << QStringList{"x", "", "two", ""} << "x";
+            << QByteArray("option=x&remark=&remark=two&flag") << QStringList{"option", "remark", "remark", "flag"}
+            << QStringList{"x", "", "two", ""} << "x";
         QTest::newRow("sign-up form has no option")
             << QByteArray("mobile=9876543210&firstName=Ravi&longitude=&latitude=")
-            << QStringList{"mobile", "firstName", "longitude", "latitude"}
-            << QStringList{"9876543210", "Ravi", "", ""} << "";
+            << QStringList{"mobile", "firstName", "longitude", "latitude"} << QStringList{"9876543210", "Ravi", "", ""}
+            << "";
     }
     void urlEncodedFields()
     {
@@ -164,7 +162,8 @@ private Q_SLOTS:
 
         QList<int> pages;
         for (int i = 0; i < 4; ++i)
-            pages.append(QJsonDocument::fromJson(postAndWait(fake.url("users"), "option=getAllItems").body)["page"].toInt());
+            pages.append(
+                QJsonDocument::fromJson(postAndWait(fake.url("users"), "option=getAllItems").body)["page"].toInt());
         QCOMPARE(pages, (QList<int>{0, 1, 2, 2}));
 
         // A reply scripted after the queue ran down replaces the repeating one.
@@ -251,9 +250,11 @@ private Q_SLOTS:
         QVERIFY(fake.start());
         fake.reply("users", "updateProfilePic", {{"status", 1}, {"profilePic", "uploads/p.png"}});
 
-        const QList<QPair<QString, QString>> form{
-            {"deviceType", "4"}, {"sessionToken", "tok"}, {"option", "updateProfilePic"},
-            {"company_name", QString::fromUtf8("K\u0101pad & Sons; \"Surat\"")}, {"unit_id", ""}};
+        const QList<QPair<QString, QString>> form{{"deviceType", "4"},
+                                                  {"sessionToken", "tok"},
+                                                  {"option", "updateProfilePic"},
+                                                  {"company_name", QString::fromUtf8("K\u0101pad & Sons; \"Surat\"")},
+                                                  {"unit_id", ""}};
         // Binary bytes with a NUL and boundary-like lines inside; the length leaves out the literal's end.
         static const char kFile[] = "\x89PNG\r\n\x1a\n\0\r\n--boundary-like\r\n\r\nend";
         const QByteArray fileBytes(kFile, sizeof kFile - 1);
@@ -303,16 +304,15 @@ private Q_SLOTS:
 
         const QByteArray a = "--XY\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n";
         const QByteArray b = "--XY\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\n2\r\n";
-        QTest::newRow("plain") << QByteArray("multipart/form-data; boundary=XY") << a + b + "--XY--\r\n" << true
-                               << QStringList{"a", "b"};
+        QTest::newRow("plain") << QByteArray("multipart/form-data; boundary=XY") << a + b + "--XY--\r\n"
+                               << true << QStringList{"a", "b"};
         QTest::newRow("quoted boundary, preamble")
             << QByteArray("multipart/form-data; boundary=\"XY\"") << "preamble\r\n" + a + b + "--XY--" << true
             << QStringList{"a", "b"};
         QTest::newRow("no closing delimiter")
             << QByteArray("multipart/form-data; boundary=XY") << a + b << false << QStringList{"a"};
         QTest::newRow("no boundary") << QByteArray("multipart/form-data") << a + "--XY--" << false << QStringList{};
-        QTest::newRow("not a form") << QByteArray("application/json") << QByteArray("{}") << false
-                                    << QStringList{};
+        QTest::newRow("not a form") << QByteArray("application/json") << QByteArray("{}") << false << QStringList{};
     }
     void multipartShapes()
     {

@@ -1,5 +1,5 @@
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/PageParts.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/PageParts.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -73,7 +73,8 @@ private Q_SLOTS:
             page->resize(size);
             settle();
             QCOMPARE(button->geometry().bottomRight(), corner(margin));
-            QCOMPARE(button->size(), button->sizeHint().expandedTo(button->minimumSize()).boundedTo(button->maximumSize()));
+            QCOMPARE(button->size(),
+                     button->sizeHint().expandedTo(button->minimumSize()).boundedTo(button->maximumSize()));
             // Above the list: a click on the button lands on it, not on the list.
             QCOMPARE(page->childAt(button->geometry().center()), button);
             QVERIFY(list->geometry().contains(button->geometry()));
@@ -117,10 +118,13 @@ private Q_SLOTS:
         column->setContentsMargins(0, 0, 0, 0);
         auto *frame = new QWidget(page.get());
         column->addWidget(frame);
-        auto *toggle = core::ui::kindButton(ButtonKind::Pill, QStringLiteral("Add"), QStringLiteral("addButton"), frame);
+        auto *toggle =
+            core::ui::kindButton(ButtonKind::Pill, QStringLiteral("Add"), QStringLiteral("addButton"), frame);
         core::ui::floatAtFoot(toggle);
-        auto *lower = core::ui::kindButton(ButtonKind::Pill, QStringLiteral("Multiple"), QStringLiteral("multiple"), page.get());
-        auto *upper = core::ui::kindButton(ButtonKind::Pill, QStringLiteral("Single"), QStringLiteral("single"), page.get());
+        auto *lower =
+            core::ui::kindButton(ButtonKind::Pill, QStringLiteral("Multiple"), QStringLiteral("multiple"), page.get());
+        auto *upper =
+            core::ui::kindButton(ButtonKind::Pill, QStringLiteral("Single"), QStringLiteral("single"), page.get());
         core::ui::floatAbove(lower, toggle);
         core::ui::floatAbove(upper, lower);
         QVERIFY(show());
@@ -162,7 +166,8 @@ private Q_SLOTS:
         core::ui::floatAtFoot(info, core::ui::kFootMargin, body);
         QVERIFY(show());
         const auto atBodyFoot = [&] {
-            QCOMPARE(info->geometry().bottomRight(), body->geometry().bottomRight() - QPoint(core::ui::kFootMargin, core::ui::kFootMargin));
+            QCOMPARE(info->geometry().bottomRight(),
+                     body->geometry().bottomRight() - QPoint(core::ui::kFootMargin, core::ui::kFootMargin));
         };
         settle();
         atBodyFoot();

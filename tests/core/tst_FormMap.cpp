@@ -32,32 +32,32 @@ private Q_SLOTS:
         noVersion.appVersion.clear();
 
         QTest::newRow("session fields by name, in the order listed")
-            << core::form("M", "getThings", s, "option deviceType deviceId userId sessionToken company_id searchText unit_id",
+            << core::form("M", "getThings", s,
+                          "option deviceType deviceId userId sessionToken company_id searchText unit_id",
                           {{"searchText", "cotton"}})
-            << QStringList{"option=getThings", "deviceType=dt1", "deviceId=dev2", "userId=usr3", "sessionToken=tok4",
-                           "company_id=co6", "searchText=cotton", "unit_id=un7"}
+            << QStringList{"option=getThings",  "deviceType=dt1", "deviceId=dev2",     "userId=usr3",
+                           "sessionToken=tok4", "company_id=co6", "searchText=cotton", "unit_id=un7"}
             << QString();
         QTest::newRow("another order, the version")
-            << core::form("M", "x", s, "unit_id userId option appVersion") << QStringList{"unit_id=un7", "userId=usr3", "option=x", "appVersion=ver5"}
-            << QString();
+            << core::form("M", "x", s, "unit_id userId option appVersion")
+            << QStringList{"unit_id=un7", "userId=usr3", "option=x", "appVersion=ver5"} << QString();
         QTest::newRow("an own field named like a session field sends the own value")
             << core::form("M", "x", s, "option unit_id company_id", {{"unit_id", "11"}})
             << QStringList{"option=x", "unit_id=11", "company_id=co6"} << QString();
-        QTest::newRow("an own key sent twice")
-            << core::form("M", "x", s, "page option page", {{"page", "3"}}) << QStringList{"page=3", "option=x", "page=3"}
-            << QString();
+        QTest::newRow("an own key sent twice") << core::form("M", "x", s, "page option page", {{"page", "3"}})
+                                               << QStringList{"page=3", "option=x", "page=3"} << QString();
         QTest::newRow("an empty optional own field is sent empty")
             << core::form("M", "x", s, "option searchText? page", {{"searchText", ""}, {"page", "0"}})
             << QStringList{"option=x", "searchText=", "page=0"} << QString();
         QTest::newRow("an empty optional session field is sent empty")
-            << core::form("M", "x", noUnit, "option unit_id? userId") << QStringList{"option=x", "unit_id=", "userId=usr3"}
-            << QString();
+            << core::form("M", "x", noUnit, "option unit_id? userId")
+            << QStringList{"option=x", "unit_id=", "userId=usr3"} << QString();
         QTest::newRow("an empty required own field refuses")
             << core::form("M", "x", s, "option name userId", {{"name", ""}}) << QStringList{} << "name can't be null";
         QTest::newRow("an empty required session field refuses")
             << core::form("M", "x", noUnit, "option userId unit_id") << QStringList{} << "unit_id can't be null";
-        QTest::newRow("an empty option refuses") << core::form("M", "", s, "option userId") << QStringList{}
-                                                 << "option can't be null";
+        QTest::newRow("an empty option refuses")
+            << core::form("M", "", s, "option userId") << QStringList{} << "option can't be null";
         QTest::newRow("the first empty required field in the list refuses")
             << core::form("M", "x", noUnit, "option a unit_id b", {{"a", "1"}, {"b", ""}}) << QStringList{}
             << "unit_id can't be null";
@@ -84,9 +84,12 @@ private Q_SLOTS:
     void print()
     {
         const core::Session s = testsupport::distinctSession();
-        const QStringList prints = testsupport::printsOf(
-            [&s] { return core::form("GetThingsRequestModel  ", "getThings", s, "option sessionToken searchText?", {{"searchText", "a"}}); });
-        QCOMPARE(prints, QStringList{"GetThingsRequestModel     {option: getThings, sessionToken: ***, searchText: a}"});
+        const QStringList prints = testsupport::printsOf([&s] {
+            return core::form("GetThingsRequestModel  ", "getThings", s, "option sessionToken searchText?",
+                              {{"searchText", "a"}});
+        });
+        QCOMPARE(prints,
+                 QStringList{"GetThingsRequestModel     {option: getThings, sessionToken: ***, searchText: a}"});
         core::Session noToken = s;
         noToken.sessionToken.clear();
         QCOMPARE(testsupport::printsOf([&noToken] { return core::form("M", "x", noToken, "option sessionToken"); }),

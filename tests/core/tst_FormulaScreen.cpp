@@ -1,5 +1,5 @@
-#include "core/ui/FormulaParts.h"
-#include "core/ui/FormulaScreen.h"
+#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/pages/FormulaScreen.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -38,10 +38,7 @@ private:
         return w;
     }
 
-    static QWidget *focus()
-    {
-        return QApplication::focusWidget();
-    }
+    static QWidget *focus() { return QApplication::focusWidget(); }
 
     void popup(QWidget *content)
     {
@@ -50,10 +47,7 @@ private:
         m_nav->pushPopup(content, options);
     }
 
-    static void flushDeletes()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -212,13 +206,16 @@ private Q_SLOTS:
         bool fail = firstFails;
         int reloads = 0;
         keys.bind("addRapier", list, [&] {
-            guard.pushAndWait("addRapier", list, [&]() -> QWidget * {
-                if (fail) {
-                    fail = false;
-                    throw std::runtime_error("form could not be built");
-                }
-                return screen(QStringLiteral("RapierCostFormulaActivity"));
-            }, [&](const QVariant &v) { reloads += v.toBool(); });
+            guard.pushAndWait(
+                "addRapier", list,
+                [&]() -> QWidget * {
+                    if (fail) {
+                        fail = false;
+                        throw std::runtime_error("form could not be built");
+                    }
+                    return screen(QStringLiteral("RapierCostFormulaActivity"));
+                },
+                [&](const QVariant &v) { reloads += v.toBool(); });
         });
 
         QTest::keyClick(focus(), Qt::Key_I, Qt::ControlModifier);
@@ -247,12 +244,17 @@ private Q_SLOTS:
         const Qt::KeyboardModifiers none;
         QTest::newRow("enter in the form") << int(Qt::Key_Return) << none << "formField" << 1 << 0;
         QTest::newRow("enter in the inner card") << int(Qt::Key_Return) << none << "cardField" << 0 << 1;
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "formField" << 0 << 0;
-        QTest::newRow("shift+enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "formField" << 0 << 0;
-        QTest::newRow("ctrl+enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << "formField" << 0 << 0;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "formField"
+                                      << 0 << 0;
+        QTest::newRow("shift+enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "formField"
+                                     << 0 << 0;
+        QTest::newRow("ctrl+enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << "formField"
+                                    << 0 << 0;
         QTest::newRow("enter outside the form") << int(Qt::Key_Return) << none << "outsideField" << 0 << 0;
-        QTest::newRow("ctrl+shift+s in the card reaches the form") << int(Qt::Key_S) << (Qt::ControlModifier | Qt::ShiftModifier) << "cardField" << 1 << 0;
-        QTest::newRow("ctrl+s maps no intent") << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::ControlModifier) << "formField" << 0 << 0;
+        QTest::newRow("ctrl+shift+s in the card reaches the form")
+            << int(Qt::Key_S) << (Qt::ControlModifier | Qt::ShiftModifier) << "cardField" << 1 << 0;
+        QTest::newRow("ctrl+s maps no intent")
+            << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::ControlModifier) << "formField" << 0 << 0;
     }
     void enter()
     {

@@ -71,35 +71,47 @@ private Q_SLOTS:
         QTest::newRow("ctrl+f") << list << int(Qt::Key_F) << Ctrl << KeyEvent::Down << Idle << true << 2;
         QTest::newRow("ctrl+p") << list << int(Qt::Key_P) << Ctrl << KeyEvent::Down << Idle << true << 3;
         QTest::newRow("ctrl+shift+s") << list << int(Qt::Key_S) << CtrlShift << KeyEvent::Down << Idle << true << 4;
-        QTest::newRow("i alone") << list << int(Qt::Key_I) << Qt::KeyboardModifiers() << KeyEvent::Down << Idle << true << 0;
-        QTest::newRow("shift+i") << list << int(Qt::Key_I) << Qt::KeyboardModifiers(Qt::ShiftModifier) << KeyEvent::Down << Idle << true << 0;
+        QTest::newRow("i alone") << list << int(Qt::Key_I) << Qt::KeyboardModifiers() << KeyEvent::Down << Idle << true
+                                 << 0;
+        QTest::newRow("shift+i") << list << int(Qt::Key_I) << Qt::KeyboardModifiers(Qt::ShiftModifier) << KeyEvent::Down
+                                 << Idle << true << 0;
         QTest::newRow("held ctrl+i repeats") << list << int(Qt::Key_I) << Ctrl << KeyEvent::Repeat << Idle << true << 0;
         QTest::newRow("ctrl+i released") << list << int(Qt::Key_I) << Ctrl << KeyEvent::Up << Idle << true << 0;
-        QTest::newRow("meta+i is not ctrl+i") << list << int(Qt::Key_I) << Qt::KeyboardModifiers(Qt::MetaModifier) << KeyEvent::Down << Idle << true << 0;
-        QTest::newRow("ctrl+meta+i") << list << int(Qt::Key_I) << (Ctrl | Qt::MetaModifier) << KeyEvent::Down << Idle << true << 1;
-        QTest::newRow("ctrl+shift+i fires ctrl+i") << list << int(Qt::Key_I) << CtrlShift << KeyEvent::Down << Idle << true << 1;
-        QTest::newRow("altgr (ctrl+alt) types, no shortcut") << list << int(Qt::Key_I) << (Ctrl | Qt::AltModifier) << KeyEvent::Down << Idle << true << 0;
-        QTest::newRow("ctrl+s is not ctrl+shift+s") << list << int(Qt::Key_S) << Ctrl << KeyEvent::Down << Idle << true << 0;
+        QTest::newRow("meta+i is not ctrl+i")
+            << list << int(Qt::Key_I) << Qt::KeyboardModifiers(Qt::MetaModifier) << KeyEvent::Down << Idle << true << 0;
+        QTest::newRow("ctrl+meta+i") << list << int(Qt::Key_I) << (Ctrl | Qt::MetaModifier) << KeyEvent::Down << Idle
+                                     << true << 1;
+        QTest::newRow("ctrl+shift+i fires ctrl+i")
+            << list << int(Qt::Key_I) << CtrlShift << KeyEvent::Down << Idle << true << 1;
+        QTest::newRow("altgr (ctrl+alt) types, no shortcut")
+            << list << int(Qt::Key_I) << (Ctrl | Qt::AltModifier) << KeyEvent::Down << Idle << true << 0;
+        QTest::newRow("ctrl+s is not ctrl+shift+s")
+            << list << int(Qt::Key_S) << Ctrl << KeyEvent::Down << Idle << true << 0;
         QTest::newRow("other key") << list << int(Qt::Key_K) << Ctrl << KeyEvent::Down << Idle << true << 0;
         QTest::newRow("unbound") << list << int(Qt::Key_I) << Ctrl << KeyEvent::Down << Idle << false << 0;
         QTest::newRow("guard running") << list << int(Qt::Key_I) << Ctrl << KeyEvent::Down << Running << true << 0;
         QTest::newRow("guard covered") << list << int(Qt::Key_I) << Ctrl << KeyEvent::Down << Covered << true << 0;
-        QTest::newRow("guard running, marked on home") << list << int(Qt::Key_F) << Ctrl << KeyEvent::Down << RunningOnHome << true << 0;
+        QTest::newRow("guard running, marked on home")
+            << list << int(Qt::Key_F) << Ctrl << KeyEvent::Down << RunningOnHome << true << 0;
 
         const QString form = QStringLiteral("YarnStockListingActivity"); // I, O, S without Shift
         QTest::newRow("form ctrl+o") << form << int(Qt::Key_O) << Ctrl << KeyEvent::Down << Idle << true << 2;
-        QTest::newRow("form ctrl+shift+s fires ctrl+s") << form << int(Qt::Key_S) << CtrlShift << KeyEvent::Down << Idle << true << 3;
+        QTest::newRow("form ctrl+shift+s fires ctrl+s")
+            << form << int(Qt::Key_S) << CtrlShift << KeyEvent::Down << Idle << true << 3;
 
         const QString hub = QStringLiteral("MainListingActivity"); // Shift+G, M, R, W, S, no guard test
         QTest::newRow("hub ctrl+shift+w") << hub << int(Qt::Key_W) << CtrlShift << KeyEvent::Down << Idle << true << 4;
-        QTest::newRow("hub ignores its guard") << hub << int(Qt::Key_G) << CtrlShift << KeyEvent::Down << Running << true << 1;
-        QTest::newRow("hub ctrl+g without shift") << hub << int(Qt::Key_G) << Ctrl << KeyEvent::Down << Idle << true << 0;
+        QTest::newRow("hub ignores its guard")
+            << hub << int(Qt::Key_G) << CtrlShift << KeyEvent::Down << Running << true << 1;
+        QTest::newRow("hub ctrl+g without shift")
+            << hub << int(Qt::Key_G) << Ctrl << KeyEvent::Down << Idle << true << 0;
 
         const QString load = QStringLiteral("BeamLoadParentPageActivity");
         QTest::newRow("beam load ctrl+b") << load << int(Qt::Key_B) << Ctrl << KeyEvent::Down << Idle << true << 2;
 
         const QString codes = QStringLiteral("UpdateCodes");
-        QTest::newRow("code series binds nothing") << codes << int(Qt::Key_S) << Ctrl << KeyEvent::Down << Idle << true << 0;
+        QTest::newRow("code series binds nothing")
+            << codes << int(Qt::Key_S) << Ctrl << KeyEvent::Down << Idle << true << 0;
     }
     void screenBinding()
     {
@@ -198,7 +210,8 @@ private Q_SLOTS:
         NavigationStateManager &g = h.guard();
         g.reset();
         QObject context;
-        h.bind("addRapier", &context, [&] { g.run("addRapier", [](GuardRelease) { throw std::runtime_error("no page"); }); });
+        h.bind("addRapier", &context,
+               [&] { g.run("addRapier", [](GuardRelease) { throw std::runtime_error("no page"); }); });
         QVERIFY(h.handleKeyPress(key(Qt::Key_I, Ctrl)));
         QVERIFY2(g.isIdle(), "a failed action left the guard busy");
         h.clearCallbacks();
@@ -269,7 +282,11 @@ private Q_SLOTS:
     {
         KeyboardShortcutHandler &h = KeyboardShortcutHandler::instance();
         bool showing = true;
-        h.setSnackbarCloser([&] { const bool was = showing; showing = false; return was; });
+        h.setSnackbarCloser([&] {
+            const bool was = showing;
+            showing = false;
+            return was;
+        });
         QVERIFY(h.goBack(nullptr));
         QVERIFY(!showing);
         QVERIFY(!h.goBack(nullptr));

@@ -64,7 +64,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("instances");
         QTest::newRow("create party") << "KeyboardCreatePartyShortcutHandler" << 4;
         QTest::newRow("save shortage") << "KeyboardSaveShortageShortcutHandler" << 4;
-        QTest::newRow("add machine in daily costing and masters") << "KeyboardDailyCostingAddMachineShortcutHandler" << 4;
+        QTest::newRow("add machine in daily costing and masters")
+            << "KeyboardDailyCostingAddMachineShortcutHandler" << 4;
         QTest::newRow("beam stock") << "KeyboardBeamStockShortcutHandler" << 2;
         QTest::newRow("add item, shared by two masters") << "KeyboardAddItemShortcutHandler" << 1;
     }

@@ -1,6 +1,6 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/ErrorField.h"
+#include "core/ui/fields/ErrorField.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,14 +44,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
-        QTest::newRow("digits only drops letters") << "digits" << "1a2b3" << "123" << 3;
-        QTest::newRow("lone zero refused, point first") << "sevenTwo" << "0.5" << ".5" << 2;
-        QTest::newRow("second point refused, and the digit after it") << "sevenTwo" << "1.2.3" << "1.2" << 3;
-        QTest::newRow("limit ignores the ninth digit") << "limited" << "123456789" << "12345678" << 8;
-        QTest::newRow("hours: point after two digits") << "hours" << "123" << "12.3" << 4;
-        QTest::newRow("hours: point first") << "hours" << "." << "0." << 2;
-        QTest::newRow("hours: full value") << "hours" << "1234" << "12.34" << 5;
-        QTest::newRow("hours: letters ignored") << "hours" << "1x2" << "12" << 2;
+        QTest::newRow("digits only drops letters") << "digits"
+                                                   << "1a2b3"
+                                                   << "123" << 3;
+        QTest::newRow("lone zero refused, point first") << "sevenTwo"
+                                                        << "0.5"
+                                                        << ".5" << 2;
+        QTest::newRow("second point refused, and the digit after it") << "sevenTwo"
+                                                                      << "1.2.3"
+                                                                      << "1.2" << 3;
+        QTest::newRow("limit ignores the ninth digit") << "limited"
+                                                       << "123456789"
+                                                       << "12345678" << 8;
+        QTest::newRow("hours: point after two digits") << "hours"
+                                                       << "123"
+                                                       << "12.3" << 4;
+        QTest::newRow("hours: point first") << "hours"
+                                            << "."
+                                            << "0." << 2;
+        QTest::newRow("hours: full value") << "hours"
+                                           << "1234"
+                                           << "12.34" << 5;
+        QTest::newRow("hours: letters ignored") << "hours"
+                                                << "1x2"
+                                                << "12" << 2;
     }
     void typing()
     {
@@ -76,24 +92,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("message");
-        QTest::newRow("whole: wage with paise") << "whole" << "450.50" << "450" << true;
-        QTest::newRow("whole: letters and points") << "whole" << "12a00.5.5" << "1200" << true;
-        QTest::newRow("whole: letter alone") << "whole" << "12a00" << "1200" << false;
-        QTest::newRow("whole: plain digits") << "whole" << "450" << "450" << false;
-        QTest::newRow("whole: point first") << "whole" << ".5" << "" << true;
-        QTest::newRow("whole: digits after a deletion") << "whole" << "450.#5" << "455" << true;
-        QTest::newRow("whole: digits where the caret moved") << "whole" << "450.^1" << "1450" << true;
-        QTest::newRow("whole: digits after the field was left and taken again") << "whole" << "450.!5" << "450" << true;
-        QTest::newRow("ten digits: pick") << "tenDigits" << "56.0.0" << "56" << true;
-        QTest::newRow("ten digits: pick and letters") << "tenDigits" << "56.0.0abc" << "56" << true;
-        QTest::newRow("one point: decimal taken") << "sevenTwo" << "12.5" << "12.5" << false;
-        QTest::newRow("one point: second point") << "sevenTwo" << "1520.5.5" << "1520.5" << true;
-        QTest::newRow("one point: the point typed twice") << "sevenTwo" << "5..2" << "5.2" << false;
-        QTest::newRow("one point: third decimal") << "sevenTwo" << "1.255" << "1.25" << false;
-        QTest::newRow("one point: caret moved back") << "sevenTwo" << "15.2.<<3" << "153.2" << true;
-        QTest::newRow("no leading point: point first") << "tenCharacters" << ".5" << "" << true;
-        QTest::newRow("meter: second point") << "meter" << "1520.5.5" << "1520.5" << true;
-        QTest::newRow("hours: second point") << "hours" << "12.3.4" << "12.3" << true;
+        QTest::newRow("whole: wage with paise") << "whole"
+                                                << "450.50"
+                                                << "450" << true;
+        QTest::newRow("whole: letters and points") << "whole"
+                                                   << "12a00.5.5"
+                                                   << "1200" << true;
+        QTest::newRow("whole: letter alone") << "whole"
+                                             << "12a00"
+                                             << "1200" << false;
+        QTest::newRow("whole: plain digits") << "whole"
+                                             << "450"
+                                             << "450" << false;
+        QTest::newRow("whole: point first") << "whole"
+                                            << ".5"
+                                            << "" << true;
+        QTest::newRow("whole: digits after a deletion") << "whole"
+                                                        << "450.#5"
+                                                        << "455" << true;
+        QTest::newRow("whole: digits where the caret moved") << "whole"
+                                                             << "450.^1"
+                                                             << "1450" << true;
+        QTest::newRow("whole: digits after the field was left and taken again") << "whole"
+                                                                                << "450.!5"
+                                                                                << "450" << true;
+        QTest::newRow("ten digits: pick") << "tenDigits"
+                                          << "56.0.0"
+                                          << "56" << true;
+        QTest::newRow("ten digits: pick and letters") << "tenDigits"
+                                                      << "56.0.0abc"
+                                                      << "56" << true;
+        QTest::newRow("one point: decimal taken") << "sevenTwo"
+                                                  << "12.5"
+                                                  << "12.5" << false;
+        QTest::newRow("one point: second point") << "sevenTwo"
+                                                 << "1520.5.5"
+                                                 << "1520.5" << true;
+        QTest::newRow("one point: the point typed twice") << "sevenTwo"
+                                                          << "5..2"
+                                                          << "5.2" << false;
+        QTest::newRow("one point: third decimal") << "sevenTwo"
+                                                  << "1.255"
+                                                  << "1.25" << false;
+        QTest::newRow("one point: caret moved back") << "sevenTwo"
+                                                     << "15.2.<<3"
+                                                     << "153.2" << true;
+        QTest::newRow("no leading point: point first") << "tenCharacters"
+                                                       << ".5"
+                                                       << "" << true;
+        QTest::newRow("meter: second point") << "meter"
+                                             << "1520.5.5"
+                                             << "1520.5" << true;
+        QTest::newRow("hours: second point") << "hours"
+                                             << "12.3.4"
+                                             << "12.3" << true;
     }
     void refusedPointIsNotFolded()
     {
@@ -146,10 +198,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole: wage with paise") << "whole" << "" << "450.50" << "";
-        QTest::newRow("whole: digits") << "whole" << "4" << "50" << "450";
-        QTest::newRow("one point: second point") << "sevenTwo" << "1.5" << "2.5" << "1.5";
-        QTest::newRow("one point: one point") << "sevenTwo" << "" << "2.5" << "2.5";
+        QTest::newRow("whole: wage with paise") << "whole"
+                                                << ""
+                                                << "450.50"
+                                                << "";
+        QTest::newRow("whole: digits") << "whole"
+                                       << "4"
+                                       << "50"
+                                       << "450";
+        QTest::newRow("one point: second point") << "sevenTwo"
+                                                 << "1.5"
+                                                 << "2.5"
+                                                 << "1.5";
+        QTest::newRow("one point: one point") << "sevenTwo"
+                                              << ""
+                                              << "2.5"
+                                              << "2.5";
     }
     void pastedPointIsRefused()
     {
@@ -258,13 +322,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("inserted");
         QTest::addColumn<QString>("text");
-        QTest::newRow("digits with a point refused") << "digits" << "12" << "3.5" << "12";
-        QTest::newRow("digits with a space refused") << "digits" << "" << "1 2" << "";
-        QTest::newRow("long run cut to the limit") << "limited" << "" << "1234567890" << "12345678";
-        QTest::newRow("hours: six characters refused") << "hours" << "" << "123.45" << "";
-        QTest::newRow("hours: four digits stay") << "hours" << "" << "1234" << "1234";
-        QTest::newRow("hours: leading point") << "hours" << "" << ".5" << "0.5";
-        QTest::newRow("description: line break refused") << "description" << "ab" << "c\nd" << "ab";
+        QTest::newRow("digits with a point refused") << "digits"
+                                                     << "12"
+                                                     << "3.5"
+                                                     << "12";
+        QTest::newRow("digits with a space refused") << "digits"
+                                                     << ""
+                                                     << "1 2"
+                                                     << "";
+        QTest::newRow("long run cut to the limit") << "limited"
+                                                   << ""
+                                                   << "1234567890"
+                                                   << "12345678";
+        QTest::newRow("hours: six characters refused") << "hours"
+                                                       << ""
+                                                       << "123.45"
+                                                       << "";
+        QTest::newRow("hours: four digits stay") << "hours"
+                                                 << ""
+                                                 << "1234"
+                                                 << "1234";
+        QTest::newRow("hours: leading point") << "hours"
+                                              << ""
+                                              << ".5"
+                                              << "0.5";
+        QTest::newRow("description: line break refused") << "description"
+                                                         << "ab"
+                                                         << "c\nd"
+                                                         << "ab";
     }
     void pasted()
     {
@@ -288,12 +373,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("text");
-        QTest::newRow("plain field") << "none" << "" << "Line one\nLine two\tcol2" << "Line one Line two col2";
-        QTest::newRow("plain field, CR LF") << "none" << "Remark: " << "a\r\nb" << "Remark: a b";
-        QTest::newRow("length limit counts the blanks") << "max6" << "" << "ab\r\ncd\nef" << "ab cd ";
-        QTest::newRow("a rule that takes line breaks") << "anything" << "x" << "\ty\n" << "x y ";
-        QTest::newRow("a rule that refuses them") << "description" << "ab" << "c\nd" << "ab";
-        QTest::newRow("nothing to turn") << "none" << "a" << "b c" << "ab c";
+        QTest::newRow("plain field") << "none"
+                                     << ""
+                                     << "Line one\nLine two\tcol2"
+                                     << "Line one Line two col2";
+        QTest::newRow("plain field, CR LF") << "none"
+                                            << "Remark: "
+                                            << "a\r\nb"
+                                            << "Remark: a b";
+        QTest::newRow("length limit counts the blanks") << "max6"
+                                                        << ""
+                                                        << "ab\r\ncd\nef"
+                                                        << "ab cd ";
+        QTest::newRow("a rule that takes line breaks") << "anything"
+                                                       << "x"
+                                                       << "\ty\n"
+                                                       << "x y ";
+        QTest::newRow("a rule that refuses them") << "description"
+                                                  << "ab"
+                                                  << "c\nd"
+                                                  << "ab";
+        QTest::newRow("nothing to turn") << "none"
+                                         << "a"
+                                         << "b c"
+                                         << "ab c";
     }
     void pastedLineBreaks()
     {
@@ -354,15 +457,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("keys"); // "<" is Backspace
         QTest::addColumn<QString>("text");
-        QTest::newRow("amount: shown whole") << "amount" << "1234567890.12" << "" << "1234567890.12";
-        QTest::newRow("amount: typing refused") << "amount" << "1234567890.12" << "5" << "1234567890.12";
-        QTest::newRow("amount: backspace") << "amount" << "1234567890.12" << "<" << "1234567890.1";
-        QTest::newRow("amount: backspace, then no typing") << "amount" << "1234567890.12" << "<9" << "1234567890.1";
-        QTest::newRow("amount: separators can be deleted") << "amount" << "5,000.00" << "<<" << "5,000.";
-        QTest::newRow("amount: separators refuse typing") << "amount" << "5,000.00" << "1" << "5,000.00";
-        QTest::newRow("name: shown whole") << "name" << "SN-2024-00017" << "" << "SN-2024-00017";
-        QTest::newRow("name: typing refused") << "name" << "SN-2024-00017" << "x" << "SN-2024-00017";
-        QTest::newRow("name: down to the limit, then typing") << "name" << "SN-2024-00017" << "<<<<7"
+        QTest::newRow("amount: shown whole") << "amount"
+                                             << "1234567890.12"
+                                             << ""
+                                             << "1234567890.12";
+        QTest::newRow("amount: typing refused") << "amount"
+                                                << "1234567890.12"
+                                                << "5"
+                                                << "1234567890.12";
+        QTest::newRow("amount: backspace") << "amount"
+                                           << "1234567890.12"
+                                           << "<"
+                                           << "1234567890.1";
+        QTest::newRow("amount: backspace, then no typing") << "amount"
+                                                           << "1234567890.12"
+                                                           << "<9"
+                                                           << "1234567890.1";
+        QTest::newRow("amount: separators can be deleted") << "amount"
+                                                           << "5,000.00"
+                                                           << "<<"
+                                                           << "5,000.";
+        QTest::newRow("amount: separators refuse typing") << "amount"
+                                                          << "5,000.00"
+                                                          << "1"
+                                                          << "5,000.00";
+        QTest::newRow("name: shown whole") << "name"
+                                           << "SN-2024-00017"
+                                           << ""
+                                           << "SN-2024-00017";
+        QTest::newRow("name: typing refused") << "name"
+                                              << "SN-2024-00017"
+                                              << "x"
+                                              << "SN-2024-00017";
+        QTest::newRow("name: down to the limit, then typing") << "name"
+                                                              << "SN-2024-00017"
+                                                              << "<<<<7"
                                                               << "SN-2024-07";
         QTest::newRow("limit only: shown whole") << "limit" << QString(60, u'a') << "" << QString(60, u'a');
         QTest::newRow("limit only: backspace") << "limit" << QString(60, u'a') << "<" << QString(59, u'a');
@@ -378,9 +507,8 @@ private Q_SLOTS:
             LineEditFilter::setMaxLength(&edit, 10);
             LineEditFilter::install(&edit, SingleDotInputFormatter());
         } else if (rule == u"name") {
-            LineEditFilter::install(&edit, InputFormatter::accepting([](const QString &t) {
-                return t.count(u'.') <= 1;
-            }));
+            LineEditFilter::install(&edit,
+                                    InputFormatter::accepting([](const QString &t) { return t.count(u'.') <= 1; }));
             LineEditFilter::setMaxLength(&edit, 10);
         } else {
             LineEditFilter::setMaxLength(&edit, 50);
@@ -424,10 +552,10 @@ private:
         else if (rule == u"sevenTwo")
             LineEditFilter::install(edit, SingleDigitFormatter(SG::SevenDigitsTwoDecimals));
         else if (rule == u"limited")
-            LineEditFilter::install(edit, SingleDigitFormatter(SG::TenDigits),
-                                    InputFormatter::lengthLimit(8));
+            LineEditFilter::install(edit, SingleDigitFormatter(SG::TenDigits), InputFormatter::lengthLimit(8));
         else if (rule == u"whole") // the labour form's salary
-            LineEditFilter::install(edit, InputFormatter::allow(QStringLiteral("[0-9]")), InputFormatter::lengthLimit(10));
+            LineEditFilter::install(edit, InputFormatter::allow(QStringLiteral("[0-9]")),
+                                    InputFormatter::lengthLimit(10));
         else if (rule == u"tenDigits") // the job card's pick and repeat
             LineEditFilter::install(edit, SingleDigitFormatter(SG::TenDigits));
         else if (rule == u"tenCharacters") // the item form's figures

@@ -1,7 +1,7 @@
-#include "core/ui/ButtonKinds.h"
-#include "core/ui/LookKinds.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,12 +22,12 @@ namespace {
 
 // Where a label stands in the look-within cases.
 enum class Place {
-    AddedToABar,         // added, two deep, to a bar whose kind is set
-    InABarGivenItsKind,  // shown in a plain bar that then takes its kind
-    InAFiguresPanel,     // two deep in a figures panel
-    OnAFunctionKey,      // the sign of a calculator's function key
-    MovedOutOfABar,      // dressed in a bar, then moved to a plain widget
-    InACardMadeAPage,    // in a card whose ground becomes a page
+    AddedToABar,        // added, two deep, to a bar whose kind is set
+    InABarGivenItsKind, // shown in a plain bar that then takes its kind
+    InAFiguresPanel,    // two deep in a figures panel
+    OnAFunctionKey,     // the sign of a calculator's function key
+    MovedOutOfABar,     // dressed in a bar, then moved to a plain widget
+    InACardMadeAPage,   // in a card whose ground becomes a page
 };
 
 } // namespace
@@ -46,7 +46,8 @@ QColor blended(const QColor &over, int alpha, const QColor &ground)
 // Whether two colours differ by no more than the painter's rounding in each channel.
 bool near(const QColor &a, const QColor &b)
 {
-    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 && std::abs(a.blue() - b.blue()) <= 1;
+    return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&
+        std::abs(a.blue() - b.blue()) <= 1;
 }
 
 QString names(const QColor &drawn, const QColor &expected)
@@ -118,8 +119,8 @@ private Q_SLOTS:
         QTest::newRow("added to a bar") << Place::AddedToABar << white << true << 0;
         QTest::newRow("in a bar given its kind") << Place::InABarGivenItsKind << white << true << 0;
         QTest::newRow("in a figures panel") << Place::InAFiguresPanel << white << false << 0;
-        QTest::newRow("on a function key") << Place::OnAFunctionKey << core::ui::colour(Colour::CalculatorOnLight) << false
-                                           << 30;
+        QTest::newRow("on a function key")
+            << Place::OnAFunctionKey << core::ui::colour(Colour::CalculatorOnLight) << false << 30;
         QTest::newRow("moved out of a bar") << Place::MovedOutOfABar << plain << false << 0;
         QTest::newRow("in a card made a page") << Place::InACardMadeAPage << plain << false << 0;
     }
@@ -190,8 +191,10 @@ private Q_SLOTS:
         for (auto it = block.globalMatch(sheet); it.hasNext();) {
             for (const QString &selector : it.next().captured(1).split(u',')) {
                 ++selectors;
-                const QStringList parts = selector.simplified().split(QRegularExpression(QStringLiteral("\\s*>\\s*|\\s+")));
-                QVERIFY2(parts.size() < 2 || parts.constLast() != QLatin1String("QLabel"), qPrintable(selector.simplified()));
+                const QStringList parts =
+                    selector.simplified().split(QRegularExpression(QStringLiteral("\\s*>\\s*|\\s+")));
+                QVERIFY2(parts.size() < 2 || parts.constLast() != QLatin1String("QLabel"),
+                         qPrintable(selector.simplified()));
             }
         }
         QVERIFY(selectors > 100);

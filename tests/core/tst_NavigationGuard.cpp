@@ -35,20 +35,49 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onHome");
         QTest::addColumn<bool>("open");
 
-        QTest::newRow("idle at creation") << kCaller << "" << "groups" << "home" << false << true << true;
-        QTest::newRow("running") << kCaller << "start:groups" << "personal" << "groups" << true << false << false;
-        QTest::newRow("running refuses its own action") << kCaller << "start:groups" << "groups" << "groups" << true << false << false;
-        QTest::newRow("back home") << kCaller << "start:groups,home" << "groups" << "home" << false << true << true;
-        QTest::newRow("covered") << kCaller << "cover" << "groups" << "home" << false << false << false;
-        QTest::newRow("covered, then on home") << kCaller << "cover,status" << "groups" << "home" << false << true << true;
-        QTest::newRow("covered, then home") << kCaller << "cover,home" << "groups" << "home" << false << true << true;
-        QTest::newRow("running marked on home is still refused") << kCaller << "start:groups,status" << "personal" << "groups" << true << true << false;
-        QTest::newRow("idle refuses an action named home") << kCaller << "" << "home" << "home" << false << true << false;
-        QTest::newRow("second start overwrites") << kCaller << "start:groups,start:search" << "x" << "search" << true << false << false;
-        QTest::newRow("fixed guard records its own name") << kFixed << "start:saveMachine" << "saveMachine" << "addItem" << true << false << false;
-        QTest::newRow("fixed guard back home") << kFixed << "start:saveMachine,home" << "saveMachine" << "home" << false << true << true;
-        QTest::newRow("inert guard stays open") << kInert << "start:x,cover" << "x" << "home" << false << true << true;
-        QTest::newRow("global guard covered") << "NavigationStateManager" << "start:yarnStock,home,cover" << "filter" << "home" << false << false << false;
+        QTest::newRow("idle at creation") << kCaller << ""
+                                          << "groups"
+                                          << "home" << false << true << true;
+        QTest::newRow("running") << kCaller << "start:groups"
+                                 << "personal"
+                                 << "groups" << true << false << false;
+        QTest::newRow("running refuses its own action") << kCaller << "start:groups"
+                                                        << "groups"
+                                                        << "groups" << true << false << false;
+        QTest::newRow("back home") << kCaller << "start:groups,home"
+                                   << "groups"
+                                   << "home" << false << true << true;
+        QTest::newRow("covered") << kCaller << "cover"
+                                 << "groups"
+                                 << "home" << false << false << false;
+        QTest::newRow("covered, then on home") << kCaller << "cover,status"
+                                               << "groups"
+                                               << "home" << false << true << true;
+        QTest::newRow("covered, then home") << kCaller << "cover,home"
+                                            << "groups"
+                                            << "home" << false << true << true;
+        QTest::newRow("running marked on home is still refused") << kCaller << "start:groups,status"
+                                                                 << "personal"
+                                                                 << "groups" << true << true << false;
+        QTest::newRow("idle refuses an action named home") << kCaller << ""
+                                                           << "home"
+                                                           << "home" << false << true << false;
+        QTest::newRow("second start overwrites") << kCaller << "start:groups,start:search"
+                                                 << "x"
+                                                 << "search" << true << false << false;
+        QTest::newRow("fixed guard records its own name") << kFixed << "start:saveMachine"
+                                                          << "saveMachine"
+                                                          << "addItem" << true << false << false;
+        QTest::newRow("fixed guard back home") << kFixed << "start:saveMachine,home"
+                                               << "saveMachine"
+                                               << "home" << false << true << true;
+        QTest::newRow("inert guard stays open") << kInert << "start:x,cover"
+                                                << "x"
+                                                << "home" << false << true << true;
+        QTest::newRow("global guard covered") << "NavigationStateManager"
+                                              << "start:yarnStock,home,cover"
+                                              << "filter"
+                                              << "home" << false << false << false;
     }
     void stateMachine()
     {
@@ -186,9 +215,12 @@ private Q_SLOTS:
         QVariant closedWith;
         int closed = 0;
         auto open = [&] {
-            return g.pushAndWait("addRapier", opener,
-                                 [&]() -> QWidget * { return buildFails ? nullptr : new QWidget; },
-                                 [&](const QVariant &v) { ++closed; closedWith = v; });
+            return g.pushAndWait(
+                "addRapier", opener, [&]() -> QWidget * { return buildFails ? nullptr : new QWidget; },
+                [&](const QVariant &v) {
+                    ++closed;
+                    closedWith = v;
+                });
         };
         QVERIFY(open());
         if (buildFails) {

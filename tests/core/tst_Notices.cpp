@@ -1,7 +1,7 @@
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/Notice.h"
-#include "core/ui/Snackbar.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/dialogs/Snackbar.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -14,7 +14,8 @@
 using namespace core;
 
 namespace {
-struct Window {
+struct Window
+{
     QWidget window;
     Navigator *nav = new Navigator(&window);
     QWidget *page = new QWidget;
@@ -31,7 +32,8 @@ struct Window {
 constexpr char holdPoolThread[] = "VORNA_HOLD_POOL_THREAD";
 
 // Keeps the thread that made it in its last clean-up until the process ends.
-struct HeldAtThreadEnd {
+struct HeldAtThreadEnd
+{
     ~HeldAtThreadEnd()
     {
         QSemaphore never;

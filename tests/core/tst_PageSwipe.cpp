@@ -1,6 +1,6 @@
 #include "core/app/Durations.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/ScrollingText.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/fields/ScrollingText.h"
 #include "support/PointerDrag.h"
 
 #include <QLabel>
@@ -65,12 +65,16 @@ class tst_PageSwipe : public QObject
         area->setGeometry(0, 100, 800, 500);
         auto *column = new QVBoxLayout(area);
         column->setContentsMargins(0, 0, 0, 0);
-        swipe = new PageSwipe(area, pages, [this] { return index; }, [this](int i) { showPage(i); });
+        swipe = new PageSwipe(
+            area, pages, [this] { return index; }, [this](int i) { showPage(i); });
         showPage(0);
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }
-    bool settled() { return QTest::qWaitFor([this] { return !swipe->moving() && !cover(); }, 2000); }
+    bool settled()
+    {
+        return QTest::qWaitFor([this] { return !swipe->moving() && !cover(); }, 2000);
+    }
     QWidget *cover() const { return area->findChild<QWidget *>("pageSwipeCover"); }
     QScrollArea *strip() const { return page->findChild<QScrollArea *>("strip"); }
     core::ScrollingText *line() const { return page->findChild<core::ScrollingText *>("line"); }
@@ -129,8 +133,8 @@ private Q_SLOTS:
         QTest::newRow("44 % in 1.5 s") << 0 << L{{-352, 1500}} << 0;
         QTest::newRow("past half in 3 s") << 0 << L{{-450, 3000}} << 1;
         QTest::newRow("an eighth in 0.08 s") << 0 << L{{-100, 80}} << 1;
-        QTest::newRow("just below the fling speed") << 0 << L{{-380, 400}} << 0;   // 950 px/s
-        QTest::newRow("just above the fling speed") << 0 << L{{-380, 350}} << 1;   // 1086 px/s
+        QTest::newRow("just below the fling speed") << 0 << L{{-380, 400}} << 0; // 950 px/s
+        QTest::newRow("just above the fling speed") << 0 << L{{-380, 350}} << 1; // 1086 px/s
         QTest::newRow("quick, to the right") << 1 << L{{300, 200}} << 0;
         QTest::newRow("quick, within the drag distance") << 0 << L{{-8, 10}} << 0;
         QTest::newRow("quick, then held before the release") << 0 << L{{-352, 300}, {0, 300}} << 0;
@@ -227,7 +231,8 @@ private Q_SLOTS:
         // viewport; a test's turn would not, so it goes to the viewport.
         const auto turn = [port](const QPoint &delta, Qt::KeyboardModifiers modifiers) {
             const QPointF at = port->rect().center();
-            QWheelEvent e(at, port->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QWheelEvent e(at, port->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
             QApplication::sendEvent(port, &e);
         };
         if (gesture == QLatin1String("sideways"))
@@ -271,7 +276,8 @@ private Q_SLOTS:
         if (gesture == QLatin1String("drag"))
             testsupport::dragInWindow(window.get(), middle, QPoint(-450, 0), 6);
         else
-            testsupport::wheelInWindow(window.get(), middle, gesture == QLatin1String("shift") ? QPoint(0, -120) : QPoint(-120, 0),
+            testsupport::wheelInWindow(window.get(), middle,
+                                       gesture == QLatin1String("shift") ? QPoint(0, -120) : QPoint(-120, 0),
                                        gesture == QLatin1String("shift") ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(index, endPage);
         if (endPage == 1)

@@ -1,4 +1,4 @@
-#include "core/ui/PagedList.h"
+#include "core/ui/lists/PagedList.h"
 
 #include <QtTest>
 
@@ -30,7 +30,8 @@ private Q_SLOTS:
         QTest::newRow("short page ends") << QStringList{"reload", "full", "next", "short"} << 4 << false << -1;
         QTest::newRow("empty page ends") << QStringList{"reload", "full", "next", "empty"} << 3 << false << -1;
         QTest::newRow("failed page is asked again") << QStringList{"reload", "full", "next", "fail"} << 3 << true << 1;
-        QTest::newRow("refresh replaces") << QStringList{"reload", "full", "next", "full", "refresh", "short"} << 1 << false << -1;
+        QTest::newRow("refresh replaces")
+            << QStringList{"reload", "full", "next", "full", "refresh", "short"} << 1 << false << -1;
         QTest::newRow("nothing while in flight") << QStringList{"reload"} << 0 << true << -1;
     }
     void rules()

@@ -3,8 +3,8 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/lists/PagedListView.h"
 #include "support/FakeService.h"
 #include "support/ShownRows.h"
 #include "support/TestEnv.h"
@@ -47,7 +47,8 @@ QList<int> rows(int from, int count)
 }
 
 // One page of a listing as a reply model: the numbers of the rows under "arrData".
-struct PageModel : core::ResponseEnvelope {
+struct PageModel : core::ResponseEnvelope
+{
     static constexpr const char *modelName = "PageModel";
     QList<int> numbers;
     void fromMap(const QJsonObject &o)
@@ -67,7 +68,8 @@ QJsonObject pageReply(int from, int count)
 }
 
 // A list of `height` pixels whose page requests are only recorded.
-struct Bench {
+struct Bench
+{
     QWidget window;
     PagedListView *view;
     QList<Listing::Request> asked;
@@ -160,27 +162,44 @@ private Q_SLOTS:
     void rules_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("pages");   // the pages asked for, in order
-        QTest::addColumn<int>("rowCount");    // rows the view shows
+        QTest::addColumn<QString>("pages"); // the pages asked for, in order
+        QTest::addColumn<int>("rowCount");  // rows the view shows
         QTest::addColumn<bool>("loaderRow");
         QTest::addColumn<bool>("emptyText");
         QTest::addColumn<bool>("hasMore");
         QTest::newRow("first page") << QStringList{"reload", "full"} << "0" << 3 << false << false << true;
-        QTest::newRow("end asks next page with loader row") << QStringList{"reload", "full", "end"} << "0,1" << 3 << true << false << true;
-        QTest::newRow("next page appended") << QStringList{"reload", "full", "end", "full"} << "0,1" << 6 << false << false << true;
-        QTest::newRow("nothing more while a page is out") << QStringList{"reload", "full", "end", "end"} << "0,1" << 3 << true << false << true;
-        QTest::newRow("short page ends paging") << QStringList{"reload", "full", "end", "short", "end"} << "0,1" << 4 << false << false << false;
-        QTest::newRow("empty page ends paging") << QStringList{"reload", "full", "end", "empty", "end"} << "0,1" << 3 << false << false << false;
-        QTest::newRow("empty first page shows the text") << QStringList{"reload", "empty", "end"} << "0" << 0 << false << true << false;
-        QTest::newRow("failed page asked again") << QStringList{"reload", "full", "end", "fail", "end"} << "0,1,1" << 3 << true << false << true;
-        QTest::newRow("failed page then it comes") << QStringList{"reload", "full", "end", "fail", "end", "full"} << "0,1,1" << 6 << false << false << true;
-        QTest::newRow("failed first page shows the text") << QStringList{"reload", "fail"} << "0" << 0 << false << true << true;
-        QTest::newRow("failed first page asked again") << QStringList{"reload", "fail", "end"} << "0,0" << 0 << false << false << true;
-        QTest::newRow("refresh replaces the rows") << QStringList{"reload", "full", "end", "full", "refresh", "short"} << "0,1,0" << 1 << false << false << false;
-        QTest::newRow("refresh reopens ended paging") << QStringList{"reload", "short", "refresh", "full", "end"} << "0,0,1" << 3 << true << false << true;
-        QTest::newRow("refresh drops the page out") << QStringList{"reload", "full", "end", "refresh"} << "0,1,0" << 3 << false << false << true;
-        QTest::newRow("stale page after refresh dropped") << QStringList{"reload", "full", "end", "refresh", "stale", "full"} << "0,1,0" << 3 << false << false << true;
-        QTest::newRow("stale failure changes nothing") << QStringList{"reload", "full", "end", "refresh", "staleFail", "end"} << "0,1,0" << 3 << false << false << true;
+        QTest::newRow("end asks next page with loader row")
+            << QStringList{"reload", "full", "end"} << "0,1" << 3 << true << false << true;
+        QTest::newRow("next page appended")
+            << QStringList{"reload", "full", "end", "full"} << "0,1" << 6 << false << false << true;
+        QTest::newRow("nothing more while a page is out")
+            << QStringList{"reload", "full", "end", "end"} << "0,1" << 3 << true << false << true;
+        QTest::newRow("short page ends paging")
+            << QStringList{"reload", "full", "end", "short", "end"} << "0,1" << 4 << false << false << false;
+        QTest::newRow("empty page ends paging")
+            << QStringList{"reload", "full", "end", "empty", "end"} << "0,1" << 3 << false << false << false;
+        QTest::newRow("empty first page shows the text")
+            << QStringList{"reload", "empty", "end"} << "0" << 0 << false << true << false;
+        QTest::newRow("failed page asked again")
+            << QStringList{"reload", "full", "end", "fail", "end"} << "0,1,1" << 3 << true << false << true;
+        QTest::newRow("failed page then it comes")
+            << QStringList{"reload", "full", "end", "fail", "end", "full"} << "0,1,1" << 6 << false << false << true;
+        QTest::newRow("failed first page shows the text")
+            << QStringList{"reload", "fail"} << "0" << 0 << false << true << true;
+        QTest::newRow("failed first page asked again")
+            << QStringList{"reload", "fail", "end"} << "0,0" << 0 << false << false << true;
+        QTest::newRow("refresh replaces the rows") << QStringList{"reload", "full", "end", "full", "refresh", "short"}
+                                                   << "0,1,0" << 1 << false << false << false;
+        QTest::newRow("refresh reopens ended paging")
+            << QStringList{"reload", "short", "refresh", "full", "end"} << "0,0,1" << 3 << true << false << true;
+        QTest::newRow("refresh drops the page out")
+            << QStringList{"reload", "full", "end", "refresh"} << "0,1,0" << 3 << false << false << true;
+        QTest::newRow("stale page after refresh dropped")
+            << QStringList{"reload", "full", "end", "refresh", "stale", "full"} << "0,1,0" << 3 << false << false
+            << true;
+        QTest::newRow("stale failure changes nothing")
+            << QStringList{"reload", "full", "end", "refresh", "staleFail", "end"} << "0,1,0" << 3 << false << false
+            << true;
     }
     void rules()
     {
@@ -219,7 +238,8 @@ private Q_SLOTS:
         QTEST(b.listing->list().hasMore(), "hasMore");
         // The view shows exactly the listing's rows, in order.
         for (int i = 0; i < b.view->rowCount(); ++i)
-            QCOMPARE(qobject_cast<QLabel *>(testsupport::shownRow(b.view, i))->text(), QString::number(b.listing->rows().at(i)));
+            QCOMPARE(qobject_cast<QLabel *>(testsupport::shownRow(b.view, i))->text(),
+                     QString::number(b.listing->rows().at(i)));
     }
 
     // Only the rows in and near the shown part have widgets, however many the list holds; the
@@ -354,12 +374,15 @@ private Q_SLOTS:
         Bench b;
         b.listing.reset();
         int tapped = -1;
-        Listing paged(b.view, 50, [&](int value, int index) {
-            auto *button = new QPushButton(QString::number(value));
-            button->setObjectName(QStringLiteral("button_%1").arg(index));
-            QObject::connect(button, &QPushButton::clicked, [&tapped, index] { tapped = index; });
-            return button;
-        }, [&](const Listing::Request &r) { b.asked << r; });
+        Listing paged(
+            b.view, 50,
+            [&](int value, int index) {
+                auto *button = new QPushButton(QString::number(value));
+                button->setObjectName(QStringLiteral("button_%1").arg(index));
+                QObject::connect(button, &QPushButton::clicked, [&tapped, index] { tapped = index; });
+                return button;
+            },
+            [&](const Listing::Request &r) { b.asked << r; });
         paged.reload();
         QVERIFY(paged.apply(b.asked.last(), rows(0, 50)));
         QVERIFY(!b.view->findChild<QPushButton *>("button_45"));
@@ -619,8 +642,9 @@ private Q_SLOTS:
             core::Road<PageModel> road;
             if (ownLoader)
                 road.setLoading = [&own](bool on) { own << on; };
-            core::sendPage<PageModel, int>(*b.listing, &b.window, core::Constant::getUser(), form.build(), r,
-                                           [](const PageModel &m) { return m.numbers; }, road);
+            core::sendPage<PageModel, int>(
+                *b.listing, &b.window, core::Constant::usersEndpoint(), form.build(), r,
+                [](const PageModel &m) { return m.numbers; }, road);
         });
         b.listing->setLoader(table);
         if (step != "open") {
@@ -741,7 +765,7 @@ private Q_SLOTS:
             form.required("option", "getPage").required("page", QString::number(r.page));
             if (refuse)
                 form.required("searchText", QString());
-            core::sendPage<PageModel, int>(listing, screen, core::Constant::getUser(), form.build(), r,
+            core::sendPage<PageModel, int>(listing, screen, core::Constant::usersEndpoint(), form.build(), r,
                                            [](const PageModel &m) { return m.numbers; });
         });
         fake.reply("users", "getPage", pageReply(0, kPage));
@@ -798,9 +822,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("emptyText"); // what the listing set before any reply
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("pull");
-        QTest::newRow("HTTP 500, button") << FakeReply::raw("<html>oops</html>", 500) << "" << "Something went wrong" << false;
-        QTest::newRow("not JSON, pull") << FakeReply::raw("<html>") << "" << "Something went wrong" << true;
-        QTest::newRow("no answer in time") << FakeReply::held() << "No Record Found" << "No Record Found" << false;
+        QTest::newRow("HTTP 500, button") << FakeReply::raw("<html>oops</html>", 500) << ""
+                                          << "Something went wrong" << false;
+        QTest::newRow("not JSON, pull") << FakeReply::raw("<html>") << ""
+                                        << "Something went wrong" << true;
+        QTest::newRow("no answer in time") << FakeReply::held() << "No Record Found"
+                                           << "No Record Found" << false;
     }
     void failedFirstPageOffersRetry()
     {
@@ -826,7 +853,7 @@ private Q_SLOTS:
         Listing listing(view, kPage, rowWidget, [&](const Listing::Request &r) {
             core::FormBuilder form(QStringLiteral("PageRequestModel"));
             form.required("option", "getPage").required("page", QString::number(r.page));
-            core::sendPage<PageModel, int>(listing, screen, core::Constant::getUser(), form.build(), r,
+            core::sendPage<PageModel, int>(listing, screen, core::Constant::usersEndpoint(), form.build(), r,
                                            [](const PageModel &m) { return m.numbers; });
         });
         fake.script("users", "getPage", failure);
@@ -868,7 +895,7 @@ private Q_SLOTS:
         b.listing = std::make_unique<Listing>(b.view, kPage, rowWidget, [&](const Listing::Request &r) {
             core::FormBuilder form(QStringLiteral("PageRequestModel"));
             form.required("option", "getPage");
-            core::sendPage<PageModel, int>(*b.listing, &b.window, core::Constant::getUser(), form.build(), r,
+            core::sendPage<PageModel, int>(*b.listing, &b.window, core::Constant::usersEndpoint(), form.build(), r,
                                            [](const PageModel &m) { return m.numbers; });
         });
         b.listing->reload();
@@ -890,7 +917,7 @@ private Q_SLOTS:
         listing = std::make_unique<Listing>(view, kPage, rowWidget, [&](const Listing::Request &r) {
             core::FormBuilder form(QStringLiteral("PageRequestModel"));
             form.required("option", "getPage");
-            core::sendPage<PageModel, int>(*listing, screen.get(), core::Constant::getUser(), form.build(), r,
+            core::sendPage<PageModel, int>(*listing, screen.get(), core::Constant::usersEndpoint(), form.build(), r,
                                            [](const PageModel &m) { return m.numbers; });
         });
         listing->reload();

@@ -1,10 +1,10 @@
-#include "core/ui/EntryParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/RoundedFrame.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -47,20 +47,22 @@ private Q_SLOTS:
                                   << QSize(200, 60) << QPoint(100, 30) << QColor(0xf5, 0xf7, 0xf8)
                                   << QColor(0xd0, 0xd5, 0xdd);
         // A card that was given other colours shows them: an entry's cash-in and cash-out tints.
-        QTest::newRow("cash in entry")
-            << std::function<QWidget *()>([] { return entry::tapCard("entry_0", ui::Colour::CashInTint); }) << QSize(200, 60)
-            << QPoint(100, 30) << QColor(0xe6, 0xf4, 0xf1) << entryBorder;
-        QTest::newRow("cash out entry")
-            << std::function<QWidget *()>([] { return entry::tapCard("entry_1", ui::Colour::CashOutTint); }) << QSize(200, 60)
-            << QPoint(100, 30) << QColor(0xfb, 0xea, 0xea) << entryBorder;
+        QTest::newRow("cash in entry") << std::function<QWidget *()>(
+                                              [] { return entry::tapCard("entry_0", ui::Colour::CashInTint); })
+                                       << QSize(200, 60) << QPoint(100, 30) << QColor(0xe6, 0xf4, 0xf1) << entryBorder;
+        QTest::newRow("cash out entry") << std::function<QWidget *()>(
+                                               [] { return entry::tapCard("entry_1", ui::Colour::CashOutTint); })
+                                        << QSize(200, 60) << QPoint(100, 30) << QColor(0xfb, 0xea, 0xea) << entryBorder;
         QTest::newRow("icon button") << std::function<QWidget *()>([] {
             auto *b = new ui::RoundedIconButton(QColor(0x0f, 0x34, 0x43), 6, 31);
             setIconButton(b, "delete", Qt::white, "Delete", 20);
             return b;
-        }) << QSize(31, 31) << QPoint(3, 15) << QColor(0x0f, 0x34, 0x43) << QColor();
-        QTest::newRow("letter badge")
-            << std::function<QWidget *()>([] { return new ui::RoundBadge("A", QColor(0x0f, 0x4c, 0x5c), QColor(Qt::white), 32); })
-            << QSize(32, 32) << QPoint(16, 3) << QColor(0x0f, 0x4c, 0x5c) << QColor();
+        }) << QSize(31, 31) << QPoint(3, 15)
+                                     << QColor(0x0f, 0x34, 0x43) << QColor();
+        QTest::newRow("letter badge") << std::function<QWidget *()>([] {
+            return new ui::RoundBadge("A", QColor(0x0f, 0x4c, 0x5c), QColor(Qt::white), 32);
+        }) << QSize(32, 32) << QPoint(16, 3)
+                                      << QColor(0x0f, 0x4c, 0x5c) << QColor();
     }
 
     void fillsAndBorders()
@@ -154,9 +156,12 @@ private Q_SLOTS:
         for (const char *kind : {"card", "row", "onTap"}) {
             const QByteArray k(kind);
             QTest::newRow(QByteArray(k + ", still").constData()) << QString(kind) << QList<int>{0} << true;
-            QTest::newRow(QByteArray(k + ", within the drag distance").constData()) << QString(kind) << QList<int>{near} << true;
-            QTest::newRow(QByteArray(k + ", dragged").constData()) << QString(kind) << QList<int>{far, 3 * far} << false;
-            QTest::newRow(QByteArray(k + ", dragged and back").constData()) << QString(kind) << QList<int>{3 * far, 0} << false;
+            QTest::newRow(QByteArray(k + ", within the drag distance").constData())
+                << QString(kind) << QList<int>{near} << true;
+            QTest::newRow(QByteArray(k + ", dragged").constData())
+                << QString(kind) << QList<int>{far, 3 * far} << false;
+            QTest::newRow(QByteArray(k + ", dragged and back").constData())
+                << QString(kind) << QList<int>{3 * far, 0} << false;
         }
     }
     void aDragIsNoTap()

@@ -1,8 +1,8 @@
 #include "core/nav/Navigator.h"
 #include "core/net/PdfDownload.h"
 #include "core/platform/DocumentFiles.h"
-#include "core/ui/Notice.h"
-#include "core/ui/Snackbar.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/dialogs/Snackbar.h"
 #include "support/FakeDesktop.h"
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
@@ -32,7 +32,8 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct Fixture {
+struct Fixture
+{
     testsupport::TestEnv env{1.0}; // notices stay for their full time while the test looks
     testsupport::FakeService fake;
     FakeDesktop *desktop = FakeDesktop::install();
@@ -86,10 +87,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Warping" << "Warping.pdf";
-        QTest::newRow("has pdf") << "Job Card.pdf" << "Job Card.pdf";
-        QTest::newRow("upper case") << "Receipt.PDF" << "Receipt.PDF";
-        QTest::newRow("pdf inside") << "a.pdf.txt" << "a.pdf.txt.pdf";
+        QTest::newRow("plain") << "Warping"
+                               << "Warping.pdf";
+        QTest::newRow("has pdf") << "Job Card.pdf"
+                                 << "Job Card.pdf";
+        QTest::newRow("upper case") << "Receipt.PDF"
+                                    << "Receipt.PDF";
+        QTest::newRow("pdf inside") << "a.pdf.txt"
+                                    << "a.pdf.txt.pdf";
     }
     void fileNames()
     {
@@ -102,46 +107,63 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("clean");
-        QTest::newRow("plain") << "Multiple Yarn Machine.pdf" << "Multiple Yarn Machine.pdf";
-        QTest::newRow("slash") << "../../etc/passwd" << "_.._etc_passwd";
-        QTest::newRow("backslash") << "a\\b.csv" << "a_b.csv";
-        QTest::newRow("refused") << "a<b>c:d\"e|f?g*h" << "a_b_c_d_e_f_g_h";
+        QTest::newRow("plain") << "Multiple Yarn Machine.pdf"
+                               << "Multiple Yarn Machine.pdf";
+        QTest::newRow("slash") << "../../etc/passwd"
+                               << "_.._etc_passwd";
+        QTest::newRow("backslash") << "a\\b.csv"
+                                   << "a_b.csv";
+        QTest::newRow("refused") << "a<b>c:d\"e|f?g*h"
+                                 << "a_b_c_d_e_f_g_h";
         QTest::newRow("control") << QStringLiteral("a\nb\tc") << "a_b_c";
-        QTest::newRow("dots and blanks") << " ..name.. " << "name";
-        QTest::newRow("empty") << "" << "_";
-        QTest::newRow("only dots") << "..." << "_";
+        QTest::newRow("dots and blanks") << " ..name.. "
+                                         << "name";
+        QTest::newRow("empty") << ""
+                               << "_";
+        QTest::newRow("only dots") << "..."
+                                   << "_";
         // The names Windows keeps for its devices, whatever the case and the extension.
-        QTest::newRow("device") << "con" << "_con";
-        QTest::newRow("device with extension") << "PRN.pdf" << "_PRN.pdf";
-        QTest::newRow("numbered device") << "lpt9.csv" << "_lpt9.csv";
-        QTest::newRow("device with a superscript") << QStringLiteral("COM\u00b9.pdf") << QStringLiteral("_COM\u00b9.pdf");
+        QTest::newRow("device") << "con"
+                                << "_con";
+        QTest::newRow("device with extension") << "PRN.pdf"
+                                               << "_PRN.pdf";
+        QTest::newRow("numbered device") << "lpt9.csv"
+                                         << "_lpt9.csv";
+        QTest::newRow("device with a superscript")
+            << QStringLiteral("COM\u00b9.pdf") << QStringLiteral("_COM\u00b9.pdf");
         QTest::newRow("printer with a superscript") << QStringLiteral("LPT\u00b3") << QStringLiteral("_LPT\u00b3");
-        QTest::newRow("device zero") << "COM0.csv" << "_COM0.csv";
-        QTest::newRow("printer zero") << "lpt0" << "_lpt0";
+        QTest::newRow("device zero") << "COM0.csv"
+                                     << "_COM0.csv";
+        QTest::newRow("printer zero") << "lpt0"
+                                      << "_lpt0";
         // Windows drops the blanks before the dot: the name is still the device's.
-        QTest::newRow("device with a blank before the dot") << "CON .txt.csv" << "_CON .txt.csv";
-        QTest::newRow("numbered device with blanks before the dot") << "com1  .pdf" << "_com1  .pdf";
-        QTest::newRow("device inside a name") << "Console.pdf" << "Console.pdf";
-        QTest::newRow("device and a word") << "CON x.pdf" << "CON x.pdf";
-        QTest::newRow("no device ten") << "COM10.csv" << "COM10.csv";
+        QTest::newRow("device with a blank before the dot") << "CON .txt.csv"
+                                                            << "_CON .txt.csv";
+        QTest::newRow("numbered device with blanks before the dot") << "com1  .pdf"
+                                                                    << "_com1  .pdf";
+        QTest::newRow("device inside a name") << "Console.pdf"
+                                              << "Console.pdf";
+        QTest::newRow("device and a word") << "CON x.pdf"
+                                           << "CON x.pdf";
+        QTest::newRow("no device ten") << "COM10.csv"
+                                       << "COM10.csv";
         // The part before the extension is cut to 100 characters and 200 bytes of UTF-8, at the
         // end of a whole character.
         const QString a100 = QString(u'a').repeated(100);
         QTest::newRow("300 characters") << QString(u'a').repeated(300) + ".pdf" << a100 + ".pdf";
         QTest::newRow("100 characters kept") << a100 + ".csv" << a100 + ".csv";
         QTest::newRow("no extension") << QString(u'a').repeated(150) << a100;
-        QTest::newRow("a dot inside is no extension") << QString(u'a').repeated(120) + ". part two"
-                                                      << a100;
+        QTest::newRow("a dot inside is no extension") << QString(u'a').repeated(120) + ". part two" << a100;
         const QString ka = QString(u'\x0915'); // 3 bytes of UTF-8
         QTest::newRow("200 bytes of UTF-8") << ka.repeated(80) + ".csv" << ka.repeated(66) + ".csv";
         const QString face = QString::fromUcs4(U"\U0001F600"); // a surrogate pair, 4 bytes
-        QTest::newRow("surrogate pair at the cut") << QString(u'a').repeated(99) + face + "b.pdf"
-                                                   << QString(u'a').repeated(99) + face + ".pdf";
+        QTest::newRow("surrogate pair at the cut")
+            << QString(u'a').repeated(99) + face + "b.pdf" << QString(u'a').repeated(99) + face + ".pdf";
         QTest::newRow("pair past the bytes") << ka.repeated(66) + face + ".pdf" << ka.repeated(66) + ".pdf";
         QTest::newRow("pairs counted as one character") << face.repeated(60) + ".pdf" << face.repeated(50) + ".pdf";
         const QString accented = QStringLiteral("e\u0301"); // e and a combining accent, kept together
-        QTest::newRow("combining mark at the cut") << QString(u'a').repeated(99) + accented + ".pdf"
-                                                   << QString(u'a').repeated(99) + ".pdf";
+        QTest::newRow("combining mark at the cut")
+            << QString(u'a').repeated(99) + accented + ".pdf" << QString(u'a').repeated(99) + ".pdf";
         QTest::newRow("blank at the cut") << QString(u'a').repeated(99) + " tail" + QString(u'x').repeated(50) + ".pdf"
                                           << QString(u'a').repeated(99) + ".pdf";
     }

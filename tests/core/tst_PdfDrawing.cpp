@@ -1,4 +1,4 @@
-#include "core/ui/PdfDrawing.h"
+#include "core/ui/pages/PdfDrawing.h"
 
 #include <QPainter>
 #include <QPdfDocument>

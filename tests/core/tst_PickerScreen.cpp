@@ -3,9 +3,9 @@
 #include "core/api/ReplyRows.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PagedList.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/lists/PagedList.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "support/FakeService.h"
 #include "support/ShownRows.h"
 #include "support/TestEnv.h"
@@ -19,7 +19,8 @@
 
 namespace {
 
-struct NameRow {
+struct NameRow
+{
     QString name;
     static NameRow fromMap(const QJsonObject &o) { return core::readTextRow<NameRow>(o, {{"name", &NameRow::name}}); }
 };
@@ -60,8 +61,8 @@ private:
 
 QJsonObject permissionRow(const QString &view)
 {
-    return QJsonObject{{"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"},
-                       {"view_permission", view}};
+    return QJsonObject{
+        {"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"}, {"view_permission", view}};
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/ui/Pictures.h"
+#include "core/ui/theme/Pictures.h"
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
 #include "support/TestImages.h"
@@ -14,7 +14,9 @@ namespace {
 struct Host : QWidget
 {
     int *answers;
-    explicit Host(int *counter) : answers(counter) {}
+    explicit Host(int *counter)
+        : answers(counter)
+    {}
 };
 
 } // namespace
@@ -44,8 +46,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("picture") << "pics/a.png" << FakeReply::raw(testsupport::pngBytes(Qt::red), 200, "image/png") << true;
-        QTest::newRow("not found") << "pics/b.png" << FakeReply::raw(testsupport::pngBytes(Qt::red), 404, "image/png") << false;
+        QTest::newRow("picture") << "pics/a.png" << FakeReply::raw(testsupport::pngBytes(Qt::red), 200, "image/png")
+                                 << true;
+        QTest::newRow("not found") << "pics/b.png" << FakeReply::raw(testsupport::pngBytes(Qt::red), 404, "image/png")
+                                   << false;
         QTest::newRow("no picture") << "pics/c.png" << FakeReply::raw("<html>", 200) << false;
         QTest::newRow("not the web") << "file:///etc/hostname" << FakeReply::raw("x") << false;
     }
@@ -74,8 +78,7 @@ private Q_SLOTS:
         fake->script("pics/held.png", QString(), FakeReply::held());
         int answers = 0;
         auto *host = new Host(&answers);
-        core::fetchPicture(QUrl(fake->baseUrl() + "pics/held.png"), host,
-                           [host](const QImage &) { ++*host->answers; });
+        core::fetchPicture(QUrl(fake->baseUrl() + "pics/held.png"), host, [host](const QImage &) { ++*host->answers; });
         QTRY_COMPARE(fake->heldCount(), 1);
         delete host;
         fake->answerHeld();

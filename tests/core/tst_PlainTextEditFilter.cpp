@@ -19,8 +19,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QString full(10, u'a');
         const QString over(14, u'b');
-        QTest::newRow("within") << QString() << "abc" << "abc";
-        QTest::newRow("typing stops at the limit") << QString() << "0123456789xy" << "0123456789";
+        QTest::newRow("within") << QString() << "abc"
+                                << "abc";
+        QTest::newRow("typing stops at the limit") << QString() << "0123456789xy"
+                                                   << "0123456789";
         QTest::newRow("full: typing refused") << full << "x" << full;
         QTest::newRow("over-long: shown whole") << over << "" << over;
         QTest::newRow("over-long: typing refused") << over << "x" << over;

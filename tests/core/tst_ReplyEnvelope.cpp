@@ -2,7 +2,7 @@
 #include "core/api/FormMap.h"
 #include "core/api/Logger.h"
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/SizeConfig.h"
+#include "core/ui/theme/SizeConfig.h"
 #include "support/ConsoleLines.h"
 
 #include <QJsonDocument>
@@ -11,7 +11,8 @@
 using namespace core;
 
 namespace {
-struct ProbeResponseModel : ResponseEnvelope {
+struct ProbeResponseModel : ResponseEnvelope
+{
     static constexpr const char *modelName = "ProbeResponseModel";
     QString pdfURL;
     void fromMap(const QJsonObject &o)
@@ -43,31 +44,42 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("pdfURL");
         QTest::newRow("status only") << QByteArray(R"({"status":1})") << true << 1 << "" << 0 << "";
-        QTest::newRow("no status, trimmed message") << QByteArray(R"({"message":"  Saved  ok \n"})") << true << 0 << "Saved  ok" << 0 << "";
-        QTest::newRow("null fields") << QByteArray(R"({"status":null,"message":null,"arrData":null})") << true << 0 << "" << 0 << "";
-        QTest::newRow("rows") << QByteArray(R"({"status":1,"arrData":[{"a":1},{"b":2}]})") << true << 1 << "" << 2 << "";
+        QTest::newRow("no status, trimmed message")
+            << QByteArray(R"({"message":"  Saved  ok \n"})") << true << 0 << "Saved  ok" << 0 << "";
+        QTest::newRow("null fields") << QByteArray(R"({"status":null,"message":null,"arrData":null})") << true << 0
+                                     << "" << 0 << "";
+        QTest::newRow("rows") << QByteArray(R"({"status":1,"arrData":[{"a":1},{"b":2}]})") << true << 1 << "" << 2
+                              << "";
         QTest::newRow("number as text") << QByteArray(R"({"status":1,"pdfURL":12})") << true << 1 << "" << 0 << "12";
-        QTest::newRow("fraction as text") << QByteArray(R"({"status":1,"pdfURL":12.5})") << true << 1 << "" << 0 << "12.5";
+        QTest::newRow("fraction as text")
+            << QByteArray(R"({"status":1,"pdfURL":12.5})") << true << 1 << "" << 0 << "12.5";
         // The JSON reader keeps no sign of how a number was written: a whole real reads as a whole number.
-        QTest::newRow("whole real as text") << QByteArray(R"({"status":1,"pdfURL":185400.0})") << true << 1 << "" << 0
-                                            << "185400";
+        QTest::newRow("whole real as text")
+            << QByteArray(R"({"status":1,"pdfURL":185400.0})") << true << 1 << "" << 0 << "185400";
         QTest::newRow("status as text") << QByteArray(R"({"status":"1"})") << false << 0 << "" << 0 << "";
         QTest::newRow("status fraction") << QByteArray(R"({"status":1.5})") << false << 0 << "" << 0 << "";
-        QTest::newRow("arrData not a list") << QByteArray(R"({"status":1,"arrData":{"a":1}})") << false << 0 << "" << 0 << "";
-        QTest::newRow("permissions not a list") << QByteArray(R"({"status":1,"arrPermissions":"x"})") << false << 0 << "" << 0 << "";
-        QTest::newRow("row not an object") << QByteArray(R"({"status":1,"arrData":[1]})") << false << 0 << "" << 0 << "";
-        QTest::newRow("html page") << QByteArray("<html><body>Bad gateway</body></html>") << false << 0 << "" << 0 << "";
+        QTest::newRow("arrData not a list")
+            << QByteArray(R"({"status":1,"arrData":{"a":1}})") << false << 0 << "" << 0 << "";
+        QTest::newRow("permissions not a list")
+            << QByteArray(R"({"status":1,"arrPermissions":"x"})") << false << 0 << "" << 0 << "";
+        QTest::newRow("row not an object")
+            << QByteArray(R"({"status":1,"arrData":[1]})") << false << 0 << "" << 0 << "";
+        QTest::newRow("html page") << QByteArray("<html><body>Bad gateway</body></html>") << false << 0 << "" << 0
+                                   << "";
         QTest::newRow("json list") << QByteArray("[1,2]") << false << 0 << "" << 0 << "";
-        QTest::newRow("message a list") << QByteArray(R"({"status":0,"message":["a",2]})") << true << 0 << "[a, 2]" << 0 << "";
-        QTest::newRow("message an object") << QByteArray(R"({"status":0,"message":{"name":["taken"]}})") << true << 0
-                                           << "{name: [taken]}" << 0 << "";
+        QTest::newRow("message a list") << QByteArray(R"({"status":0,"message":["a",2]})") << true << 0 << "[a, 2]" << 0
+                                        << "";
+        QTest::newRow("message an object")
+            << QByteArray(R"({"status":0,"message":{"name":["taken"]}})") << true << 0 << "{name: [taken]}" << 0 << "";
         // Any text field of another shape reads as its text form, as the message does.
-        QTest::newRow("other text an object") << QByteArray(R"({"status":1,"pdfURL":{"a":1,"b":[true,null]}})") << true << 1
-                                              << "" << 0 << "{a: 1, b: [true, null]}";
-        QTest::newRow("other text a list") << QByteArray(R"({"status":1,"pdfURL":[" x ",1.5]})") << true << 1 << "" << 0
-                                           << "[ x , 1.5]";
-        QTest::newRow("other text an empty list") << QByteArray(R"({"status":1,"pdfURL":[]})") << true << 1 << "" << 0 << "[]";
-        QTest::newRow("other text a flag") << QByteArray(R"({"status":1,"pdfURL":false})") << true << 1 << "" << 0 << "false";
+        QTest::newRow("other text an object") << QByteArray(R"({"status":1,"pdfURL":{"a":1,"b":[true,null]}})") << true
+                                              << 1 << "" << 0 << "{a: 1, b: [true, null]}";
+        QTest::newRow("other text a list")
+            << QByteArray(R"({"status":1,"pdfURL":[" x ",1.5]})") << true << 1 << "" << 0 << "[ x , 1.5]";
+        QTest::newRow("other text an empty list")
+            << QByteArray(R"({"status":1,"pdfURL":[]})") << true << 1 << "" << 0 << "[]";
+        QTest::newRow("other text a flag")
+            << QByteArray(R"({"status":1,"pdfURL":false})") << true << 1 << "" << 0 << "false";
     }
     void envelope()
     {
@@ -105,7 +117,8 @@ private Q_SLOTS:
 
     void permissionRow()
     {
-        const QJsonObject o = QJsonDocument::fromJson(R"({"add_permission":" 0 ","view_permission":1,"role_id":"3"})").object();
+        const QJsonObject o =
+            QJsonDocument::fromJson(R"({"add_permission":" 0 ","view_permission":1,"role_id":"3"})").object();
         const PermissionArrData p = PermissionArrData::fromMap(o);
         QCOMPARE(p.addPermission, QStringLiteral("0"));
         QCOMPARE(p.viewPermission, QStringLiteral("1"));
@@ -123,16 +136,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("emptyKey");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("none") << "" << "";
-        QTest::newRow("deviceType") << "deviceType" << "deviceType can't be null";
-        QTest::newRow("sessionToken") << "sessionToken" << "sessionToken can't be null";
-        QTest::newRow("appVersion family") << "appVersion" << "_appVersion can't be null";
+        QTest::newRow("none") << ""
+                              << "";
+        QTest::newRow("deviceType") << "deviceType"
+                                    << "deviceType can't be null";
+        QTest::newRow("sessionToken") << "sessionToken"
+                                      << "sessionToken can't be null";
+        QTest::newRow("appVersion family") << "appVersion"
+                                           << "_appVersion can't be null";
     }
     void refusals()
     {
         QFETCH(QString, emptyKey);
         QFETCH(QString, refusal);
-        const auto v = [&](const char *key) { return emptyKey == QLatin1String(key) ? QString() : QStringLiteral("v"); };
+        const auto v = [&](const char *key) {
+            return emptyKey == QLatin1String(key) ? QString() : QStringLiteral("v");
+        };
         const FormMap m = FormBuilder("ProbeRequestModel")
                               .add("option", "probe")
                               .required("deviceType", v("deviceType"))
@@ -173,33 +192,75 @@ private Q_SLOTS:
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("secret");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("cut-off JSON") << "{\"status\":1,\"sessionToken\":\"tok-1" << "tok-1" << "status";
-        QTest::newRow("quoted with blanks") << "<x>{\"sessionToken\": \"tok 1 2\", \"a\":1" << "tok 1 2" << R"("a":1)";
-        QTest::newRow("form text") << "otp=4321&name=x" << "4321" << "name=x";
-        QTest::newRow("key: value") << "status: 0\nsessionToken: tok-abc\nname: x" << "tok-abc" << "name: x";
-        QTest::newRow("key: value with a blank") << "sessionToken: tok abc\nname: x" << "tok abc" << "name: x";
-        QTest::newRow("key = value with a blank") << "otp = 43 21\n" << "43 21" << "otp";
-        QTest::newRow("single quotes") << "{'sessionToken': 'tok-q', 'name': 'x'}" << "tok-q" << "'name': 'x'";
-        QTest::newRow("single quotes, blank") << "{'tempSessionToken':'tok q'}" << "tok q" << "tempSessionToken";
-        QTest::newRow("unquoted value") << "{sessionToken: tok-u, name: x}" << "tok-u" << "name: x";
-        QTest::newRow("escaped key") << "<b>{\"session\\u0054oken\":\"tok-e\"" << "tok-e" << "<b>";
-        QTest::newRow("escaped key, lower-case hex") << "{\"sessio\\u006eToken\":\"tok-l\"" << "tok-l" << "{";
-        QTest::newRow("escaped key, upper-case hex") << "{\"sessio\\u006EToken\":\"tok-u\"" << "tok-u" << "{";
-        QTest::newRow("HTML table") << "<tr><td>sessionToken</td><td>tok-h</td></tr>" << "tok-h" << "<tr>";
-        QTest::newRow("HTML bold key") << "<p><b>otp:</b> 9876</p>" << "9876" << "<p>";
+        QTest::newRow("cut-off JSON") << "{\"status\":1,\"sessionToken\":\"tok-1"
+                                      << "tok-1"
+                                      << "status";
+        QTest::newRow("quoted with blanks") << "<x>{\"sessionToken\": \"tok 1 2\", \"a\":1"
+                                            << "tok 1 2"
+                                            << R"("a":1)";
+        QTest::newRow("form text") << "otp=4321&name=x"
+                                   << "4321"
+                                   << "name=x";
+        QTest::newRow("key: value") << "status: 0\nsessionToken: tok-abc\nname: x"
+                                    << "tok-abc"
+                                    << "name: x";
+        QTest::newRow("key: value with a blank") << "sessionToken: tok abc\nname: x"
+                                                 << "tok abc"
+                                                 << "name: x";
+        QTest::newRow("key = value with a blank") << "otp = 43 21\n"
+                                                  << "43 21"
+                                                  << "otp";
+        QTest::newRow("single quotes") << "{'sessionToken': 'tok-q', 'name': 'x'}"
+                                       << "tok-q"
+                                       << "'name': 'x'";
+        QTest::newRow("single quotes, blank") << "{'tempSessionToken':'tok q'}"
+                                              << "tok q"
+                                              << "tempSessionToken";
+        QTest::newRow("unquoted value") << "{sessionToken: tok-u, name: x}"
+                                        << "tok-u"
+                                        << "name: x";
+        QTest::newRow("escaped key") << "<b>{\"session\\u0054oken\":\"tok-e\""
+                                     << "tok-e"
+                                     << "<b>";
+        QTest::newRow("escaped key, lower-case hex") << "{\"sessio\\u006eToken\":\"tok-l\""
+                                                     << "tok-l"
+                                                     << "{";
+        QTest::newRow("escaped key, upper-case hex") << "{\"sessio\\u006EToken\":\"tok-u\""
+                                                     << "tok-u"
+                                                     << "{";
+        QTest::newRow("HTML table") << "<tr><td>sessionToken</td><td>tok-h</td></tr>"
+                                    << "tok-h"
+                                    << "<tr>";
+        QTest::newRow("HTML bold key") << "<p><b>otp:</b> 9876</p>"
+                                       << "9876"
+                                       << "<p>";
         QTest::newRow("HTML hidden input") << R"(<input type="hidden" name="aadhar_car_no" value="1234 5678">)"
-                                           << "1234 5678" << "hidden";
-        QTest::newRow("two secrets") << "otp=1111&sessionToken=tok-2" << "tok-2" << "otp";
+                                           << "1234 5678"
+                                           << "hidden";
+        QTest::newRow("two secrets") << "otp=1111&sessionToken=tok-2"
+                                     << "tok-2"
+                                     << "otp";
         QTest::newRow("print_r") << "Array\n(\n    [status] => 1\n    [sessionToken] => tok-p 1\n    [name] => x\n)"
-                                 << "tok-p 1" << "[name] => x";
-        QTest::newRow("print_r, nested") << "[arrData] => Array ( [0] => Array ( [otp] => 4455 ) )" << "4455" << "[0]";
-        QTest::newRow("PHP array text") << "array ( 'aadhar_car_no' => '1234 5678', 'name' => 'x' )" << "1234 5678"
+                                 << "tok-p 1"
+                                 << "[name] => x";
+        QTest::newRow("print_r, nested") << "[arrData] => Array ( [0] => Array ( [otp] => 4455 ) )"
+                                         << "4455"
+                                         << "[0]";
+        QTest::newRow("PHP array text") << "array ( 'aadhar_car_no' => '1234 5678', 'name' => 'x' )"
+                                        << "1234 5678"
                                         << "'name' => 'x'";
-        QTest::newRow("key => value") << "tempSessionToken => tok-t" << "tok-t" << "tempSessionToken";
-        QTest::newRow("XML element") << "<reply><sessionToken>tok-x</sessionToken><name>x</name></reply>" << "tok-x"
+        QTest::newRow("key => value") << "tempSessionToken => tok-t"
+                                      << "tok-t"
+                                      << "tempSessionToken";
+        QTest::newRow("XML element") << "<reply><sessionToken>tok-x</sessionToken><name>x</name></reply>"
+                                     << "tok-x"
                                      << "</sessionToken><name>x</name>";
-        QTest::newRow("XML element, blanks") << "<otp> 98 76 </otp>" << "98 76" << "</otp>";
-        QTest::newRow("longer name kept") << "otpSent: 1111" << "" << "otpSent: 1111";
+        QTest::newRow("XML element, blanks") << "<otp> 98 76 </otp>"
+                                             << "98 76"
+                                             << "</otp>";
+        QTest::newRow("longer name kept") << "otpSent: 1111"
+                                          << ""
+                                          << "otpSent: 1111";
     }
     void loggerMasksTextThatIsNotJson()
     {
@@ -247,7 +308,11 @@ private Q_SLOTS:
         QStringList lines;
         {
             const testsupport::ConsoleLines printed;
-            FormBuilder("LoginRequestModel").add("mobile", "9876543210").add("otp", "5555").add("sessionToken", "tok-xyz").build();
+            FormBuilder("LoginRequestModel")
+                .add("mobile", "9876543210")
+                .add("otp", "5555")
+                .add("sessionToken", "tok-xyz")
+                .build();
             Log::keyValue("sessionToken", "tok-xyz");
             lines = printed.lines();
         }

@@ -1,5 +1,5 @@
-#include "core/ui/Faces.h"
-#include "core/ui/ScrollingText.h"
+#include "core/ui/theme/Faces.h"
+#include "core/ui/fields/ScrollingText.h"
 #include "support/PointerDrag.h"
 
 #include <QMouseEvent>
@@ -84,18 +84,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<QString>("endsAt"); // "start", "between", "end"
         QTest::addColumn<bool>("passedOn");
-        QTest::newRow("tap") << kLong << "tap" << "start" << true;
-        QTest::newRow("drag to the left") << kLong << "drag -40" << "between" << false;
-        QTest::newRow("drag far to the left") << kLong << "drag -500" << "end" << false;
-        QTest::newRow("drag to the right at its start") << kLong << "drag 60" << "start" << true;
-        QTest::newRow("drag up and down") << kLong << "drag up" << "start" << true;
-        QTest::newRow("sideways wheel") << kLong << "wheel sideways" << "between" << false;
-        QTest::newRow("wheel with shift") << kLong << "wheel shift" << "between" << false;
-        QTest::newRow("wheel without shift") << kLong << "wheel down" << "start" << true;
-        QTest::newRow("sideways wheel back at its start") << kLong << "wheel back" << "start" << true;
-        QTest::newRow("fits: tap") << kShort << "tap" << "start" << true;
-        QTest::newRow("fits: drag to the left") << kShort << "drag -40" << "start" << true;
-        QTest::newRow("fits: sideways wheel") << kShort << "wheel sideways" << "start" << true;
+        QTest::newRow("tap") << kLong << "tap"
+                             << "start" << true;
+        QTest::newRow("drag to the left") << kLong << "drag -40"
+                                          << "between" << false;
+        QTest::newRow("drag far to the left") << kLong << "drag -500"
+                                              << "end" << false;
+        QTest::newRow("drag to the right at its start") << kLong << "drag 60"
+                                                        << "start" << true;
+        QTest::newRow("drag up and down") << kLong << "drag up"
+                                          << "start" << true;
+        QTest::newRow("sideways wheel") << kLong << "wheel sideways"
+                                        << "between" << false;
+        QTest::newRow("wheel with shift") << kLong << "wheel shift"
+                                          << "between" << false;
+        QTest::newRow("wheel without shift") << kLong << "wheel down"
+                                             << "start" << true;
+        QTest::newRow("sideways wheel back at its start") << kLong << "wheel back"
+                                                          << "start" << true;
+        QTest::newRow("fits: tap") << kShort << "tap"
+                                   << "start" << true;
+        QTest::newRow("fits: drag to the left") << kShort << "drag -40"
+                                                << "start" << true;
+        QTest::newRow("fits: sideways wheel") << kShort << "wheel sideways"
+                                              << "start" << true;
     }
     void gestures()
     {
@@ -124,7 +136,7 @@ private Q_SLOTS:
             wheelLeft = !e.isAccepted();
         }
         const int offset = text->offset();
-        const QString at = offset == 0 ? QStringLiteral("start")
+        const QString at = offset == 0    ? QStringLiteral("start")
             : offset == text->maxOffset() ? QStringLiteral("end")
                                           : QStringLiteral("between");
         QCOMPARE(at, endsAt);
@@ -140,7 +152,8 @@ private Q_SLOTS:
         testsupport::dragInWindow(window.get(), middle(), QPoint(-90, 0), 9);
         const int dragged = text->offset();
         // All of the move but the stretch before the drag began.
-        QVERIFY2(dragged >= 90 - 2 * QApplication::startDragDistance() && dragged <= 90, qPrintable(QString::number(dragged)));
+        QVERIFY2(dragged >= 90 - 2 * QApplication::startDragDistance() && dragged <= 90,
+                 qPrintable(QString::number(dragged)));
         testsupport::dragInWindow(window.get(), middle(), QPoint(40, 0), 8);
         QVERIFY(text->offset() < dragged);
         text->setText(kLong + QStringLiteral(" 1"));

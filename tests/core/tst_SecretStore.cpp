@@ -17,8 +17,7 @@ class FakeCredentials : public CredentialStore
 public:
     explicit FakeCredentials(QHash<QString, QString> *values)
         : m_values(values)
-    {
-    }
+    {}
     Read read(const QString &key, QString &value) override
     {
         if (!m_values)
@@ -43,8 +42,8 @@ void record(QtMsgType type, const QMessageLogContext &, const QString &message)
         g_lines->append(message);
 }
 
-constexpr auto kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr auto kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 } // namespace
 

@@ -1,7 +1,7 @@
-#include "core/ui/EntryParts.h"
-#include "core/ui/Icons.h"
-#include "core/ui/SharedPictures.h"
-#include "core/ui/Pictures.h"
+#include "core/ui/pages/EntryParts.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/theme/SharedPictures.h"
+#include "core/ui/theme/Pictures.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -58,9 +58,8 @@ private Q_SLOTS:
         QTest::newRow("icon of the set") << MakeIcon([] {
             return core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c));
         }) << 24;
-        QTest::newRow("picture of our own") << MakeIcon([] {
-            return core::icon(QStringLiteral("assets/images/no_internet.png"));
-        }) << 64;
+        QTest::newRow("picture of our own")
+            << MakeIcon([] { return core::icon(QStringLiteral("assets/images/no_internet.png")); }) << 64;
     }
     void sameIconEveryCall()
     {
@@ -114,7 +113,8 @@ private Q_SLOTS:
         column->addWidget(iconLabel);
         const auto give = [&](const char *name) {
             if (button)
-                core::setIconButton(iconButton, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c), QStringLiteral("Clear"), 20);
+                core::setIconButton(iconButton, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c),
+                                    QStringLiteral("Clear"), 20);
             else
                 core::setIconLabel(iconLabel, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c), 20);
         };
@@ -132,7 +132,8 @@ private Q_SLOTS:
         QVERIFY(refreshes.layouts > 0);
         const QIcon shown = iconButton->icon();
         if (button)
-            QCOMPARE(shown.cacheKey(), core::icon(QStringLiteral("arrow_drop_down"), QColor(0x0f, 0x4c, 0x5c)).cacheKey());
+            QCOMPARE(shown.cacheKey(),
+                     core::icon(QStringLiteral("arrow_drop_down"), QColor(0x0f, 0x4c, 0x5c)).cacheKey());
         else
             QCOMPARE(iconLabel->pixmap().size(), QSize(20, 20));
     }

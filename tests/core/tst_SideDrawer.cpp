@@ -1,5 +1,5 @@
 #include "core/app/Durations.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "support/PointerDrag.h"
 
 #include <QApplication>
@@ -60,8 +60,8 @@ private Q_SLOTS:
     void edgeDrag_data()
     {
         QTest::addColumn<SideDrawer::Side>("side");
-        QTest::addColumn<int>("fromEdge"); // where the press is, from the drawer's edge
-        QTest::addColumn<QPoint>("inward");  // the drag, positive x towards the middle
+        QTest::addColumn<int>("fromEdge");  // where the press is, from the drawer's edge
+        QTest::addColumn<QPoint>("inward"); // the drag, positive x towards the middle
         QTest::addColumn<bool>("opens");
         const auto end = SideDrawer::Side::End;
         QTest::newRow("from the end edge, past half") << end << 5 << QPoint(320, 0) << true;
@@ -226,7 +226,9 @@ private Q_SLOTS:
             seen << QApplication::focusWidget();
         }
         for (QWidget *w : seen)
-            QVERIFY2(w && panel->isAncestorOf(w), qPrintable(QString("the focus went to %1").arg(w ? QString(w->metaObject()->className()) : QString("nothing"))));
+            QVERIFY2(w && panel->isAncestorOf(w),
+                     qPrintable(QString("the focus went to %1")
+                                    .arg(w ? QString(w->metaObject()->className()) : QString("nothing"))));
         QCOMPARE(seen.at(0), rows.at(0));
         QCOMPARE(seen.at(3), rows.at(0)); // round again
         QCOMPARE(seen.at(7), rows.at(2));

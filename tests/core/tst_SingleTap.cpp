@@ -1,6 +1,6 @@
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/SingleTap.h"
 #include "support/SingleTapCheck.h"
 
 #include <QApplication>
@@ -56,18 +56,26 @@ private Q_SLOTS:
     // close, a route it opened is the one that goes.
     void waitingTapActsBeforeItsRouteCloses_data()
     {
-        QTest::addColumn<QString>("closing"); // how the route is closed
-        QTest::addColumn<QString>("tap");     // what the tap does
+        QTest::addColumn<QString>("closing");    // how the route is closed
+        QTest::addColumn<QString>("tap");        // what the tap does
         QTest::addColumn<QStringList>("routes"); // the routes left, bottom first
         const QStringList below{"below"};
-        QTest::newRow("pop") << "pop" << "count" << below;
-        QTest::newRow("close") << "close" << "count" << below;
-        QTest::newRow("pop of a pop-up") << "popup" << "count" << below;
-        QTest::newRow("a barrier tap") << "barrier" << "count" << below;
-        QTest::newRow("pop, the tap closes its page") << "pop" << "back" << below;
-        QTest::newRow("close, the tap closes its page") << "close" << "back" << below;
-        QTest::newRow("pop, the tap opens a page") << "pop" << "open" << QStringList{"below", "page"};
-        QTest::newRow("close, the tap opens a page") << "close" << "open" << QStringList{"below", "opened"};
+        QTest::newRow("pop") << "pop"
+                             << "count" << below;
+        QTest::newRow("close") << "close"
+                               << "count" << below;
+        QTest::newRow("pop of a pop-up") << "popup"
+                                         << "count" << below;
+        QTest::newRow("a barrier tap") << "barrier"
+                                       << "count" << below;
+        QTest::newRow("pop, the tap closes its page") << "pop"
+                                                      << "back" << below;
+        QTest::newRow("close, the tap closes its page") << "close"
+                                                        << "back" << below;
+        QTest::newRow("pop, the tap opens a page") << "pop"
+                                                   << "open" << QStringList{"below", "page"};
+        QTest::newRow("close, the tap opens a page") << "close"
+                                                     << "open" << QStringList{"below", "opened"};
     }
     void waitingTapActsBeforeItsRouteCloses()
     {

@@ -1,5 +1,5 @@
-#include "core/ui/SwipeActionRow.h"
-#include "core/ui/Theme.h"
+#include "core/ui/lists/SwipeActionRow.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +11,8 @@
 using namespace core;
 
 namespace {
-struct Row {
+struct Row
+{
     QWidget host;
     QLineEdit *field;
     QLabel *label;
@@ -151,7 +152,9 @@ private Q_SLOTS:
         r.row->content()->layout()->activate();
         r.field->setFocus();
         r.field->setCursorPosition(r.field->text().size());
-        QWidget *on = cell == u"label" ? static_cast<QWidget *>(r.label) : cell == u"button" ? button : r.row->content();
+        QWidget *on = cell == u"label" ? static_cast<QWidget *>(r.label)
+            : cell == u"button"        ? button
+                                       : r.row->content();
         const QPoint at = cell == u"ground" ? QPoint(1, 1) : on->rect().center();
         QVERIFY(on->childAt(at) == nullptr);
         QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, at);

@@ -1,4 +1,4 @@
-#include "core/ui/Switch.h"
+#include "core/ui/buttons/Switch.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "core/text/InputFormatter.h"
-#include "core/ui/TableInputCell.h"
-#include "core/ui/Theme.h"
+#include "core/ui/fields/TableInputCell.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QRegularExpression>
 #include <QtTest>

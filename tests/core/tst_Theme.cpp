@@ -1,7 +1,7 @@
-#include "core/ui/DialogCard.h"
-#include "core/ui/LookProperty.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Theme.h"
+#include "core/ui/dialogs/DialogCard.h"
+#include "core/ui/theme/LookProperty.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/theme/Theme.h"
 #include "support/Contrast.h"
 
 #include <algorithm>
@@ -33,8 +33,7 @@ class CountingStyle : public QProxyStyle
 public:
     CountingStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    {
-    }
+    {}
     void polish(QWidget *w) override
     {
         ++polishes[w];
@@ -88,7 +87,8 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
         }
         const int dressed = m_style->polishes.value(label);
-        QCOMPARE(core::ui::setLookProperty(label, "textKind", QStringLiteral("error")), before != QStringLiteral("error"));
+        QCOMPARE(core::ui::setLookProperty(label, "textKind", QStringLiteral("error")),
+                 before != QStringLiteral("error"));
         QCOMPARE(m_style->polishes.value(label) - dressed, dressedBySetting);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,6 +1,6 @@
 #include "core/nav/Navigator.h"
-#include "core/ui/DateRangeDialog.h"
-#include "core/ui/TimeWheelDialog.h"
+#include "core/ui/dialogs/DateRangeDialog.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
 #include "support/TestEnv.h"
 
 #include <QCalendarWidget>
@@ -12,7 +12,8 @@
 using namespace core;
 
 namespace {
-struct Window {
+struct Window
+{
     testsupport::TestEnv env;
     QWidget window;
     Navigator *nav = new Navigator(&window);
@@ -69,8 +70,8 @@ private Q_SLOTS:
         QList<QTime> turns;
         TimeWheelDialog::Options options;
         options.onChanged = [&](const QTime &t) { turns << t; };
-        QPointer<TimeWheelDialog> d = TimeWheelDialog::open(w.page, QTime(9, 5, 0),
-                                                            [&](const QTime &t) { done << t; }, options);
+        QPointer<TimeWheelDialog> d = TimeWheelDialog::open(
+            w.page, QTime(9, 5, 0), [&](const QTime &t) { done << t; }, options);
         QCOMPARE(d->value(), QTime(9, 5, 0));
         QVERIFY(turns.isEmpty()); // the start is no turn
         QCOMPARE(w.nav->depth(), 2);
@@ -102,8 +103,8 @@ private Q_SLOTS:
         options.seconds = false;
         options.enterAccepts = false;
         QList<QTime> done;
-        TimeWheelDialog *d = TimeWheelDialog::open(w.page, QTime(8, 15, 42), [&](const QTime &t) { done << t; },
-                                                   options);
+        TimeWheelDialog *d = TimeWheelDialog::open(
+            w.page, QTime(8, 15, 42), [&](const QTime &t) { done << t; }, options);
         QVERIFY(!d->seconds());
         QVERIFY(!d->findChild<TimeWheel *>("secondWheel"));
         d->minutes()->setValue(20);
@@ -137,11 +138,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("alert");
         // The range starts as 1 to 10 March 2024.
         QTest::newRow("start inside") << false << QDate(2024, 3, 5) << QDate(2024, 3, 5) << QDate(2024, 3, 10) << false;
-        QTest::newRow("start after end") << false << QDate(2024, 3, 20) << QDate(2024, 3, 20) << QDate(2024, 3, 21) << false;
-        QTest::newRow("start on end") << false << QDate(2024, 3, 10) << QDate(2024, 3, 10) << QDate(2024, 3, 10) << false;
+        QTest::newRow("start after end") << false << QDate(2024, 3, 20) << QDate(2024, 3, 20) << QDate(2024, 3, 21)
+                                         << false;
+        QTest::newRow("start on end") << false << QDate(2024, 3, 10) << QDate(2024, 3, 10) << QDate(2024, 3, 10)
+                                      << false;
         QTest::newRow("end later") << true << QDate(2024, 4, 2) << QDate(2024, 3, 1) << QDate(2024, 4, 2) << false;
         QTest::newRow("end on start") << true << QDate(2024, 3, 1) << QDate(2024, 3, 1) << QDate(2024, 3, 1) << false;
-        QTest::newRow("end before start") << true << QDate(2024, 2, 27) << QDate(2024, 3, 1) << QDate(2024, 3, 10) << true;
+        QTest::newRow("end before start")
+            << true << QDate(2024, 2, 27) << QDate(2024, 3, 1) << QDate(2024, 3, 10) << true;
     }
     void rangePicks()
     {
@@ -152,8 +156,10 @@ private Q_SLOTS:
         QFETCH(bool, alert);
         Window w;
         QList<QPair<QDate, QDate>> applied;
-        DateRangeDialog *d = DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 10),
-                                                   [&](const QDate &a, const QDate &b) { applied.append({a, b}); });
+        DateRangeDialog *d =
+            DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 10), [&](const QDate &a, const QDate &b) {
+                applied.append({a, b});
+            });
         if (end)
             QTest::mouseClick(d->findChild<QPushButton *>("rangeEnd"), Qt::LeftButton);
         QCOMPARE(d->editingEnd(), end);
@@ -194,8 +200,10 @@ private Q_SLOTS:
         QFETCH(bool, applied);
         Window w;
         QList<QPair<QDate, QDate>> got;
-        DateRangeDialog *d = DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 4),
-                                                   [&](const QDate &a, const QDate &b) { got.append({a, b}); });
+        DateRangeDialog *d =
+            DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 4), [&](const QDate &a, const QDate &b) {
+                got.append({a, b});
+            });
         d->setEditingEnd(true);
         d->pick(QDate(2024, 3, 10));
         QVERIFY(d->findChild<QToolButton *>("rangeClose")->toolTip().size() > 0);

@@ -1,4 +1,4 @@
-#include "core/ui/TopBar.h"
+#include "core/ui/pages/TopBar.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

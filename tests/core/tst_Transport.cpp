@@ -4,9 +4,9 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/nav/Navigator.h"
 #include "core/net/NoInternetConformationDialog.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/ShowInformation.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "support/FakeService.h"
 #include "support/TestEnv.h"
 
@@ -21,7 +21,8 @@ using testsupport::FakeReply;
 
 namespace {
 
-struct ProbeResponseModel : ResponseEnvelope {
+struct ProbeResponseModel : ResponseEnvelope
+{
     static constexpr const char *modelName = "ProbeResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
@@ -77,7 +78,7 @@ public:
         // Counted on a long-lived object: the screen is gone when it runs.
         if (hearsLate)
             road.onLateSuccess = [counter = &lateSuccessCount()](const ProbeResponseModel &) { ++*counter; };
-        send(this, Constant::getUser(), form, road);
+        send(this, Constant::usersEndpoint(), form, road);
     }
 };
 
@@ -126,7 +127,8 @@ private Q_SLOTS:
                                   << "Exception: An error occurred : [Status Code : 404]";
         QTest::newRow("http 502 page") << FakeReply::raw("<html>Bad gateway</html>", 502) << 0
                                        << "Exception: An error occurred : [Status Code : 502]";
-        QTest::newRow("not json") << FakeReply::raw("<html>ok</html>", 200) << 0 << "Exception: An error ocurred : [Status Code : ";
+        QTest::newRow("not json") << FakeReply::raw("<html>ok</html>", 200) << 0
+                                  << "Exception: An error ocurred : [Status Code : ";
         QTest::newRow("time-out") << FakeReply::held() << 0 << "Exception: The service did not answer in time.";
     }
     void everyExitClearsTheLoaderAndTheGate()
@@ -154,12 +156,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("print_r page") << FakeReply::raw("<pre>Array\n(\n    [sessionToken] => tok-9f\n    [otp] => 5501\n)</pre>", 500)
+        QTest::newRow("print_r page") << FakeReply::raw(
+                                             "<pre>Array\n(\n    [sessionToken] => tok-9f\n    [otp] => 5501\n)</pre>",
+                                             500)
                                       << "[otp] => ***";
-        QTest::newRow("XML reply") << FakeReply::raw("<reply><status>1</status><sessionToken>tok-9f</sessionToken><otp>5501</otp></reply>", 200, "text/xml")
-                                   << "<status>1</status>";
-        QTest::newRow("form in a JSON text") << FakeReply::json({{"status", 0}, {"message", "bad: sessionToken=tok-9f&otp=5501&x=1"}})
-                                             << "x=1";
+        QTest::newRow("XML reply")
+            << FakeReply::raw("<reply><status>1</status><sessionToken>tok-9f</sessionToken><otp>5501</otp></reply>",
+                              200, "text/xml")
+            << "<status>1</status>";
+        QTest::newRow("form in a JSON text")
+            << FakeReply::json({{"status", 0}, {"message", "bad: sessionToken=tok-9f&otp=5501&x=1"}}) << "x=1";
     }
     void debugPrintMasksSecrets()
     {
@@ -169,7 +175,8 @@ private Q_SLOTS:
         QStringList lines;
         sink = &lines;
         QLoggingCategory::setFilterRules(QStringLiteral("vorna.api.debug=true"));
-        const auto old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
+        const auto old =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
         fake->script("users", "probe", reply);
         screen->sendProbe();
         const bool ended = QTest::qWaitFor([&] { return !screen->gate.busy(); }, 5000);
@@ -295,8 +302,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("lateSuccesses");
         const FakeReply ok = FakeReply::held(QJsonObject{{"status", 1}});
         QTest::newRow("save, status 1") << "addShortage" << false << true << ok << 1 << 1;
-        QTest::newRow("save, status 0") << "addShortage" << false << true << FakeReply::held(QJsonObject{{"status", 0}}) << 0 << 0;
-        QTest::newRow("save, status 2") << "addShortage" << false << true << FakeReply::held(QJsonObject{{"status", 2}}) << 0 << 0;
+        QTest::newRow("save, status 0") << "addShortage" << false << true << FakeReply::held(QJsonObject{{"status", 0}})
+                                        << 0 << 0;
+        QTest::newRow("save, status 2") << "addShortage" << false << true << FakeReply::held(QJsonObject{{"status", 2}})
+                                        << 0 << 0;
         QTest::newRow("read, status 1, heard late") << "logout" << true << true << ok << 0 << 1;
         QTest::newRow("read, status 1") << "getShortage" << true << false << ok << 0 << 0;
     }
@@ -347,8 +356,8 @@ private Q_SLOTS:
         auto *other = new ProbeScreen;
         nav->push(other);
         fake->script("users", "held", FakeReply::held(QJsonObject{{"status", 1}}));
-        fake->script("users", "quick", firstEndsFirst ? FakeReply::json({{"status", 1}})
-                                                      : FakeReply::held(QJsonObject{{"status", 1}}));
+        fake->script("users", "quick",
+                     firstEndsFirst ? FakeReply::json({{"status", 1}}) : FakeReply::held(QJsonObject{{"status", 1}}));
         screen->sendProbe(true, QStringLiteral("held"));
         QVERIFY(fake->waitForRequest("held"));
         auto &loader = LoaderController::instance();

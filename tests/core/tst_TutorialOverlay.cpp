@@ -1,4 +1,4 @@
-#include "core/ui/TutorialOverlay.h"
+#include "core/ui/pages/TutorialOverlay.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +13,8 @@ class tst_TutorialOverlay : public QObject
 {
     Q_OBJECT
 
-    struct Screen {
+    struct Screen
+    {
         QWidget window;
         QPushButton *a;
         QPushButton *b;
@@ -74,7 +75,8 @@ private Q_SLOTS:
         s.b->hide();
         QPointer<QWidget> gone = new QPushButton("gone", &s.window);
         delete gone.data();
-        TutorialOverlay *o = TutorialOverlay::start(s.a, {{gone, "gone"}, {s.a, "first"}, {s.b, "hidden"}, {s.c, "last"}});
+        TutorialOverlay *o =
+            TutorialOverlay::start(s.a, {{gone, "gone"}, {s.a, "first"}, {s.b, "hidden"}, {s.c, "last"}});
         QVERIFY(o);
         QCOMPARE(message(o), QStringLiteral("first"));
         o->next();

@@ -32,9 +32,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("matches");
 
         // \s is the ECMAScript white-space set (PCRE2: ASCII white space only).
-        const char16_t spaces[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020, 0x00A0, 0x1680,
-                                   0x2000, 0x2005, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
-                                   0xFEFF};
+        const char16_t spaces[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020, 0x00A0, 0x1680, 0x2000,
+                                   0x2005, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000, 0xFEFF};
         for (char16_t u : spaces) {
             QTest::addRow("\\s U+%04X", unsigned(u)) << "^\\s$" << units({u}) << true;
             QTest::addRow("[\\s] U+%04X", unsigned(u)) << "^[a\\s]$" << units({u}) << true;
@@ -48,30 +47,43 @@ private Q_SLOTS:
         }
 
         // \d and \w are ASCII only.
-        QTest::newRow("\\d ascii") << "^\\d$" << "7" << true;
+        QTest::newRow("\\d ascii") << "^\\d$"
+                                   << "7" << true;
         QTest::newRow("\\d arabic-indic") << "^\\d$" << units({0x0663}) << false;
         QTest::newRow("\\d fullwidth") << "^\\d$" << units({0xFF13}) << false;
         QTest::newRow("\\D arabic-indic") << "^\\D$" << units({0x0663}) << true;
-        QTest::newRow("\\w underscore") << "^\\w$" << "_" << true;
+        QTest::newRow("\\w underscore") << "^\\w$"
+                                        << "_" << true;
         QTest::newRow("\\w accented") << "^\\w$" << QString::fromUtf8("é") << false;
         QTest::newRow("[\\w] accented") << "^[\\w]$" << QString::fromUtf8("é") << false;
         QTest::newRow("\\W accented") << "^\\W$" << QString::fromUtf8("é") << true;
-        QTest::newRow("\\b ascii word") << "a\\b" << "a b" << true;
+        QTest::newRow("\\b ascii word") << "a\\b"
+                                        << "a b" << true;
         QTest::newRow("\\b before accented") << "a\\b" << QString::fromUtf8("aé") << true;
 
         // . excludes the four line terminators and nothing else (PCRE2: only \n).
-        QTest::newRow(". newline") << "^.$" << "\n" << false;
-        QTest::newRow(". return") << "^.$" << "\r" << false;
+        QTest::newRow(". newline") << "^.$"
+                                   << "\n"
+                                   << false;
+        QTest::newRow(". return") << "^.$"
+                                  << "\r" << false;
         QTest::newRow(". U+2028") << "^.$" << units({0x2028}) << false;
         QTest::newRow(". U+2029") << "^.$" << units({0x2029}) << false;
         QTest::newRow(". U+0085") << "^.$" << units({0x0085}) << true;
-        QTest::newRow(". tab") << "^.$" << "\t" << true;
-        QTest::newRow("[.] is a dot") << "^[.]$" << "x" << false;
+        QTest::newRow(". tab") << "^.$"
+                               << "\t" << true;
+        QTest::newRow("[.] is a dot") << "^[.]$"
+                                      << "x" << false;
 
         // $ is the very end (PCRE2: also before a final line break).
-        QTest::newRow("$ before final newline") << "^a$" << "a\n" << false;
-        QTest::newRow("$ in lookahead") << "^(?!0$)\\d$" << "0\n" << false;
-        QTest::newRow("^ not after newline") << "^b" << "a\nb" << false;
+        QTest::newRow("$ before final newline") << "^a$"
+                                                << "a\n"
+                                                << false;
+        QTest::newRow("$ in lookahead") << "^(?!0$)\\d$"
+                                        << "0\n"
+                                        << false;
+        QTest::newRow("^ not after newline") << "^b"
+                                             << "a\nb" << false;
 
         // UTF-16 code units: a character outside the BMP is two (PCRE2 in UTF mode: one).
         QTest::newRow("emoji is two units") << "^.{2}$" << kEmoji << true;
@@ -83,33 +95,56 @@ private Q_SLOTS:
 
         // Escapes that mean something else, or nothing, in PCRE2.
         QTest::newRow("\\v is VT") << "^\\v$" << units({0x000B}) << true;
-        QTest::newRow("\\v not newline") << "^\\v$" << "\n" << false;
-        QTest::newRow("identity \\h") << "^\\h$" << "h" << true;
-        QTest::newRow("identity \\h not tab") << "^\\h$" << "\t" << false;
-        QTest::newRow("identity \\e") << "^\\e$" << "e" << true;
+        QTest::newRow("\\v not newline") << "^\\v$"
+                                         << "\n"
+                                         << false;
+        QTest::newRow("identity \\h") << "^\\h$"
+                                      << "h" << true;
+        QTest::newRow("identity \\h not tab") << "^\\h$"
+                                              << "\t" << false;
+        QTest::newRow("identity \\e") << "^\\e$"
+                                      << "e" << true;
         QTest::newRow("\\u escape") << "^\\u00e9$" << QString::fromUtf8("é") << true;
-        QTest::newRow("\\u without hex") << "^\\u$" << "u" << true;
-        QTest::newRow("\\x escape") << "^\\x41$" << "A" << true;
+        QTest::newRow("\\u without hex") << "^\\u$"
+                                         << "u" << true;
+        QTest::newRow("\\x escape") << "^\\x41$"
+                                    << "A" << true;
         QTest::newRow("[\\b] backspace") << "^[\\b]$" << units({0x0008}) << true;
         QTest::newRow("\\0") << "^\\0$" << units({0x0000}) << true;
-        QTest::newRow("\\cJ") << "^\\cJ$" << "\n" << true;
-        QTest::newRow("escaped quote") << "^\\\"$" << "\"" << true;
-        QTest::newRow("backreference") << "^(a|b)\\1$" << "bb" << true;
-        QTest::newRow("backreference differs") << "^(a|b)\\1$" << "ab" << false;
+        QTest::newRow("\\cJ") << "^\\cJ$"
+                              << "\n"
+                              << true;
+        QTest::newRow("escaped quote") << "^\\\"$"
+                                       << "\"" << true;
+        QTest::newRow("backreference") << "^(a|b)\\1$"
+                                       << "bb" << true;
+        QTest::newRow("backreference differs") << "^(a|b)\\1$"
+                                               << "ab" << false;
 
         // Classes.
-        QTest::newRow("empty class") << "^[]$" << "" << false;
-        QTest::newRow("empty class in alternation") << "^(?:[]|a)$" << "a" << true;
-        QTest::newRow("any unit class") << "^[^]$" << "\n" << true;
-        QTest::newRow("bracket inside class") << "^[[\\]]+$" << "[]" << true;
-        QTest::newRow("posix-looking class") << "^[[:a]+$" << ":a[" << true;
-        QTest::newRow("escaped dash") << "^[a\\-z]+$" << "-az" << true;
-        QTest::newRow("escaped dash not range") << "^[a\\-z]$" << "b" << false;
+        QTest::newRow("empty class") << "^[]$"
+                                     << "" << false;
+        QTest::newRow("empty class in alternation") << "^(?:[]|a)$"
+                                                    << "a" << true;
+        QTest::newRow("any unit class") << "^[^]$"
+                                        << "\n"
+                                        << true;
+        QTest::newRow("bracket inside class") << "^[[\\]]+$"
+                                              << "[]" << true;
+        QTest::newRow("posix-looking class") << "^[[:a]+$"
+                                             << ":a[" << true;
+        QTest::newRow("escaped dash") << "^[a\\-z]+$"
+                                      << "-az" << true;
+        QTest::newRow("escaped dash not range") << "^[a\\-z]$"
+                                                << "b" << false;
 
         // Matching is case-sensitive and test() searches anywhere.
-        QTest::newRow("case sensitive") << "^abc$" << "ABC" << false;
-        QTest::newRow("unanchored search") << "b" << "abc" << true;
-        QTest::newRow("alternation with anchors") << "^$|^[1-9]\\d{0,9}$" << "" << true;
+        QTest::newRow("case sensitive") << "^abc$"
+                                        << "ABC" << false;
+        QTest::newRow("unanchored search") << "b"
+                                           << "abc" << true;
+        QTest::newRow("alternation with anchors") << "^$|^[1-9]\\d{0,9}$"
+                                                  << "" << true;
     }
     void ecmaSemantics()
     {
@@ -250,12 +285,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         static const QHash<QString, bool (*)(const QString &)> checks{
-            {"isMobileValid", &Util::isMobileValid},
-            {"isFullNameValid", &Util::isFullNameValid},
-            {"isLastNameValid", &Util::isLastNameValid},
-            {"isOTPValid", &Util::isOTPValid},
-            {"isPinCodeValid", &Util::isPinCodeValid},
-            {"validateCustomEmail", &Util::validateCustomEmail},
+            {"isMobileValid", &Util::isMobileValid},     {"isFullNameValid", &Util::isFullNameValid},
+            {"isLastNameValid", &Util::isLastNameValid}, {"isOTPValid", &Util::isOTPValid},
+            {"isPinCodeValid", &Util::isPinCodeValid},   {"validateCustomEmail", &Util::validateCustomEmail},
             {"isEmailValid", &Util::isEmailValid},
         };
         QVERIFY(checks.contains(check));

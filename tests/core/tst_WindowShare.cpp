@@ -1,4 +1,4 @@
-#include "core/ui/WindowShare.h"
+#include "core/ui/theme/WindowShare.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,16 +25,16 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("first");
         QTest::addColumn<QSize>("second");
         const QString wraps = QStringLiteral("word ").repeated(400);
-        QTest::newRow("both sides exactly") << 0.85 << 0.065 << ShareFit::Exactly << QStringLiteral("All Entries")
-                                            << QSize(850, 39) << QSize(1020, 52);
-        QTest::newRow("height only, the width the layout's") << 0.0 << 0.05 << ShareFit::Exactly << QStringLiteral("1")
-                                                             << QSize(-1, 30) << QSize(-1, 40);
-        QTest::newRow("exactly, a text that wraps") << 0.0 << 0.05 << ShareFit::Exactly << wraps << QSize(-1, 30)
-                                                    << QSize(-1, 40);
-        QTest::newRow("at least, a short text") << 0.0 << 0.05 << ShareFit::AtLeast << QStringLiteral("1")
-                                                << QSize(-1, 30) << QSize(-1, 40);
-        QTest::newRow("at least, a text that wraps") << 0.0 << 0.05 << ShareFit::AtLeast << wraps << QSize(-1, -1)
-                                                     << QSize(-1, -1);
+        QTest::newRow("both sides exactly")
+            << 0.85 << 0.065 << ShareFit::Exactly << QStringLiteral("All Entries") << QSize(850, 39) << QSize(1020, 52);
+        QTest::newRow("height only, the width the layout's")
+            << 0.0 << 0.05 << ShareFit::Exactly << QStringLiteral("1") << QSize(-1, 30) << QSize(-1, 40);
+        QTest::newRow("exactly, a text that wraps")
+            << 0.0 << 0.05 << ShareFit::Exactly << wraps << QSize(-1, 30) << QSize(-1, 40);
+        QTest::newRow("at least, a short text")
+            << 0.0 << 0.05 << ShareFit::AtLeast << QStringLiteral("1") << QSize(-1, 30) << QSize(-1, 40);
+        QTest::newRow("at least, a text that wraps")
+            << 0.0 << 0.05 << ShareFit::AtLeast << wraps << QSize(-1, -1) << QSize(-1, -1);
     }
     void followsTheWindow()
     {

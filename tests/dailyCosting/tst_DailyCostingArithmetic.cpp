@@ -71,14 +71,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("wastage");
         QTest::addColumn<bool>("rapier");
         QTest::addColumn<QString>("text");
-        QTest::newRow("rapier, net rounded") << "10" << "5.5" << "20" << "" << "2.5" << true << "880.0";
+        QTest::newRow("rapier, net rounded") << "10"
+                                             << "5.5"
+                                             << "20"
+                                             << ""
+                                             << "2.5" << true << "880.0";
         // (3 × 11) × 6.3 is 207.9; (3 × 6.3) × 11 would be 207.89999999999998.
-        QTest::newRow("rapier, fractional cut") << "3" << "6.3" << "11" << "" << "0" << true << "207.9";
-        QTest::newRow("rapier, unreadable cut") << "3" << "x" << "11" << "" << "0" << true << "0.0";
-        QTest::newRow("rapier, unreadable saree") << "" << "6.3" << "11" << "" << "0" << true << "0.0";
-        QTest::newRow("general") << "" << "" << "30" << "50" << "" << false << "1500.0";
-        QTest::newRow("general, unreadable pick") << "" << "" << "x" << "50" << "" << false << "0.0";
-        QTest::newRow("general, unreadable meter") << "" << "" << "30" << "" << "" << false << "0.0";
+        QTest::newRow("rapier, fractional cut") << "3"
+                                                << "6.3"
+                                                << "11"
+                                                << ""
+                                                << "0" << true << "207.9";
+        QTest::newRow("rapier, unreadable cut") << "3"
+                                                << "x"
+                                                << "11"
+                                                << ""
+                                                << "0" << true << "0.0";
+        QTest::newRow("rapier, unreadable saree") << ""
+                                                  << "6.3"
+                                                  << "11"
+                                                  << ""
+                                                  << "0" << true << "0.0";
+        QTest::newRow("general") << ""
+                                 << ""
+                                 << "30"
+                                 << "50"
+                                 << "" << false << "1500.0";
+        QTest::newRow("general, unreadable pick") << ""
+                                                  << ""
+                                                  << "x"
+                                                  << "50"
+                                                  << "" << false << "0.0";
+        QTest::newRow("general, unreadable meter") << ""
+                                                   << ""
+                                                   << "30"
+                                                   << ""
+                                                   << "" << false << "0.0";
     }
     void listingTotalPick()
     {
@@ -158,11 +186,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("next");
-        QTest::newRow("SN-0099") << "SN-0099" << "SN-100";
-        QTest::newRow("A7") << "A7" << "A8";
-        QTest::newRow("12B") << "12B" << "12B";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("no digit") << "ABC" << "ABC";
+        QTest::newRow("SN-0099") << "SN-0099"
+                                 << "SN-100";
+        QTest::newRow("A7") << "A7"
+                            << "A8";
+        QTest::newRow("12B") << "12B"
+                             << "12B";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("no digit") << "ABC"
+                                  << "ABC";
     }
     void nextSerialNumber()
     {
@@ -188,15 +221,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isRapier");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("general: 12 keys")
-            << false
-            << QStringList{"serial_number", "machine_name", "item_name", "itemId", "pick", "meterProduction",
-                           "totalPick", "perDayPickTotal", "perPickExpense", "totalExpense", "totalPicks",
-                           "perPickExpenseAvg"};
-        QTest::newRow("rapier: 15 keys")
-            << true
-            << QStringList{"serial_number", "machine_name", "item_name", "itemId", "saree", "wastage", "cut", "pick",
-                           "meterProduction", "totalPick", "perDayPickTotal", "perPickExpense", "totalExpense",
-                           "totalPicks", "perPickExpenseAvg"};
+            << false << QStringList{"serial_number",  "machine_name",    "item_name",  "itemId",
+                                    "pick",           "meterProduction", "totalPick",  "perDayPickTotal",
+                                    "perPickExpense", "totalExpense",    "totalPicks", "perPickExpenseAvg"};
+        QTest::newRow("rapier: 15 keys") << true << QStringList{"serial_number",
+                                                                "machine_name",
+                                                                "item_name",
+                                                                "itemId",
+                                                                "saree",
+                                                                "wastage",
+                                                                "cut",
+                                                                "pick",
+                                                                "meterProduction",
+                                                                "totalPick",
+                                                                "perDayPickTotal",
+                                                                "perPickExpense",
+                                                                "totalExpense",
+                                                                "totalPicks",
+                                                                "perPickExpenseAvg"};
     }
     void rowsJson()
     {
@@ -223,7 +265,8 @@ private Q_SLOTS:
             QVERIFY2(i > last, qPrintable(k));
             last = i;
         }
-        const QJsonObject item = QJsonDocument::fromJson(text.toUtf8()).object().value("items").toArray().at(0).toObject();
+        const QJsonObject item =
+            QJsonDocument::fromJson(text.toUtf8()).object().value("items").toArray().at(0).toObject();
         QCOMPARE(item.size(), keys.size());
         // The pick the row holds, not the item's.
         QCOMPARE(item.value("pick").toString(), row.pick);
@@ -233,7 +276,11 @@ private Q_SLOTS:
         empty.pick.clear();
         t.perDayExpense = 500;
         const QJsonObject none = QJsonDocument::fromJson(A::rowsJson({empty}, isRapier, t).toUtf8())
-                                     .object().value("items").toArray().at(0).toObject();
+                                     .object()
+                                     .value("items")
+                                     .toArray()
+                                     .at(0)
+                                     .toObject();
         QCOMPARE(none.value("perPickExpense").toString(), QString("0"));
         QCOMPARE(none.value("perPickExpenseAvg").toString(), QString("0"));
         if (isRapier)

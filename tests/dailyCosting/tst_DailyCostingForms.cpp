@@ -155,15 +155,16 @@ struct RefNameSearchRequestModel : NameSearchRequestModel
     FormMap getMapData() const
     {
         const core::Session &s = session;
-        return buildForm(modelName, {{kOption, option, false},
-                                     {kUserId, s.userId},
-                                     {kDeviceType, s.deviceType},
-                                     {kDeviceId, s.deviceId},
-                                     {kSessionToken, s.sessionToken},
-                                     {kAppVersion, s.appVersion, true, kLegacyAppVersion},
-                                     {kCompanyId, s.companyId},
-                                     {QStringLiteral("searchText"), searchText, false},
-                                     {kUnitId, s.unitId}});
+        return buildForm(modelName,
+                         {{kOption, option, false},
+                          {kUserId, s.userId},
+                          {kDeviceType, s.deviceType},
+                          {kDeviceId, s.deviceId},
+                          {kSessionToken, s.sessionToken},
+                          {kAppVersion, s.appVersion, true, kLegacyAppVersion},
+                          {kCompanyId, s.companyId},
+                          {QStringLiteral("searchText"), searchText, false},
+                          {kUnitId, s.unitId}});
     }
 };
 
@@ -181,7 +182,8 @@ private Q_SLOTS:
         const core::Session s = testsupport::distinctSession();
         using GA = GetAllDailyCostingRequestModel;
         QTest::newRow("getAllDailyCosting") << sameForms<RefGetAllDailyCostingRequestModel>(
-            GA{s, "2", "from", "to", "item", "mc"}, {&GA::page, &GA::fromDate, &GA::toDate, &GA::itemName, &GA::machineNo});
+            GA{s, "2", "from", "to", "item", "mc"},
+            {&GA::page, &GA::fromDate, &GA::toDate, &GA::itemName, &GA::machineNo});
         using GT = GetCostingTotalsRequestModel;
         QTest::newRow("getCostingTotals")
             << sameForms<RefGetCostingTotalsRequestModel>(GT{s, "pk", "date"}, {&GT::pushKey, &GT::strDate});
@@ -189,10 +191,11 @@ private Q_SLOTS:
         QTest::newRow("addDailyCostingMultiple") << sameForms<RefAddDailyCostingMultipleRequestModel>(
             AD{s, "date", "mp", "tp", "pdt", "ppe", "te", "tpa", "ppea", "json", "lab", "lr"},
             {&AD::dailyCostingDate, &AD::meterProduction, &AD::totalPick, &AD::perDayPickTotal, &AD::perPickExpense,
-             &AD::totalExpenses, &AD::totalPickAvg, &AD::perPickExpenseAvg, &AD::jsonData, &AD::labourId, &AD::labourRates});
+             &AD::totalExpenses, &AD::totalPickAvg, &AD::perPickExpenseAvg, &AD::jsonData, &AD::labourId,
+             &AD::labourRates});
         using GD = GetDailyCostingDetailsRequestModel;
-        QTest::newRow("getDailyCostingDetails")
-            << sameForms<RefGetDailyCostingDetailsRequestModel>(GD{s, "date", "it"}, {&GD::dailyCostingDate, &GD::itemId});
+        QTest::newRow("getDailyCostingDetails") << sameForms<RefGetDailyCostingDetailsRequestModel>(
+            GD{s, "date", "it"}, {&GD::dailyCostingDate, &GD::itemId});
         DeleteDailyCosting del;
         del.session = s;
         del.dailyCostingId = QStringLiteral("dc");

@@ -23,44 +23,62 @@ private Q_SLOTS:
         const core::Session s = session();
         QTest::newRow("getAllDailyCosting")
             << GetAllDailyCostingRequestModel{s, "3"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "page",
-                           "fromDate", "toDate", "company_id", "searchText", "item_name", "machine_no", "unit_id"};
+            << QStringList{"option",   "userId", "deviceType", "deviceId",   "sessionToken", "appVersion", "page",
+                           "fromDate", "toDate", "company_id", "searchText", "item_name",    "machine_no", "unit_id"};
         QTest::newRow("getCostingTotals: no appVersion")
             << GetCostingTotalsRequestModel{s, "0", "2026-03-05"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey", "strDate",
-                           "company_id", "unit_id"};
-        AddDailyCostingMultipleRequestModel add{s, "2026-03-05", "0.0", "0.0", "220.0", "4.5", "1,000", "220.0",
-                                                "0.5", "{}", "", ""};
-        QTest::newRow("addDailyCostingMultiple")
-            << add.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                           "daily_costing_date", "machine_no", "item_name", "pick", "meter_production", "total_pick",
-                           "per_day_pick_total", "per_pick_expense", "total_expenses", "total_pick_avg",
-                           "per_pick_expense_avg", "jsonData", "company_id", "labour_id", "labour_rates", "unit_id"};
+            << QStringList{"option",  "userId",  "deviceType", "deviceId", "sessionToken",
+                           "pushKey", "strDate", "company_id", "unit_id"};
+        AddDailyCostingMultipleRequestModel add{s,       "2026-03-05", "0.0", "0.0", "220.0", "4.5",
+                                                "1,000", "220.0",      "0.5", "{}",  "",      ""};
+        QTest::newRow("addDailyCostingMultiple") << add.getMapData()
+                                                 << QStringList{"option",
+                                                                "userId",
+                                                                "deviceType",
+                                                                "deviceId",
+                                                                "sessionToken",
+                                                                "appVersion",
+                                                                "daily_costing_date",
+                                                                "machine_no",
+                                                                "item_name",
+                                                                "pick",
+                                                                "meter_production",
+                                                                "total_pick",
+                                                                "per_day_pick_total",
+                                                                "per_pick_expense",
+                                                                "total_expenses",
+                                                                "total_pick_avg",
+                                                                "per_pick_expense_avg",
+                                                                "jsonData",
+                                                                "company_id",
+                                                                "labour_id",
+                                                                "labour_rates",
+                                                                "unit_id"};
         QTest::newRow("getDailyCostingDetails")
             << GetDailyCostingDetailsRequestModel{s, "2026-03-05", "7"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                           "daily_costing_date", "company_id", "item_id", "unit_id"};
+            << QStringList{"option",       "userId",     "deviceType",         "deviceId",
+                           "sessionToken", "appVersion", "daily_costing_date", "company_id",
+                           "item_id",      "unit_id"};
         QTest::newRow("deleteDailyCosting")
             << DeleteDailyCostingRequestModel{s, "11"}.getMap()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                           "dailyCostingId", "company_id", "unit_id"};
+            << QStringList{"option",     "userId",         "deviceType", "deviceId", "sessionToken",
+                           "appVersion", "dailyCostingId", "company_id", "unit_id"};
         QTest::newRow("checkItemSerialNoAlreadyInUsed")
             << CheckSerialNumberRequestModel{s, "7", "20"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "appVersion",
-                           "item_id", "serial_number", "unit_id"};
+            << QStringList{"option",     "userId",     "deviceType", "deviceId",      "sessionToken",
+                           "company_id", "appVersion", "item_id",    "serial_number", "unit_id"};
         QTest::newRow("getMachineMeterProductionData")
             << GetMachineMeterProdDataRequestModel{s, "4"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "appVersion",
-                           "machine_id", "unit_id"};
-        QTest::newRow("getItemNames")
-            << NameSearchRequestModel::itemNames(s, "").getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
-                           "searchText", "unit_id"};
-        QTest::newRow("getMachinNos")
-            << NameSearchRequestModel::machineNumbers(s, "A1").getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
-                           "searchText", "unit_id"};
+            << QStringList{"option",     "userId",     "deviceType", "deviceId", "sessionToken",
+                           "company_id", "appVersion", "machine_id", "unit_id"};
+        QTest::newRow("getItemNames") << NameSearchRequestModel::itemNames(s, "").getMapData()
+                                      << QStringList{"option",     "userId",       "deviceType",
+                                                     "deviceId",   "sessionToken", "appVersion",
+                                                     "company_id", "searchText",   "unit_id"};
+        QTest::newRow("getMachinNos") << NameSearchRequestModel::machineNumbers(s, "A1").getMapData()
+                                      << QStringList{"option",     "userId",       "deviceType",
+                                                     "deviceId",   "sessionToken", "appVersion",
+                                                     "company_id", "searchText",   "unit_id"};
     }
     void keyOrder()
     {
@@ -77,8 +95,8 @@ private Q_SLOTS:
         QCOMPARE(list.value("option"), QString("getAllDailyCosting"));
         QCOMPARE(list.value("page"), QString("3"));
         QCOMPARE(list.value("searchText"), QString());
-        AddDailyCostingMultipleRequestModel add{s, "2026-03-05", "0.0", "0.0", "220.0", "4.5", "0", "220.0", "0.5",
-                                                "{}", "", ""};
+        AddDailyCostingMultipleRequestModel add{s,   "2026-03-05", "0.0", "0.0", "220.0", "4.5",
+                                                "0", "220.0",      "0.5", "{}",  "",      ""};
         const auto form = add.getMapData();
         QCOMPARE(form.value("machine_no"), QString());
         QCOMPARE(form.value("item_name"), QString());
@@ -95,12 +113,12 @@ private Q_SLOTS:
         noVersion.appVersion.clear();
         core::Session noCompany = s;
         noCompany.companyId.clear();
-        QTest::newRow("listing: _appVersion") << GetAllDailyCostingRequestModel{noVersion, "0"}.getMapData()
-                                              << "_appVersion can't be null";
-        QTest::newRow("listing without company is sent") << GetAllDailyCostingRequestModel{noCompany, "0"}.getMapData()
-                                                         << QString();
-        QTest::newRow("details: appVersion") << GetDailyCostingDetailsRequestModel{noVersion, "d", "7"}.getMapData()
-                                             << "appVersion can't be null";
+        QTest::newRow("listing: _appVersion")
+            << GetAllDailyCostingRequestModel{noVersion, "0"}.getMapData() << "_appVersion can't be null";
+        QTest::newRow("listing without company is sent")
+            << GetAllDailyCostingRequestModel{noCompany, "0"}.getMapData() << QString();
+        QTest::newRow("details: appVersion")
+            << GetDailyCostingDetailsRequestModel{noVersion, "d", "7"}.getMapData() << "appVersion can't be null";
         QTest::newRow("totals: pushKey") << GetCostingTotalsRequestModel{s, "", "d"}.getMapData()
                                          << "pushKey can't be null";
         QTest::newRow("serial number") << CheckSerialNumberRequestModel{s, "7", ""}.getMapData()
@@ -146,8 +164,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("status as text") << QByteArray(R"({"status":"1"})");
-        QTest::newRow("expenseData an object")
-            << QByteArray(R"({"status":1,"arrData":[{"expenseData":{"a":1}}]})");
+        QTest::newRow("expenseData an object") << QByteArray(R"({"status":1,"arrData":[{"expenseData":{"a":1}}]})");
     }
     void malformedReplies()
     {

@@ -4,16 +4,16 @@
 #include "core/app/Durations.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SwipeActionRow.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TutorialOverlay.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/lists/SwipeActionRow.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TutorialOverlay.h"
 #include "dailyCosting/DailyCostingActivity.h"
 #include "dailyCosting/EditMultipleCostingActivity.h"
 #include "dailyCosting/FilterDialog.h"
 #include "dailyCosting/MultipleCostingActivity.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "support/PointerDrag.h"
@@ -44,13 +44,24 @@ class tst_DailyCostingScreens : public QObject
     static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
     static QJsonObject machineRow(const QString &date, const QString &pick, const QString &meter)
     {
-        return {{"daily_costing_date", date}, {"machine_no", "M1"}, {"item_name", "Silk"}, {"pick", pick},
-                {"meter_production", meter}, {"serial_number", "12"}, {"item_prefix", "AB"}, {"final_dcv", "1.5"},
-                {"saree", "10"}, {"cut", "5.5"}, {"wastage", "2.5"}};
+        return {{"daily_costing_date", date},
+                {"machine_no", "M1"},
+                {"item_name", "Silk"},
+                {"pick", pick},
+                {"meter_production", meter},
+                {"serial_number", "12"},
+                {"item_prefix", "AB"},
+                {"final_dcv", "1.5"},
+                {"saree", "10"},
+                {"cut", "5.5"},
+                {"wastage", "2.5"}};
     }
     static QJsonObject day(const QString &date, const QString &total, const QString &monthly = "100")
     {
-        return {{"daily_costing_date", date}, {"dailyTotal", total}, {"monthlyTotal", monthly}, {"item_id", "7"},
+        return {{"daily_costing_date", date},
+                {"dailyTotal", total},
+                {"monthlyTotal", monthly},
+                {"item_id", "7"},
                 {"expenseData", QJsonArray{machineRow(date, "30", "50")}}};
     }
     static QJsonArray days(int n, const QDate &from)
@@ -62,8 +73,14 @@ class tst_DailyCostingScreens : public QObject
     }
     static QJsonObject totals(const QString &perDay = "1000", const QString &till = "500")
     {
-        return {{"status", 1}, {"monthyExpenses", "12,500.00"}, {"perDayExpense", perDay}, {"perDayExpenseTillNow", till},
-                {"meterProduction", "10"}, {"totalPick", "20"}, {"todayTotalPick", "0"}, {"previousDatePick", "5"},
+        return {{"status", 1},
+                {"monthyExpenses", "12,500.00"},
+                {"perDayExpense", perDay},
+                {"perDayExpenseTillNow", till},
+                {"meterProduction", "10"},
+                {"totalPick", "20"},
+                {"todayTotalPick", "0"},
+                {"previousDatePick", "5"},
                 {"itemChangeMessage", "Change item?"}};
     }
     QString text(const QString &name) const
@@ -142,7 +159,8 @@ private Q_SLOTS:
         // The second long enough for the first page to be in: the filter shows once it is.
         core::Durations::setScale(core::Durations::scale() * 50);
         core::AppPreferences::setIsShowTutorialForForDailyCosting(true);
-        f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(days(2, QDate(2026, 12, 5)), allRights()));
+        f.fake->reply("users", "getAllDailyCosting",
+                      ScreenFixture::listReply(days(2, QDate(2026, 12, 5)), allRights()));
         QElapsedTimer clock;
         clock.start();
         auto *listing = new DailyCostingActivity;
@@ -188,7 +206,8 @@ private Q_SLOTS:
         };
         auto monthLineShown = [view](int position) {
             QWidget *group = view->rowWidget(position);
-            auto *line = group ? group->findChild<QWidget *>(QStringLiteral("monthTotal_%1Line").arg(position)) : nullptr;
+            auto *line =
+                group ? group->findChild<QWidget *>(QStringLiteral("monthTotal_%1Line").arg(position)) : nullptr;
             return line && !line->isHidden();
         };
         QCOMPARE(label(0, "date_%1"), QStringLiteral("25 December 2026"));
@@ -248,14 +267,19 @@ private Q_SLOTS:
             const QRect r(cell->mapToGlobal(QPoint(0, 0)), cell->size());
             QVERIFY2(h.left() == r.left() && h.right() == r.right(),
                      qPrintable(QStringLiteral("column %1: header %2..%3, row %4..%5")
-                                    .arg(c).arg(h.left()).arg(h.right()).arg(r.left()).arg(r.right())));
+                                    .arg(c)
+                                    .arg(h.left())
+                                    .arg(h.right())
+                                    .arg(r.left())
+                                    .arg(r.right())));
         }
     }
 
     void filterTravelsWithEveryPageAndRefresh()
     {
         const QDate today = QDate::currentDate();
-        f.fake->script("users", "getAllDailyCosting", FakeReply::json(ScreenFixture::listReply(days(10, today), allRights())));
+        f.fake->script("users", "getAllDailyCosting",
+                       FakeReply::json(ScreenFixture::listReply(days(10, today), allRights())));
         // The filtered pages start ten days back, so that their arrival shows.
         const QDate back = today.addDays(-10);
         f.fake->reply("users", "getAllDailyCosting", ScreenFixture::listReply(days(10, back), allRights()));
@@ -411,7 +435,8 @@ private Q_SLOTS:
         QCOMPARE(r.value("total_pick"), QString("20.0"));
         QCOMPARE(r.value("total_pick_avg"), QString("628.0"));
         QCOMPARE(r.value("total_expenses"), QString("12,500.00"));
-        const QJsonArray items = QJsonDocument::fromJson(r.value("jsonData").toUtf8()).object().value("items").toArray();
+        const QJsonArray items =
+            QJsonDocument::fromJson(r.value("jsonData").toUtf8()).object().value("items").toArray();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(1).toObject().value("pick").toString(), QString("408"));
         QCOMPARE(items.at(1).toObject().value("serial_number").toString(), QString("R-121"));
@@ -479,11 +504,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("keys"); // '<' is a backspace
         QTest::addColumn<bool>("removeLastFirst");
-        QTest::newRow("first row's pick") << "pick_0" << "5" << false;
-        QTest::newRow("middle row's meter") << "meter_3" << "27" << false;
-        QTest::newRow("last row's pick cleared") << "pick_5" << "<<" << false;
-        QTest::newRow("meter cleared, then given again") << "meter_2" << "<9" << false;
-        QTest::newRow("after the last row is removed") << "meter_4" << "1" << true;
+        QTest::newRow("first row's pick") << "pick_0"
+                                          << "5" << false;
+        QTest::newRow("middle row's meter") << "meter_3"
+                                            << "27" << false;
+        QTest::newRow("last row's pick cleared") << "pick_5"
+                                                 << "<<" << false;
+        QTest::newRow("meter cleared, then given again") << "meter_2"
+                                                         << "<9" << false;
+        QTest::newRow("after the last row is removed") << "meter_4"
+                                                       << "1" << true;
     }
     void editedRowAndDayFigures()
     {
@@ -586,7 +616,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.nav->findChild<QPushButton *>("serialUpdate"));
         QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("checkItemSerialNoAlreadyInUsed"), 0); // another row holds it
-        core::Navigator::of(form)->pop();                            // the message
+        core::Navigator::of(form)->pop();                             // the message
         field->setText("20");
         ScreenFixture::click(f.nav->findChild<QPushButton *>("serialUpdate"));
         QVERIFY(f.fake->waitForRequest("checkItemSerialNoAlreadyInUsed"));
@@ -610,8 +640,8 @@ private Q_SLOTS:
             auto *picker = new QPushButton(QStringLiteral("Ramesh"));
             picker->setObjectName(QStringLiteral("standInPicker"));
             QObject::connect(picker, &QPushButton::clicked, picker, [picker] {
-                core::Navigator::of(picker)->close(picker, QVariantMap{{"labourId", "31"}, {"fullName", "Ramesh"},
-                                                                       {"salary", "12000"}});
+                core::Navigator::of(picker)->close(
+                    picker, QVariantMap{{"labourId", "31"}, {"fullName", "Ramesh"}, {"salary", "12000"}});
             });
             return static_cast<QWidget *>(picker);
         });
@@ -655,8 +685,13 @@ private Q_SLOTS:
         QCOMPARE(text("totalPick_0"), QString("1540.0")); // (10 - 3) x 5.5 x 40
         ScreenFixture::click(f.find<QPushButton>("saveButton"));
         QVERIFY(f.fake->waitForRequest("addDailyCostingMultiple"));
-        const QJsonObject item = QJsonDocument::fromJson(f.fake->last("addDailyCostingMultiple").value("jsonData").toUtf8())
-                                     .object().value("items").toArray().at(0).toObject();
+        const QJsonObject item =
+            QJsonDocument::fromJson(f.fake->last("addDailyCostingMultiple").value("jsonData").toUtf8())
+                .object()
+                .value("items")
+                .toArray()
+                .at(0)
+                .toObject();
         QCOMPARE(item.size(), 15);
         QCOMPARE(item.value("meterProduction").toString(), QString("38.5"));
     }
@@ -712,7 +747,8 @@ private Q_SLOTS:
         QWidget *serial = f.find<QWidget>("serial_0");
         const QPoint at(serial->width() / 2, serial->height() / 2);
         const QPoint g = serial->mapToGlobal(at);
-        auto send = [serial, at](QEvent::Type type, const QPoint &global, Qt::MouseButton button, Qt::MouseButtons held) {
+        auto send = [serial, at](QEvent::Type type, const QPoint &global, Qt::MouseButton button,
+                                 Qt::MouseButtons held) {
             QMouseEvent e(type, at, global, button, held, Qt::NoModifier);
             QApplication::sendEvent(serial, &e);
         };
@@ -789,15 +825,22 @@ private Q_SLOTS:
                         cells << QRect(c->mapTo(f.nav, QPoint(0, 0)), c->size());
                 std::sort(cells.begin(), cells.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
                 if (cells.size() != titles.size()) {
-                    out << QStringLiteral("row %1 has %2 cells under %3 titles").arg(r).arg(cells.size()).arg(titles.size());
+                    out << QStringLiteral("row %1 has %2 cells under %3 titles")
+                               .arg(r)
+                               .arg(cells.size())
+                               .arg(titles.size());
                     continue;
                 }
                 for (int c = 0; c < cells.size(); ++c) {
-                    if (std::abs(cells.at(c).left() - titles.at(c).left()) > 2
-                        || std::abs(cells.at(c).right() - titles.at(c).right()) > 2)
+                    if (std::abs(cells.at(c).left() - titles.at(c).left()) > 2 ||
+                        std::abs(cells.at(c).right() - titles.at(c).right()) > 2)
                         out << QStringLiteral("row %1, cell %2 stands at %3..%4, its title at %5..%6")
-                                   .arg(r).arg(c).arg(cells.at(c).left()).arg(cells.at(c).right())
-                                   .arg(titles.at(c).left()).arg(titles.at(c).right());
+                                   .arg(r)
+                                   .arg(c)
+                                   .arg(cells.at(c).left())
+                                   .arg(cells.at(c).right())
+                                   .arg(titles.at(c).left())
+                                   .arg(titles.at(c).right());
                 }
             }
             return out;
@@ -843,12 +886,14 @@ private Q_SLOTS:
                 if (qGray(image.pixel(x, y)) < qGray(darkest.rgb()))
                     darkest = image.pixelColor(x, y);
         const auto distance = [&darkest](const QColor &c) {
-            return std::abs(darkest.red() - c.red()) + std::abs(darkest.green() - c.green()) + std::abs(darkest.blue() - c.blue());
+            return std::abs(darkest.red() - c.red()) + std::abs(darkest.green() - c.green()) +
+                std::abs(darkest.blue() - c.blue());
         };
         const QColor ink = core::ui::colour(core::ui::Colour::Ink);
         const QColor grey = core::ui::colour(core::ui::Colour::Disabled);
         QVERIFY2(distance(ink) < distance(grey),
-                 qPrintable(QStringLiteral("drawn in %1; ink %2, disabled %3").arg(darkest.name(), ink.name(), grey.name())));
+                 qPrintable(
+                     QStringLiteral("drawn in %1; ink %2, disabled %3").arg(darkest.name(), ink.name(), grey.name())));
     }
 
     // A day without picks makes the per-pick figures not finite: they are sent as "0", never as
@@ -875,7 +920,8 @@ private Q_SLOTS:
         QCOMPARE(r.value("per_pick_expense"), QString("0"));
         QCOMPARE(r.value("total_pick_avg"), QString("0.0"));
         QCOMPARE(r.value("per_pick_expense_avg"), QString("0"));
-        const QJsonObject row = QJsonDocument::fromJson(r.value("jsonData").toUtf8()).object().value("items").toArray().at(0).toObject();
+        const QJsonObject row =
+            QJsonDocument::fromJson(r.value("jsonData").toUtf8()).object().value("items").toArray().at(0).toObject();
         QCOMPARE(row.value("perPickExpense").toString(), QString("0"));
         QCOMPARE(row.value("perPickExpenseAvg").toString(), QString("0"));
     }
@@ -894,13 +940,15 @@ private Q_SLOTS:
             return o;
         };
         f.fake->reply("users", "getDailyCostingDetails",
-                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonValue(saved("11", "0")), QJsonValue(saved("12", "1"))}}});
+                      QJsonObject{{"status", 1},
+                                  {"arrData", QJsonArray{QJsonValue(saved("11", "0")), QJsonValue(saved("12", "1"))}}});
         f.fake->reply("users", "deleteDailyCosting", QJsonObject{{"status", 1}});
         auto *form = new EditMultipleCostingActivity({"2026-12-05", testsupport::rights("0"), "7"});
         f.nav->push(form);
         QTRY_COMPARE(form->rows().size(), 2);
         QTRY_VERIFY(f.nav->findChild<QWidget *>("choiceAlert")); // the sold items notice
-        QCOMPARE(f.nav->findChild<QWidget *>("choiceAlert")->findChild<QLabel *>("title")->text(), QString("Sold Items Notice"));
+        QCOMPARE(f.nav->findChild<QWidget *>("choiceAlert")->findChild<QLabel *>("title")->text(),
+                 QString("Sold Items Notice"));
         QCOMPARE(f.nav->findChild<QLabel *>("alertText")->text(),
                  QString("Some items in this list have been sold. These items are grayed out and cannot be modified."));
         ScreenFixture::click(f.nav->findChild<QPushButton *>("alertButton_0"));
@@ -985,12 +1033,15 @@ private Q_SLOTS:
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
         const QString past = QDate::currentDate().addDays(-3).toString("yyyy-MM-dd");
         const QString future = QDate::currentDate().addDays(3).toString("yyyy-MM-dd");
-        QTest::newRow("in order") << "2025-03-09" << "2025-03-10" << true;
+        QTest::newRow("in order") << "2025-03-09"
+                                  << "2025-03-10" << true;
         QTest::newRow("same day") << today << today << true;
-        QTest::newRow("reversed") << "2025-03-10" << "2025-03-09" << false;
+        QTest::newRow("reversed") << "2025-03-10"
+                                  << "2025-03-09" << false;
         QTest::newRow("empty from is today, before an earlier to") << "" << past << false;
         QTest::newRow("empty to is today, after a later from") << future << "" << false;
-        QTest::newRow("both empty") << "" << "" << true;
+        QTest::newRow("both empty") << ""
+                                    << "" << true;
     }
     void filterDateOrder()
     {
@@ -1061,8 +1112,9 @@ private Q_SLOTS:
 
     void itemNamePickerSearchesAndHandsBack()
     {
-        f.fake->reply("users", "getItemNames",
-                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"itemId", "7"}, {"item_name", "Silk"}}}}});
+        f.fake->reply(
+            "users", "getItemNames",
+            QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"itemId", "7"}, {"item_name", "Silk"}}}}});
         auto *dialog = FilterDialog::open(f.nav, CostingFilter{}, {});
         ScreenFixture::click(dialog->findChild<QPushButton *>("itemNameBox"));
         QVERIFY(f.fake->waitForRequest("getItemNames"));

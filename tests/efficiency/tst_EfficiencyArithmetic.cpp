@@ -15,8 +15,8 @@ class tst_EfficiencyArithmetic : public QObject
 
     static core::Session session()
     {
-        return {QStringLiteral("1"), QStringLiteral("123"), QStringLiteral("42"), QStringLiteral("tok"),
-                QStringLiteral("1.0.0"), QStringLiteral("5"), QStringLiteral("9")};
+        return {QStringLiteral("1"),     QStringLiteral("123"), QStringLiteral("42"), QStringLiteral("tok"),
+                QStringLiteral("1.0.0"), QStringLiteral("5"),   QStringLiteral("9")};
     }
 
 private Q_SLOTS:
@@ -75,15 +75,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("editActual");
         QTest::addColumn<QString>("editSentEfficiency");
         QTest::addColumn<QString>("editSentActual");
-        QTest::newRow("higher 10") << "7.5" << "8" << "10" << "97.91666667" << "78.33333333" << "97.92" << "78.33"
-                                   << "97.91666666666666" << "78.33333333333333";
-        QTest::newRow("higher 0") << "7.5" << "8" << "0" << "97.91666667" << "97.91666667" << "97.92" << "97.92"
-                                  << "97.91666666666666" << "97.91666666666666";
-        QTest::newRow("8 of 8, higher 0") << "8" << "8" << "0" << "100.00000000" << "100.00000000" << "100.00"
-                                          << "100.00" << "100.0" << "100.0";
+        QTest::newRow("higher 10") << "7.5"
+                                   << "8"
+                                   << "10"
+                                   << "97.91666667"
+                                   << "78.33333333"
+                                   << "97.92"
+                                   << "78.33"
+                                   << "97.91666666666666"
+                                   << "78.33333333333333";
+        QTest::newRow("higher 0") << "7.5"
+                                  << "8"
+                                  << "0"
+                                  << "97.91666667"
+                                  << "97.91666667"
+                                  << "97.92"
+                                  << "97.92"
+                                  << "97.91666666666666"
+                                  << "97.91666666666666";
+        QTest::newRow("8 of 8, higher 0") << "8"
+                                          << "8"
+                                          << "0"
+                                          << "100.00000000"
+                                          << "100.00000000"
+                                          << "100.00"
+                                          << "100.00"
+                                          << "100.0"
+                                          << "100.0";
         // A higher time of no minutes counts as the power time, never as a zero divisor.
-        QTest::newRow("higher 0.0") << "8" << "8" << "0.0" << "100.00000000" << "100.00000000" << "100.00" << "100.00"
-                                    << "100.0" << "100.0";
+        QTest::newRow("higher 0.0") << "8"
+                                    << "8"
+                                    << "0.0"
+                                    << "100.00000000"
+                                    << "100.00000000"
+                                    << "100.00"
+                                    << "100.00"
+                                    << "100.0"
+                                    << "100.0";
     }
     void values()
     {
@@ -131,21 +159,24 @@ private Q_SLOTS:
         QCOMPARE(listing.getMapData().keys(),
                  (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "page",
                               "appVersion", "searchText", "jsonFilters", "shift", "efficiencyDate", "unit_id"}));
-        EfficiencyValues v{"Poplin", "L-01", "97.91666667", "2026-12-15 10:00:00", "Day", "7.5", "8", "120", "420", "",
-                           "78.33333333", "37", "11"};
+        EfficiencyValues v{
+            "Poplin",      "L-01", "97.91666667", "2026-12-15 10:00:00", "Day", "7.5", "8", "120", "420", "",
+            "78.33333333", "37",   "11"};
         const core::FormMap add = AddEfficiencyRequestModel{session(), v}.getMapData();
         QVERIFY(add.ok());
         QCOMPARE(add.keys().indexOf("option"), 4);
-        QCOMPARE(add.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id",
-                                          "item_name", "appVersion", "machine", "efficiency", "date", "shift",
-                                          "use_time", "power_time", "meter", "rpm", "remarks", "actual", "item_id",
-                                          "machine_id", "unit_id"}));
+        QCOMPARE(add.keys(),
+                 (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option",  "company_id", "item_name",
+                              "appVersion", "machine",  "efficiency",   "date",   "shift",   "use_time",   "power_time",
+                              "meter",      "rpm",      "remarks",      "actual", "item_id", "machine_id", "unit_id"}));
         const core::FormMap edit = EditEfficiencyRequestModel{session(), v, "3100"}.getMapData();
         QCOMPARE(edit.keys().indexOf("efficiencyId"), 17);
         QCOMPARE(edit.keys().indexOf("actual"), 18);
         v.machineId.clear();
-        QCOMPARE((AddEfficiencyRequestModel{session(), v}.getMapData().refusal()), QStringLiteral("machine_id can't be null"));
-        QCOMPARE((GetHigherTimeRequestModel{session(), ""}.getMapData().refusal()), QStringLiteral("strDate can't be null"));
+        QCOMPARE((AddEfficiencyRequestModel{session(), v}.getMapData().refusal()),
+                 QStringLiteral("machine_id can't be null"));
+        QCOMPARE((GetHigherTimeRequestModel{session(), ""}.getMapData().refusal()),
+                 QStringLiteral("strDate can't be null"));
         QCOMPARE((GetEfficiencyDetailsRequestModel{session(), "3100"}.getMapData().keys()),
                  (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "appVersion",
                               "efficiencyId", "unit_id"}));

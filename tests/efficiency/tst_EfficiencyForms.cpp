@@ -118,8 +118,8 @@ struct RefEditEfficiencyRequestModel : EditEfficiencyRequestModel
 {
     core::FormMap getMapData() const
     {
-        return entryForm(QStringLiteral("EditEfficiencyRequestModel"), QStringLiteral("editEfficiency"), session, values,
-                         &efficiencyId);
+        return entryForm(QStringLiteral("EditEfficiencyRequestModel"), QStringLiteral("editEfficiency"), session,
+                         values, &efficiencyId);
     }
 };
 
@@ -170,16 +170,15 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.efficiencyId = QStringLiteral(" eff6 ");
-            QTest::newRow("DeleteEfficiencyRequestModel") << sameForms<RefDeleteEfficiencyRequestModel>(
-                m, {&M::efficiencyId});
+            QTest::newRow("DeleteEfficiencyRequestModel")
+                << sameForms<RefDeleteEfficiencyRequestModel>(m, {&M::efficiencyId});
         }
         {
             using M = GetHigherTimeRequestModel;
             M m;
             m.session = s;
             m.strDate = QStringLiteral(" str7 ");
-            QTest::newRow("GetHigherTimeRequestModel") << sameForms<RefGetHigherTimeRequestModel>(
-                m, {&M::strDate});
+            QTest::newRow("GetHigherTimeRequestModel") << sameForms<RefGetHigherTimeRequestModel>(m, {&M::strDate});
         }
         {
             using M = AddEfficiencyRequestModel;
@@ -198,14 +197,21 @@ private Q_SLOTS:
             m.values.actual = QStringLiteral(" act18 ");
             m.values.itemId = QStringLiteral(" ite19 ");
             m.values.machineId = QStringLiteral(" mac20 ");
-            QTest::newRow("AddEfficiencyRequestModel") << sameForms<RefAddEfficiencyRequestModel>(
-                m, {{&M::values, &EfficiencyValues::itemName}, {&M::values, &EfficiencyValues::machine},
-                    {&M::values, &EfficiencyValues::efficiency}, {&M::values, &EfficiencyValues::date},
-                    {&M::values, &EfficiencyValues::shift}, {&M::values, &EfficiencyValues::useTime},
-                    {&M::values, &EfficiencyValues::powerTime}, {&M::values, &EfficiencyValues::meter},
-                    {&M::values, &EfficiencyValues::rpm}, {&M::values, &EfficiencyValues::remarks},
-                    {&M::values, &EfficiencyValues::actual}, {&M::values, &EfficiencyValues::itemId},
-                    {&M::values, &EfficiencyValues::machineId}});
+            QTest::newRow("AddEfficiencyRequestModel")
+                << sameForms<RefAddEfficiencyRequestModel>(m,
+                                                           {{&M::values, &EfficiencyValues::itemName},
+                                                            {&M::values, &EfficiencyValues::machine},
+                                                            {&M::values, &EfficiencyValues::efficiency},
+                                                            {&M::values, &EfficiencyValues::date},
+                                                            {&M::values, &EfficiencyValues::shift},
+                                                            {&M::values, &EfficiencyValues::useTime},
+                                                            {&M::values, &EfficiencyValues::powerTime},
+                                                            {&M::values, &EfficiencyValues::meter},
+                                                            {&M::values, &EfficiencyValues::rpm},
+                                                            {&M::values, &EfficiencyValues::remarks},
+                                                            {&M::values, &EfficiencyValues::actual},
+                                                            {&M::values, &EfficiencyValues::itemId},
+                                                            {&M::values, &EfficiencyValues::machineId}});
         }
         {
             using M = EditEfficiencyRequestModel;
@@ -225,22 +231,30 @@ private Q_SLOTS:
             m.values.itemId = QStringLiteral(" ite32 ");
             m.values.machineId = QStringLiteral(" mac33 ");
             m.efficiencyId = QStringLiteral(" eff34 ");
-            QTest::newRow("EditEfficiencyRequestModel") << sameForms<RefEditEfficiencyRequestModel>(
-                m, {{&M::values, &EfficiencyValues::itemName}, {&M::values, &EfficiencyValues::machine},
-                    {&M::values, &EfficiencyValues::efficiency}, {&M::values, &EfficiencyValues::date},
-                    {&M::values, &EfficiencyValues::shift}, {&M::values, &EfficiencyValues::useTime},
-                    {&M::values, &EfficiencyValues::powerTime}, {&M::values, &EfficiencyValues::meter},
-                    {&M::values, &EfficiencyValues::rpm}, {&M::values, &EfficiencyValues::remarks},
-                    {&M::values, &EfficiencyValues::actual}, {&M::values, &EfficiencyValues::itemId},
-                    {&M::values, &EfficiencyValues::machineId}, &M::efficiencyId});
+            QTest::newRow("EditEfficiencyRequestModel")
+                << sameForms<RefEditEfficiencyRequestModel>(m,
+                                                            {{&M::values, &EfficiencyValues::itemName},
+                                                             {&M::values, &EfficiencyValues::machine},
+                                                             {&M::values, &EfficiencyValues::efficiency},
+                                                             {&M::values, &EfficiencyValues::date},
+                                                             {&M::values, &EfficiencyValues::shift},
+                                                             {&M::values, &EfficiencyValues::useTime},
+                                                             {&M::values, &EfficiencyValues::powerTime},
+                                                             {&M::values, &EfficiencyValues::meter},
+                                                             {&M::values, &EfficiencyValues::rpm},
+                                                             {&M::values, &EfficiencyValues::remarks},
+                                                             {&M::values, &EfficiencyValues::actual},
+                                                             {&M::values, &EfficiencyValues::itemId},
+                                                             {&M::values, &EfficiencyValues::machineId},
+                                                             &M::efficiencyId});
         }
         {
             using M = GetEfficiencyDetailsRequestModel;
             M m;
             m.session = s;
             m.efficiencyId = QStringLiteral(" eff35 ");
-            QTest::newRow("GetEfficiencyDetailsRequestModel") << sameForms<RefGetEfficiencyDetailsRequestModel>(
-                m, {&M::efficiencyId});
+            QTest::newRow("GetEfficiencyDetailsRequestModel")
+                << sameForms<RefGetEfficiencyDetailsRequestModel>(m, {&M::efficiencyId});
         }
     }
     void sameForms()

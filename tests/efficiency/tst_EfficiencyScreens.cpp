@@ -2,12 +2,12 @@
 #include "support/Rights.h"
 
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Switch.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/buttons/Switch.h"
 #include "efficiency/EfficiencyForm.h"
 #include "efficiency/EfficiencyMainActivity.h"
 #include "support/ButtonGap.h"
@@ -32,9 +32,16 @@ class tst_EfficiencyScreens : public QObject
     static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
     static QJsonObject row(int i, const QString &remarks = "late start")
     {
-        return {{"efficiencyId", QString::number(100 + i)}, {"efficiency", "97.92"}, {"actualEfficiency", "78.33"},
-                {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "600"}, {"rpm", "400"}, {"remarks", remarks},
-                {"item_name", "Poplin"}, {"machine", QStringLiteral("L-%1").arg(i)}};
+        return {{"efficiencyId", QString::number(100 + i)},
+                {"efficiency", "97.92"},
+                {"actualEfficiency", "78.33"},
+                {"use_time", "7.5"},
+                {"power_time", "8"},
+                {"meter", "600"},
+                {"rpm", "400"},
+                {"remarks", remarks},
+                {"item_name", "Poplin"},
+                {"machine", QStringLiteral("L-%1").arg(i)}};
     }
     static QJsonArray rows(int n, int from = 0)
     {
@@ -63,7 +70,10 @@ class tst_EfficiencyScreens : public QObject
         f.nav->push(screen);
         return screen;
     }
-    void higher(const QString &value) { f.fake->reply("users", "getEfficiencyHigherTime", {{"status", 1}, {"higherEfficiency", value}}); }
+    void higher(const QString &value)
+    {
+        f.fake->reply("users", "getEfficiencyHigherTime", {{"status", 1}, {"higherEfficiency", value}});
+    }
     static void fill(EfficiencyForm *form, const QString &use, const QString &power)
     {
         form->backToDailyCosting("Poplin", "37");
@@ -111,7 +121,8 @@ private Q_SLOTS:
     void rightsDecideWhatShows()
     {
         core::AppPreferences::setPermissionMsg("No right to view");
-        auto *screen = openListing(rows(2), {ScreenFixture::rights("0", "0", "0", "0"), ScreenFixture::rights("1", "0", "1", "1")});
+        auto *screen = openListing(
+            rows(2), {ScreenFixture::rights("0", "0", "0", "0"), ScreenFixture::rights("1", "0", "1", "1")});
         QTRY_VERIFY(f.find<QLabel>("permissionText")->isVisibleTo(screen));
         QCOMPARE(text("permissionText"), QStringLiteral("No right to view"));
         QVERIFY(!f.find<QWidget>("dateRow")->isVisibleTo(screen));
@@ -206,7 +217,8 @@ private Q_SLOTS:
         auto *form = f.find<CreateEfficiencyActivity>("CreateEfficiencyActivity");
         QVERIFY(form);
         QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
-        QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"), QDate::currentDate().toString("yyyy-MM-dd") + " ");
+        QCOMPARE(f.fake->last("getEfficiencyHigherTime").value("strDate"),
+                 QDate::currentDate().toString("yyyy-MM-dd") + " ");
         fill(form, "7.5", "8");
         QCOMPARE(form->efficiencyText(), QStringLiteral("97.91666667"));
         QCOMPARE(form->actualText(), QStringLiteral("78.33333333"));
@@ -296,10 +308,18 @@ private Q_SLOTS:
         f.fake->script("users", "getEfficiencyHigherTime", reply);
         f.fake->reply("users", "getEfficiencyDetails",
                       {{"status", 1},
-                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
-                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
-                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
-                                                          {"rpm", "420"}, {"remarks", "0"}}}}});
+                       {"arrData",
+                        QJsonArray{QJsonObject{{"item_name", "Poplin"},
+                                               {"item_id", "37"},
+                                               {"machine", "L-01"},
+                                               {"machine_id", "11"},
+                                               {"date", "2024-03-05"},
+                                               {"shift", "Day"},
+                                               {"use_time", "7.5"},
+                                               {"power_time", "8"},
+                                               {"meter", "120"},
+                                               {"rpm", "420"},
+                                               {"remarks", "0"}}}}});
         EfficiencyForm *form = nullptr;
         if (edit)
             form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
@@ -329,10 +349,19 @@ private Q_SLOTS:
     {
         f.fake->reply("users", "getEfficiencyDetails",
                       {{"status", 1},
-                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
-                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Night"},
-                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
-                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
+                       {"arrData",
+                        QJsonArray{QJsonObject{{"item_name", "Poplin"},
+                                               {"item_id", "37"},
+                                               {"machine", "L-01"},
+                                               {"machine_id", "11"},
+                                               {"date", "2024-03-05"},
+                                               {"shift", "Night"},
+                                               {"use_time", "7.5"},
+                                               {"power_time", "8"},
+                                               {"meter", "120"},
+                                               {"rpm", "420"},
+                                               {"remarks", "0"},
+                                               {"efficiency", "97.92"}}}}});
         auto *screen = openListing();
         QTRY_COMPARE(screen->rows().size(), 3);
         screen->openEdit(0);
@@ -364,8 +393,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strDate");
         QTest::addColumn<QString>("day");
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-        QTest::newRow("date") << "2024-03-05" << "2024-03-05" << "2024-03-05";
-        QTest::newRow("date and time") << "2024-03-05 09:12:00" << "2024-03-05 09:12:00" << "2024-03-05";
+        QTest::newRow("date") << "2024-03-05"
+                              << "2024-03-05"
+                              << "2024-03-05";
+        QTest::newRow("date and time") << "2024-03-05 09:12:00"
+                                       << "2024-03-05 09:12:00"
+                                       << "2024-03-05";
         QTest::newRow("no date") << "" << today + " " << today;
     }
     void editSendsTheEntrysDay()
@@ -375,10 +408,19 @@ private Q_SLOTS:
         QFETCH(QString, day);
         f.fake->reply("users", "getEfficiencyDetails",
                       {{"status", 1},
-                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
-                                                          {"machine_id", "11"}, {"date", stored}, {"shift", "Day"},
-                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
-                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
+                       {"arrData",
+                        QJsonArray{QJsonObject{{"item_name", "Poplin"},
+                                               {"item_id", "37"},
+                                               {"machine", "L-01"},
+                                               {"machine_id", "11"},
+                                               {"date", stored},
+                                               {"shift", "Day"},
+                                               {"use_time", "7.5"},
+                                               {"power_time", "8"},
+                                               {"meter", "120"},
+                                               {"rpm", "420"},
+                                               {"remarks", "0"},
+                                               {"efficiency", "97.92"}}}}});
         auto *form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         f.nav->push(form);
         QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
@@ -406,10 +448,19 @@ private Q_SLOTS:
         QFETCH(QString, control);
         f.fake->reply("users", "getEfficiencyDetails",
                       {{"status", 1},
-                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
-                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
-                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
-                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", "97.92"}}}}});
+                       {"arrData",
+                        QJsonArray{QJsonObject{{"item_name", "Poplin"},
+                                               {"item_id", "37"},
+                                               {"machine", "L-01"},
+                                               {"machine_id", "11"},
+                                               {"date", "2024-03-05"},
+                                               {"shift", "Day"},
+                                               {"use_time", "7.5"},
+                                               {"power_time", "8"},
+                                               {"meter", "120"},
+                                               {"rpm", "420"},
+                                               {"remarks", "0"},
+                                               {"efficiency", "97.92"}}}}});
         auto *form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         f.nav->push(form);
         QTRY_COMPARE(form->higherTime(), QStringLiteral("10"));
@@ -510,7 +561,9 @@ private Q_SLOTS:
         QTRY_VERIFY((del = f.find<QWidget>("delete_0")) && del->isVisible());
         QScrollArea *area = f.find<core::PagedListView>("table")->scrollArea();
         QWidget *port = area->viewport();
-        const auto inView = [port](QWidget *w) { return port->rect().contains(QRect(w->mapTo(port, QPoint(0, 0)), w->size())); };
+        const auto inView = [port](QWidget *w) {
+            return port->rect().contains(QRect(w->mapTo(port, QPoint(0, 0)), w->size()));
+        };
         QVERIFY(!inView(del));
         QVERIFY(inView(f.find<QWidget>("cell_0_0")));
         area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
@@ -526,10 +579,19 @@ private Q_SLOTS:
     {
         f.fake->reply("users", "getEfficiencyDetails",
                       {{"status", 1},
-                       {"arrData", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_id", "37"}, {"machine", "L-01"},
-                                                          {"machine_id", "11"}, {"date", "2024-03-05"}, {"shift", "Day"},
-                                                          {"use_time", "7.5"}, {"power_time", "8"}, {"meter", "120"},
-                                                          {"rpm", "420"}, {"remarks", "0"}, {"efficiency", ""}}}}});
+                       {"arrData",
+                        QJsonArray{QJsonObject{{"item_name", "Poplin"},
+                                               {"item_id", "37"},
+                                               {"machine", "L-01"},
+                                               {"machine_id", "11"},
+                                               {"date", "2024-03-05"},
+                                               {"shift", "Day"},
+                                               {"use_time", "7.5"},
+                                               {"power_time", "8"},
+                                               {"meter", "120"},
+                                               {"rpm", "420"},
+                                               {"remarks", "0"},
+                                               {"efficiency", ""}}}}});
         auto *form = new EditEfficiencyActivity("100", testsupport::rights("0", "0"), {});
         f.nav->push(form);
         QTRY_VERIFY(form->loaded());

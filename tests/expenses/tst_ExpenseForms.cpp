@@ -129,13 +129,15 @@ private Q_SLOTS:
         QTest::newRow("getAllExpenses") << sameForms<RefGetAllExpensesRequestModel>(
             G{s, "push", "fd", "pg", "srch"}, {&G::pushKey, &G::filterDate, &G::page, &G::searchText});
         using D = DeleteExpensesRequestModel;
-        QTest::newRow("deleteExpense") << sameForms<RefDeleteExpensesRequestModel>(D{s, "push", "ex"}, {&D::pushKey, &D::expenseId});
+        QTest::newRow("deleteExpense") << sameForms<RefDeleteExpensesRequestModel>(D{s, "push", "ex"},
+                                                                                   {&D::pushKey, &D::expenseId});
         using A = AddExpenseRequestModel;
         QTest::newRow("addExpenseDetails") << sameForms<RefAddExpenseRequestModel>(
             A{s, "push", "nm", "date", "amt"}, {&A::pushKey, &A::name, &A::expenseDate, &A::amount});
         using E = EditExpenseRequestModel;
         QTest::newRow("editExpenseDetails") << sameForms<RefEditExpenseRequestModel>(
-            E{s, "push", "nm", "date", "amt", "ex"}, {&E::pushKey, &E::name, &E::expenseDate, &E::amount, &E::expenseId});
+            E{s, "push", "nm", "date", "amt", "ex"},
+            {&E::pushKey, &E::name, &E::expenseDate, &E::amount, &E::expenseId});
         using U = UploadExpenseBillRequestModel;
         QTest::newRow("uploadExpenseBill")
             << sameForms<RefUploadExpenseBillRequestModel>(U{s, "push", "ex"}, {&U::pushKey, &U::expenseId});

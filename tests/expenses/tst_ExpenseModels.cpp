@@ -14,8 +14,8 @@ class tst_ExpenseModels : public QObject
 
     static core::Session session()
     {
-        return {QStringLiteral("1"), QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
-                QStringLiteral("2.0.0"), QStringLiteral("5"), QStringLiteral("9")};
+        return {QStringLiteral("1"),     QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
+                QStringLiteral("2.0.0"), QStringLiteral("5"),   QStringLiteral("9")};
     }
     static GetAllExpensesArrData group(const QString &date)
     {
@@ -40,24 +40,24 @@ private Q_SLOTS:
         const core::Session s = session();
         QTest::newRow("getAllExpenses: 11 keys")
             << GetAllExpensesRequestModel{s, "pk", "", "0", ""}.getMapData()
-            << QStringList{"option", "deviceType", "deviceId", "pushKey", "userId", "sessionToken", "filterDate",
-                           "page", "company_id", "searchText", "unit_id"};
+            << QStringList{"option",     "deviceType", "deviceId",   "pushKey",    "userId", "sessionToken",
+                           "filterDate", "page",       "company_id", "searchText", "unit_id"};
         QTest::newRow("deleteExpense: option 6th")
             << DeleteExpensesRequestModel{s, "pk", "77"}.getMapData()
-            << QStringList{"deviceType", "deviceId", "pushKey", "sessionToken", "userId", "option", "expenseId",
-                           "company_id", "unit_id"};
+            << QStringList{"deviceType", "deviceId",  "pushKey",    "sessionToken", "userId",
+                           "option",     "expenseId", "company_id", "unit_id"};
         QTest::newRow("addExpenseDetails")
             << AddExpenseRequestModel{s, "pk", "Tea", "2024-05-03 00:00:00.000", "7."}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey", "name",
-                           "expense_date", "amount", "company_id", "unit_id"};
+            << QStringList{"option", "userId",       "deviceType", "deviceId",   "sessionToken", "pushKey",
+                           "name",   "expense_date", "amount",     "company_id", "unit_id"};
         QTest::newRow("editExpenseDetails: option 5th")
             << EditExpenseRequestModel{s, "pk", "Tea", "2024-03-05", "12.345", "77"}.getMapData()
-            << QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "pushKey", "name",
-                           "expense_date", "amount", "expenseId", "company_id", "unit_id"};
+            << QStringList{"deviceType", "deviceId",     "sessionToken", "userId",    "option",     "pushKey",
+                           "name",       "expense_date", "amount",       "expenseId", "company_id", "unit_id"};
         QTest::newRow("uploadExpenseBill")
             << UploadExpenseBillRequestModel{s, "pk", "77"}.getMapData()
-            << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "pushKey", "expenseId",
-                           "company_id", "unit_id"};
+            << QStringList{"option",  "deviceType", "deviceId",   "userId", "sessionToken",
+                           "pushKey", "expenseId",  "company_id", "unit_id"};
     }
     void keyOrder()
     {
@@ -141,8 +141,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("shown");
         QTest::newRow("same month") << QStringList{"2024-03-20", "2024-03-02"} << QList<bool>{false, true};
         QTest::newRow("next month") << QStringList{"2024-04-02", "2024-03-20"} << QList<bool>{true, true};
-        QTest::newRow("same name other year")
-            << QStringList{"2024-03-02", "2023-03-20"} << QList<bool>{true, true};
+        QTest::newRow("same name other year") << QStringList{"2024-03-02", "2023-03-20"} << QList<bool>{true, true};
         QTest::newRow("bad date") << QStringList{"2024-03-02", "", "2024-03-01"} << QList<bool>{true, false, true};
     }
     void monthTotal()

@@ -3,11 +3,11 @@
 
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/GetAllExpenses.h"
 #include "support/SingleTapCheck.h"
@@ -52,7 +52,9 @@ class tst_ExpenseScreens : public QObject
     }
     static QJsonObject group(const QString &date, const QString &id = "7")
     {
-        return {{"expense_date", date}, {"totalAmount", "120"}, {"totalMonthAmount", "900"},
+        return {{"expense_date", date},
+                {"totalAmount", "120"},
+                {"totalMonthAmount", "900"},
                 {"expenseData", QJsonArray{row(id, date)}}};
     }
     static QJsonArray groups(int n, const QDate &from)
@@ -87,8 +89,8 @@ private Q_SLOTS:
 
     void listingShowsGroupsRowsAndMonthLines()
     {
-        auto *listing = openListing({group("2024-03-20", "1"), group("2024-03-02", "2"), group("2023-03-20", "3"),
-                                     group("", "4")});
+        auto *listing =
+            openListing({group("2024-03-20", "1"), group("2024-03-02", "2"), group("2023-03-20", "3"), group("", "4")});
         QTRY_COMPARE(listing->groups().size(), 4);
         QCOMPARE(f.fake->last("getAllExpenses").keys(),
                  (QStringList{"option", "deviceType", "deviceId", "pushKey", "userId", "sessionToken", "filterDate",
@@ -176,8 +178,9 @@ private Q_SLOTS:
     {
         auto *listing = openListing(groups(2, QDate(2024, 3, 20)));
         QTRY_COMPARE(listing->groups().size(), 2);
-        f.fake->script("users", "getAllExpenses",
-                       FakeReply::json(ScreenFixture::listReply(groups(5, QDate(2024, 1, 20)), allRights())).after(400));
+        f.fake->script(
+            "users", "getAllExpenses",
+            FakeReply::json(ScreenFixture::listReply(groups(5, QDate(2024, 1, 20)), allRights())).after(400));
         QTest::keyClicks(f.find<core::SearchField>("search")->edit(), "a");
         QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
         f.fake->reply("users", "getAllExpenses", ScreenFixture::listReply(groups(1, QDate(2024, 2, 20)), allRights()));
@@ -200,8 +203,9 @@ private Q_SLOTS:
         dialog->confirm();
         QVERIFY(f.fake->waitForRequest("deleteExpense"));
         const auto del = f.fake->last("deleteExpense");
-        QCOMPARE(del.keys(), (QStringList{"deviceType", "deviceId", "pushKey", "sessionToken", "userId", "option",
-                                          "expenseId", "company_id", "unit_id"}));
+        QCOMPARE(del.keys(),
+                 (QStringList{"deviceType", "deviceId", "pushKey", "sessionToken", "userId", "option", "expenseId",
+                              "company_id", "unit_id"}));
         QCOMPARE(del.value("expenseId"), QString("77"));
         QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
     }
@@ -234,8 +238,9 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_S, remarks->edit());
         QVERIFY(f.fake->waitForRequest("addExpenseDetails"));
         const auto add = f.fake->last("addExpenseDetails");
-        QCOMPARE(add.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey",
-                                          "name", "expense_date", "amount", "company_id", "unit_id"}));
+        QCOMPARE(add.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "pushKey", "name",
+                              "expense_date", "amount", "company_id", "unit_id"}));
         QCOMPARE(add.value("name"), QString("Tea"));
         QCOMPARE(add.value("amount"), QString("7."));
         QCOMPARE(add.value("expense_date"), midnightText(QDate::currentDate()));
@@ -270,8 +275,9 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("uploadExpenseBill"));
         QCOMPARE(f.fake->last("addExpenseDetails").value("expense_date"), QString("2024-03-05"));
         const auto up = f.fake->last("uploadExpenseBill");
-        QCOMPARE(up.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "pushKey",
-                                         "expenseId", "company_id", "unit_id"}));
+        QCOMPARE(up.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "pushKey", "expenseId",
+                              "company_id", "unit_id"}));
         QCOMPARE(up.value("expenseId"), QString("31"));
         bool hasFile = false;
         for (const auto &part : up.parts)
@@ -360,7 +366,8 @@ private Q_SLOTS:
 
     void editSendsRowDateAndClosesWithTrue()
     {
-        auto *form = new EditExpenseActivity({{"77", "2024-03-20", "d", "123456789012", "Tea"}, testsupport::rights("0")});
+        auto *form =
+            new EditExpenseActivity({{"77", "2024-03-20", "d", "123456789012", "Tea"}, testsupport::rights("0")});
         QVariant closed;
         f.nav->push(form, [&closed](const QVariant &v) { closed = v; });
         QTRY_VERIFY(form->isVisible());
@@ -371,8 +378,9 @@ private Q_SLOTS:
         QTest::keyClick(remarks->edit(), Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("editExpenseDetails"));
         const auto edit = f.fake->last("editExpenseDetails");
-        QCOMPARE(edit.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "pushKey",
-                                           "name", "expense_date", "amount", "expenseId", "company_id", "unit_id"}));
+        QCOMPARE(edit.keys(),
+                 (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "pushKey", "name",
+                              "expense_date", "amount", "expenseId", "company_id", "unit_id"}));
         QCOMPARE(edit.value("expense_date"), QString("2024-03-20"));
         QCOMPARE(edit.value("amount"), QString("123456789012"));
         QTRY_COMPARE(closed, QVariant(true));
@@ -386,8 +394,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         for (bool edit : {false, true}) {
             const char *form = edit ? "edit" : "add";
-            QTest::addRow("%s: twenty digits", form) << edit << "12345678901234567890" << "12345678";
-            QTest::addRow("%s: eight digits and decimals", form) << edit << "12345678.999" << "12345678.99";
+            QTest::addRow("%s: twenty digits", form) << edit << "12345678901234567890"
+                                                     << "12345678";
+            QTest::addRow("%s: eight digits and decimals", form) << edit << "12345678.999"
+                                                                 << "12345678.99";
         }
     }
     void amountTakesEightDigitsOnBothForms()
@@ -439,9 +449,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("control");
-        QTest::newRow("clear icon") << "Quick" << "searchClear";
-        QTest::newRow("back (quick actions)") << "Quick" << "back";
-        QTest::newRow("menu (dashboard tab)") << "" << "menu";
+        QTest::newRow("clear icon") << "Quick"
+                                    << "searchClear";
+        QTest::newRow("back (quick actions)") << "Quick"
+                                              << "back";
+        QTest::newRow("menu (dashboard tab)") << ""
+                                              << "menu";
     }
     void doubleTapDoesNothing()
     {

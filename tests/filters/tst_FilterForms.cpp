@@ -14,14 +14,15 @@ namespace {
 // The form of "getAllLots" and "getEfficiencyFilters": the same fields, only the option differs.
 FormMap reportForm(const QString &modelName, const core::Session &s, const QString &option, const QString &report)
 {
-    return core::buildForm(modelName, {{QStringLiteral("deviceType"), s.deviceType},
-                                       {QStringLiteral("deviceId"), s.deviceId},
-                                       {QStringLiteral("option"), option, false},
-                                       {QStringLiteral("userId"), s.userId},
-                                       {QStringLiteral("sessionToken"), s.sessionToken},
-                                       {QStringLiteral("company_id"), s.companyId},
-                                       {QStringLiteral("report"), report, false},
-                                       {QStringLiteral("unit_id"), s.unitId}});
+    return core::buildForm(modelName,
+                           {{QStringLiteral("deviceType"), s.deviceType},
+                            {QStringLiteral("deviceId"), s.deviceId},
+                            {QStringLiteral("option"), option, false},
+                            {QStringLiteral("userId"), s.userId},
+                            {QStringLiteral("sessionToken"), s.sessionToken},
+                            {QStringLiteral("company_id"), s.companyId},
+                            {QStringLiteral("report"), report, false},
+                            {QStringLiteral("unit_id"), s.unitId}});
 }
 
 struct RefGetPartyListingFiltersRequestModel : GetPartyListingFiltersRequestModel
@@ -108,24 +109,24 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.report = QStringLiteral(" rep6 ");
-            QTest::newRow("GetLotListingFiltersRequestModel") << sameForms<RefGetLotListingFiltersRequestModel>(
-                m, {&M::report, &M::option});
+            QTest::newRow("GetLotListingFiltersRequestModel")
+                << sameForms<RefGetLotListingFiltersRequestModel>(m, {&M::report, &M::option});
         }
         {
             using M = GetItemNameFiltersRequestModel;
             M m;
             m.session = s;
             m.report = QStringLiteral(" rep7 ");
-            QTest::newRow("GetItemNameFiltersRequestModel") << sameForms<RefGetItemNameFiltersRequestModel>(
-                m, {&M::report, &M::option});
+            QTest::newRow("GetItemNameFiltersRequestModel")
+                << sameForms<RefGetItemNameFiltersRequestModel>(m, {&M::report, &M::option});
         }
         {
             using M = GetBeamStockFieldsValuesFilterRequestModel;
             M m;
             m.session = s;
             m.report = QStringLiteral(" rep8 ");
-            QTest::newRow("GetBeamStockFieldsValuesFilterRequestModel") << sameForms<RefGetBeamStockFieldsValuesFilterRequestModel>(
-                m, {&M::report, &M::option});
+            QTest::newRow("GetBeamStockFieldsValuesFilterRequestModel")
+                << sameForms<RefGetBeamStockFieldsValuesFilterRequestModel>(m, {&M::report, &M::option});
         }
     }
     void sameForms()

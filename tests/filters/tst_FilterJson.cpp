@@ -51,8 +51,9 @@ private Q_SLOTS:
     void listingDataRoundTrip()
     {
         const core::ListingData d = record("7", "Date Range", "Date", "2024-03-01", "2024-03-10");
-        QCOMPARE(d.toJsonText(), QStringLiteral(R"({"id":"7","name":"Date Range","isSelected":true,)"
-                                                R"("filterType":"Date","startDate":"2024-03-01","endDate":"2024-03-10"})"));
+        QCOMPARE(d.toJsonText(),
+                 QStringLiteral(R"({"id":"7","name":"Date Range","isSelected":true,)"
+                                R"("filterType":"Date","startDate":"2024-03-01","endDate":"2024-03-10"})"));
         const auto back = core::ListingData::fromJson(object(d.toJsonText()));
         QVERIFY(back);
         QCOMPARE(*back, d);
@@ -154,8 +155,9 @@ private Q_SLOTS:
         QStringList labels;
         for (const DatePreset &p : core::filterJson::datePresets())
             labels << QString::fromLatin1(p.id) + ' ' + QLatin1String(p.label);
-        QCOMPARE(labels, QStringList({"1 All Time", "2 Today", "3 Yesterday", "4 This Month", "5 Last Month",
-                                      "6 Single Day", "7 Date Range"}));
+        QCOMPARE(labels,
+                 QStringList({"1 All Time", "2 Today", "3 Yesterday", "4 This Month", "5 Last Month", "6 Single Day",
+                              "7 Date Range"}));
     }
 
     // One tap on a row of `rows` with the ticks `before`: the ticks after it and what is stored.
@@ -168,48 +170,106 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("stored");
 
-        QTest::newRow("party: tick") << "3" << "11:A,12:B" << "" << 0 << "11" << R"([{"id":"11"}])";
-        QTest::newRow("party: untick the only one") << "3" << "11:A,12:B" << "11" << 0 << "" << "[]";
+        QTest::newRow("party: tick") << "3"
+                                     << "11:A,12:B"
+                                     << "" << 0 << "11"
+                                     << R"([{"id":"11"}])";
+        QTest::newRow("party: untick the only one") << "3"
+                                                    << "11:A,12:B"
+                                                    << "11" << 0 << ""
+                                                    << "[]";
         QTest::newRow("quality: All row ticks every row")
-            << "6" << "0:All,31:Cotton,32:Poly" << "" << 0 << "0|31|32"
+            << "6"
+            << "0:All,31:Cotton,32:Poly"
+            << "" << 0 << "0|31|32"
             << R"([{"qualityId":"0","name":"All"},{"qualityId":"31","name":"Cotton"},{"qualityId":"32","name":"Poly"}])";
-        QTest::newRow("quality: All row again unticks all") << "6" << "0:All,31:Cotton,32:Poly" << "0|31|32" << 0 << "" << "[]";
-        QTest::newRow("quality: unticking a row unticks All")
-            << "6" << "0:All,31:Cotton,32:Poly" << "0|31|32" << 1 << "32" << R"([{"qualityId":"32","name":"Poly"}])";
-        QTest::newRow("quality: the last row ticks All") << "6" << "0:All,31:Cotton,32:Poly" << "31" << 2 << "31|32|0"
+        QTest::newRow("quality: All row again unticks all") << "6"
+                                                            << "0:All,31:Cotton,32:Poly"
+                                                            << "0|31|32" << 0 << ""
+                                                            << "[]";
+        QTest::newRow("quality: unticking a row unticks All") << "6"
+                                                              << "0:All,31:Cotton,32:Poly"
+                                                              << "0|31|32" << 1 << "32"
+                                                              << R"([{"qualityId":"32","name":"Poly"}])";
+        QTest::newRow("quality: the last row ticks All")
+            << "6"
+            << "0:All,31:Cotton,32:Poly"
+            << "31" << 2 << "31|32|0"
             << R"([{"qualityId":"0","name":"All"},{"qualityId":"31","name":"Cotton"},{"qualityId":"32","name":"Poly"}])";
-        QTest::newRow("quality without an All row: plain") << "6" << "31:Cotton,32:Poly" << "31" << 1 << "31|32"
+        QTest::newRow("quality without an All row: plain")
+            << "6"
+            << "31:Cotton,32:Poly"
+            << "31" << 1 << "31|32"
             << R"([{"qualityId":"31","name":"Cotton"},{"qualityId":"32","name":"Poly"}])";
-        QTest::newRow("lot: one") << "7" << "21:L1,22:L2" << "" << 0 << "L1" << R"([{"lotId":"21","name":"L1"}])";
-        QTest::newRow("lot: every row becomes All") << "7" << "21:L1,22:L2" << "L1" << 1 << "All"
-            << R"([{"lotId":"21","name":"L1"},{"lotId":"22","name":"L2"}])";
-        QTest::newRow("lot: a tap under All leaves that row") << "7" << "21:L1,22:L2" << "All" << 0 << "L1"
-            << R"([{"lotId":"21","name":"L1"}])";
-        QTest::newRow("lot: the All row ticks everything") << "7" << "0:All,21:L1" << "" << 0 << "All"
+        QTest::newRow("lot: one") << "7"
+                                  << "21:L1,22:L2"
+                                  << "" << 0 << "L1"
+                                  << R"([{"lotId":"21","name":"L1"}])";
+        QTest::newRow("lot: every row becomes All") << "7"
+                                                    << "21:L1,22:L2"
+                                                    << "L1" << 1 << "All"
+                                                    << R"([{"lotId":"21","name":"L1"},{"lotId":"22","name":"L2"}])";
+        QTest::newRow("lot: a tap under All leaves that row") << "7"
+                                                              << "21:L1,22:L2"
+                                                              << "All" << 0 << "L1"
+                                                              << R"([{"lotId":"21","name":"L1"}])";
+        QTest::newRow("lot: the All row ticks everything")
+            << "7"
+            << "0:All,21:L1"
+            << "" << 0 << "All"
             << R"([{"lotId":"0","name":"All"},{"lotId":"21","name":"L1"}])";
-        QTest::newRow("lot: the other rows stay those rows") << "7" << "0:All,21:L1,22:L2" << "L1" << 2 << "L1|L2"
+        QTest::newRow("lot: the other rows stay those rows")
+            << "7"
+            << "0:All,21:L1,22:L2"
+            << "L1" << 2 << "L1|L2"
             << R"([{"lotId":"21","name":"L1"},{"lotId":"22","name":"L2"}])";
-        QTest::newRow("serial: a single row ticks") << "8" << "31:B1" << "" << 0 << "All"
-            << R"([{"beamId":"31","serial_number":"B1"}])";
-        QTest::newRow("serial: the single row unticks") << "8" << "31:B1" << "All" << 0 << "" << "[]";
-        QTest::newRow("qty: same quantity, both beams") << "10" << "31:Cotton,32:Poly,33:Cotton" << "" << 0 << "Cotton"
+        QTest::newRow("serial: a single row ticks") << "8"
+                                                    << "31:B1"
+                                                    << "" << 0 << "All"
+                                                    << R"([{"beamId":"31","serial_number":"B1"}])";
+        QTest::newRow("serial: the single row unticks") << "8"
+                                                        << "31:B1"
+                                                        << "All" << 0 << ""
+                                                        << "[]";
+        QTest::newRow("qty: same quantity, both beams")
+            << "10"
+            << "31:Cotton,32:Poly,33:Cotton"
+            << "" << 0 << "Cotton"
             << R"([{"beamId":"31","qty":"Cotton"},{"beamId":"33","qty":"Cotton"}])";
-        QTest::newRow("warp: untick under All") << "11" << "31:Warp,32:Other" << "Warp|Other" << 0 << "Other"
-            << R"([{"beamId":"32","warp_other":"Other"}])";
-        QTest::newRow("item name: id 0 ticks all") << "12" << "0:All,41:S,42:D" << "" << 0 << "0|41|42"
+        QTest::newRow("warp: untick under All") << "11"
+                                                << "31:Warp,32:Other"
+                                                << "Warp|Other" << 0 << "Other"
+                                                << R"([{"beamId":"32","warp_other":"Other"}])";
+        QTest::newRow("item name: id 0 ticks all")
+            << "12"
+            << "0:All,41:S,42:D"
+            << "" << 0 << "0|41|42"
             << R"([{"efficiencyId":"0"},{"efficiencyId":"41"},{"efficiencyId":"42"}])";
-        QTest::newRow("item name: untick keeps the others") << "12" << "0:All,41:S,42:D" << "0|41|42" << 1 << "42"
-            << R"([{"efficiencyId":"42"}])";
-        QTest::newRow("item name: the last row ticks 0") << "12" << "0:All,41:S,42:D" << "41" << 2 << "41|42|0"
+        QTest::newRow("item name: untick keeps the others") << "12"
+                                                            << "0:All,41:S,42:D"
+                                                            << "0|41|42" << 1 << "42"
+                                                            << R"([{"efficiencyId":"42"}])";
+        QTest::newRow("item name: the last row ticks 0")
+            << "12"
+            << "0:All,41:S,42:D"
+            << "41" << 2 << "41|42|0"
             << R"([{"efficiencyId":"0"},{"efficiencyId":"41"},{"efficiencyId":"42"}])";
-        QTest::newRow("item name without id 0") << "12" << "41:S,42:D" << "41" << 1 << "41|42|0"
-            << R"([{"efficiencyId":"41"},{"efficiencyId":"42"}])";
-        QTest::newRow("machine: id 0 ticks all by name") << "14" << "0:All,51:M1,52:M2" << "" << 0 << "All|M1|M2"
-            << R"([{"name":"All"},{"name":"M1"},{"name":"M2"}])";
-        QTest::newRow("machine: untick unticks All") << "14" << "0:All,51:M1,52:M2" << "All|M1|M2" << 1 << "M2"
-            << R"([{"name":"M2"}])";
-        QTest::newRow("machine: an all row of another name stays") << "14" << "0:Every,51:M1,52:M2" << "All|Every|M1|M2"
-            << 1 << "Every|M2" << R"([{"name":"Every"},{"name":"M2"}])";
+        QTest::newRow("item name without id 0") << "12"
+                                                << "41:S,42:D"
+                                                << "41" << 1 << "41|42|0"
+                                                << R"([{"efficiencyId":"41"},{"efficiencyId":"42"}])";
+        QTest::newRow("machine: id 0 ticks all by name") << "14"
+                                                         << "0:All,51:M1,52:M2"
+                                                         << "" << 0 << "All|M1|M2"
+                                                         << R"([{"name":"All"},{"name":"M1"},{"name":"M2"}])";
+        QTest::newRow("machine: untick unticks All") << "14"
+                                                     << "0:All,51:M1,52:M2"
+                                                     << "All|M1|M2" << 1 << "M2"
+                                                     << R"([{"name":"M2"}])";
+        QTest::newRow("machine: an all row of another name stays") << "14"
+                                                                   << "0:Every,51:M1,52:M2"
+                                                                   << "All|Every|M1|M2" << 1 << "Every|M2"
+                                                                   << R"([{"name":"Every"},{"name":"M2"}])";
     }
     void selection()
     {
@@ -258,14 +318,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("party") << "party" << QStringList{"deviceType", "deviceId", "option", "userId", "sessionToken", "page",
-                                                         "company_id", "searchText", "report", "book_master_id", "isFlag",
-                                                         "unit_id"};
-        const QStringList common{"deviceType", "deviceId", "option", "userId", "sessionToken", "company_id", "report", "unit_id"};
+        QTest::newRow("party") << "party" << QStringList{"deviceType",   "deviceId",       "option",     "userId",
+                                                         "sessionToken", "page",           "company_id", "searchText",
+                                                         "report",       "book_master_id", "isFlag",     "unit_id"};
+        const QStringList common{"deviceType",   "deviceId",   "option", "userId",
+                                 "sessionToken", "company_id", "report", "unit_id"};
         QTest::newRow("lots") << "lots" << common;
         QTest::newRow("efficiency") << "efficiency" << common;
-        QTest::newRow("beam") << "beam" << QStringList{"option", "deviceId", "deviceType", "userId", "sessionToken",
-                                                       "appVersion", "company_id", "report", "unit_id"};
+        QTest::newRow("beam") << "beam"
+                              << QStringList{"option",     "deviceId",   "deviceType", "userId", "sessionToken",
+                                             "appVersion", "company_id", "report",     "unit_id"};
     }
     void sourceForms()
     {

@@ -1,9 +1,9 @@
 #include "support/ScreenFixture.h"
 #include "support/ScreenModes.h"
 
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DateRangeDialog.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/DateRangeDialog.h"
+#include "core/ui/fields/SearchField.h"
 #include "filters/FilterActivity.h"
 #include "filters/FilterListPane.h"
 #include "filters/FilterPanes.h"
@@ -32,8 +32,8 @@ QJsonObject rowsReply(const QString &list, const QJsonArray &rows, const QString
 
 QJsonArray parties()
 {
-    return {QJsonObject{{"partyId", "11"}, {"name", "Silk House"}}, QJsonObject{{"partyId", "12"}, {"name", "Raw SILK"}},
-            QJsonObject{{"partyId", "13"}, {"name", "Mehta"}}};
+    return {QJsonObject{{"partyId", "11"}, {"name", "Silk House"}},
+            QJsonObject{{"partyId", "12"}, {"name", "Raw SILK"}}, QJsonObject{{"partyId", "13"}, {"name", "Mehta"}}};
 }
 
 QJsonArray lots()
@@ -46,8 +46,9 @@ QJsonObject beamValues()
 {
     return {{"status", 1},
             {"arrSerialNumbersData", QJsonArray{QJsonObject{{"beamId", "31"}, {"serial_number", "B1"}}}},
-            {"arrQtyFilters", QJsonArray{QJsonObject{{"beamId", "0"}, {"qty", "All"}}, QJsonObject{{"beamId", 31}, {"qty", "Cotton"}},
-                                         QJsonObject{{"beamId", "32"}, {"qty", "Poly"}}}},
+            {"arrQtyFilters",
+             QJsonArray{QJsonObject{{"beamId", "0"}, {"qty", "All"}}, QJsonObject{{"beamId", 31}, {"qty", "Cotton"}},
+                        QJsonObject{{"beamId", "32"}, {"qty", "Poly"}}}},
             {"arrWarpFilters", QJsonArray{QJsonObject{{"beamId", "31"}, {"warp_other", "Warp"}}}}};
 }
 
@@ -73,10 +74,7 @@ class tst_FilterScreens : public QObject
         return hub;
     }
 
-    FilterListPane *list(FilterActivity *hub)
-    {
-        return qobject_cast<FilterListPane *>(hub->pane());
-    }
+    FilterListPane *list(FilterActivity *hub) { return qobject_cast<FilterListPane *>(hub->pane()); }
 
     // Taps the shown row named `name` and lets the pane rebuild.
     void tick(FilterActivity *hub, const QString &name)
@@ -110,25 +108,26 @@ class tst_FilterScreens : public QObject
         return tile ? tile->findChild<QLabel *>("count")->text() : QStringLiteral("<none>");
     }
 
-    QString json()
-    {
-        return popped.toMap().value("json").toString();
-    }
+    QString json() { return popped.toMap().value("json").toString(); }
 
     // Answers every source from the tables above, but the operations `overrides` names.
     void serve(const QHash<QString, FakeReply> &overrides = {})
     {
         const QList<std::pair<QString, QJsonObject>> defaults{
-            {"getCategoryListing", rowsReply("arrData", {QJsonObject{{"categoryId", "1"}, {"name", "Salary"}}}, "No category")},
-            {"getPaymentModesListing", rowsReply("arrData", {QJsonObject{{"paymentModeId", "3"}, {"name", "UPI"}},
-                                                             QJsonObject{{"paymentModeId", "4"}, {"name", "Cash"}}})},
+            {"getCategoryListing",
+             rowsReply("arrData", {QJsonObject{{"categoryId", "1"}, {"name", "Salary"}}}, "No category")},
+            {"getPaymentModesListing",
+             rowsReply("arrData",
+                       {QJsonObject{{"paymentModeId", "3"}, {"name", "UPI"}},
+                        QJsonObject{{"paymentModeId", "4"}, {"name", "Cash"}}})},
             {"getPartyListingFilters", rowsReply("arrData", parties(), "No party found")},
             {"getAllLots", rowsReply("arrData", lots())},
             {"getBeamStockFieldsValuesFilters", beamValues()},
             {"getEfficiencyFilters",
              {{"status", 1},
-              {"arrItemsData", QJsonArray{QJsonObject{{"efficiencyId", "0"}, {"item_name", "All"}},
-                                          QJsonObject{{"efficiencyId", "41"}, {"item_name", "Shirting"}}}},
+              {"arrItemsData",
+               QJsonArray{QJsonObject{{"efficiencyId", "0"}, {"item_name", "All"}},
+                          QJsonObject{{"efficiencyId", "41"}, {"item_name", "Shirting"}}}},
               {"arrMachineData", QJsonArray{QJsonObject{{"efficiencyId", "51"}, {"machine", "M-01"}}}}}},
         };
         f.fake->clearScripts();
@@ -150,16 +149,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QStringList>("loads");
-        QTest::newRow("books") << "" << "1" << QStringList{"Date", "Entry Type", "Party", "Category", "Payment Mode"}
+        QTest::newRow("books") << ""
+                               << "1" << QStringList{"Date", "Entry Type", "Party", "Category", "Payment Mode"}
                                << QStringList{"getCategoryListing", "getPaymentModesListing"};
-        QTest::newRow("stock") << "stock" << "1" << QStringList{"Date", "Entry Type", "Party", "Quality", "Lot Number"}
-                               << QStringList{"getPartyListingFilters", "getBeamStockFieldsValuesFilters", "getAllLots"};
-        QTest::newRow("beam") << "beam" << "1"
+        QTest::newRow("stock") << "stock"
+                               << "1" << QStringList{"Date", "Entry Type", "Party", "Quality", "Lot Number"}
+                               << QStringList{"getPartyListingFilters", "getBeamStockFieldsValuesFilters",
+                                              "getAllLots"};
+        QTest::newRow("beam") << "beam"
+                              << "1"
                               << QStringList{"Date", "Serial Number", "Choose Stock/BP/BR/BL", "Quality", "Warp Other"}
                               << QStringList{"getBeamStockFieldsValuesFilters"};
-        QTest::newRow("beam, khata 6") << "beam" << "6" << QStringList{"Date", "Serial Number", "Quality", "Warp Other"}
+        QTest::newRow("beam, khata 6") << "beam"
+                                       << "6" << QStringList{"Date", "Serial Number", "Quality", "Warp Other"}
                                        << QStringList{"getBeamStockFieldsValuesFilters"};
-        QTest::newRow("efficiency") << "efficiency" << "1" << QStringList{"Date", "Item Name", "Shift", "Machine"}
+        QTest::newRow("efficiency") << "efficiency"
+                                    << "1" << QStringList{"Date", "Item Name", "Shift", "Machine"}
                                     << QStringList{"getEfficiencyFilters"};
     }
     void columnPerKind()
@@ -240,8 +245,10 @@ private Q_SLOTS:
         QTRY_COMPARE(list(hub)->shownRows().size(), 3);
         tick(hub, "All");
         QCOMPARE(ticked(hub), QStringList({"All", "Cotton", "Poly"}));
-        QCOMPARE(AppPreferences::getJsonQuality(),
-                 QStringLiteral(R"([{"qualityId":"0","name":"All"},{"qualityId":"31","name":"Cotton"},{"qualityId":"32","name":"Poly"}])"));
+        QCOMPARE(
+            AppPreferences::getJsonQuality(),
+            QStringLiteral(
+                R"([{"qualityId":"0","name":"All"},{"qualityId":"31","name":"Cotton"},{"qualityId":"32","name":"Poly"}])"));
         QCOMPARE(count(hub, "6"), QStringLiteral("3"));
     }
 
@@ -281,7 +288,8 @@ private Q_SLOTS:
         QFETCH(bool, reloads);
         QJsonArray many;
         for (int i = 1; i <= 80; ++i)
-            many.append(QJsonObject{{"beamId", QString::number(i)}, {"qty", QStringLiteral("Q%1").arg(i)},
+            many.append(QJsonObject{{"beamId", QString::number(i)},
+                                    {"qty", QStringLiteral("Q%1").arg(i)},
                                     {"warp_other", QStringLiteral("W%1").arg(i)}});
         serve({{"getBeamStockFieldsValuesFilters",
                 FakeReply::json(QJsonObject{{"status", 1}, {"arrQtyFilters", many}, {"arrWarpFilters", many}})}});
@@ -399,9 +407,10 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(poppedYet);
         QCOMPARE(popped.toMap().value("applied").toBool(), true);
-        QCOMPARE(json(), QStringLiteral(R"({"date":[{"id":"2","name":"Today","isSelected":true,"filterType":"Date",)"
-                                        R"("startDate":"","endDate":""}],"entryType":[],"party":[{"id":"11"},{"id":"13"}],)"
-                                        R"("category":[],"paymentMode":[{"id":"3"}]})"));
+        QCOMPARE(json(),
+                 QStringLiteral(R"({"date":[{"id":"2","name":"Today","isSelected":true,"filterType":"Date",)"
+                                R"("startDate":"","endDate":""}],"entryType":[],"party":[{"id":"11"},{"id":"13"}],)"
+                                R"("category":[],"paymentMode":[{"id":"3"}]})"));
         QVERIFY(AppPreferences::getIsFilterShow());
     }
 
@@ -460,8 +469,11 @@ private Q_SLOTS:
         tick(hub, "Warp");
         hub->jsonCombined();
         QTRY_VERIFY(poppedYet);
-        QCOMPARE(json(), QStringLiteral(R"({"date":[],"serial_number":[{"beamId":"31","serial_number":"B1"}],)"
-                                        R"("stock":[{"id":"2","stock":"BP"}],"qty":[],"warp_other":[{"beamId":"31","warp_other":"Warp"}]})"));
+        QCOMPARE(
+            json(),
+            QStringLiteral(
+                R"({"date":[],"serial_number":[{"beamId":"31","serial_number":"B1"}],)"
+                R"("stock":[{"id":"2","stock":"BP"}],"qty":[],"warp_other":[{"beamId":"31","warp_other":"Warp"}]})"));
 
         FilterActivity *eff = open("efficiency");
         eff->selectType("13");
@@ -472,9 +484,10 @@ private Q_SLOTS:
         tick(eff, "All");
         eff->jsonCombined();
         QTRY_VERIFY(poppedYet);
-        QCOMPARE(json(), QStringLiteral(R"({"date":[],"item_name":[{"efficiencyId":"0"},{"efficiencyId":"41"}],)"
-                                        R"("shift":[{"id":"2","name":"Night","isSelected":true,"filterType":"Shift_Type",)"
-                                        R"("startDate":"","endDate":""}],"machine":[]})"));
+        QCOMPARE(json(),
+                 QStringLiteral(R"({"date":[],"item_name":[{"efficiencyId":"0"},{"efficiencyId":"41"}],)"
+                                R"("shift":[{"id":"2","name":"Night","isSelected":true,"filterType":"Shift_Type",)"
+                                R"("startDate":"","endDate":""}],"machine":[]})"));
     }
 
     void choicePanes()
@@ -567,7 +580,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("byRadio");
         QTest::addColumn<QString>("before"); // "picked": 05-03-2024 picked, "stored": 05-03-2024 stored;
-                                              // then "Today" chosen
+                                             // then "Today" chosen
         QTest::addColumn<bool>("confirmed");
         QTest::addColumn<QString>("label"); // of "Single Day" while the calendar is open
         QTest::newRow("row, cancelled") << false << "" << false << "Single Day";
@@ -631,9 +644,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("shows");
-        QTest::newRow("beam values fail") << "getBeamStockFieldsValuesFilters" << FakeReply::raw("oops", 500) << "ErrorScreen";
-        QTest::newRow("beam values status 0") << "getBeamStockFieldsValuesFilters"
-                                              << FakeReply::json({{"status", 0}, {"message", "No"}}) << "ShowInformation";
+        QTest::newRow("beam values fail")
+            << "getBeamStockFieldsValuesFilters" << FakeReply::raw("oops", 500) << "ErrorScreen";
+        QTest::newRow("beam values status 0")
+            << "getBeamStockFieldsValuesFilters" << FakeReply::json({{"status", 0}, {"message", "No"}})
+            << "ShowInformation";
         QTest::newRow("efficiency fails") << "getEfficiencyFilters" << FakeReply::raw("{", 200) << "ErrorScreen";
     }
     void failures()
@@ -664,7 +679,8 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getCategoryListing"));
         QTRY_VERIFY(f.find<QWidget>("ErrorScreen"));
         f.nav->pop();
-        f.fake->reply("users", "getCategoryListing", rowsReply("arrData", {QJsonObject{{"categoryId", "1"}, {"name", "Salary"}}}));
+        f.fake->reply("users", "getCategoryListing",
+                      rowsReply("arrData", {QJsonObject{{"categoryId", "1"}, {"name", "Salary"}}}));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         hub->selectType("4");
         QVERIFY(f.fake->waitForRequest("getCategoryListing", 2));

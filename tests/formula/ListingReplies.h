@@ -2,8 +2,8 @@
 
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "formula/FormulaListing.h"
 #include "support/AppFixture.h"
 
@@ -19,8 +19,8 @@ namespace testsupport::listing {
 
 inline QJsonObject permission(const QString &add, const QString &edit, const QString &del, const QString &view)
 {
-    return {{"role_id", "1"}, {"module_id", "3"}, {"add_permission", add}, {"edit_permission", edit},
-            {"delete_permission", del}, {"view_permission", view}};
+    return {{"role_id", "1"},          {"module_id", "3"},         {"add_permission", add},
+            {"edit_permission", edit}, {"delete_permission", del}, {"view_permission", view}};
 }
 
 // A list reply of rows `from` to `from + count - 1`, each made by `row`.
@@ -94,6 +94,9 @@ inline QList<QStringList> cardLines(const QWidget *root, int index)
     }
 }
 
-inline QByteArray pdfBytes() { return "%PDF-1.4\n%%EOF\n"; }
+inline QByteArray pdfBytes()
+{
+    return "%PDF-1.4\n%%EOF\n";
+}
 
 } // namespace testsupport::listing

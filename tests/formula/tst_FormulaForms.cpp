@@ -19,7 +19,10 @@ namespace {
 
 using K = core::SessionKey;
 
-bool isWarping(FormulaKind kind) { return kind == FormulaKind::Warping || kind == FormulaKind::UnitWarping; }
+bool isWarping(FormulaKind kind)
+{
+    return kind == FormulaKind::Warping || kind == FormulaKind::UnitWarping;
+}
 
 core::FormMap refListForm(FormulaKind kind, const Session &s, int page, const QString &searchText)
 {
@@ -86,7 +89,8 @@ core::FormMap refDeleteForm(FormulaKind kind, const Session &s, const QString &i
     const bool warping = isWarping(kind);
     return FormBuilder(warping ? QStringLiteral("DeleteWarpingFormulaRequestModel")
                                : QStringLiteral("DeleteMultipleFormulaRequestModel"))
-        .add(QStringLiteral("option"), warping ? QStringLiteral("deleteWarpingFormula") : QStringLiteral("deleteFormulaMultiple"))
+        .add(QStringLiteral("option"),
+             warping ? QStringLiteral("deleteWarpingFormula") : QStringLiteral("deleteFormulaMultiple"))
         .required(QStringLiteral("userId"), s.userId)
         .required(QStringLiteral("deviceType"), s.deviceType)
         .required(QStringLiteral("deviceId"), s.deviceId)
@@ -177,7 +181,7 @@ QString sent(const Figure &figure)
 }
 
 core::FormMap generalBuild(const GeneralFormulaRequestFields &f, const char *modelName, const char *option,
-                    const QString *formulaId)
+                           const QString *formulaId)
 {
     const GeneralFormulaInputs in = generalTrimmed(f.inputs);
     const GeneralFormulaResult r = GeneralFormulaChain::compute(in);
@@ -251,7 +255,8 @@ core::FormMap multipleBuild(const MultipleFormulaRequestFields &f, bool edit, co
         amounts.append(r.row_amounts.at(i).isFinite() ? r.row_amounts_sent.at(i) : QString());
     const bool rowsSendable = !amounts.contains(QString());
 
-    core::FormBuilder b{QString::fromLatin1(edit ? "EditMultipleFormulaRequestModel" : "CreateFormulaMultipleRequestModel")};
+    core::FormBuilder b{
+        QString::fromLatin1(edit ? "EditMultipleFormulaRequestModel" : "CreateFormulaMultipleRequestModel")};
     b.session(f.session, {K::DeviceType, K::DeviceId, K::AppVersion})
         .add(QStringLiteral("option"), QString::fromLatin1(edit ? "editFormulaMultiple" : "createFormulaMultiple"))
         .session(f.session, {K::UserId, K::SessionToken})
@@ -397,16 +402,16 @@ private Q_SLOTS:
         QTest::addColumn<testsupport::FormCheck>("check");
         const Session s = testsupport::distinctSession();
         const QList<QPair<const char *, FormulaKind>> kinds{{"general", FormulaKind::General},
-                                                           {"multiple", FormulaKind::Multiple},
-                                                           {"warping", FormulaKind::Warping},
-                                                           {"unit warping", FormulaKind::UnitWarping}};
+                                                            {"multiple", FormulaKind::Multiple},
+                                                            {"warping", FormulaKind::Warping},
+                                                            {"unit warping", FormulaKind::UnitWarping}};
         for (const auto &[name, kind] : kinds) {
-            QTest::addRow("list %s", name) << sameForms<RefListForm>(ListForm{s, kind, 2, QStringLiteral(" srch ")},
-                                                                     {&ListForm::searchText});
-            QTest::addRow("delete %s", name) << sameForms<RefDeleteForm>(DeleteForm{s, kind, QStringLiteral(" id1 ")},
-                                                                         {&DeleteForm::id});
-            QTest::addRow("pdf %s", name) << sameForms<RefPdfForm>(PdfForm{{s, kind, QStringLiteral(" id2 ")}},
-                                                                   {&PdfForm::id});
+            QTest::addRow("list %s", name)
+                << sameForms<RefListForm>(ListForm{s, kind, 2, QStringLiteral(" srch ")}, {&ListForm::searchText});
+            QTest::addRow("delete %s", name)
+                << sameForms<RefDeleteForm>(DeleteForm{s, kind, QStringLiteral(" id1 ")}, {&DeleteForm::id});
+            QTest::addRow("pdf %s", name)
+                << sameForms<RefPdfForm>(PdfForm{{s, kind, QStringLiteral(" id2 ")}}, {&PdfForm::id});
         }
         {
             using M = CreateFormulaRequestModel;
@@ -414,12 +419,11 @@ private Q_SLOTS:
             const auto in = input<M, I>;
             QTest::newRow("createFormula") << sameForms<RefCreateFormulaRequestModel>(
                 withGeneralInputs(M{}),
-                {&M::name, &M::description, in(&I::machine_rpm), in(&I::running_rpm),
-                 in(&I::pick_on_machine), in(&I::efficiency), in(&I::warp_wt_end),
-                 in(&I::warp_wt_denier), in(&I::warp_wastage), in(&I::weft_wt_denier),
-                 in(&I::weft_wt_width), in(&I::weft_wastage), in(&I::warp_yarn_rate),
-                 in(&I::weft_yarn_rate), in(&I::warping_charges),
-                 in(&I::pick_charges_in_percent), in(&I::expected_profit)});
+                {&M::name, &M::description, in(&I::machine_rpm), in(&I::running_rpm), in(&I::pick_on_machine),
+                 in(&I::efficiency), in(&I::warp_wt_end), in(&I::warp_wt_denier), in(&I::warp_wastage),
+                 in(&I::weft_wt_denier), in(&I::weft_wt_width), in(&I::weft_wastage), in(&I::warp_yarn_rate),
+                 in(&I::weft_yarn_rate), in(&I::warping_charges), in(&I::pick_charges_in_percent),
+                 in(&I::expected_profit)});
         }
         {
             using M = EditFormulaRequestModel;
@@ -428,12 +432,12 @@ private Q_SLOTS:
             M m = withGeneralInputs(M{});
             m.formulaId = QStringLiteral(" f9 ");
             QTest::newRow("editFormula") << sameForms<RefEditFormulaRequestModel>(
-                m, {&M::name, &M::description, &M::formulaId, in(&I::machine_rpm), in(&I::running_rpm),
-                    in(&I::pick_on_machine), in(&I::efficiency), in(&I::warp_wt_end),
-                    in(&I::warp_wt_denier), in(&I::warp_wastage), in(&I::weft_wt_denier),
-                    in(&I::weft_wt_width), in(&I::weft_wastage), in(&I::warp_yarn_rate),
-                    in(&I::weft_yarn_rate), in(&I::warping_charges),
-                    in(&I::pick_charges_in_percent), in(&I::expected_profit)});
+                m,
+                {&M::name, &M::description, &M::formulaId, in(&I::machine_rpm), in(&I::running_rpm),
+                 in(&I::pick_on_machine), in(&I::efficiency), in(&I::warp_wt_end), in(&I::warp_wt_denier),
+                 in(&I::warp_wastage), in(&I::weft_wt_denier), in(&I::weft_wt_width), in(&I::weft_wastage),
+                 in(&I::warp_yarn_rate), in(&I::weft_yarn_rate), in(&I::warping_charges),
+                 in(&I::pick_charges_in_percent), in(&I::expected_profit)});
         }
         {
             using M = CreateFormulaMultipleRequestModel;
@@ -441,10 +445,9 @@ private Q_SLOTS:
             const auto in = input<M, I>;
             QTest::newRow("createFormulaMultiple") << sameForms<RefCreateFormulaMultipleRequestModel>(
                 withMultipleInputs(M{}),
-                {&M::name, &M::description, in(&I::machine_rpm), in(&I::running_rpm),
-                 in(&I::efficiency), in(&I::warp_wt_end), in(&I::warp_wt_denier),
-                 in(&I::warp_wastage), in(&I::warp_yarn_rate), in(&I::warping_charges),
-                 in(&I::pick_charges_in_percent), in(&I::expected_profit)});
+                {&M::name, &M::description, in(&I::machine_rpm), in(&I::running_rpm), in(&I::efficiency),
+                 in(&I::warp_wt_end), in(&I::warp_wt_denier), in(&I::warp_wastage), in(&I::warp_yarn_rate),
+                 in(&I::warping_charges), in(&I::pick_charges_in_percent), in(&I::expected_profit)});
         }
         {
             using M = EditMultipleFormulaRequestModel;
@@ -453,10 +456,10 @@ private Q_SLOTS:
             M m = withMultipleInputs(M{});
             m.formulaId = QStringLiteral(" f8 ");
             QTest::newRow("editFormulaMultiple") << sameForms<RefEditMultipleFormulaRequestModel>(
-                m, {&M::name, &M::description, &M::formulaId, in(&I::machine_rpm), in(&I::running_rpm),
-                    in(&I::efficiency), in(&I::warp_wt_end), in(&I::warp_wt_denier),
-                    in(&I::warp_wastage), in(&I::warp_yarn_rate), in(&I::warping_charges),
-                    in(&I::pick_charges_in_percent), in(&I::expected_profit)});
+                m,
+                {&M::name, &M::description, &M::formulaId, in(&I::machine_rpm), in(&I::running_rpm), in(&I::efficiency),
+                 in(&I::warp_wt_end), in(&I::warp_wt_denier), in(&I::warp_wastage), in(&I::warp_yarn_rate),
+                 in(&I::warping_charges), in(&I::pick_charges_in_percent), in(&I::expected_profit)});
             M emptyRow = m;
             emptyRow.inputs.rows.append(WeftRow{});
             QTest::newRow("editFormulaMultiple, a row left empty")

@@ -8,13 +8,13 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/Notice.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/TutorialOverlay.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/TutorialOverlay.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
 #include "formula/MainListingActivity.h"
@@ -66,15 +66,23 @@ QJsonObject row(FormulaKind k, int i)
 {
     const QString n = QString::number(i);
     if (k == FormulaKind::Warping || k == FormulaKind::UnitWarping)
-        return {{"warping_formula_id", QString("w" + n)}, {"party", QString("Party " + n)}, {"weight", "12.5"}, {"denier", "70"},
-                {"total_denier", "140"}, {"warping_date", "2024-03-05"}, {"serial_number", QString("S" + n)},
-                {"party_lot", QString("L" + n)}, {"total_balance", "6"}, {"warping_order_id", QString("o" + n)},
-                {"order_no", QString("ORD" + n)}, {"warpingItems", QJsonArray{}}};
+        return {{"warping_formula_id", QString("w" + n)},
+                {"party", QString("Party " + n)},
+                {"weight", "12.5"},
+                {"denier", "70"},
+                {"total_denier", "140"},
+                {"warping_date", "2024-03-05"},
+                {"serial_number", QString("S" + n)},
+                {"party_lot", QString("L" + n)},
+                {"total_balance", "6"},
+                {"warping_order_id", QString("o" + n)},
+                {"order_no", QString("ORD" + n)},
+                {"warpingItems", QJsonArray{}}};
     if (k == FormulaKind::Rapier)
         return {{"rapierId", QString("r" + n)}, {"name", QString("Rapier " + n)}, {"machine_rpm", "500"},
-                {"expected_profit", "10"}, {"profit_amount", "630.2"}, {"total_saree", "1846.85"}};
-    return {{"formulaId", QString("f" + n)}, {"name", QString("Formula " + n)}, {"machine_rpm", 1200}, {"sale_rate", "40.5"},
-            {"expected_profit", "8"}, {"profit_amount", "3"}};
+                {"expected_profit", "10"},      {"profit_amount", "630.2"},       {"total_saree", "1846.85"}};
+    return {{"formulaId", QString("f" + n)}, {"name", QString("Formula " + n)}, {"machine_rpm", 1200},
+            {"sale_rate", "40.5"},           {"expected_profit", "8"},          {"profit_amount", "3"}};
 }
 
 QJsonObject page(FormulaKind k, int from, int count, const QJsonArray &perms = {permission("0", "0", "0", "0")})
@@ -118,7 +126,8 @@ class tst_FormulaListings : public QObject
     {
         const QString option = searchedOption(unitListing);
         f->fake().reply("users", option, page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
-        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        f->fake().reply("users", "getModulePermissions",
+                        {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         if (unitListing) {
             f->open(new core::PlaceholderPage("Home"));
             f->nav()->push(new UnitWarpingFormulaListingActivity);
@@ -139,10 +148,7 @@ class tst_FormulaListings : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        testsupport::registerPlaceholderRoutes();
-    }
+    void initTestCase() { testsupport::registerPlaceholderRoutes(); }
     void init()
     {
         f = testsupport::signedIn("5");
@@ -161,21 +167,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("which");
         QTest::addColumn<QStringList>("keys");
-        const QStringList pdfGeneral{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "formulaId", "company_id", "unit_id"};
+        const QStringList pdfGeneral{"option",     "userId",    "deviceType", "deviceId", "sessionToken",
+                                     "appVersion", "formulaId", "company_id", "unit_id"};
         QStringList pdfWarping = pdfGeneral;
         pdfWarping[6] = "warping_formula_id";
         QTest::newRow("general list") << int(FormulaKind::General) << "list"
-                                      << QStringList{"option", "userId", "deviceType", "deviceId", "page", "sessionToken", "appVersion", "company_id", "searchText", "unit_id"};
+                                      << QStringList{"option",     "userId",       "deviceType", "deviceId",
+                                                     "page",       "sessionToken", "appVersion", "company_id",
+                                                     "searchText", "unit_id"};
         QTest::newRow("multiple list") << int(FormulaKind::Multiple) << "list"
-                                       << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id", "page", "searchText", "unit_id"};
+                                       << QStringList{"option",       "userId",     "deviceType", "deviceId",
+                                                      "sessionToken", "appVersion", "company_id", "page",
+                                                      "searchText",   "unit_id"};
         QTest::newRow("warping list") << int(FormulaKind::Warping) << "list"
-                                      << QStringList{"option", "sessionToken", "deviceType", "deviceId", "appVersion", "userId", "company_id", "page", "searchText", "unit_id"};
+                                      << QStringList{"option", "sessionToken", "deviceType", "deviceId",   "appVersion",
+                                                     "userId", "company_id",   "page",       "searchText", "unit_id"};
         QTest::newRow("general delete") << int(FormulaKind::General) << "delete"
-                                        << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "formulaId", "unit_id"};
+                                        << QStringList{"option",       "userId",     "deviceType", "deviceId",
+                                                       "sessionToken", "company_id", "formulaId",  "unit_id"};
         QTest::newRow("multiple delete") << int(FormulaKind::Multiple) << "delete"
-                                         << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "formulaId", "company_id", "unit_id"};
+                                         << QStringList{"option",    "userId",       "deviceType",
+                                                        "deviceId",  "sessionToken", "appVersion",
+                                                        "formulaId", "company_id",   "unit_id"};
         QTest::newRow("warping delete") << int(FormulaKind::UnitWarping) << "delete"
-                                        << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "warping_formula_id", "company_id", "unit_id"};
+                                        << QStringList{"option",       "userId",     "deviceType",         "deviceId",
+                                                       "sessionToken", "appVersion", "warping_formula_id", "company_id",
+                                                       "unit_id"};
         QTest::newRow("general pdf") << int(FormulaKind::General) << "pdf" << pdfGeneral;
         QTest::newRow("multiple pdf") << int(FormulaKind::Multiple) << "pdf" << pdfGeneral;
         QTest::newRow("warping pdf") << int(FormulaKind::Warping) << "pdf" << pdfWarping;
@@ -187,18 +204,25 @@ private Q_SLOTS:
         QFETCH(QStringList, keys);
         const core::Session s{"4", "dev", "77", "tok", "2.0.0", "12", "5"};
         const FormulaKind k = FormulaKind(kind);
-        const core::FormMap m = which == "list" ? listForm(k, s, 2, "ab") : which == "delete" ? deleteForm(k, s, "9") : pdfForm(k, s, "9");
+        const core::FormMap m = which == "list" ? listForm(k, s, 2, "ab")
+            : which == "delete"                 ? deleteForm(k, s, "9")
+                                                : pdfForm(k, s, "9");
         QVERIFY(m.ok());
         QCOMPARE(m.keys(), keys);
         // Without the version: the refusal names the key as the operation does.
         core::Session noVersion = s;
         noVersion.appVersion.clear();
-        const core::FormMap r = which == "list" ? listForm(k, noVersion, 0, "") : which == "delete" ? deleteForm(k, noVersion, "9") : pdfForm(k, noVersion, "9");
-        const bool underscore = which == "pdf" || (which == "list" && k != FormulaKind::Warping && k != FormulaKind::UnitWarping);
+        const core::FormMap r = which == "list" ? listForm(k, noVersion, 0, "")
+            : which == "delete"                 ? deleteForm(k, noVersion, "9")
+                                                : pdfForm(k, noVersion, "9");
+        const bool underscore =
+            which == "pdf" || (which == "list" && k != FormulaKind::Warping && k != FormulaKind::UnitWarping);
         if (which == "delete" && k == FormulaKind::General)
             QVERIFY(r.ok()); // the general delete sends no version
         else
-            QCOMPARE(r.refusal(), underscore ? QStringLiteral("_appVersion can't be null") : QStringLiteral("appVersion can't be null"));
+            QCOMPARE(r.refusal(),
+                     underscore ? QStringLiteral("_appVersion can't be null")
+                                : QStringLiteral("appVersion can't be null"));
     }
 
     void modulePermissions_data()
@@ -224,7 +248,9 @@ private Q_SLOTS:
             return a;
         };
         GetModulePermissionResponseModel m;
-        m.fromMap({{"status", 1}, {"arrFormulaModulesPermission", rows(formula)}, {"arrRapierModulesPermission", rows(rapier)},
+        m.fromMap({{"status", 1},
+                   {"arrFormulaModulesPermission", rows(formula)},
+                   {"arrRapierModulesPermission", rows(rapier)},
                    {"arrGeneralmachinemultipleModulesPermission", rows(multiple)}});
         core::Permissions search;
         m.applySearch(search);
@@ -260,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(asked(op, "searchText"), (QStringList{"", "ab", "ab"}));
         bar()->setValue(0);
         bar()->setValue(bar()->maximum());
-        QTest::qWait(30); // a request would be sent now; nothing else shows that none was
+        QTest::qWait(30);                 // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count(op), 3); // 9 rows ended the paging
         // A search from page 1 starts again from page 0, and an older reply is dropped.
         f->fake().script("users", op, FakeReply::json(page(k, 50, 10)).after(150));
@@ -296,8 +322,9 @@ private Q_SLOTS:
 
     void permissions()
     {
-        FormulaListing *l = openListing(FormulaKind::General, page(FormulaKind::General, 0, 2,
-                                                                   {permission("0", "0", "0", "0"), permission("1", "0", "1", "0")}));
+        FormulaListing *l = openListing(
+            FormulaKind::General,
+            page(FormulaKind::General, 0, 2, {permission("0", "0", "0", "0"), permission("1", "0", "1", "0")}));
         QVERIFY(l);
         QVERIFY(find<QWidget>("pagedList")->isVisible());
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
@@ -326,14 +353,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QList<QStringList>>("lines");
         QTest::newRow("general") << int(FormulaKind::General)
-                                 << QList<QStringList>{{"Formula 0", "Machine RPM: 1200"}, {"Sale Rate: 40.5"},
-                                                       {"Expected Profit: 8"}, {"Profit Amount: 3"}};
+                                 << QList<QStringList>{{"Formula 0", "Machine RPM: 1200"},
+                                                       {"Sale Rate: 40.5"},
+                                                       {"Expected Profit: 8"},
+                                                       {"Profit Amount: 3"}};
         QTest::newRow("multiple") << int(FormulaKind::Multiple)
-                                  << QList<QStringList>{{"Formula 0", "Machine RPM: 1200"}, {"Sale Rate: 40.5"},
-                                                        {"Expected Profit: 8"}, {"Profit Amount: 3"}};
-        const QList<QStringList> warping{{"Date: 2024-03-05", "Serial Number: S0"}, {"Party: Party 0"},
-                                         {"Lot Number: L0", "Weight: 12.5"}, {"Balance Weight: 6"},
-                                         {"Denier: 70"}, {"Total Denier: 140"}};
+                                  << QList<QStringList>{{"Formula 0", "Machine RPM: 1200"},
+                                                        {"Sale Rate: 40.5"},
+                                                        {"Expected Profit: 8"},
+                                                        {"Profit Amount: 3"}};
+        const QList<QStringList> warping{{"Date: 2024-03-05", "Serial Number: S0"},
+                                         {"Party: Party 0"},
+                                         {"Lot Number: L0", "Weight: 12.5"},
+                                         {"Balance Weight: 6"},
+                                         {"Denier: 70"},
+                                         {"Total Denier: 140"}};
         QTest::newRow("warping") << int(FormulaKind::Warping) << warping;
         QTest::newRow("unit warping") << int(FormulaKind::UnitWarping)
                                       << QList<QStringList>{{"Order Number\nORD0"}} + warping;
@@ -357,7 +391,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("orderId");
         QTest::addColumn<QString>("orderNo");
         const QStringList warping{"2024-03-05", "", "Mehta", "L1", "12.5", "6", "70", "140"};
-        QTest::newRow("warping") << int(FormulaKind::Warping) << warping << "o9" << "ORD9";
+        QTest::newRow("warping") << int(FormulaKind::Warping) << warping << "o9"
+                                 << "ORD9";
         QTest::newRow("unit warping") << int(FormulaKind::UnitWarping) << QStringList{"ORD9"} + warping << "o9"
                                       << "ORD9";
         QTest::newRow("multiple") << int(FormulaKind::Multiple) << QStringList{"Formula 1", "1200", "40.5", "", "3"}
@@ -369,11 +404,15 @@ private Q_SLOTS:
         QFETCH(QStringList, values);
         QFETCH(QString, orderId);
         QFETCH(QString, orderNo);
-        const QJsonObject o{{"warping_formula_id", "7"}, {"warping_date", "2024-03-05"}, {"serial_number", ""},
-                            {"party", "Mehta"}, {"party_lot", "L1"}, {"weight", "12.5"}, {"total_balance", "6"},
-                            {"denier", "70"}, {"total_denier", "140"}, {"warping_order_id", "o9"}, {"order_no", "ORD9"},
-                            {"formulaId", "f1"}, {"name", "Formula 1"}, {"machine_rpm", 1200}, {"sale_rate", "40.5"},
-                            {"expected_profit", ""}, {"profit_amount", "3"}};
+        const QJsonObject o{{"warping_formula_id", "7"}, {"warping_date", "2024-03-05"},
+                            {"serial_number", ""},       {"party", "Mehta"},
+                            {"party_lot", "L1"},         {"weight", "12.5"},
+                            {"total_balance", "6"},      {"denier", "70"},
+                            {"total_denier", "140"},     {"warping_order_id", "o9"},
+                            {"order_no", "ORD9"},        {"formulaId", "f1"},
+                            {"name", "Formula 1"},       {"machine_rpm", 1200},
+                            {"sale_rate", "40.5"},       {"expected_profit", ""},
+                            {"profit_amount", "3"}};
         const formula::FormulaRow row = formula::formulaRow(FormulaKind(kind), o);
         QStringList shown;
         for (const QList<formula::CardText> &line : row.lines())
@@ -393,7 +432,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("items");
         QTest::addColumn<bool>("shown");
         const int warping = int(FormulaKind::Warping);
-        QTest::newRow("warping, a list of objects") << warping << QJsonValue(QJsonArray{QJsonObject{{"ends", "10"}}}) << true;
+        QTest::newRow("warping, a list of objects")
+            << warping << QJsonValue(QJsonArray{QJsonObject{{"ends", "10"}}}) << true;
         QTest::newRow("warping, no list") << warping << QJsonValue("10") << false;
         QTest::newRow("warping, an item that is no object") << warping << QJsonValue(QJsonArray{1}) << false;
         QTest::newRow("general, no list") << int(FormulaKind::General) << QJsonValue("10") << false;
@@ -430,11 +470,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text"); // the card text that shows it
-        QTest::newRow("general: Machine RPM") << int(FormulaKind::General) << "machine_rpm" << "line_0_1";
-        QTest::newRow("multiple: Machine RPM") << int(FormulaKind::Multiple) << "machine_rpm" << "line_0_1";
-        QTest::newRow("rapier: Machine RPM") << int(FormulaKind::Rapier) << "machine_rpm" << "line_0_1";
-        QTest::newRow("warping: Balance Weight") << int(FormulaKind::Warping) << "total_balance" << "line_0_5";
-        QTest::newRow("warping: Denier") << int(FormulaKind::Warping) << "denier" << "line_0_6";
+        QTest::newRow("general: Machine RPM") << int(FormulaKind::General) << "machine_rpm"
+                                              << "line_0_1";
+        QTest::newRow("multiple: Machine RPM") << int(FormulaKind::Multiple) << "machine_rpm"
+                                               << "line_0_1";
+        QTest::newRow("rapier: Machine RPM") << int(FormulaKind::Rapier) << "machine_rpm"
+                                             << "line_0_1";
+        QTest::newRow("warping: Balance Weight") << int(FormulaKind::Warping) << "total_balance"
+                                                 << "line_0_5";
+        QTest::newRow("warping: Denier") << int(FormulaKind::Warping) << "denier"
+                                         << "line_0_6";
     }
     void longValuesStandWhole()
     {
@@ -501,9 +546,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("file");
-        QTest::newRow("general opens the browser") << int(FormulaKind::General) << "generateGeneralMachineFomulaPDF" << "";
-        QTest::newRow("multiple downloads") << int(FormulaKind::Multiple) << "generateMultipleYarnMachinePDF" << "Multiple Yarn Machine.pdf";
-        QTest::newRow("warping downloads") << int(FormulaKind::Warping) << "generateWarpingPDF" << "Warping.pdf";
+        QTest::newRow("general opens the browser") << int(FormulaKind::General) << "generateGeneralMachineFomulaPDF"
+                                                   << "";
+        QTest::newRow("multiple downloads") << int(FormulaKind::Multiple) << "generateMultipleYarnMachinePDF"
+                                            << "Multiple Yarn Machine.pdf";
+        QTest::newRow("warping downloads") << int(FormulaKind::Warping) << "generateWarpingPDF"
+                                           << "Warping.pdf";
     }
     void pdfs()
     {
@@ -539,11 +587,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("pdfOption");
-        QTest::newRow("rapier: card") << int(FormulaKind::Rapier) << "card_0" << "";
-        QTest::newRow("rapier: PDF") << int(FormulaKind::Rapier) << "pdf_0" << "generateRapierPDF";
-        QTest::newRow("rapier: delete") << int(FormulaKind::Rapier) << "delete_0" << "";
-        QTest::newRow("warping: PDF") << int(FormulaKind::Warping) << "pdf_0" << "generateWarpingPDF";
-        QTest::newRow("warping: delete") << int(FormulaKind::Warping) << "delete_0" << "";
+        QTest::newRow("rapier: card") << int(FormulaKind::Rapier) << "card_0"
+                                      << "";
+        QTest::newRow("rapier: PDF") << int(FormulaKind::Rapier) << "pdf_0"
+                                     << "generateRapierPDF";
+        QTest::newRow("rapier: delete") << int(FormulaKind::Rapier) << "delete_0"
+                                        << "";
+        QTest::newRow("warping: PDF") << int(FormulaKind::Warping) << "pdf_0"
+                                      << "generateWarpingPDF";
+        QTest::newRow("warping: delete") << int(FormulaKind::Warping) << "delete_0"
+                                         << "";
     }
     void doubleTapDoesNothing()
     {
@@ -569,7 +622,8 @@ private Q_SLOTS:
         f->fake().reply("users", "generateWarpingPDF", {{"status", 1}, {"pdfURL", ""}});
         QTest::mouseClick(find<QToolButton>("pdf_0"), Qt::LeftButton);
         QVERIFY(f->fake().waitForRequest("generateWarpingPDF"));
-        QTRY_VERIFY(!core::Notice::shown().isEmpty() && core::Notice::shown().first()->title() == QStringLiteral("Failed"));
+        QTRY_VERIFY(!core::Notice::shown().isEmpty() &&
+                    core::Notice::shown().first()->title() == QStringLiteral("Failed"));
         QCOMPARE(core::Notice::shown().size(), 1);
         QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
         QVERIFY(desktop->files.isEmpty());
@@ -579,14 +633,16 @@ private Q_SLOTS:
     {
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
         f->fake().reply("users", "getMultipleFormulaData", page(FormulaKind::Multiple, 0, 2));
-        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        f->fake().reply("users", "getModulePermissions",
+                        {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         AppPreferences::setPushKey("push-1");
         f->open(new MainListingActivity);
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
         QVERIFY(hub);
         QVERIFY(f->fake().waitForRequest("getModulePermissions"));
         QCOMPARE(f->fake().last("getModulePermissions").keys(),
-                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "pushKey", "unit_id"}));
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "pushKey",
+                              "unit_id"}));
         QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
         QCOMPARE(hub->currentMark(), QStringLiteral("Single"));
         QVERIFY(find<QPushButton>("tab_0")->isChecked());
@@ -620,7 +676,8 @@ private Q_SLOTS:
     {
         AppPreferences::setIsShowTutorialForFormula(true);
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
-        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}});
+        f->fake().reply("users", "getModulePermissions",
+                        {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}});
         QElapsedTimer clock;
         clock.start();
         f->open(new MainListingActivity);
@@ -631,8 +688,10 @@ private Q_SLOTS:
         QVERIFY(!find<QToolButton>("searchButton")->isVisible());
         const QStringList steps{
             "In this section, you'll find formulas and settings relevant to standard weaving machines.",
-            "This section is dedicated to advanced weaving techniques that involve multiple yarns or colors in a single fabric.",
-            "In this section, you'll discover advanced formulas and controls tailored specifically for rapier weaving machines.",
+            "This section is dedicated to advanced weaving techniques that involve multiple yarns or colors in a "
+            "single fabric.",
+            "In this section, you'll discover advanced formulas and controls tailored specifically for rapier weaving "
+            "machines.",
             "Here you'll find the warping formulas: the ends, denier and weight of each beam you prepare."};
         QStringList messages;
         for (int i = 0; i < steps.size() && o; ++i) {
@@ -705,7 +764,8 @@ private Q_SLOTS:
             QList<bool> calls;
             void isLoaderShow(bool show) override { calls << show; }
         };
-        f->fake().script("users", "getWarpingFormulaListing", FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
+        f->fake().script("users", "getWarpingFormulaListing",
+                         FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
         f->open(new core::PlaceholderPage("Home"));
         auto *host = new Host;
         auto *layout = new QVBoxLayout(host);
@@ -725,7 +785,8 @@ private Q_SLOTS:
     {
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
         f->fake().script("users", "getModulePermissions",
-                         FakeReply::json({{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}})
+                         FakeReply::json({{"status", 1},
+                                          {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}})
                              .after(200));
         f->open(new MainListingActivity);
         auto *hub = qobject_cast<MainListingActivity *>(f->top());
@@ -749,7 +810,8 @@ private Q_SLOTS:
 
     void unitListingUsesItsHostLoader()
     {
-        f->fake().script("users", "getWarpingFormulaListing", FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
+        f->fake().script("users", "getWarpingFormulaListing",
+                         FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
         f->open(new core::PlaceholderPage("Home"));
         f->nav()->push(new UnitWarpingFormulaListingActivity(QStringLiteral("Quick")));
         QVERIFY(f->fake().waitForRequest("getWarpingFormulaListing"));
@@ -776,9 +838,8 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         const FormulaKind k = FormulaKind(kind);
         QCOMPARE(QLatin1String(FormulaListingKind::of(k).createScreen), screen);
-        core::ScreenRegistry::add(screen, [screen]() -> QWidget * {
-            return new core::PlaceholderPage("add " + screen);
-        });
+        core::ScreenRegistry::add(screen,
+                                  [screen]() -> QWidget * { return new core::PlaceholderPage("add " + screen); });
         FormulaListing *l = openListing(k, page(k, 0, 2));
         QVERIFY(l);
         QTRY_VERIFY(find<QPushButton>("addButton")->isVisible());

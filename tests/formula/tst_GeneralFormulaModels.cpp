@@ -93,20 +93,34 @@ Fields expectedForm(const QString &option, const QString &formulaId)
 template <class Model>
 void set(Model &m, const QString &key, const QString &value)
 {
-    if (key == "userId") m.session.userId = value;
-    else if (key == "sessionToken") m.session.sessionToken = value;
-    else if (key == "deviceType") m.session.deviceType = value;
-    else if (key == "name") m.name = value;
-    else if (key == "description") m.description = value;
-    else if (key == "company_id") m.session.companyId = value;
-    else if (key == "unit_id") m.session.unitId = value;
-    else if (key == "machine_rpm") m.inputs.machine_rpm = value;
-    else if (key == "running_rpm") m.inputs.running_rpm = value;
-    else if (key == "pick_on_machine") m.inputs.pick_on_machine = value;
-    else if (key == "efficiency") m.inputs.efficiency = value;
-    else if (key == "pick_charges_in_percent") m.inputs.pick_charges_in_percent = value;
-    else if (key == "expected_profit") m.inputs.expected_profit = value;
-    else qFatal("no such field %s", qPrintable(key));
+    if (key == "userId")
+        m.session.userId = value;
+    else if (key == "sessionToken")
+        m.session.sessionToken = value;
+    else if (key == "deviceType")
+        m.session.deviceType = value;
+    else if (key == "name")
+        m.name = value;
+    else if (key == "description")
+        m.description = value;
+    else if (key == "company_id")
+        m.session.companyId = value;
+    else if (key == "unit_id")
+        m.session.unitId = value;
+    else if (key == "machine_rpm")
+        m.inputs.machine_rpm = value;
+    else if (key == "running_rpm")
+        m.inputs.running_rpm = value;
+    else if (key == "pick_on_machine")
+        m.inputs.pick_on_machine = value;
+    else if (key == "efficiency")
+        m.inputs.efficiency = value;
+    else if (key == "pick_charges_in_percent")
+        m.inputs.pick_charges_in_percent = value;
+    else if (key == "expected_profit")
+        m.inputs.expected_profit = value;
+    else
+        qFatal("no such field %s", qPrintable(key));
 }
 
 } // namespace

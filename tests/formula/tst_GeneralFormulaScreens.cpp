@@ -2,10 +2,10 @@
 #include "core/nav/Navigator.h"
 #include "core/net/NoInternetConformationDialog.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/ShowInformation.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "formula/CreateFormulaActivity.h"
 #include "formula/GeneralFormulaModels.h"
 #include "formula/UpdateFormulaActivity.h"
@@ -34,33 +34,43 @@ using Texts = QList<QPair<QString, QString>>;
 
 // A whole formula as a user types it, field by field in the order of the form.
 const Texts typedFormula{
-    {"name", "Cotton 60"},       {"machine_rpm", "700"},     {"running_rpm", "600"},
-    {"pick_on_machine", "60"},   {"efficiency", "80."},      {"warp_wt_end", "4000"},
-    {"warp_wt_denier", "150"},   {"warp_wastage", "1.05"},   {"weft_wt_denier", "100"},
-    {"weft_wt_width", "50"},     {"weft_wastage", "1.1"},    {"warp_yarn_rate", "250"},
-    {"weft_yarn_rate", "300"},   {"warping_charges", "20"},  {"pick_charges_in_percent", ".02"},
+    {"name", "Cotton 60"},     {"machine_rpm", "700"},    {"running_rpm", "600"},
+    {"pick_on_machine", "60"}, {"efficiency", "80."},     {"warp_wt_end", "4000"},
+    {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"},  {"weft_wt_denier", "100"},
+    {"weft_wt_width", "50"},   {"weft_wastage", "1.1"},   {"warp_yarn_rate", "250"},
+    {"weft_yarn_rate", "300"}, {"warping_charges", "20"}, {"pick_charges_in_percent", ".02"},
     {"expected_profit", "5"},
 };
 
-const QStringList figureKeys{"mpd_pick",    "per_day_mt_production", "output_production",      "warp_wt",
-                             "weft_wt",     "total_wt",              "warp_amount",            "weft_amount",
-                             "warping_charges_amount", "construction_charges", "sub_total", "profit_amount",
+const QStringList figureKeys{"mpd_pick",
+                             "per_day_mt_production",
+                             "output_production",
+                             "warp_wt",
+                             "weft_wt",
+                             "total_wt",
+                             "warp_amount",
+                             "weft_amount",
+                             "warping_charges_amount",
+                             "construction_charges",
+                             "sub_total",
+                             "profit_amount",
                              "sale_rate"};
 
-const QStringList validatedKeys{"name",           "machine_rpm",   "running_rpm",   "pick_on_machine",
-                                "efficiency",     "warp_wt_end",   "warp_wt_denier", "warp_wastage",
-                                "weft_wt_denier", "weft_wt_width", "weft_wastage",  "warp_yarn_rate",
-                                "weft_yarn_rate", "warping_charges", "pick_charges_in_percent", "expected_profit"};
+const QStringList validatedKeys{
+    "name",           "machine_rpm",    "running_rpm",    "pick_on_machine", "efficiency",
+    "warp_wt_end",    "warp_wt_denier", "warp_wastage",   "weft_wt_denier",  "weft_wt_width",
+    "weft_wastage",   "warp_yarn_rate", "weft_yarn_rate", "warping_charges", "pick_charges_in_percent",
+    "expected_profit"};
 
 GetHomeArrData storedRow()
 {
-    QJsonObject o{{"formulaId", "118"},       {"name", "Cotton 60"},        {"description", "plain weave"},
-                  {"machine_rpm", "700"},     {"running_rpm", 600},          {"pick_on_machine", "48"},
-                  {"efficiency", "80"},       {"warp_wt_end", "4000"},       {"warp_wt_denier", "150"},
-                  {"warp_wastage", "1.05"},   {"weft_pick", "60"},           {"weft_wt_denier", "100"},
-                  {"weft_wt_width", "50"},    {"weft_wastage", "1.1"},       {"warp_yarn_rate", "250"},
-                  {"weft_yarn_rate", "300"},  {"warping_charges", "20"},     {"pick_charges_in_percent", "0"},
-                  {"expected_profit", "5"},   {"total_wt", "999"}};
+    QJsonObject o{{"formulaId", "118"},      {"name", "Cotton 60"},     {"description", "plain weave"},
+                  {"machine_rpm", "700"},    {"running_rpm", 600},      {"pick_on_machine", "48"},
+                  {"efficiency", "80"},      {"warp_wt_end", "4000"},   {"warp_wt_denier", "150"},
+                  {"warp_wastage", "1.05"},  {"weft_pick", "60"},       {"weft_wt_denier", "100"},
+                  {"weft_wt_width", "50"},   {"weft_wastage", "1.1"},   {"warp_yarn_rate", "250"},
+                  {"weft_yarn_rate", "300"}, {"warping_charges", "20"}, {"pick_charges_in_percent", "0"},
+                  {"expected_profit", "5"},  {"total_wt", "999"}};
     return GetHomeArrData::fromMap(o);
 }
 
@@ -116,10 +126,7 @@ class tst_GeneralFormulaScreens : public QObject
         for (const auto &[key, text] : texts)
             type(key, text);
     }
-    bool iconShown(const QString &key) const
-    {
-        return form->findChild<QWidget *>(key + "_errorIcon")->isVisible();
-    }
+    bool iconShown(const QString &key) const { return form->findChild<QWidget *>(key + "_errorIcon")->isVisible(); }
     // The error message under a field; empty while it is hidden.
     QString message(const QString &key) const
     {
@@ -215,13 +222,14 @@ private Q_SLOTS:
         QLineEdit *field = edit(key);
         edit("name")->setFocus();
         scroll->verticalScrollBar()->setValue(0);
-        QVERIFY(scroll->viewport()->height() - field->mapTo(scroll->viewport(), QPoint(0, field->height())).y()
-                < int(window->height() * room));
+        QVERIFY(scroll->viewport()->height() - field->mapTo(scroll->viewport(), QPoint(0, field->height())).y() <
+                int(window->height() * room));
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         // Measured from the caret's box, as the scroll area measures a line edit.
         const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int free = scroll->viewport()->height() - field->mapTo(scroll->viewport(), caret.bottomLeft() + QPoint(0, 1)).y();
+        const int free =
+            scroll->viewport()->height() - field->mapTo(scroll->viewport(), caret.bottomLeft() + QPoint(0, 1)).y();
         QCOMPARE(free, int(window->height() * room));
     }
 
@@ -239,8 +247,8 @@ private Q_SLOTS:
         expected.session = storedSession();
         expected.name = "Cotton 60";
         expected.description = "plain weave";
-        expected.inputs = {"700", "600", "60", "80.", "4000", "150", "1.05", "100", "50", "1.1",
-                           "250", "300", "20", ".02", "5"};
+        expected.inputs = {"700", "600", "60",  "80.", "4000", "150", "1.05", "100",
+                           "50",  "1.1", "250", "300", "20",   ".02", "5"};
         QCOMPARE(sent.endpoint, QString("users"));
         QCOMPARE(sent.fields, expected.getMapData().fields());
         QCOMPARE(sent.value("sale_rate"), QString("31.42565910"));
@@ -287,8 +295,8 @@ private Q_SLOTS:
         expected.formulaId = "118";
         expected.name = "Cotton 60";
         expected.description = "plain weave";
-        expected.inputs = {"700", "600", "60", "80", "4000", "150", "1.05", "100", "50", "1.1",
-                           "250", "300", "20", ".02", "7"};
+        expected.inputs = {"700", "600", "60",  "80",  "4000", "150", "1.05", "100",
+                           "50",  "1.1", "250", "300", "20",   ".02", "7"};
         QCOMPARE(sent.fields, expected.getMapData().fields());
         QCOMPARE(sent.value("formulaId"), QString("118"));
         QCOMPARE(sent.value("pick_on_machine"), QString("60"));
@@ -308,21 +316,23 @@ private Q_SLOTS:
         QTest::addColumn<Texts>("typed");
         QTest::addColumn<Texts>("figures");
         QTest::newRow("fresh form") << Texts{}
-                                    << Texts{{"mpd_pick", "0.00000"}, {"per_day_mt_production", "0.0000000"},
-                                             {"warp_wt", "0.00000"}, {"weft_wt", "0.00000000"},
+                                    << Texts{{"mpd_pick", "0.00000"},    {"per_day_mt_production", "0.0000000"},
+                                             {"warp_wt", "0.00000"},     {"weft_wt", "0.00000000"},
                                              {"total_wt", "0.00000000"}, {"construction_charges", "0.0"},
                                              {"weft_pick", ""}};
-        QTest::newRow("production")
-            << Texts{{"running_rpm", "300"}, {"pick_on_machine", "48"}, {"efficiency", "85"}}
-            << Texts{{"mpd_pick", "10972.82195"}, {"per_day_mt_production", "228.6004572"},
-                     {"output_production", "194.3103886"}, {"weft_pick", "48"}};
-        QTest::newRow("weights")
-            << Texts{{"warp_wt_end", "4000"}, {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"},
-                     {"pick_on_machine", "60"}, {"weft_wt_denier", "100"}, {"weft_wt_width", "50"},
-                     {"weft_wastage", "1.1"}}
-            << Texts{{"warp_wt", "0.07000"}, {"weft_wt", "0.03666667"}, {"total_wt", "0.10666667"}};
+        QTest::newRow("production") << Texts{{"running_rpm", "300"}, {"pick_on_machine", "48"}, {"efficiency", "85"}}
+                                    << Texts{{"mpd_pick", "10972.82195"},
+                                             {"per_day_mt_production", "228.6004572"},
+                                             {"output_production", "194.3103886"},
+                                             {"weft_pick", "48"}};
+        QTest::newRow("weights") << Texts{{"warp_wt_end", "4000"},   {"warp_wt_denier", "150"},
+                                          {"warp_wastage", "1.05"},  {"pick_on_machine", "60"},
+                                          {"weft_wt_denier", "100"}, {"weft_wt_width", "50"},
+                                          {"weft_wastage", "1.1"}}
+                                 << Texts{
+                                        {"warp_wt", "0.07000"}, {"weft_wt", "0.03666667"}, {"total_wt", "0.10666667"}};
         QTest::newRow("a lone point reads as no number")
-            << Texts{{"warp_wt_end", "4000"}, {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"},
+            << Texts{{"warp_wt_end", "4000"},   {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"},
                      {"pick_on_machine", "60"}, {"weft_wt_denier", "100"}, {"weft_wt_width", "."},
                      {"weft_wastage", "1.1"}}
             << Texts{{"weft_wt", "0.00000000"}, {"total_wt", "0.07000000"}};
@@ -331,11 +341,15 @@ private Q_SLOTS:
         QTest::newRow("a zero pick divides by zero")
             << Texts{{"running_rpm", "300"}, {"pick_on_machine", ".0"}, {"efficiency", "85"}}
             << Texts{{"per_day_mt_production", "Infinity"}, {"output_production", "Infinity"}};
-        QTest::newRow("rates") << Texts{{"warp_wt_end", "4000"}, {"warp_wt_denier", "150"},
-                                        {"warp_wastage", "1.05"}, {"warp_yarn_rate", "250"},
+        QTest::newRow("rates") << Texts{{"warp_wt_end", "4000"},
+                                        {"warp_wt_denier", "150"},
+                                        {"warp_wastage", "1.05"},
+                                        {"warp_yarn_rate", "250"},
                                         {"warping_charges", "20"}}
-                               << Texts{{"warp_amount", "17.50000"}, {"warping_charges_amount", "1.40000"},
-                                        {"sub_total", "18.90000000"}, {"sale_rate", "18.90000000"}};
+                               << Texts{{"warp_amount", "17.50000"},
+                                        {"warping_charges_amount", "1.40000"},
+                                        {"sub_total", "18.90000000"},
+                                        {"sale_rate", "18.90000000"}};
     }
     void figuresWhileTyping()
     {
@@ -374,14 +388,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("editScreen");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("message"); // empty: the field stays unmarked
-        QTest::newRow("create machine rpm") << false << "machine_rpm" << "Enter valid machine RPM";
-        QTest::newRow("create pick") << false << "pick_on_machine" << "Enter valid pick on machine ";
-        QTest::newRow("edit pick") << true << "pick_on_machine" << "Enter valid pick on machine";
-        QTest::newRow("create efficiency") << false << "efficiency" << "";
-        QTest::newRow("edit efficiency") << true << "efficiency" << "Enter valid efficiency";
-        QTest::newRow("create weft wastage") << false << "weft_wastage" << "Enter valid weft wastage";
-        QTest::newRow("edit weft wastage") << true << "weft_wastage" << "Enter valid Weft Wastage";
-        QTest::newRow("warping charges") << false << "warping_charges" << "Enter valid costing charges";
+        QTest::newRow("create machine rpm") << false << "machine_rpm"
+                                            << "Enter valid machine RPM";
+        QTest::newRow("create pick") << false << "pick_on_machine"
+                                     << "Enter valid pick on machine ";
+        QTest::newRow("edit pick") << true << "pick_on_machine"
+                                   << "Enter valid pick on machine";
+        QTest::newRow("create efficiency") << false << "efficiency"
+                                           << "";
+        QTest::newRow("edit efficiency") << true << "efficiency"
+                                         << "Enter valid efficiency";
+        QTest::newRow("create weft wastage") << false << "weft_wastage"
+                                             << "Enter valid weft wastage";
+        QTest::newRow("edit weft wastage") << true << "weft_wastage"
+                                           << "Enter valid Weft Wastage";
+        QTest::newRow("warping charges") << false << "warping_charges"
+                                         << "Enter valid costing charges";
     }
     void trailingPointWhileTyping()
     {
@@ -401,16 +423,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a first zero") << "machine_rpm" << "0" << "";
-        QTest::newRow("eighth digit") << "machine_rpm" << "12345678" << "1234567";
-        QTest::newRow("third decimal") << "warp_wt_end" << "1.234" << "1.23";
-        QTest::newRow("second point, and the digit after it") << "warp_wt_end" << "1.2.3" << "1.2";
-        QTest::newRow("a leading point") << "weft_wt_width" << ".5" << ".5";
-        QTest::newRow("percent of four digits") << "efficiency" << "1000" << "100";
-        QTest::newRow("percent with a leading zero") << "warp_wastage" << "05" << "5";
-        QTest::newRow("percent from a point") << "pick_charges_in_percent" << ".5" << ".5";
-        QTest::newRow("name sign") << "name" << "Ab$c 1-_" << "Abc 1-_";
-        QTest::newRow("name of dashes") << "name" << "-_" << "";
+        QTest::newRow("a first zero") << "machine_rpm"
+                                      << "0"
+                                      << "";
+        QTest::newRow("eighth digit") << "machine_rpm"
+                                      << "12345678"
+                                      << "1234567";
+        QTest::newRow("third decimal") << "warp_wt_end"
+                                       << "1.234"
+                                       << "1.23";
+        QTest::newRow("second point, and the digit after it") << "warp_wt_end"
+                                                              << "1.2.3"
+                                                              << "1.2";
+        QTest::newRow("a leading point") << "weft_wt_width"
+                                         << ".5"
+                                         << ".5";
+        QTest::newRow("percent of four digits") << "efficiency"
+                                                << "1000"
+                                                << "100";
+        QTest::newRow("percent with a leading zero") << "warp_wastage"
+                                                     << "05"
+                                                     << "5";
+        QTest::newRow("percent from a point") << "pick_charges_in_percent"
+                                              << ".5"
+                                              << ".5";
+        QTest::newRow("name sign") << "name"
+                                   << "Ab$c 1-_"
+                                   << "Abc 1-_";
+        QTest::newRow("name of dashes") << "name"
+                                        << "-_"
+                                        << "";
         QTest::newRow("name of 51") << "name" << QString(51, 'a') << QString(50, 'a');
     }
     void typingFilters()
@@ -453,7 +495,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("trailing point") << Texts{{"warp_wt_denier", "."}} << "warp_wt_denier"
                                         << "Enter valid warp wt denier";
-        QTest::newRow("name of blanks") << Texts{{"name", "   "}} << "name" << "Enter valid name";
+        QTest::newRow("name of blanks") << Texts{{"name", "   "}} << "name"
+                                        << "Enter valid name";
         // A result that is not finite is never sent: the input behind it is marked instead.
         QTest::newRow("machine rpm of zero") << Texts{{"machine_rpm", ".0"}} << "machine_rpm"
                                              << "Enter valid machine RPM";
@@ -461,7 +504,8 @@ private Q_SLOTS:
                                       << "Enter valid pick on machine ";
         QTest::newRow("efficiency of zero") << Texts{{"efficiency", ".0"}} << "efficiency"
                                             << "Enter valid efficiency";
-        QTest::newRow("efficiency 12. is accepted") << Texts{{"efficiency", "12."}} << "" << "";
+        QTest::newRow("efficiency 12. is accepted") << Texts{{"efficiency", "12."}} << ""
+                                                    << "";
     }
     void saveChecks()
     {
@@ -530,8 +574,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         for (const bool editScreen : {false, true}) {
             const char *screen = editScreen ? "edit" : "create";
-            for (const char *failure : {"HTTP 500", "not JSON", "truncated", "empty", "array", "wrong type",
-                                        "refused", "offline"})
+            for (const char *failure :
+                 {"HTTP 500", "not JSON", "truncated", "empty", "array", "wrong type", "refused", "offline"})
                 QTest::addRow("%s, %s", screen, failure) << editScreen << QString::fromLatin1(failure);
         }
     }
@@ -665,7 +709,8 @@ private Q_SLOTS:
     void waitingTapWhileCtrlSSavesSendsNothingMore()
     {
         fake->clearScripts();
-        fake->script("users", "createFormula", FakeReply::held({{"status", 1}, {"message", "Formula created successfully"}}));
+        fake->script("users", "createFormula",
+                     FakeReply::held({{"status", 1}, {"message", "Formula created successfully"}}));
         openCreate();
         typeAll(typedFormula);
         QPushButton *save = form->findChild<QPushButton *>("save");
@@ -758,8 +803,7 @@ private Q_SLOTS:
         box->insertPlainText(pasted);
         const QString expected = kept ? "ab" + pasted : QString("ab");
         QCOMPARE(box->toPlainText(), expected);
-        QCOMPARE(form->findChild<QLabel *>("description_counter")->text(),
-                 QString("%1 / 5000").arg(expected.size()));
+        QCOMPARE(form->findChild<QLabel *>("description_counter")->text(), QString("%1 / 5000").arg(expected.size()));
     }
 
     void screenTexts()

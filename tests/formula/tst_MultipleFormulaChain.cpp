@@ -77,12 +77,15 @@ private Q_SLOTS:
             keys.append(f.key);
             in.*f.text = f.key;
         }
-        QCOMPARE(keys, (QStringList{"machine_rpm", "running_rpm", "efficiency", "warp_wt_end", "warp_wt_denier",
-                                    "warp_wastage", "warp_yarn_rate", "warping_charges", "pick_charges_in_percent",
-                                    "expected_profit"}));
-        const std::pair<QString, QString> members[] = {
-            {in.machine_rpm, "machine_rpm"}, {in.efficiency, "efficiency"}, {in.warp_wastage, "warp_wastage"},
-            {in.warping_charges, "warping_charges"}, {in.expected_profit, "expected_profit"}};
+        QCOMPARE(
+            keys,
+            (QStringList{"machine_rpm", "running_rpm", "efficiency", "warp_wt_end", "warp_wt_denier", "warp_wastage",
+                         "warp_yarn_rate", "warping_charges", "pick_charges_in_percent", "expected_profit"}));
+        const std::pair<QString, QString> members[] = {{in.machine_rpm, "machine_rpm"},
+                                                       {in.efficiency, "efficiency"},
+                                                       {in.warp_wastage, "warp_wastage"},
+                                                       {in.warping_charges, "warping_charges"},
+                                                       {in.expected_profit, "expected_profit"}};
         for (const auto &[member, key] : members)
             QCOMPARE(member, key);
     }
@@ -92,14 +95,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<Texts>("expected");
-        const Texts common{{"mpd_pick", "3657.60732"},     {"per_day_mt_production", "60.9601219"},
-                           {"output_production", "54.8641097"}, {"warp_wt", "0.04200"},
-                           {"weight_0", "0.03500000"},      {"weight_1", "0.03500000"},
-                           {"weight_total", "0.07000000"},  {"total_wt", "0.1120000000"},
-                           {"amount_0", "7.0000000"},       {"amount_1", "6.3000000"},
-                           {"amount_total", "13.300000"},   {"warp_amount", "10.50000"},
-                           {"warping_charges_amount", "0.42000"}, {"construction_charges", "35.0"},
-                           {"sub_total", "59.22000000"},    {"profit_amount", "0.03645370"},
+        const Texts common{{"mpd_pick", "3657.60732"},
+                           {"per_day_mt_production", "60.9601219"},
+                           {"output_production", "54.8641097"},
+                           {"warp_wt", "0.04200"},
+                           {"weight_0", "0.03500000"},
+                           {"weight_1", "0.03500000"},
+                           {"weight_total", "0.07000000"},
+                           {"total_wt", "0.1120000000"},
+                           {"amount_0", "7.0000000"},
+                           {"amount_1", "6.3000000"},
+                           {"amount_total", "13.300000"},
+                           {"warp_amount", "10.50000"},
+                           {"warping_charges_amount", "0.42000"},
+                           {"construction_charges", "35.0"},
+                           {"sub_total", "59.22000000"},
+                           {"profit_amount", "0.03645370"},
                            {"sale_rate", "59.25645370"}};
         QTest::newRow("create") << false << (Texts{{"pick_on_machine", "60"}} + common);
         QTest::newRow("edit") << true << (Texts{{"pick_on_machine", "60.0"}} + common);
@@ -133,53 +144,57 @@ private Q_SLOTS:
 
         MultipleFormulaInputs empty;
         empty.rows = {core::WeftRow{}};
-        QTest::newRow("empty form")
-            << empty << false
-            << Texts{{"pick_on_machine", "0"},        {"mpd_pick", "0.00000"},   {"per_day_mt_production", "0.0"},
-                     {"output_production", "0.0000000"}, {"warp_wt", "0.00000"}, {"weight_0", "0.00000000"},
-                     {"weight_total", "0.00000000"}, {"total_wt", "0.0000000000"}, {"amount_0", "0.0000000"},
-                     {"amount_total", "0.000000"},   {"warp_amount", "0.00000"}, {"construction_charges", "0.0"},
-                     {"sub_total", "0.00000000"},    {"profit_amount", "0.00000000"}, {"sale_rate", "0.00000000"}}
-            << QStringList{"weft"};
+        QTest::newRow("empty form") << empty << false
+                                    << Texts{{"pick_on_machine", "0"},         {"mpd_pick", "0.00000"},
+                                             {"per_day_mt_production", "0.0"}, {"output_production", "0.0000000"},
+                                             {"warp_wt", "0.00000"},           {"weight_0", "0.00000000"},
+                                             {"weight_total", "0.00000000"},   {"total_wt", "0.0000000000"},
+                                             {"amount_0", "0.0000000"},        {"amount_total", "0.000000"},
+                                             {"warp_amount", "0.00000"},       {"construction_charges", "0.0"},
+                                             {"sub_total", "0.00000000"},      {"profit_amount", "0.00000000"},
+                                             {"sale_rate", "0.00000000"}}
+                                    << QStringList{"weft"};
 
         MultipleFormulaInputs noPicks = empty;
         noPicks.running_rpm = "100";
         noPicks.efficiency = "90";
         noPicks.expected_profit = "2";
-        QTest::newRow("no picks, create")
-            << noPicks << false
-            << Texts{{"mpd_pick", "3657.60732"}, {"per_day_mt_production", "0.0"}, {"output_production", "0.0"},
-                     {"profit_amount", "0.00000000"}}
-            << QStringList{"weft"};
+        QTest::newRow("no picks, create") << noPicks << false
+                                          << Texts{{"mpd_pick", "3657.60732"},
+                                                   {"per_day_mt_production", "0.0"},
+                                                   {"output_production", "0.0"},
+                                                   {"profit_amount", "0.00000000"}}
+                                          << QStringList{"weft"};
         QTest::newRow("no picks, edit") << noPicks << true << Texts{{"output_production", "Infinity"}}
                                         << QStringList{"weft"};
 
         MultipleFormulaInputs efficiencyOnly = empty;
         efficiencyOnly.efficiency = "90";
-        QTest::newRow("efficiency alone") << efficiencyOnly << false << Texts{{"output_production", "NaN"}}
-                                          << QStringList{"weft"};
+        QTest::newRow("efficiency alone")
+            << efficiencyOnly << false << Texts{{"output_production", "NaN"}} << QStringList{"weft"};
 
         MultipleFormulaInputs zeroEfficiency = example();
         zeroEfficiency.efficiency = "0.";
-        QTest::newRow("efficiency 0")
-            << zeroEfficiency << false
-            << Texts{{"output_production", "0.0000000"}, {"profit_amount", "Infinity"}, {"sale_rate", "Infinity"}}
-            << QStringList{"efficiency"};
+        QTest::newRow("efficiency 0") << zeroEfficiency << false
+                                      << Texts{{"output_production", "0.0000000"},
+                                               {"profit_amount", "Infinity"},
+                                               {"sale_rate", "Infinity"}}
+                                      << QStringList{"efficiency"};
         zeroEfficiency.expected_profit = "0";
-        QTest::newRow("efficiency 0, no profit") << zeroEfficiency << false << Texts{{"profit_amount", "NaN"}}
-                                                 << QStringList{"efficiency"};
+        QTest::newRow("efficiency 0, no profit")
+            << zeroEfficiency << false << Texts{{"profit_amount", "NaN"}} << QStringList{"efficiency"};
 
         MultipleFormulaInputs zeroRpm = example();
         zeroRpm.machine_rpm = ".0";
-        QTest::newRow("machine rpm 0")
-            << zeroRpm << false
-            << Texts{{"construction_charges", "-Infinity"}, {"sub_total", "-Infinity"}, {"sale_rate", "-Infinity"}}
-            << QStringList{"machine_rpm"};
+        QTest::newRow("machine rpm 0") << zeroRpm << false
+                                       << Texts{{"construction_charges", "-Infinity"},
+                                                {"sub_total", "-Infinity"},
+                                                {"sale_rate", "-Infinity"}}
+                                       << QStringList{"machine_rpm"};
         MultipleFormulaInputs zeroRpmNoPicks = zeroRpm;
         zeroRpmNoPicks.rows = {core::WeftRow{}};
         QTest::newRow("machine rpm 0, no picks")
-            << zeroRpmNoPicks << false << Texts{{"construction_charges", "NaN"}}
-            << QStringList{"weft", "machine_rpm"};
+            << zeroRpmNoPicks << false << Texts{{"construction_charges", "NaN"}} << QStringList{"weft", "machine_rpm"};
 
         MultipleFormulaInputs zeroRunning = example();
         zeroRunning.running_rpm = ".0";
@@ -187,33 +202,37 @@ private Q_SLOTS:
                                        << QStringList{"running_rpm"};
 
         MultipleFormulaInputs picks = example();
-        picks.rows = {{"12.5", "150", "50", "1", "1"}, {" ", "150", "50", "1", "1"}, {".", "150", "50", "1", "1"},
+        picks.rows = {{"12.5", "150", "50", "1", "1"},
+                      {" ", "150", "50", "1", "1"},
+                      {".", "150", "50", "1", "1"},
                       {"  40 ", "150", "50", "1", ""}};
         QTest::newRow("picks 12.5, blank, point, padded")
             << picks << true
-            << Texts{{"pick_on_machine", "52.5"},   {"weight_0", "0.01041667"}, {"weight_1", "0.00000000"},
-                     {"weight_2", "0.00000000"}, {"weight_3", "0.03333333"}, {"amount_3", "0.0000000"}}
+            << Texts{{"pick_on_machine", "52.5"}, {"weight_0", "0.01041667"}, {"weight_1", "0.00000000"},
+                     {"weight_2", "0.00000000"},  {"weight_3", "0.03333333"}, {"amount_3", "0.0000000"}}
             << QStringList{};
 
         MultipleFormulaInputs noShare = example();
         noShare.rows[0].weft_item_total.clear();
-        QTest::newRow("a row without WT %") << noShare << false << Texts{{"weight_0", "0.00000000"},
-                                                                      {"amount_0", "0.0000000"}}
-                                            << QStringList{};
+        QTest::newRow("a row without WT %")
+            << noShare << false << Texts{{"weight_0", "0.00000000"}, {"amount_0", "0.0000000"}} << QStringList{};
 
         MultipleFormulaInputs noRows = example();
         noRows.rows.clear();
-        QTest::newRow("no rows")
-            << noRows << true
-            << Texts{{"pick_on_machine", "0.0"}, {"weight_total", "0.00000000"}, {"amount_total", "0.000000"},
-                     {"total_wt", "0.0420000000"}}
-            << QStringList{"weft"};
+        QTest::newRow("no rows") << noRows << true
+                                 << Texts{{"pick_on_machine", "0.0"},
+                                          {"weight_total", "0.00000000"},
+                                          {"amount_total", "0.000000"},
+                                          {"total_wt", "0.0420000000"}}
+                                 << QStringList{"weft"};
 
         MultipleFormulaInputs one;
         one.rows = {{"20", "150", "48", "10", "120"}};
         QTest::newRow("one row") << one << false
-                                 << Texts{{"weight_0", "0.16000000"}, {"amount_0", "19.2000000"},
-                                          {"weight_total", "0.16000000"}, {"amount_total", "19.200000"}}
+                                 << Texts{{"weight_0", "0.16000000"},
+                                          {"amount_0", "19.2000000"},
+                                          {"weight_total", "0.16000000"},
+                                          {"amount_total", "19.200000"}}
                                  << QStringList{};
     }
     void edgeCases()

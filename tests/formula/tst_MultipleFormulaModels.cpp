@@ -41,10 +41,12 @@ MultipleFormulaRequestFields typed()
     return f;
 }
 
-const QString exampleJson = QStringLiteral(
-    "{\"items\":[{\"pick\":\"40 \",\"denier\":\"150\",\"width\":\"50\",\"weft_item_total\":\"1.05\","
-    "\"weft_yarn_amount\":\"200\",\"weft_yarn_amount_total\":\"7.000000000000001\"},{\"pick\":\"20\",\"denier\":\"300\","
-    "\"width\":\"50\",\"weft_item_total\":\"1.05\",\"weft_yarn_amount\":\"180\",\"weft_yarn_amount_total\":\"6.300000000000001\"}]}");
+const QString exampleJson =
+    QStringLiteral("{\"items\":[{\"pick\":\"40 \",\"denier\":\"150\",\"width\":\"50\",\"weft_item_total\":\"1.05\","
+                   "\"weft_yarn_amount\":\"200\",\"weft_yarn_amount_total\":\"7.000000000000001\"},{\"pick\":\"20\","
+                   "\"denier\":\"300\","
+                   "\"width\":\"50\",\"weft_item_total\":\"1.05\",\"weft_yarn_amount\":\"180\",\"weft_yarn_amount_"
+                   "total\":\"6.300000000000001\"}]}");
 
 using Fields = QList<QPair<QString, QString>>;
 
@@ -61,18 +63,43 @@ private Q_SLOTS:
         static_cast<MultipleFormulaRequestFields &>(m) = typed();
         const core::FormMap form = m.getMapData();
         QVERIFY2(form.ok(), qPrintable(form.refusal()));
-        const Fields expected{
-            {"deviceType", "1"}, {"deviceId", "dev-7"}, {"appVersion", "2.3.1"}, {"option", "createFormulaMultiple"},
-            {"userId", "21"}, {"sessionToken", "token-abcdefghijk"}, {"description", ""}, {"name", "Jacquard 2"},
-            {"machine_rpm", "120"}, {"running_rpm", "100"}, {"mpd_pick", "3657.60732"}, {"pick_on_machine", "60.0"},
-            {"per_day_mt_production", "60.9601219"}, {"efficiency", "90"}, {"output_production", "54.8641097"},
-            {"warp_wt_end", "2400"}, {"warp_wt_denier", "150"}, {"warp_wastage", "1.05"}, {"warp_wt", "0.04200"},
-            {"weft_pick", "60.0"}, {"weft_wt", "0.07000000"}, {"total_wt", "0.11200000"},
-            {"warp_yarn_rate", "250"}, {"warp_amount", "10.50000"}, {"warping_charges", "10"},
-            {"warping_charges_amount", "0.42000"}, {"pick_charges_in_percent", "0.5"},
-            {"construction_charges", "35.0"}, {"sub_total", "59.22000000"}, {"expected_profit", "2"},
-            {"profit_amount", "0.03645370"}, {"sale_rate", "59.25645370"}, {"latitude", "4343543543"},
-            {"longitude", "56754634"}, {"company_id", "3"}, {"jsonWeftData", exampleJson}, {"unit_id", "9"}};
+        const Fields expected{{"deviceType", "1"},
+                              {"deviceId", "dev-7"},
+                              {"appVersion", "2.3.1"},
+                              {"option", "createFormulaMultiple"},
+                              {"userId", "21"},
+                              {"sessionToken", "token-abcdefghijk"},
+                              {"description", ""},
+                              {"name", "Jacquard 2"},
+                              {"machine_rpm", "120"},
+                              {"running_rpm", "100"},
+                              {"mpd_pick", "3657.60732"},
+                              {"pick_on_machine", "60.0"},
+                              {"per_day_mt_production", "60.9601219"},
+                              {"efficiency", "90"},
+                              {"output_production", "54.8641097"},
+                              {"warp_wt_end", "2400"},
+                              {"warp_wt_denier", "150"},
+                              {"warp_wastage", "1.05"},
+                              {"warp_wt", "0.04200"},
+                              {"weft_pick", "60.0"},
+                              {"weft_wt", "0.07000000"},
+                              {"total_wt", "0.11200000"},
+                              {"warp_yarn_rate", "250"},
+                              {"warp_amount", "10.50000"},
+                              {"warping_charges", "10"},
+                              {"warping_charges_amount", "0.42000"},
+                              {"pick_charges_in_percent", "0.5"},
+                              {"construction_charges", "35.0"},
+                              {"sub_total", "59.22000000"},
+                              {"expected_profit", "2"},
+                              {"profit_amount", "0.03645370"},
+                              {"sale_rate", "59.25645370"},
+                              {"latitude", "4343543543"},
+                              {"longitude", "56754634"},
+                              {"company_id", "3"},
+                              {"jsonWeftData", exampleJson},
+                              {"unit_id", "9"}};
         QCOMPARE(form.fields(), expected);
     }
 
@@ -86,13 +113,43 @@ private Q_SLOTS:
         m.formulaId = "41";
         const core::FormMap form = m.getMapData();
         QVERIFY2(form.ok(), qPrintable(form.refusal()));
-        const QStringList keys{
-            "deviceType", "deviceId", "appVersion", "option", "userId", "sessionToken", "description", "name",
-            "machine_rpm", "running_rpm", "mpd_pick", "pick_on_machine", "per_day_mt_production", "efficiency",
-            "output_production", "warp_wt_end", "warp_wt_denier", "warp_wt", "warp_wastage", "weft_wt", "total_wt",
-            "warp_yarn_rate", "warp_amount", "warping_charges", "warping_charges_amount", "pick_charges_in_percent",
-            "construction_charges", "sub_total", "expected_profit", "profit_amount", "latitude", "longitude",
-            "sale_rate", "jsonWeftData", "formulaId", "company_id", "unit_id"};
+        const QStringList keys{"deviceType",
+                               "deviceId",
+                               "appVersion",
+                               "option",
+                               "userId",
+                               "sessionToken",
+                               "description",
+                               "name",
+                               "machine_rpm",
+                               "running_rpm",
+                               "mpd_pick",
+                               "pick_on_machine",
+                               "per_day_mt_production",
+                               "efficiency",
+                               "output_production",
+                               "warp_wt_end",
+                               "warp_wt_denier",
+                               "warp_wt",
+                               "warp_wastage",
+                               "weft_wt",
+                               "total_wt",
+                               "warp_yarn_rate",
+                               "warp_amount",
+                               "warping_charges",
+                               "warping_charges_amount",
+                               "pick_charges_in_percent",
+                               "construction_charges",
+                               "sub_total",
+                               "expected_profit",
+                               "profit_amount",
+                               "latitude",
+                               "longitude",
+                               "sale_rate",
+                               "jsonWeftData",
+                               "formulaId",
+                               "company_id",
+                               "unit_id"};
         QCOMPARE(form.keys(), keys);
         QCOMPARE(form.value("option"), QString("editFormulaMultiple"));
         QCOMPARE(form.value("weft_wt"), QString("60.0"));
@@ -133,13 +190,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("unit") << false << "unit" << "unit_id can't be null";
-        QTest::newRow("name of blanks") << false << "name" << "name can't be null";
-        QTest::newRow("create expected profit") << false << "profit" << "expected_profit can't be null";
-        QTest::newRow("edit formula id") << true << "formula" << "formulaId can't be null";
+        QTest::newRow("unit") << false << "unit"
+                              << "unit_id can't be null";
+        QTest::newRow("name of blanks") << false << "name"
+                                        << "name can't be null";
+        QTest::newRow("create expected profit") << false << "profit"
+                                                << "expected_profit can't be null";
+        QTest::newRow("edit formula id") << true << "formula"
+                                         << "formulaId can't be null";
         // A figure that is not finite is never sent.
-        QTest::newRow("no picks") << false << "picks" << "per_day_mt_production can't be null";
-        QTest::newRow("machine rpm 0") << true << "rpm" << "construction_charges can't be null";
+        QTest::newRow("no picks") << false << "picks"
+                                  << "per_day_mt_production can't be null";
+        QTest::newRow("machine rpm 0") << true << "rpm"
+                                       << "construction_charges can't be null";
     }
     void refusals()
     {
@@ -178,9 +241,15 @@ private Q_SLOTS:
         GetMultipleFormulaDetailsRequestModel m;
         m.session = session();
         m.formulaId = "41";
-        const Fields expected{{"option", "getMultipleFormulaDetails"}, {"userId", "21"}, {"deviceType", "1"},
-                              {"deviceId", "dev-7"}, {"sessionToken", "token-abcdefghijk"}, {"appVersion", "2.3.1"},
-                              {"company_id", "3"}, {"formulaId", "41"}, {"unit_id", "9"}};
+        const Fields expected{{"option", "getMultipleFormulaDetails"},
+                              {"userId", "21"},
+                              {"deviceType", "1"},
+                              {"deviceId", "dev-7"},
+                              {"sessionToken", "token-abcdefghijk"},
+                              {"appVersion", "2.3.1"},
+                              {"company_id", "3"},
+                              {"formulaId", "41"},
+                              {"unit_id", "9"}};
         QCOMPARE(m.getMapData().fields(), expected);
         m.session.appVersion.clear();
         QCOMPARE(m.getMapData().refusal(), QString("_appVersion can't be null"));
@@ -191,10 +260,12 @@ private Q_SLOTS:
         const QJsonObject o{
             {"status", 1},
             {"message", " ok "},
-            {"arrData", QJsonArray{QJsonObject{{"name", "First"}},
-                                   QJsonObject{{"name", " Second "}, {"running_rpm", 100}, {"created_on", "x"}}}},
-            {"arrWeftData", QJsonArray{QJsonObject{{"pick", 40}, {"weft_item_total", "1.05"},
-                                                   {"weft_yarn_amount", "200"}, {"formula_id", 41}}}}};
+            {"arrData",
+             QJsonArray{QJsonObject{{"name", "First"}},
+                        QJsonObject{{"name", " Second "}, {"running_rpm", 100}, {"created_on", "x"}}}},
+            {"arrWeftData",
+             QJsonArray{QJsonObject{
+                 {"pick", 40}, {"weft_item_total", "1.05"}, {"weft_yarn_amount", "200"}, {"formula_id", 41}}}}};
         GetMultipleFormulaDetailsResponseModel m;
         m.fromMap(o);
         QCOMPARE(m.status, 1);

@@ -1,9 +1,9 @@
 #include "support/Rights.h"
 #include "core/nav/Navigator.h"
 #include "core/net/NoInternetConformationDialog.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/ShowInformation.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "formula/EditMultipleCostActivity.h"
 #include "formula/MultipleFormulaActivity.h"
 #include "formula/MultipleFormulaModels.h"
@@ -25,33 +25,53 @@ using Texts = testsupport::FormDriver::Texts;
 namespace {
 
 // The worked example's head fields, in the order of the form.
-const Texts head{{"name", "Jacquard 2"},     {"machine_rpm", "120"},     {"running_rpm", "100"},
-                 {"efficiency", "90"},       {"warp_wt_end", "2400"},    {"warp_wt_denier", "150"},
-                 {"warp_wastage", "1.05"},   {"warp_yarn_rate", "250"},  {"warping_charges", "10"},
-                 {"pick_charges_in_percent", ".5"}, {"expected_profit", "2"}};
+const Texts head{{"name", "Jacquard 2"},    {"machine_rpm", "120"},
+                 {"running_rpm", "100"},    {"efficiency", "90"},
+                 {"warp_wt_end", "2400"},   {"warp_wt_denier", "150"},
+                 {"warp_wastage", "1.05"},  {"warp_yarn_rate", "250"},
+                 {"warping_charges", "10"}, {"pick_charges_in_percent", ".5"},
+                 {"expected_profit", "2"}};
 // Its two weft rows.
-const Texts rows{{"pick_0", "40"},    {"denier_0", "150"},  {"width_0", "50"},
-                 {"weft_item_total_0", "1.05"}, {"weft_yarn_amount_0", "200"},
-                 {"pick_1", "20"},    {"denier_1", "300"},  {"width_1", "50"},
-                 {"weft_item_total_1", "1.05"}, {"weft_yarn_amount_1", "180"}};
+const Texts rows{{"pick_0", "40"},
+                 {"denier_0", "150"},
+                 {"width_0", "50"},
+                 {"weft_item_total_0", "1.05"},
+                 {"weft_yarn_amount_0", "200"},
+                 {"pick_1", "20"},
+                 {"denier_1", "300"},
+                 {"width_1", "50"},
+                 {"weft_item_total_1", "1.05"},
+                 {"weft_yarn_amount_1", "180"}};
 
-const QStringList checkedKeys{"name",         "machine_rpm",    "running_rpm",     "efficiency",
-                              "warp_wt_end",  "warp_wt_denier", "warp_wastage",    "warp_yarn_rate",
-                              "warping_charges", "pick_charges_in_percent", "expected_profit"};
+const QStringList checkedKeys{
+    "name",           "machine_rpm",  "running_rpm",    "efficiency",      "warp_wt_end",
+    "warp_wt_denier", "warp_wastage", "warp_yarn_rate", "warping_charges", "pick_charges_in_percent",
+    "expected_profit"};
 
 QJsonObject storedFormula(int heads, int weftRows)
 {
     QJsonArray h;
     for (int i = 0; i < heads; ++i)
-        h.append(QJsonObject{{"name", i ? "Second" : "First"}, {"machine_rpm", "120"}, {"running_rpm", 100},
-                             {"efficiency", "90"}, {"warp_wt_end", "2400"}, {"warp_wt_denier", "150"},
-                             {"warp_wastage", "1.05"}, {"warp_yarn_rate", "250"}, {"warping_charges", "10"},
-                             {"pick_charges_in_percent", "0.5"}, {"expected_profit", "2"}, {"sale_rate", "999"},
+        h.append(QJsonObject{{"name", i ? "Second" : "First"},
+                             {"machine_rpm", "120"},
+                             {"running_rpm", 100},
+                             {"efficiency", "90"},
+                             {"warp_wt_end", "2400"},
+                             {"warp_wt_denier", "150"},
+                             {"warp_wastage", "1.05"},
+                             {"warp_yarn_rate", "250"},
+                             {"warping_charges", "10"},
+                             {"pick_charges_in_percent", "0.5"},
+                             {"expected_profit", "2"},
+                             {"sale_rate", "999"},
                              {"description", "stored"}});
     QJsonArray w;
     for (int i = 0; i < weftRows; ++i)
-        w.append(QJsonObject{{"pick", i == 0 ? "40" : "20"}, {"denier", i == 0 ? "150" : "300"}, {"width", "50"},
-                             {"weft_item_total", "1.05"}, {"weft_yarn_amount", i == 0 ? "200" : "180"},
+        w.append(QJsonObject{{"pick", i == 0 ? "40" : "20"},
+                             {"denier", i == 0 ? "150" : "300"},
+                             {"width", "50"},
+                             {"weft_item_total", "1.05"},
+                             {"weft_yarn_amount", i == 0 ? "200" : "180"},
                              {"weft_yarn_amount_total", "1"}});
     return {{"status", 1}, {"message", "details"}, {"arrData", h}, {"arrWeftData", w}};
 }
@@ -156,13 +176,14 @@ private Q_SLOTS:
         QLineEdit *field = d.edit(key);
         d.edit("name")->setFocus();
         scroll->verticalScrollBar()->setValue(0);
-        QVERIFY(scroll->viewport()->height() - field->mapTo(scroll->viewport(), QPoint(0, field->height())).y()
-                < int(window->height() * room));
+        QVERIFY(scroll->viewport()->height() - field->mapTo(scroll->viewport(), QPoint(0, field->height())).y() <
+                int(window->height() * room));
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         // Measured from the caret's box, as the scroll area measures a line edit.
         const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int free = scroll->viewport()->height() - field->mapTo(scroll->viewport(), caret.bottomLeft() + QPoint(0, 1)).y();
+        const int free =
+            scroll->viewport()->height() - field->mapTo(scroll->viewport(), caret.bottomLeft() + QPoint(0, 1)).y();
         QCOMPARE(free, int(window->height() * room));
     }
 
@@ -318,17 +339,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("machine rpm 12.") << Texts{{"machine_rpm", "12."}} << "machine_rpm"
                                          << "Enter valid machine RPM";
-        QTest::newRow("name of blanks") << Texts{{"name", "   "}} << "name" << "Enter valid name";
-        QTest::newRow("efficiency 90. is sent") << Texts{{"efficiency", "90."}} << "" << "";
-        QTest::newRow("efficiency 0.") << Texts{{"efficiency", "0."}} << "efficiency" << "Enter valid efficiency";
-        QTest::newRow("machine rpm .0") << Texts{{"machine_rpm", ".0"}} << "machine_rpm" << "Enter valid machine RPM";
+        QTest::newRow("name of blanks") << Texts{{"name", "   "}} << "name"
+                                        << "Enter valid name";
+        QTest::newRow("efficiency 90. is sent") << Texts{{"efficiency", "90."}} << ""
+                                                << "";
+        QTest::newRow("efficiency 0.") << Texts{{"efficiency", "0."}} << "efficiency"
+                                       << "Enter valid efficiency";
+        QTest::newRow("machine rpm .0") << Texts{{"machine_rpm", ".0"}} << "machine_rpm"
+                                        << "Enter valid machine RPM";
         QTest::newRow("picks of 0.") << Texts{{"pick_0", "0."}, {"pick_1", "0."}} << "weft"
                                      << "*Total pick must be more than 0.";
         // With three rows and the last one complete, an empty first row still stops the save.
         QTest::newRow("an empty first row")
             << Texts{{"pick_0", ""}, {"pick_2", "5"}, {"denier_2", "5"}, {"width_2", "5"}, {"weft_item_total_2", "5"}}
-            << "weft" << "*Please fill all the required fields.";
-        QTest::newRow("an empty rate is sent") << Texts{{"weft_yarn_amount_1", ""}} << "" << "";
+            << "weft"
+            << "*Please fill all the required fields.";
+        QTest::newRow("an empty rate is sent") << Texts{{"weft_yarn_amount_1", ""}} << ""
+                                               << "";
     }
     void saveChecks()
     {
@@ -415,10 +442,11 @@ private Q_SLOTS:
         QVERIFY(d.visible("weftError"));
         // Whole, above the SAVE bar, once the form has laid out the message's line.
         settle();
-        QVERIFY2(inView(message), qPrintable(QString("the message stands at %1 to %2 of a view %3 high")
-                                                 .arg(message->mapTo(scroll->viewport(), QPoint(0, 0)).y())
-                                                 .arg(message->mapTo(scroll->viewport(), QPoint(0, message->height())).y())
-                                                 .arg(scroll->viewport()->height())));
+        QVERIFY2(inView(message),
+                 qPrintable(QString("the message stands at %1 to %2 of a view %3 high")
+                                .arg(message->mapTo(scroll->viewport(), QPoint(0, 0)).y())
+                                .arg(message->mapTo(scroll->viewport(), QPoint(0, message->height())).y())
+                                .arg(scroll->viewport()->height())));
         QCOMPARE(f->fake().count(), 0);
     }
 
@@ -569,14 +597,14 @@ private Q_SLOTS:
         QFETCH(bool, percent);
         for (bool editScreen : {false, true}) {
             editScreen ? openEdit() : openCreate();
-            for (const char *key : {"warp_yarn_rate", "warping_charges", "expected_profit", "pick_charges_in_percent",
-                                    "pick_0"}) {
+            for (const char *key :
+                 {"warp_yarn_rate", "warping_charges", "expected_profit", "pick_charges_in_percent", "pick_0"}) {
                 QLineEdit *e = d.edit(key);
                 e->clear();
                 e->insert(text);
                 const bool kept = QLatin1String(key) == QLatin1String("pick_charges_in_percent") ? percent
-                    : editScreen                                                                  ? edit
-                                                                                                  : create;
+                    : editScreen                                                                 ? edit
+                                                                                                 : create;
                 QCOMPARE(e->text(), kept ? text : QString());
             }
             nav()->pop();

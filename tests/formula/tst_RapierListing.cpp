@@ -4,10 +4,10 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/Notice.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/Snackbar.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/Snackbar.h"
 #include "formula/FormulaListing.h"
 #include "formula/ListingReplies.h"
 #include "formula/MainListingActivity.h"
@@ -38,7 +38,7 @@ QJsonObject rapierRow(int i)
 {
     const QString n = QString::number(i);
     return {{"rapierId", QString("r" + n)}, {"name", QString("Rapier " + n)}, {"machine_rpm", "500"},
-            {"expected_profit", "10"}, {"profit_amount", "630.2281255"}, {"total_saree", "1846.85"}};
+            {"expected_profit", "10"},      {"profit_amount", "630.2281255"}, {"total_saree", "1846.85"}};
 }
 
 QJsonObject rapierPage(int from, int count, const QJsonArray &perms = {permission("0", "0", "0", "0")})
@@ -79,7 +79,8 @@ private Q_SLOTS:
         core::ScreenRegistry::add("RapierListingActivity",
                                   []() -> QWidget * { return formula::RapierListingActivity(); });
         // The form screens as placeholders that name what they were opened with.
-        core::ScreenRegistry::add("RapierCostFormulaActivity", []() -> QWidget * { return new core::PlaceholderPage("create "); });
+        core::ScreenRegistry::add("RapierCostFormulaActivity",
+                                  []() -> QWidget * { return new core::PlaceholderPage("create "); });
         core::ScreenRegistry::add("EditRapierFormulaActivity", [](const formula::EditFormulaArgs &a) -> QWidget * {
             return new core::PlaceholderPage("edit " + a.formulaId + ',' + a.rights.row.editPermission);
         });
@@ -100,10 +101,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("number") << "630.2281255" << "630.228126";
-        QTest::newRow("whole") << "10" << "10.000000";
-        QTest::newRow("empty") << "" << "-";
-        QTest::newRow("not a number") << "n/a" << "-";
+        QTest::newRow("number") << "630.2281255"
+                                << "630.228126";
+        QTest::newRow("whole") << "10"
+                               << "10.000000";
+        QTest::newRow("empty") << ""
+                               << "-";
+        QTest::newRow("not a number") << "n/a"
+                                      << "-";
     }
     void sixDecimals()
     {
@@ -115,7 +120,8 @@ private Q_SLOTS:
     // The cards, the rights of the last row, and full pages paging on with the search in force.
     void cardsRightsAndPaging()
     {
-        formula::FormulaListing *l = openListing(rapierPage(0, 10, {permission("0", "0", "0", "0"), permission("1", "0", "1", "0")}));
+        formula::FormulaListing *l =
+            openListing(rapierPage(0, 10, {permission("0", "0", "0", "0"), permission("1", "0", "1", "0")}));
         QVERIFY(l);
         QCOMPARE(l->objectName(), QStringLiteral("RapierListingActivity"));
         QCOMPARE(f->fake().last("getRapiers").value("page"), QStringLiteral("0"));
@@ -124,8 +130,10 @@ private Q_SLOTS:
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
         // The name and Machine RPM share the card's first line, the name at the left.
         QCOMPARE(testsupport::listing::cardLines(f->nav(), 0),
-                 (QList<QStringList>{{"Rapier 0", "Machine RPM: 500"}, {"Sale Rate: 630.228126"},
-                                     {"Total Saree: 1846.85"}, {"Expected Profit: 10.000000"}}));
+                 (QList<QStringList>{{"Rapier 0", "Machine RPM: 500"},
+                                     {"Sale Rate: 630.228126"},
+                                     {"Total Saree: 1846.85"},
+                                     {"Expected Profit: 10.000000"}}));
 
         l->search("ab");
         QVERIFY(f->fake().waitForRequest("getRapiers", 2));
@@ -265,7 +273,8 @@ private Q_SLOTS:
                          "Could not open the PDF: there are some errors when open " + QDir::toNativeSeparators(path));
             }
         } else {
-            QTRY_VERIFY(!core::Notice::shown().isEmpty() && core::Notice::shown().first()->title() == QStringLiteral("Failed"));
+            QTRY_VERIFY(!core::Notice::shown().isEmpty() &&
+                        core::Notice::shown().first()->title() == QStringLiteral("Failed"));
             QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
             QVERIFY(desktop->files.isEmpty());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -309,7 +318,8 @@ private Q_SLOTS:
     {
         f->fake().reply("users", "getFormulaData", page([](int) { return QJsonObject{}; }, 0, 0));
         f->fake().reply("users", "getRapiers", rapierPage(0, 2));
-        f->fake().reply("users", "getModulePermissions", {{"status", 1}, {"arrRapierModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
+        f->fake().reply("users", "getModulePermissions",
+                        {{"status", 1}, {"arrRapierModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         f->open(new formula::MainListingActivity);
         auto *hub = qobject_cast<formula::MainListingActivity *>(f->top());
         QVERIFY(hub);

@@ -57,7 +57,8 @@ Table::Table(const char *, std::initializer_list<Model> list)
 namespace {
 
 // What is being decoded, for the report of a crash.
-struct Current {
+struct Current
+{
     const char *model = "";
     const QByteArray *input = nullptr;
     quint64 index = 0;
@@ -118,7 +119,8 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
 }
 
 // The sample replies, and every key they use with the values it takes there.
-struct Corpus {
+struct Corpus
+{
     QMap<QString, QByteArray> samples;
     QStringList keys;
     QMap<QString, QList<QJsonValue>> values;
@@ -175,8 +177,7 @@ public:
     Generator(const Corpus &corpus, quint32 seed)
         : m_corpus(corpus)
         , m_rng(seed)
-    {
-    }
+    {}
 
     core::RawReply next(const Model &model)
     {
@@ -194,7 +195,8 @@ public:
         if (kind < 40)
             raw.body = toBytes(mutate(QJsonDocument::fromJson(sample(model)).object(), 0, 1 + below(4)));
         else if (kind < 70)
-            raw.body = mutateBytes(below(2) ? sample(model) : toBytes(mutate(QJsonDocument::fromJson(sample(model)).object(), 0, 1)));
+            raw.body = mutateBytes(below(2) ? sample(model)
+                                            : toBytes(mutate(QJsonDocument::fromJson(sample(model)).object(), 0, 1)));
         else if (kind < 95)
             raw.body = toBytes(randomObject(0));
         else
@@ -232,22 +234,37 @@ private:
     QString randomText()
     {
         switch (below(16)) {
-        case 0: return QString();
-        case 1: return QStringLiteral("0");
-        case 2: return QStringLiteral("1");
-        case 3: return QStringLiteral("2");
-        case 4: return QStringLiteral(" 1 ");
-        case 5: return QStringLiteral("-12.50");
-        case 6: return QStringLiteral("1e400");
-        case 7: return pick<QString>({QStringLiteral("NaN"), QStringLiteral("Infinity"), QStringLiteral("-Infinity")});
-        case 8: return QStringLiteral("null");
-        case 9: return QString(below(2000) + 1, QChar(u'9'));
-        case 10: return pick<QString>({QStringLiteral("2024-02-30"), QStringLiteral("31-12-2024"),
-                                       QStringLiteral("2024-12-31 25:61:00"), QStringLiteral("0000-00-00")});
-        case 11: return QString(QChar(0)) + QStringLiteral("x");
-        case 12: return QString::fromUtf8("\xf0\x9f\xa7\xb5 K\xc4\x81pad");
-        case 13: return QString(QChar(0xd800)); // a lone surrogate
-        case 14: return QStringLiteral("http://") + QString(below(50), u'a') + QStringLiteral("/../../x.pdf");
+        case 0:
+            return QString();
+        case 1:
+            return QStringLiteral("0");
+        case 2:
+            return QStringLiteral("1");
+        case 3:
+            return QStringLiteral("2");
+        case 4:
+            return QStringLiteral(" 1 ");
+        case 5:
+            return QStringLiteral("-12.50");
+        case 6:
+            return QStringLiteral("1e400");
+        case 7:
+            return pick<QString>({QStringLiteral("NaN"), QStringLiteral("Infinity"), QStringLiteral("-Infinity")});
+        case 8:
+            return QStringLiteral("null");
+        case 9:
+            return QString(below(2000) + 1, QChar(u'9'));
+        case 10:
+            return pick<QString>({QStringLiteral("2024-02-30"), QStringLiteral("31-12-2024"),
+                                  QStringLiteral("2024-12-31 25:61:00"), QStringLiteral("0000-00-00")});
+        case 11:
+            return QString(QChar(0)) + QStringLiteral("x");
+        case 12:
+            return QString::fromUtf8("\xf0\x9f\xa7\xb5 K\xc4\x81pad");
+        case 13:
+            return QString(QChar(0xd800)); // a lone surrogate
+        case 14:
+            return QStringLiteral("http://") + QString(below(50), u'a') + QStringLiteral("/../../x.pdf");
         default: {
             const auto &keys = m_corpus.keys;
             return keys.isEmpty() ? QStringLiteral("x") : keys.at(below(static_cast<int>(keys.size())));
@@ -258,17 +275,25 @@ private:
     QJsonValue randomValue(int depth)
     {
         switch (below(depth > 2 ? 10 : 13)) {
-        case 0: return QJsonValue();
-        case 1: return below(2) == 1;
-        case 2: return pick<int>({0, 1, 2, 3, -1});
-        case 3: return pick<double>({2147483648.0, -2147483649.0, 9007199254740993.0, 1e308, -1e308, 5e-324, -0.0, 0.5, 1.005});
-        case 4: return static_cast<double>(m_rng.generate()) - 2147483648.0;
+        case 0:
+            return QJsonValue();
+        case 1:
+            return below(2) == 1;
+        case 2:
+            return pick<int>({0, 1, 2, 3, -1});
+        case 3:
+            return pick<double>(
+                {2147483648.0, -2147483649.0, 9007199254740993.0, 1e308, -1e308, 5e-324, -0.0, 0.5, 1.005});
+        case 4:
+            return static_cast<double>(m_rng.generate()) - 2147483648.0;
         case 5:
         case 6:
         case 7:
-        case 8: return randomText();
+        case 8:
+            return randomText();
         case 9: {
-            const QString key = m_corpus.keys.isEmpty() ? QString() : m_corpus.keys.at(below(static_cast<int>(m_corpus.keys.size())));
+            const QString key =
+                m_corpus.keys.isEmpty() ? QString() : m_corpus.keys.at(below(static_cast<int>(m_corpus.keys.size())));
             const auto seen = m_corpus.values.value(key);
             return seen.isEmpty() ? QJsonValue(randomText()) : seen.at(below(static_cast<int>(seen.size())));
         }
@@ -279,7 +304,8 @@ private:
                 a.append(below(3) ? randomObject(depth + 1) : randomValue(depth + 1));
             return a;
         }
-        default: return randomObject(depth + 1);
+        default:
+            return randomObject(depth + 1);
         }
     }
 
@@ -287,7 +313,8 @@ private:
     {
         QJsonObject o;
         if (depth == 0 && below(4))
-            o.insert(QStringLiteral("status"), below(3) ? QJsonValue(pick<int>({0, 1, 2, 1, 1})) : randomValue(depth + 1));
+            o.insert(QStringLiteral("status"),
+                     below(3) ? QJsonValue(pick<int>({0, 1, 2, 1, 1})) : randomValue(depth + 1));
         const int n = below(depth == 0 ? 12 : 8);
         for (int i = 0; i < n && !m_corpus.keys.isEmpty(); ++i) {
             const QString key = m_corpus.keys.at(below(static_cast<int>(m_corpus.keys.size())));
@@ -305,10 +332,14 @@ private:
         const bool here = below(depth == 0 ? 6 : 4) == 0 || (!v.isObject() && !v.isArray());
         if (here) {
             switch (below(7)) {
-            case 0: return randomValue(depth);
-            case 1: return v.isArray() ? QJsonValue(QJsonObject{{QStringLiteral("0"), v}}) : QJsonValue(QJsonArray{v});
-            case 2: return v.isString() ? QJsonValue(v.toString().toDouble()) : QJsonValue(v.toVariant().toString());
-            case 3: return v.isArray() ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
+            case 0:
+                return randomValue(depth);
+            case 1:
+                return v.isArray() ? QJsonValue(QJsonObject{{QStringLiteral("0"), v}}) : QJsonValue(QJsonArray{v});
+            case 2:
+                return v.isString() ? QJsonValue(v.toString().toDouble()) : QJsonValue(v.toVariant().toString());
+            case 3:
+                return v.isArray() ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
             case 4: {
                 if (!v.isArray() || v.toArray().isEmpty())
                     return randomValue(depth);
@@ -319,7 +350,8 @@ private:
                     a.append(e);
                 return a;
             }
-            default: break;
+            default:
+                break;
             }
         }
         if (v.isObject()) {
@@ -354,9 +386,14 @@ private:
 
     QByteArray mutateBytes(QByteArray b)
     {
-        static const QByteArrayList tokens{"{", "}", "[", "]", "\"", ",", ":", "null", "true", "\\u0000", "\\ud800",
-                                           "1e999", "-", "\"status\":", "\"arrData\":", "\xff", "\xc3", "\\", "0x1F",
-                                           "<html>", "sessionToken=", "'otp': '"};
+        static const QByteArrayList tokens{"{",       "}",           "[",
+                                           "]",       "\"",          ",",
+                                           ":",       "null",        "true",
+                                           "\\u0000", "\\ud800",     "1e999",
+                                           "-",       "\"status\":", "\"arrData\":",
+                                           "\xff",    "\xc3",        "\\",
+                                           "0x1F",    "<html>",      "sessionToken=",
+                                           "'otp': '"};
         const int ops = 1 + below(8);
         for (int i = 0; i < ops; ++i) {
             const int at = below(static_cast<int>(b.size()) + 1);
@@ -365,11 +402,21 @@ private:
                 if (!b.isEmpty())
                     b[qMin<qsizetype>(at, b.size() - 1)] = static_cast<char>(m_rng.bounded(256));
                 break;
-            case 1: b.insert(at, static_cast<char>(m_rng.bounded(256))); break;
-            case 2: b.remove(at, below(16)); break;
-            case 3: b.truncate(at); break;
-            case 4: b.insert(at, b.mid(below(static_cast<int>(b.size()) + 1), below(64))); break;
-            default: b.insert(at, tokens.at(below(static_cast<int>(tokens.size())))); break;
+            case 1:
+                b.insert(at, static_cast<char>(m_rng.bounded(256)));
+                break;
+            case 2:
+                b.remove(at, below(16));
+                break;
+            case 3:
+                b.truncate(at);
+                break;
+            case 4:
+                b.insert(at, b.mid(below(static_cast<int>(b.size()) + 1), below(64)));
+                break;
+            default:
+                b.insert(at, tokens.at(below(static_cast<int>(tokens.size()))));
+                break;
             }
         }
         return b;
@@ -378,10 +425,14 @@ private:
     QByteArray junk()
     {
         switch (below(5)) {
-        case 0: return QByteArray();
-        case 1: return "<html><body>502 Bad Gateway</body></html>";
-        case 2: return QByteArray(below(4096), '[');
-        case 3: return "[1,2,3]";
+        case 0:
+            return QByteArray();
+        case 1:
+            return "<html><body>502 Bad Gateway</body></html>";
+        case 2:
+            return QByteArray(below(4096), '[');
+        case 3:
+            return "[1,2,3]";
         default: {
             QByteArray b(below(256), '\0');
             for (char &c : b)
@@ -442,7 +493,8 @@ int main(int argc, char *argv[])
     quint64 runs = 10000;
     quint32 seed = 1;
     // build/tests/fuzz/vorna_fuzz in the source tree
-    QString dataDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../../tools/sample-service/data"));
+    QString dataDir =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../../tools/sample-service/data"));
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         bool ok = true;

@@ -27,7 +27,8 @@
 
 namespace fuzz {
 
-struct Model {
+struct Model
+{
     QString name;
     // Sample replies, relative to the sample service's data folder.
     QStringList samples;
@@ -50,7 +51,8 @@ Model model(std::initializer_list<const char *> samples = {})
 }
 
 // Registers an area's models when the fuzzer starts.
-struct Table {
+struct Table
+{
     Table(const char *area, std::initializer_list<Model> models);
 };
 

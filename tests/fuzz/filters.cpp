@@ -3,9 +3,11 @@
 
 #include "filters/FilterModels.h"
 
-static const fuzz::Table filterModels("filters", {
-    fuzz::model<filters::GetPartyListingFilterResponseModel>({"users/getPartyListingFilters.json"}),
-    fuzz::model<filters::GetLotListingFilterResponseModel>({"users/getAllLots.json"}),
-    fuzz::model<filters::GetBeamStockFieldsValuesResponseModel>({"users/getBeamStockFieldsValuesFilters.json"}),
-    fuzz::model<filters::GetItemNameFilterResponseModel>({"users/getEfficiencyFilters.json"}),
-});
+static const fuzz::Table filterModels(
+    "filters",
+    {
+        fuzz::model<filters::GetPartyListingFilterResponseModel>({"users/getPartyListingFilters.json"}),
+        fuzz::model<filters::GetLotListingFilterResponseModel>({"users/getAllLots.json"}),
+        fuzz::model<filters::GetBeamStockFieldsValuesResponseModel>({"users/getBeamStockFieldsValuesFilters.json"}),
+        fuzz::model<filters::GetItemNameFilterResponseModel>({"users/getEfficiencyFilters.json"}),
+    });

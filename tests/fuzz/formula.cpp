@@ -4,10 +4,12 @@
 #include "formula/GeneralFormulaModels.h"
 #include "formula/MultipleFormulaModels.h"
 
-static const fuzz::Table formulaModels("formula", {
-    fuzz::model<formula::CreateFormulaResponseModel>({"users/createFormula.json"}),
-    fuzz::model<formula::EditFormulaResponseModel>({"users/editFormula.json"}),
-    fuzz::model<formula::GetMultipleFormulaDetailsResponseModel>({"users/getMultipleFormulaDetails.json"}),
-    fuzz::model<formula::CreateFormulaMultipleResponseModel>({"users/createFormulaMultiple.json"}),
-    fuzz::model<formula::EditMultipleFormulaResponseModel>({"users/editFormulaMultiple.json"}),
-});
+static const fuzz::Table formulaModels(
+    "formula",
+    {
+        fuzz::model<formula::CreateFormulaResponseModel>({"users/createFormula.json"}),
+        fuzz::model<formula::EditFormulaResponseModel>({"users/editFormula.json"}),
+        fuzz::model<formula::GetMultipleFormulaDetailsResponseModel>({"users/getMultipleFormulaDetails.json"}),
+        fuzz::model<formula::CreateFormulaMultipleResponseModel>({"users/createFormulaMultiple.json"}),
+        fuzz::model<formula::EditMultipleFormulaResponseModel>({"users/editFormulaMultiple.json"}),
+    });

@@ -4,8 +4,10 @@
 
 #include "masters/MasterModels.h"
 
-static const fuzz::Table masterModels("masters", {
-    fuzz::model<masters::SaveMultipleMachineResponseModel>({"users/addMultipleMachine.json"}),
-    fuzz::model<masters::GetCodeSeriesListingResponseModel>({"users/getCodeSeries.json"}),
-    fuzz::model<masters::UpdateCodeSeriesResponseModel>({"users/updateCodeSeries.json"}),
-});
+static const fuzz::Table
+    masterModels("masters",
+                 {
+                     fuzz::model<masters::SaveMultipleMachineResponseModel>({"users/addMultipleMachine.json"}),
+                     fuzz::model<masters::GetCodeSeriesListingResponseModel>({"users/getCodeSeries.json"}),
+                     fuzz::model<masters::UpdateCodeSeriesResponseModel>({"users/updateCodeSeries.json"}),
+                 });

@@ -18,18 +18,20 @@ template <const char *Name>
 using Reply = reportFiles::NamedReportReply<Name>;
 } // namespace
 
-static const fuzz::Table reportFileModels("reportFiles", {
-    fuzz::model<Reply<kYarnStockEntries>>({"users/getAllYarnStocksAllEntries.json"}),
-    fuzz::model<Reply<kYarnStockListing>>({"users/getAllYarnStocksPDF.json", "users/getAllYarnStocks.json"}),
-    fuzz::model<Reply<kYarnStockQualityWise>>({"users/getAllYarnStocksQualityWise.json"}),
-    fuzz::model<Reply<kYarnStockLotWise>>({"users/getAllYarnStocksLotWise.json"}),
-    fuzz::model<Reply<kBookEntries>>({"users/getAllBooksData.json"}),
-    fuzz::model<Reply<kBooksPartyWise>>({"users/getAllBooksDataPartyWise.json"}),
-    fuzz::model<Reply<kBooksPaymentModeWise>>({"users/getAllBooksDataPaymentModeWise.json"}),
-    fuzz::model<Reply<kBooksCategoryWise>>({"users/getAllBooksDataCategoryWise.json"}),
-    fuzz::model<reportFiles::GetSerialNumberWiseResponseModel>({"users/getAllBeamStockSerialNumberWise.json"}),
-    fuzz::model<reportFiles::GetBeamStockQualityWiseResponseModel>({"users/getAllBeamStockQualityWise.json"}),
-    fuzz::model<reportFiles::GetBeamStockWarpOtherWiseResponseModel>({"users/getAllBeamStockWarpOtherWise.json"}),
-    fuzz::model<reportFiles::GetEfficiencyListingPdfResponseModel>({"users/getEfficiencyListingPDF.json"}),
-    fuzz::model<reportFiles::GetBeamLoadDataForPDFResponseModel>({"users/getBeamLoadDataForPDF.json"}),
-});
+static const fuzz::Table reportFileModels(
+    "reportFiles",
+    {
+        fuzz::model<Reply<kYarnStockEntries>>({"users/getAllYarnStocksAllEntries.json"}),
+        fuzz::model<Reply<kYarnStockListing>>({"users/getAllYarnStocksPDF.json", "users/getAllYarnStocks.json"}),
+        fuzz::model<Reply<kYarnStockQualityWise>>({"users/getAllYarnStocksQualityWise.json"}),
+        fuzz::model<Reply<kYarnStockLotWise>>({"users/getAllYarnStocksLotWise.json"}),
+        fuzz::model<Reply<kBookEntries>>({"users/getAllBooksData.json"}),
+        fuzz::model<Reply<kBooksPartyWise>>({"users/getAllBooksDataPartyWise.json"}),
+        fuzz::model<Reply<kBooksPaymentModeWise>>({"users/getAllBooksDataPaymentModeWise.json"}),
+        fuzz::model<Reply<kBooksCategoryWise>>({"users/getAllBooksDataCategoryWise.json"}),
+        fuzz::model<reportFiles::GetSerialNumberWiseResponseModel>({"users/getAllBeamStockSerialNumberWise.json"}),
+        fuzz::model<reportFiles::GetBeamStockQualityWiseResponseModel>({"users/getAllBeamStockQualityWise.json"}),
+        fuzz::model<reportFiles::GetBeamStockWarpOtherWiseResponseModel>({"users/getAllBeamStockWarpOtherWise.json"}),
+        fuzz::model<reportFiles::GetEfficiencyListingPdfResponseModel>({"users/getEfficiencyListingPDF.json"}),
+        fuzz::model<reportFiles::GetBeamLoadDataForPDFResponseModel>({"users/getBeamLoadDataForPDF.json"}),
+    });

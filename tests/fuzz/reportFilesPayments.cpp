@@ -8,7 +8,9 @@ inline constexpr char kPaidPayments[] = "GetAllPaidPaymentsResponseModel";
 inline constexpr char kPaymentHistory[] = "GetLabourPaymentHistoryResponseModel";
 } // namespace
 
-static const fuzz::Table paymentReportModels("reportFiles payments", {
-    fuzz::model<reportFiles::NamedReportReply<kPaidPayments>>({"users/getAllPaidPayments.json"}),
-    fuzz::model<reportFiles::NamedReportReply<kPaymentHistory>>({"users/getLabourPaymentHistory.json"}),
-});
+static const fuzz::Table paymentReportModels(
+    "reportFiles payments",
+    {
+        fuzz::model<reportFiles::NamedReportReply<kPaidPayments>>({"users/getAllPaidPayments.json"}),
+        fuzz::model<reportFiles::NamedReportReply<kPaymentHistory>>({"users/getLabourPaymentHistory.json"}),
+    });

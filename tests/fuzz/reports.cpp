@@ -3,12 +3,14 @@
 
 #include "reports/ReportModels.h"
 
-static const fuzz::Table reportModels("reports", {
-    fuzz::model<reports::GenerateReportPdfResponseModel>(
-        {"users/generateGreyStockPDF.json", "users/generateLabourPaymentsHistoryPDF.json",
-         "users/generatePaymentsHistoryPDF.json", "users/generatePaymentsPDF.json", "users/generateBeamStockPDF.json",
-         "users/generateYarnStockPDF.json", "users/getAllBooksDataPDF.json", "users/generateEfficiencyPDF.json",
-         "users/generateBeamLoadPDF.json"}),
-    fuzz::model<reports::GetItemsForBeamLoadResponseModel>({"users/getItemsForBeamLoad.json"}),
-    fuzz::model<reports::GetMachineForBeamLoadResponseModel>({"users/getMachinesForBeamLoad.json"}),
-});
+static const fuzz::Table reportModels(
+    "reports",
+    {
+        fuzz::model<reports::GenerateReportPdfResponseModel>(
+            {"users/generateGreyStockPDF.json", "users/generateLabourPaymentsHistoryPDF.json",
+             "users/generatePaymentsHistoryPDF.json", "users/generatePaymentsPDF.json",
+             "users/generateBeamStockPDF.json", "users/generateYarnStockPDF.json", "users/getAllBooksDataPDF.json",
+             "users/generateEfficiencyPDF.json", "users/generateBeamLoadPDF.json"}),
+        fuzz::model<reports::GetItemsForBeamLoadResponseModel>({"users/getItemsForBeamLoad.json"}),
+        fuzz::model<reports::GetMachineForBeamLoadResponseModel>({"users/getMachinesForBeamLoad.json"}),
+    });

@@ -3,10 +3,13 @@
 
 #include "yarnStock/YarnStockModels.h"
 
-static const fuzz::Table yarnStockModels("yarnStock", {
-    fuzz::model<yarnStock::GetAllYarnStockResponseModel>({"users/getAllYarnStocks.json", "users/getAllYarnStocks_page1.json"}),
-    fuzz::model<yarnStock::DeleteYarnStockEntryResponseModel>({"users/deleteYarnStock.json"}),
-    fuzz::model<yarnStock::AddYarnStockResponseModel>({"users/addYarkStock.json"}),
-    fuzz::model<yarnStock::EditYarnStockResponseModel>({"users/editYarnStock.json"}),
-    fuzz::model<yarnStock::GetYarnStockEditHistoryResponseModel>({"users/getYarnStockEditHistory.json"}),
-});
+static const fuzz::Table yarnStockModels(
+    "yarnStock",
+    {
+        fuzz::model<yarnStock::GetAllYarnStockResponseModel>({"users/getAllYarnStocks.json",
+                                                              "users/getAllYarnStocks_page1.json"}),
+        fuzz::model<yarnStock::DeleteYarnStockEntryResponseModel>({"users/deleteYarnStock.json"}),
+        fuzz::model<yarnStock::AddYarnStockResponseModel>({"users/addYarkStock.json"}),
+        fuzz::model<yarnStock::EditYarnStockResponseModel>({"users/editYarnStock.json"}),
+        fuzz::model<yarnStock::GetYarnStockEditHistoryResponseModel>({"users/getYarnStockEditHistory.json"}),
+    });

@@ -59,24 +59,24 @@ enum class Add : char {
 
 struct Rule
 {
-    const char *shot;               // the gallery's shot
+    const char *shot; // the gallery's shot
     // The title's text, exactly; "" not checked; "/.../" a pattern, for titles made from data.
     const char *title = "";
-    Align align = Align::Unsaid;    // where the title stands in its bar
-    Bar bar = Bar::Unsaid;          // the title bar's kind
-    int share = 0;                  // a band's height in hundredths of the window's (0: not checked)
-    Add add = Add::Unsaid;          // the add button's kind
-    Text empty = Text::Unsaid;      // its list's empty text ("emptyText", "noDataText", or `emptyLabel`)
-    const char *emptyLabel = "";    // another label that shows the empty text, by object name
-    bool pull = false;              // its lists refresh on a pull (each list shown; else their pull is off)
-    bool panel = false;             // it carries the quick-actions panel (an "endDrawer")
-    const char *keeps = "";         // fields in which Enter keeps the focus ("search": the search field)
-    const char *drops = "";         // fields from which Enter takes the focus away
-    Tap tap = Tap::Unsaid;          // a press outside the fields (on a label, a read-only box, a header, an
-                                    // empty part of the form or of a list, the bar, a card)
-    Clear clear = Clear::Unsaid;    // the focus after a tap on the search field's clear icon
-    const char *greyed = "";        // Save buttons drawn greyed while their save is out (object names)
-    const char *fill = "";          // "field=text;..." typed before Save is pressed
+    Align align = Align::Unsaid; // where the title stands in its bar
+    Bar bar = Bar::Unsaid;       // the title bar's kind
+    int share = 0;               // a band's height in hundredths of the window's (0: not checked)
+    Add add = Add::Unsaid;       // the add button's kind
+    Text empty = Text::Unsaid;   // its list's empty text ("emptyText", "noDataText", or `emptyLabel`)
+    const char *emptyLabel = ""; // another label that shows the empty text, by object name
+    bool pull = false;           // its lists refresh on a pull (each list shown; else their pull is off)
+    bool panel = false;          // it carries the quick-actions panel (an "endDrawer")
+    const char *keeps = "";      // fields in which Enter keeps the focus ("search": the search field)
+    const char *drops = "";      // fields from which Enter takes the focus away
+    Tap tap = Tap::Unsaid;       // a press outside the fields (on a label, a read-only box, a header, an
+                                 // empty part of the form or of a list, the bar, a card)
+    Clear clear = Clear::Unsaid; // the focus after a tap on the search field's clear icon
+    const char *greyed = "";     // Save buttons drawn greyed while their save is out (object names)
+    const char *fill = "";       // "field=text;..." typed before Save is pressed
 };
 
 // The row of `shot`; null when it has none.

@@ -26,9 +26,10 @@ inline bool internal(const QWidget *w, const QWidget *route, bool scrolledConten
             continue;
         if (p->objectName().startsWith(QLatin1String("qt_")))
             return true;
-        if (p != w && (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-                       || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
-                       || qobject_cast<const QLineEdit *>(p)))
+        if (p != w &&
+            (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+             qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p) ||
+             qobject_cast<const QLineEdit *>(p)))
             return true;
         if (qobject_cast<const QScrollBar *>(p))
             return true;

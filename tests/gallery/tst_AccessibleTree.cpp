@@ -8,7 +8,7 @@
 #include "ShotWidgets.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 #include "support/AppFixture.h"
 
 #include <QAccessible>
@@ -152,14 +152,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("shot");
         QTest::addColumn<QString>("box");
-        QTest::newRow("warping order, yarn name") << "CreateWarpingActivity" << "yarnName";
+        QTest::newRow("warping order, yarn name") << "CreateWarpingActivity"
+                                                  << "yarnName";
     }
     void pickerOverItsForm()
     {
         QFETCH(QString, shot);
         QFETCH(QString, box);
         const QList<gallery::Shot> &shots = gallery::shots();
-        const auto it = std::find_if(shots.begin(), shots.end(), [&](const gallery::Shot &s) { return s.name == shot; });
+        const auto it =
+            std::find_if(shots.begin(), shots.end(), [&](const gallery::Shot &s) { return s.name == shot; });
         QVERIFY2(it != shots.end(), "no such shot");
         QStringList found;
         int depthAfterTap = -1, depthBefore = -1;

@@ -15,9 +15,9 @@
 #include "ShotWidgets.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/Theme.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/theme/Theme.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -48,7 +48,7 @@ namespace {
 // Labels that may take more than one line but only so many (the rest is cut with an ellipsis).
 struct LineLimit
 {
-    const char *shot; // a shot name, or "*" for every shot
+    const char *shot;  // a shot name, or "*" for every shot
     const char *label; // the label's object name
     int lines;
 };
@@ -142,8 +142,8 @@ QStringList markupLabels(QWidget *route)
 int lineLimit(const QString &shot, const QWidget *label)
 {
     for (const LineLimit &limit : kLineLimits) {
-        if ((QLatin1String(limit.shot) == QLatin1String("*") || QLatin1String(limit.shot) == shot)
-            && label->objectName() == QLatin1String(limit.label))
+        if ((QLatin1String(limit.shot) == QLatin1String("*") || QLatin1String(limit.shot) == shot) &&
+            label->objectName() == QLatin1String(limit.label))
             return limit.lines;
     }
     return -1;
@@ -174,13 +174,16 @@ QStringList buttonTexts(QWidget *route)
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
-            const QStyle::SubElement element = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
-                                                                                   : QStyle::SE_RadioButtonContents;
+            const QStyle::SubElement element =
+                qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
             const QRect room = button->style()->subElementRect(element, &option, button);
             if (text > room.width() + 1)
                 out << QStringLiteral("%1 is cut at its edge (%2 of %3 px)").arg(what).arg(text).arg(room.width());
         } else if (qobject_cast<QPushButton *>(button) && text > button->contentsRect().width() + 1) {
-            out << QStringLiteral("%1 is cut at its edge (%2 of %3 px)").arg(what).arg(text).arg(button->contentsRect().width());
+            out << QStringLiteral("%1 is cut at its edge (%2 of %3 px)")
+                       .arg(what)
+                       .arg(text)
+                       .arg(button->contentsRect().width());
         }
     }
     return out;
@@ -201,9 +204,10 @@ QStringList cutLabels(const QString &shot, QWidget *route)
         if (qobject_cast<core::ScrollingText *>(label))
             continue; // one line kept whole, scrolled sideways to its end
         const QString text = label->text();
-        const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-        const bool rich = label->textFormat() == Qt::RichText
-            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const QRect box =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const bool rich =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         QTextDocument doc;
         doc.setDefaultFont(label->font());
         doc.setDocumentMargin(0);
@@ -228,10 +232,15 @@ QStringList cutLabels(const QString &shot, QWidget *route)
         const int lines = int(std::lround(doc.size().height() / lineHeight));
         const int limit = lineLimit(shot, label);
         if (width > box.width() + 1)
-            out << QStringLiteral("%1 has a word wider than the label (%2 of %3 px)").arg(what).arg(width).arg(box.width());
+            out << QStringLiteral("%1 has a word wider than the label (%2 of %3 px)")
+                       .arg(what)
+                       .arg(width)
+                       .arg(box.width());
         else if (doc.size().height() > box.height() + 1)
             out << QStringLiteral("%1 needs %2 lines, has room for %3")
-                       .arg(what).arg(lines).arg(int(box.height() / lineHeight));
+                       .arg(what)
+                       .arg(lines)
+                       .arg(int(box.height() / lineHeight));
         else if (limit > 0 && lines > limit)
             out << QStringLiteral("%1 takes %2 lines, at most %3").arg(what).arg(lines).arg(limit);
     }
@@ -244,8 +253,8 @@ QStringList cutBoxes(QWidget *route)
     QStringList out;
     for (QWidget *w : shownWidgets(route)) {
         auto *box = qobject_cast<QLineEdit *>(w);
-        if (!box || !box->isReadOnly() || box->text().isEmpty() || box->echoMode() != QLineEdit::Normal
-            || !measurable(box, box->text()))
+        if (!box || !box->isReadOnly() || box->text().isEmpty() || box->echoMode() != QLineEdit::Normal ||
+            !measurable(box, box->text()))
             continue;
         QStyleOptionFrame option;
         option.initFrom(box);
@@ -261,7 +270,9 @@ QStringList cutBoxes(QWidget *route)
         const qreal text = std::ceil(QFontMetricsF(box->font()).horizontalAdvance(box->text()));
         if (text > width + 1)
             out << QStringLiteral("%1 \"%2\" is cut at its edge (%3 of %4 px)")
-                       .arg(nameOf(box), box->text()).arg(text).arg(width);
+                       .arg(nameOf(box), box->text())
+                       .arg(text)
+                       .arg(width);
     }
     return out;
 }
@@ -285,18 +296,25 @@ QStringList cutHeaders(QWidget *route)
                 const int need = head->sectionSizeHint(i);
                 if (head->sectionSize(i) + 1 < need)
                     out << QStringLiteral("%1 heading \"%2\" is cut at its edges (%3 of %4 px)")
-                               .arg(nameOf(table), text).arg(head->sectionSize(i)).arg(need);
+                               .arg(nameOf(table), text)
+                               .arg(head->sectionSize(i))
+                               .arg(need);
             }
             const int tall = head->sizeHint().height();
             if (head->height() + 1 < tall)
-                out << QStringLiteral("%1's head is cut at its foot (%2 of %3 px)").arg(nameOf(table)).arg(head->height()).arg(tall);
+                out << QStringLiteral("%1's head is cut at its foot (%2 of %3 px)")
+                           .arg(nameOf(table))
+                           .arg(head->height())
+                           .arg(tall);
         }
         if (table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
             const int rows = table->verticalHeader()->length();
             const int room = table->viewport()->height();
             if (rows > room + 1)
                 out << QStringLiteral("%1 shows its rows in %2 of the %3 px they take: the last is cut")
-                           .arg(nameOf(table)).arg(room).arg(rows);
+                           .arg(nameOf(table))
+                           .arg(room)
+                           .arg(rows);
         }
     }
     return out;
@@ -422,10 +440,7 @@ private Q_SLOTS:
         }
     }
 
-    void everyShot_data()
-    {
-        QVERIFY(shotwidgets::addShotRows());
-    }
+    void everyShot_data() { QVERIFY(shotwidgets::addShotRows()); }
 
     void everyShot()
     {
@@ -438,8 +453,9 @@ private Q_SLOTS:
             shown = top;
             if (!top)
                 return;
-            found << unknown(shot.name, buttonTexts(top) + markupLabels(top) + cutLabels(shot.name, top) + cutBoxes(top)
-                                            + cutHeaders(top));
+            found << unknown(shot.name,
+                             buttonTexts(top) + markupLabels(top) + cutLabels(shot.name, top) + cutBoxes(top) +
+                                 cutHeaders(top));
         });
         QVERIFY2(shown, "the screen did not come up");
         QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));

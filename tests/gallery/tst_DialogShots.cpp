@@ -139,7 +139,8 @@ void scanFile(const QString &path, const QString &text, Sources &dialogs, QStrin
     while (it.hasNext()) {
         const auto m = it.next();
         // The definition of showSafeDialog itself and the navigator's own plumbing, not a call.
-        if (text.mid(m.capturedEnd(), 20).startsWith(QLatin1String("QWidget *context")) || path.startsWith(QLatin1String("src/core/nav/Navigator")))
+        if (text.mid(m.capturedEnd(), 20).startsWith(QLatin1String("QWidget *context")) ||
+            path.startsWith(QLatin1String("src/core/nav/Navigator")))
             continue;
         const QStringList args = callArguments(text, m.capturedEnd() - 1);
         const bool popup = m.captured(0).startsWith(QLatin1String("pushPopup"));
@@ -147,7 +148,8 @@ void scanFile(const QString &path, const QString &text, Sources &dialogs, QStrin
         const QString where = lineOf(path, text, m.capturedStart());
         // The kit's own dialogs hand themselves (or what their callers built) on: their shots are
         // checked where they are built.
-        if (content == u"this" || content == u"content" || (content == u"dialog" && path.startsWith(QLatin1String("src/core/"))))
+        if (content == u"this" || content == u"content" ||
+            (content == u"dialog" && path.startsWith(QLatin1String("src/core/"))))
             continue;
         const QStringList names = builtClasses(text, m.capturedStart(), content);
         if (names.isEmpty())
@@ -157,7 +159,7 @@ void scanFile(const QString &path, const QString &text, Sources &dialogs, QStrin
     }
     static const QRegularExpression alerts(QStringLiteral(R"(ChoiceAlert::(?:open|inform)\s*\()"));
     // The alert's own file builds what its callers name.
-    auto a = alerts.globalMatch(path == u"src/core/ui/ChoiceAlert.cpp" ? QString() : text);
+    auto a = alerts.globalMatch(path == u"src/core/ui/dialogs/ChoiceAlert.cpp" ? QString() : text);
     while (a.hasNext()) {
         const auto m = a.next();
         const QString title = callArguments(text, m.capturedEnd() - 1).value(1);
@@ -188,9 +190,12 @@ const QMap<QString, QString> kShownBy = {
 
 // Dialogs without a shot yet, each with its reason; any other fails.
 const QMap<QString, QString> kWithoutShot = {
-    {QStringLiteral("ChoiceAlert Invalid Date"), QStringLiteral("reached only through the relieving date picker of a labour form")},
-    {QStringLiteral("ChoiceAlert Invalid Selection"), QStringLiteral("reached only through a day after today, which the pickers do not offer")},
-    {QStringLiteral("ChoiceAlert Sold Items Notice"), QStringLiteral("does not come up over the gallery's edit form, whose sample day has a sold row")},
+    {QStringLiteral("ChoiceAlert Invalid Date"),
+     QStringLiteral("reached only through the relieving date picker of a labour form")},
+    {QStringLiteral("ChoiceAlert Invalid Selection"),
+     QStringLiteral("reached only through a day after today, which the pickers do not offer")},
+    {QStringLiteral("ChoiceAlert Sold Items Notice"),
+     QStringLiteral("does not come up over the gallery's edit form, whose sample day has a sold row")},
     {QStringLiteral("chipProgress"), QStringLiteral("shows only while a tag's save is out")},
     {QStringLiteral("duplicatesDialog"), QStringLiteral("needs a machine save answered with names the unit has")},
 };
@@ -200,8 +205,8 @@ bool hasShot(const QString &dialog)
     const QList<gallery::Shot> &shots = gallery::shots();
     // A confirmation built by its kind's helper (core::DeleteLabourDialog) is the shot of that kind.
     return std::any_of(shots.begin(), shots.end(), [&](const gallery::Shot &s) {
-        return s.name == dialog || s.name.startsWith(dialog + u' ') || s.name == kShownBy.value(dialog)
-            || s.name == QStringLiteral("ConfirmationDialog ") + dialog;
+        return s.name == dialog || s.name.startsWith(dialog + u' ') || s.name == kShownBy.value(dialog) ||
+            s.name == QStringLiteral("ConfirmationDialog ") + dialog;
     });
 }
 
@@ -221,16 +226,18 @@ private Q_SLOTS:
             "void A::c() { nav->pushPopup(core::ScreenRegistry::build(QStringLiteral(\"ThirdDialog\"), t), o); }\n"
             "void A::d() { core::ChoiceAlert::open(this, QStringLiteral(\"Wait\"), {\"OK\"}, 0, f); }\n"
             "void A::g() { core::ChoiceAlert::inform(this, m_totals.changeMessage(), t); }\n"
-            "void A::h()\n{\n    auto *d = ns::KindDialog(this);\n    if (x)\n        d = new OtherDialog;\n    core::showSafeDialog(this, d, true);\n}\n"
+            "void A::h()\n{\n    auto *d = ns::KindDialog(this);\n    if (x)\n        d = new OtherDialog;\n    "
+            "core::showSafeDialog(this, d, true);\n}\n"
             "void A::e() { core::ConfirmationDialog(core::ConfirmationKind::DeleteThing, f, this, g); }\n"
             "void A::f() { core::showSafeDialog(this, m_unknown, true); }\n");
         Sources dialogs;
         QStringList unread;
         scanFile(QStringLiteral("src/x.cpp"), text, dialogs, unread);
-        QCOMPARE(dialogs.keys(), (QStringList{QStringLiteral("ChoiceAlert Wait"), QStringLiteral("ChoiceAlert changeMessage"),
-                                              QStringLiteral("ConfirmationDialog DeleteThing"), QStringLiteral("FirstDialog"),
-                                              QStringLiteral("KindDialog"), QStringLiteral("OtherDialog"),
-                                              QStringLiteral("SecondDialog"), QStringLiteral("ThirdDialog")}));
+        QCOMPARE(dialogs.keys(),
+                 (QStringList{QStringLiteral("ChoiceAlert Wait"), QStringLiteral("ChoiceAlert changeMessage"),
+                              QStringLiteral("ConfirmationDialog DeleteThing"), QStringLiteral("FirstDialog"),
+                              QStringLiteral("KindDialog"), QStringLiteral("OtherDialog"),
+                              QStringLiteral("SecondDialog"), QStringLiteral("ThirdDialog")}));
         QCOMPARE(unread, (QStringList{QStringLiteral("src/x.cpp:16 (m_unknown)")}));
     }
 
@@ -239,7 +246,8 @@ private Q_SLOTS:
         const QString root = QStringLiteral(QT_TESTCASE_SOURCEDIR "/..");
         Sources dialogs;
         QStringList unread;
-        QDirIterator it(root + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         int files = 0;
         while (it.hasNext()) {
             QFile file(it.next());
@@ -255,7 +263,8 @@ private Q_SLOTS:
             if (!hasShot(d.key()) && !kWithoutShot.contains(d.key()))
                 missing << d.key() + QStringLiteral(" (") + d.value().join(QStringLiteral(", ")) + u')';
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 dialogs without a shot:\n").arg(missing.size()) + missing.join(u'\n')));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 dialogs without a shot:\n").arg(missing.size()) + missing.join(u'\n')));
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include "Gallery.h"
 
-#include "core/ui/ElidedLabel.h"
+#include "core/ui/fields/ElidedLabel.h"
 #include "support/AppFixture.h"
 
 #include <QJsonArray>
@@ -16,7 +16,8 @@
 
 namespace {
 
-const QString kLong = QStringLiteral("No records were found for this unit in the chosen period. ").repeated(4).trimmed();
+const QString kLong =
+    QStringLiteral("No records were found for this unit in the chosen period. ").repeated(4).trimmed();
 
 struct Row
 {
@@ -70,7 +71,8 @@ QJsonObject emptied(const QJsonObject &body)
 }
 
 // `label` of the listing shot `shot` in a window of 420 pixels; its whole text, when it wraps.
-void check(const QString &shot, const QString &name, bool oneLine, const QString &whole, const gallery::Stage::Revise &revise)
+void check(const QString &shot, const QString &name, bool oneLine, const QString &whole,
+           const gallery::Stage::Revise &revise)
 {
     const gallery::Shot *s = shotNamed(shot);
     QVERIFY2(s, "no such shot");

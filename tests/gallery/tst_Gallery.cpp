@@ -6,14 +6,14 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "support/AppFixture.h"
 #include "support/PointerDrag.h"
 #include "support/TestEnv.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -56,14 +56,13 @@ QStringList blindButtons(QWidget *route)
         const auto *tool = qobject_cast<QToolButton *>(b);
         const bool hasArrow = tool && tool->arrowType() != Qt::NoArrow;
         // The button by its name, else by its class in its parent's name.
-        const QString name = !b->objectName().isEmpty()
-            ? b->objectName()
-            : QString::fromLatin1(b->metaObject()->className()) + QStringLiteral(" in ")
-                + (b->parentWidget() ? b->parentWidget()->objectName() : QString());
+        const QString name = !b->objectName().isEmpty() ? b->objectName()
+                                                        : QString::fromLatin1(b->metaObject()->className()) +
+                QStringLiteral(" in ") + (b->parentWidget() ? b->parentWidget()->objectName() : QString());
         // A sign in place of an icon ("+", "!", an arrow or a cross from the font).
         const QString text = b->text().trimmed();
-        const bool sign = !text.isEmpty() && text.size() <= 2
-            && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        const bool sign = !text.isEmpty() && text.size() <= 2 &&
+            std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
         if (sign)
             out << name + QStringLiteral(" shows the sign \"") + text + QStringLiteral("\" instead of an icon");
         else if (hasArrow)
@@ -77,7 +76,8 @@ QStringList blindButtons(QWidget *route)
 }
 
 // Taken through a class that may ask: the pointer works on every QObject.
-struct Probe : QObject {
+struct Probe : QObject
+{
     using QObject::isSignalConnected;
 };
 constexpr auto connected = &Probe::isSignalConnected;
@@ -117,8 +117,8 @@ QStringList deadButtons(QWidget *route)
             continue;
         // Parts of Qt's own widgets (a calendar's arrows, a spin box's, a line edit's clear icon).
         const QByteArray cls = b->metaObject()->className();
-        if (cls.startsWith('Q') && !cls.contains("::") && b->metaObject() != &QPushButton::staticMetaObject
-            && b->metaObject() != &QToolButton::staticMetaObject)
+        if (cls.startsWith('Q') && !cls.contains("::") && b->metaObject() != &QPushButton::staticMetaObject &&
+            b->metaObject() != &QToolButton::staticMetaObject)
             continue;
         const auto *tool = qobject_cast<QToolButton *>(b);
         if (tool && (tool->menu() || tool->defaultAction()))
@@ -132,8 +132,9 @@ QStringList deadButtons(QWidget *route)
         QWidget *owner = b->parentWidget();
         while (owner && owner->objectName().isEmpty())
             owner = owner->parentWidget();
-        out << (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName())
-                + QStringLiteral(" \"") + b->text() + QStringLiteral("\" in ") + (owner ? owner->objectName() : QString());
+        out << (b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName()) +
+                QStringLiteral(" \"") + b->text() + QStringLiteral("\" in ") +
+                (owner ? owner->objectName() : QString());
     }
     return out;
 }
@@ -184,7 +185,8 @@ QStringList panelsWithoutOpener(QWidget *route)
             if (opened)
                 break;
             const QString name = button->objectName();
-            if ((name == u"quickActionsButton" || name == u"infoButton") && button->isVisible() && button->isEnabled()) {
+            if ((name == u"quickActionsButton" || name == u"infoButton") && button->isVisible() &&
+                button->isEnabled()) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 opened = QTest::qWaitFor([drawer] { return drawer->isOpen(); }, kOpenLimitMs);
             }
@@ -196,12 +198,13 @@ QStringList panelsWithoutOpener(QWidget *route)
             if (other == drawer || (other->isOpen() && !wasOpen.contains(other)))
                 other->close();
         }
-        (void)QTest::qWaitFor([&] {
-            const auto all = route->findChildren<core::SideDrawer *>();
-            return std::none_of(all.begin(), all.end(), [&](core::SideDrawer *d) {
-                return d->isVisible() && !wasOpen.contains(d);
-            });
-        }, kOpenLimitMs);
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto all = route->findChildren<core::SideDrawer *>();
+                return std::none_of(all.begin(), all.end(),
+                                    [&](core::SideDrawer *d) { return d->isVisible() && !wasOpen.contains(d); });
+            },
+            kOpenLimitMs);
     }
     return out;
 }
@@ -275,10 +278,7 @@ private Q_SLOTS:
     void initTestCase() { previous = qInstallMessageHandler(catchMissing); }
     void cleanupTestCase() { qInstallMessageHandler(previous); }
 
-    void everyShot_data()
-    {
-        QVERIFY(shotwidgets::addShotRows());
-    }
+    void everyShot_data() { QVERIFY(shotwidgets::addShotRows()); }
 
     void everyShot()
     {
@@ -311,10 +311,10 @@ private Q_SLOTS:
         pictureDigests().insert(name, digest(image));
         for (const gallery::Shot &other : gallery::shots()) {
             const bool related = other.name == baseShot(name) || baseShot(other.name) == name;
-            if (related && pictureDigests().value(other.name) == pictureDigests().value(name)
-                && !kSameAsBase.contains(name) && !kSameAsBase.contains(other.name))
-                QFAIL(qPrintable(QStringLiteral("\"") + name + QStringLiteral("\" draws the same picture as \"")
-                                 + other.name + u'"'));
+            if (related && pictureDigests().value(other.name) == pictureDigests().value(name) &&
+                !kSameAsBase.contains(name) && !kSameAsBase.contains(other.name))
+                QFAIL(qPrintable(QStringLiteral("\"") + name + QStringLiteral("\" draws the same picture as \"") +
+                                 other.name + u'"'));
         }
     }
 
@@ -373,7 +373,7 @@ private Q_SLOTS:
         // Opens what `button` opens, notes a stand-in page in its place, and then, inside the
         // page that came up (or the tab shown), what its add button and its first card open.
         std::function<void(QAbstractButton *, const QString &, int)> walk = [&](QAbstractButton *button,
-                                                                                 const QString &path, int depth) {
+                                                                                const QString &path, int depth) {
             const int before = nav->depth();
             QTest::mouseClick(button, Qt::LeftButton);
             settle();
@@ -411,7 +411,8 @@ private Q_SLOTS:
             settle();
         };
         // The tabs of the bar; on the formula hub, each of its pages.
-        for (QToolButton *tab : dash->findChild<QWidget *>(QStringLiteral("bottomBar"))->findChildren<QToolButton *>()) {
+        for (QToolButton *tab :
+             dash->findChild<QWidget *>(QStringLiteral("bottomBar"))->findChildren<QToolButton *>()) {
             if (!tab->isVisibleTo(dash))
                 continue;
             walk(tab, tab->objectName(), 0);
@@ -427,8 +428,8 @@ private Q_SLOTS:
                 QTest::mouseClick(warping, Qt::LeftButton);
                 settle();
                 QCOMPARE(nav->depth(), at);
-                QVERIFY(!hub->findChild<QToolButton *>(QStringLiteral("quick_warping"))
-                        || !hub->findChild<QToolButton *>(QStringLiteral("quick_warping"))->isVisible());
+                QVERIFY(!hub->findChild<QToolButton *>(QStringLiteral("quick_warping")) ||
+                        !hub->findChild<QToolButton *>(QStringLiteral("quick_warping"))->isVisible());
                 for (int i = 0; i < 4; ++i) {
                     if (auto *page = hub->findChild<QPushButton *>(QStringLiteral("tab_%1").arg(i))) {
                         QTest::mouseClick(page, Qt::LeftButton);
@@ -488,7 +489,8 @@ private Q_SLOTS:
         }
         caught = nullptr;
         warnings = nullptr;
-        QVERIFY2(placeholders.isEmpty(), qPrintable(QStringLiteral("opens a stand-in page: ") + placeholders.join(u' ')));
+        QVERIFY2(placeholders.isEmpty(),
+                 qPrintable(QStringLiteral("opens a stand-in page: ") + placeholders.join(u' ')));
         QVERIFY2(shut.isEmpty(), qPrintable(QStringLiteral("panels that nothing opens: ") + shut.join(u' ')));
         QVERIFY2(warned.isEmpty(), qPrintable(warned.join(u'\n')));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));

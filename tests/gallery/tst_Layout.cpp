@@ -13,17 +13,17 @@
 
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
-#include "core/ui/ChoiceField.h"
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Switch.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/fields/ChoiceField.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/buttons/Switch.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 #include "support/AppFixture.h"
 #include "support/Contrast.h"
 
@@ -94,7 +94,11 @@ QStringList crushed(QWidget *route)
         const QSize least = leastSize(w);
         if (w->width() + 1 < least.width() || w->height() + 1 < least.height())
             out << QStringLiteral("%1 is %2x%3, below its least %4x%5")
-                       .arg(nameOf(w)).arg(w->width()).arg(w->height()).arg(least.width()).arg(least.height());
+                       .arg(nameOf(w))
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(least.width())
+                       .arg(least.height());
     }
     return out;
 }
@@ -105,8 +109,8 @@ void coverers(QWidget *over, const QRect &area, QWidget *route, QList<QWidget *>
 {
     // An open side panel lies over the whole screen on purpose, its barrier included, and so does
     // the loader while a request runs.
-    if (!over->isVisibleTo(route) || over->isWindow() || qobject_cast<core::SideDrawer *>(over)
-        || qobject_cast<core::LoaderOverlay *>(over))
+    if (!over->isVisibleTo(route) || over->isWindow() || qobject_cast<core::SideDrawer *>(over) ||
+        qobject_cast<core::LoaderOverlay *>(over))
         return;
     const QRect r(over->mapTo(route, QPoint(0, 0)), over->size());
     if (!r.intersects(area))
@@ -175,8 +179,14 @@ QStringList outside(QWidget *route)
             continue;
         if (!parent->rect().adjusted(-1, -1, 1, 1).contains(w->geometry()))
             out << QStringLiteral("%1 at %2,%3 %4x%5 reaches outside %6 (%7x%8)")
-                       .arg(nameOf(w)).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
-                       .arg(nameOf(parent)).arg(parent->width()).arg(parent->height());
+                       .arg(nameOf(w))
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(nameOf(parent))
+                       .arg(parent->width())
+                       .arg(parent->height());
     }
     return out;
 }
@@ -192,7 +202,8 @@ QStringList cutLabels(QWidget *route)
         if (!label || !label->oneLine() || label->text() == label->fullText())
             continue;
         if (label->fontMetrics().horizontalAdvance(label->fullText()) <= label->contentsRect().width())
-            out << nameOf(label) + QStringLiteral(" cuts \"") + label->fullText() + QStringLiteral("\" although it fits");
+            out << nameOf(label) + QStringLiteral(" cuts \"") + label->fullText() +
+                    QStringLiteral("\" although it fits");
     }
     return out;
 }
@@ -201,7 +212,8 @@ QStringList cutLabels(QWidget *route)
 // rule without a selector, which Qt applies to the widget that carries it and to all it holds.
 QList<std::pair<QString, QString>> sheetRules(QString sheet)
 {
-    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     sheet.remove(comment);
     QList<std::pair<QString, QString>> rules;
     if (!sheet.contains(u'{')) {
@@ -225,7 +237,8 @@ QList<std::pair<QString, QString>> sheetRules(QString sheet)
 // to the platform; a colour or a font alone leaves the platform's bevel and frame.
 bool drawsControl(const QString &declarations)
 {
-    static const QRegularExpression draws(QStringLiteral("(^|[;{\\s])(background[\\w-]*|border(?![\\w-]*radius)[\\w-]*|image)\\s*:"));
+    static const QRegularExpression draws(
+        QStringLiteral("(^|[;{\\s])(background[\\w-]*|border(?![\\w-]*radius)[\\w-]*|image)\\s*:"));
     return declarations.contains(draws);
 }
 
@@ -258,11 +271,12 @@ bool picks(const QString &compound, const QWidget *w, bool control)
         if (at < 0 || (exact && at != 0))
             return false;
         // No wider than a button or a line edit.
-        const qsizetype widest = std::max(classes.indexOf(QStringLiteral("QAbstractButton")),
-                                          classes.indexOf(QStringLiteral("QLineEdit")));
+        const qsizetype widest =
+            std::max(classes.indexOf(QStringLiteral("QAbstractButton")), classes.indexOf(QStringLiteral("QLineEdit")));
         singled = widest >= 0 && at <= widest;
     }
-    static const QRegularExpression each(QStringLiteral("#([\\w-]+)|\\[\\s*([\\w-]+)\\s*(?:=\\s*\"?([^\"\\]]*)\"?\\s*)?\\]"));
+    static const QRegularExpression each(
+        QStringLiteral("#([\\w-]+)|\\[\\s*([\\w-]+)\\s*(?:=\\s*\"?([^\"\\]]*)\"?\\s*)?\\]"));
     for (auto it = each.globalMatch(m.captured(2)); it.hasNext();) {
         const QRegularExpressionMatch one = it.next();
         if (!one.captured(1).isEmpty()) {
@@ -306,9 +320,9 @@ bool selects(const QString &selector, const QWidget *w)
     return !parts.isEmpty() && picks(parts.last(), w, true) && heldBy(parts, parts.size() - 2, w->parentWidget());
 }
 
-// Whether the kit dresses `w`: one of the kit's button kinds, a control that paints itself, or a rule of a style sheet (its
-// own, a holder's or the application's) that picks out this control and draws it. A holder's
-// bare declarations or its rules for every widget reach the control too, but only by chance.
+// Whether the kit dresses `w`: one of the kit's button kinds, a control that paints itself, or a rule of a style sheet
+// (its own, a holder's or the application's) that picks out this control and draws it. A holder's bare declarations or
+// its rules for every widget reach the control too, but only by chance.
 bool dressed(const QWidget *w)
 {
     // A kit kind, or a control that paints itself whole ("paintsItself").
@@ -350,8 +364,8 @@ QStringList platformDrawn(QWidget *route)
         if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && tool->autoRaise())
             continue;
         if (!dressed(w))
-            out << nameOf(w) + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
-                    + QStringLiteral(") is drawn in the platform's look");
+            out << nameOf(w) + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
+                    QStringLiteral(") is drawn in the platform's look");
     }
     return out;
 }
@@ -366,10 +380,10 @@ QList<QWidget *> formWidgets(QWidget *route)
             continue;
         bool part = false;
         for (const QWidget *p = w->parentWidget(); p && p != route && !part; p = p->parentWidget())
-            part = qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-                || qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p)
-                || qobject_cast<const QLineEdit *>(p) || qobject_cast<const QScrollBar *>(p)
-                || qobject_cast<const QAbstractItemView *>(p);
+            part = qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+                qobject_cast<const QComboBox *>(p) || qobject_cast<const QTabBar *>(p) ||
+                qobject_cast<const QLineEdit *>(p) || qobject_cast<const QScrollBar *>(p) ||
+                qobject_cast<const QAbstractItemView *>(p);
         if (!part && !qobject_cast<QScrollBar *>(w))
             out << w;
     }
@@ -423,8 +437,8 @@ QList<QWidget *> fieldBoxes(QWidget *route)
     QList<QWidget *> boxes;
     for (QWidget *w : formWidgets(route)) {
         // A read-only value's box stands in its form row as a field does.
-        const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-            || qobject_cast<QAbstractSpinBox *>(w) || isFieldBox(w) || w->property("readOnlyValue").toBool();
+        const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+            qobject_cast<QAbstractSpinBox *>(w) || isFieldBox(w) || w->property("readOnlyValue").toBool();
         if (!field)
             continue;
         bool notOfTheForm = false;
@@ -512,8 +526,12 @@ QStringList cutTags(QWidget *route)
             ? metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, tag->text())
             : QRect(QPoint(0, 0), metrics.size(Qt::TextSingleLine, tag->text()));
         if (need.width() > room.width() + 1 || need.height() > room.height() + 1)
-            out << name + QStringLiteral(" needs %1x%2 for its text but has %3x%4")
-                              .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+            out << name +
+                    QStringLiteral(" needs %1x%2 for its text but has %3x%4")
+                        .arg(need.width())
+                        .arg(need.height())
+                        .arg(room.width())
+                        .arg(room.height());
         if (auto *field = qobject_cast<QWidget *>(tag->property("errorTagField").value<QObject *>())) {
             // At the field's right end, where its form asked: inside the field's box at its lower
             // edge, clear of the box's border (a tag on the border would draw its edge over the
@@ -527,13 +545,14 @@ QStringList cutTags(QWidget *route)
             else if (placement == QLatin1String("below"))
                 placed = std::abs(whole.top() - (over.bottom() + 1)) <= 1;
             else
-                placed = whole.intersects(over) && whole.bottom() < over.bottom() - 1 && whole.bottom() >= over.bottom() - 4
-                    && whole.right() < over.right() - 1;
+                placed = whole.intersects(over) && whole.bottom() < over.bottom() - 1 &&
+                    whole.bottom() >= over.bottom() - 4 && whole.right() < over.right() - 1;
             if (!sideBySide || !placed)
-                out << name + QStringLiteral(" does not stand %1 its field")
-                                  .arg(placement == QLatin1String("topRight") ? QStringLiteral("over the top right of")
-                                       : placement == QLatin1String("below")  ? QStringLiteral("under")
-                                                                              : QStringLiteral("over the lower right of"));
+                out << name +
+                        QStringLiteral(" does not stand %1 its field")
+                            .arg(placement == QLatin1String("topRight")    ? QStringLiteral("over the top right of")
+                                     : placement == QLatin1String("below") ? QStringLiteral("under")
+                                                                           : QStringLiteral("over the lower right of"));
         }
     }
     return out;
@@ -591,7 +610,10 @@ QStringList offShare(core::Navigator *nav, QWidget *route, const QString &shot)
     const auto off = [](double is, double given) { return given > 0 && std::abs(is - given) > 0.05 * given; };
     if (off(w, share.width()) || off(h, share.height()))
         return {QStringLiteral("the card is %1 x %2 of the window, not %3 x %4")
-                    .arg(w, 0, 'f', 2).arg(h, 0, 'f', 2).arg(share.width(), 0, 'f', 2).arg(share.height(), 0, 'f', 2)};
+                    .arg(w, 0, 'f', 2)
+                    .arg(h, 0, 'f', 2)
+                    .arg(share.width(), 0, 'f', 2)
+                    .arg(share.height(), 0, 'f', 2)};
     return {};
 }
 
@@ -600,8 +622,8 @@ QStringList offShare(core::Navigator *nav, QWidget *route, const QString &shot)
 QStringList squeezedAfterGrowth(QWidget *route)
 {
     for (QWidget *w : route->findChildren<QWidget *>()) {
-        if (!w->isWindow() && w->isHidden() && !internal(w, route) && w->parentWidget()
-            && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0)
+        if (!w->isWindow() && w->isHidden() && !internal(w, route) && w->parentWidget() &&
+            w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0)
             w->show();
     }
     QApplication::processEvents();
@@ -609,7 +631,10 @@ QStringList squeezedAfterGrowth(QWidget *route)
     const QSize hint = route->sizeHint().boundedTo(route->parentWidget()->size()).boundedTo(route->maximumSize());
     if (route->width() < hint.width() || route->height() < hint.height())
         return {QStringLiteral("the content is %1x%2 after it grew, below its size hint %3x%4")
-                    .arg(route->width()).arg(route->height()).arg(hint.width()).arg(hint.height())};
+                    .arg(route->width())
+                    .arg(route->height())
+                    .arg(hint.width())
+                    .arg(hint.height())};
     return {};
 }
 
@@ -658,21 +683,23 @@ QStringList unevenButtonRows(QWidget *route)
             continue;
         QList<QWidget *> buttons;
         for (int i = 0; i < row->count(); ++i)
-            if (QWidget *w = row->itemAt(i)->widget(); w && w->isVisibleTo(route) && actionButton(w)
-                                                      && !internal(w, route, true))
+            if (QWidget *w = row->itemAt(i)->widget();
+                w && w->isVisibleTo(route) && actionButton(w) && !internal(w, route, true))
                 buttons << w;
         if (buttons.size() < 2)
             continue;
         QStringList heights, weights;
         for (QWidget *b : std::as_const(buttons)) {
             heights << QStringLiteral("%1 %2 px").arg(nameOf(b)).arg(b->height());
-            weights << QStringLiteral("%1 %2").arg(nameOf(b), b->font().bold() ? QStringLiteral("bold") : QStringLiteral("regular"));
+            weights << QStringLiteral("%1 %2").arg(
+                nameOf(b), b->font().bold() ? QStringLiteral("bold") : QStringLiteral("regular"));
         }
-        const auto [least, most] = std::minmax_element(buttons.begin(), buttons.end(),
-                                                       [](QWidget *a, QWidget *b) { return a->height() < b->height(); });
+        const auto [least, most] = std::minmax_element(
+            buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->height() < b->height(); });
         if ((*most)->height() - (*least)->height() > 2)
             out << QStringLiteral("the buttons of one row differ in height: ") + heights.join(QStringLiteral(", "));
-        if (std::any_of(buttons.begin(), buttons.end(), [&](QWidget *b) { return b->font().bold() != buttons.first()->font().bold(); }))
+        if (std::any_of(buttons.begin(), buttons.end(),
+                        [&](QWidget *b) { return b->font().bold() != buttons.first()->font().bold(); }))
             out << QStringLiteral("the buttons of one row differ in weight: ") + weights.join(QStringLiteral(", "));
     }
     return out;
@@ -756,7 +783,12 @@ QStringList unevenFormRows(QWidget *route)
             const int at = box->mapTo(route, QPoint(0, 0)).y();
             if (std::abs(box->height() - first->height()) > 2 || std::abs(at - top) > 2)
                 out << QStringLiteral("%1 (%2 px at %3) and %4 (%5 px at %6) stand in one row")
-                           .arg(nameOf(first)).arg(first->height()).arg(top).arg(nameOf(box)).arg(box->height()).arg(at);
+                           .arg(nameOf(first))
+                           .arg(first->height())
+                           .arg(top)
+                           .arg(nameOf(box))
+                           .arg(box->height())
+                           .arg(at);
         }
     }
     return out;
@@ -783,7 +815,10 @@ QStringList offTitles(QWidget *route)
             const int wanted = core::ui::titleSize(kinds.value(kind));
             if (is != wanted || !title->font().bold())
                 out << QStringLiteral("the title \"%1\" of a %2 bar is %3 px%4, not %5 px bold")
-                           .arg(title->text(), kind).arg(is).arg(title->font().bold() ? QString() : QStringLiteral(" regular")).arg(wanted);
+                           .arg(title->text(), kind)
+                           .arg(is)
+                           .arg(title->font().bold() ? QString() : QStringLiteral(" regular"))
+                           .arg(wanted);
         }
     }
     return out;
@@ -808,9 +843,9 @@ QStringList emptyRows(QWidget *route)
     QStringList out;
     for (QLayout *layout : route->findChildren<QLayout *>()) {
         QWidget *owner = layout->parentWidget();
-        if (!owner || !owner->isVisibleTo(route->window()) || internal(owner, route, true)
-            || qobject_cast<QAbstractButton *>(owner) || qobject_cast<QLineEdit *>(owner) || isFieldBox(owner)
-            || owner->property("paintsItself").toBool())
+        if (!owner || !owner->isVisibleTo(route->window()) || internal(owner, route, true) ||
+            qobject_cast<QAbstractButton *>(owner) || qobject_cast<QLineEdit *>(owner) || isFieldBox(owner) ||
+            owner->property("paintsItself").toBool())
             continue;
         int widgets = 0;
         bool anyShown = false;
@@ -830,7 +865,10 @@ QStringList emptyRows(QWidget *route)
         const QRect room = layout->geometry();
         if (widgets > 0 && !anyShown && !layout->isEmpty() && room.height() > 2 && room.width() > 2)
             out << QStringLiteral("a row of %1 shows none of its %2 widgets but takes %3x%4")
-                       .arg(nameOf(owner)).arg(widgets).arg(room.width()).arg(room.height());
+                       .arg(nameOf(owner))
+                       .arg(widgets)
+                       .arg(room.width())
+                       .arg(room.height());
     }
     return out;
 }
@@ -838,8 +876,8 @@ QStringList emptyRows(QWidget *route)
 // Whether two colours are near alike, channel by channel.
 bool near(const QColor &a, const QColor &b, int within)
 {
-    return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within
-        && std::abs(a.blue() - b.blue()) <= within;
+    return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
+        std::abs(a.blue() - b.blue()) <= within;
 }
 
 using testsupport::DrawnText;
@@ -866,8 +904,8 @@ QStringList enabledInGrey(QWidget *route)
     for (QWidget *w : shownWidgets(route, true)) {
         auto *button = qobject_cast<QAbstractButton *>(w);
         // A field's box shows its hint as its text until a value is chosen.
-        if (!button || button->text().isEmpty() || !button->isEnabledTo(route->window()) || isFieldBox(button)
-            || button->property("placeholder").toBool())
+        if (!button || button->text().isEmpty() || !button->isEnabledTo(route->window()) || isFieldBox(button) ||
+            button->property("placeholder").toBool())
             continue;
         const QRect shown = unclipped(button, route);
         if (shown.width() < button->width() || shown.height() < button->height())
@@ -922,7 +960,8 @@ QStringList unthemedCalendars(QWidget *route)
                 const QColor ground = picture.pixelColor(cell.topLeft() + QPoint(2, 2));
                 if (std::none_of(grounds.begin(), grounds.end(), [&](const QColor &c) { return near(ground, c, 8); })) {
                     out << QStringLiteral("%1 draws the day \"%2\" on %3, no ground of the theme")
-                               .arg(nameOf(calendar), days->model()->index(row, column).data().toString(), ground.name());
+                               .arg(nameOf(calendar), days->model()->index(row, column).data().toString(),
+                                    ground.name());
                     row = days->model()->rowCount(); // one day tells
                     break;
                 }
@@ -956,7 +995,8 @@ QList<Hint> shownHints(QWidget *route)
             // hint and the padding before it; the text cursor that stands at its start is left out.
             const int left = edit->contentsRect().left() + edit->textMargins().left();
             const int width = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 24;
-            const QRect room = QRect(left, 3, width, edit->height() - 6).intersected(edit->rect().adjusted(3, 3, -3, -3));
+            const QRect room =
+                QRect(left, 3, width, edit->height() - 6).intersected(edit->rect().adjusted(3, 3, -3, -3));
             const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2);
             out << Hint{edit, edit->placeholderText(), drawnText(drawnPicture(edit), room, cursor)};
             continue;
@@ -974,13 +1014,14 @@ QList<Hint> shownHints(QWidget *route)
         // do while they hold nothing (a box that holds a choice of its own, a radio's, is none).
         bool captionShown = false;
         const QWidget *box = w->parentWidget();
-        if (label && box && isFieldBox(box) && box->parentWidget() && box->findChildren<QAbstractButton *>().isEmpty()) {
+        if (label && box && isFieldBox(box) && box->parentWidget() &&
+            box->findChildren<QAbstractButton *>().isEmpty()) {
             for (const QLabel *caption : box->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
                 captionShown = captionShown || (caption != label && caption->text() == label->text());
         }
-        const bool hint = w->property("placeholder").toBool()
-            || w->property("textKind").toString() == QLatin1String("placeholder")
-            || (chooserLine && chooser->chosenName().isEmpty()) || captionShown;
+        const bool hint = w->property("placeholder").toBool() ||
+            w->property("textKind").toString() == QLatin1String("placeholder") ||
+            (chooserLine && chooser->chosenName().isEmpty()) || captionShown;
         if (!hint)
             continue;
         const QRect room = label ? label->contentsRect() : buttonTextRoom(button);
@@ -1039,10 +1080,9 @@ QList<TextRoom> shownTexts(QWidget *route)
         if (auto *label = qobject_cast<QLabel *>(w)) {
             const QString text = label->text();
             // An elided label cuts its text on purpose, a scrolling one moves it through its room.
-            if (text.isEmpty() || label->wordWrap() || dynamic_cast<core::ElidedLabel *>(label)
-                || qobject_cast<core::ScrollingText *>(label)
-                || label->textFormat() == Qt::RichText
-                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\n'))
+            if (text.isEmpty() || label->wordWrap() || dynamic_cast<core::ElidedLabel *>(label) ||
+                qobject_cast<core::ScrollingText *>(label) || label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\n'))
                 continue;
             const int margin = label->margin();
             QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
@@ -1130,14 +1170,17 @@ QStringList emptyCardFoot(QWidget *route)
     QList<QWidget *> cards = route->findChildren<QWidget *>();
     cards.prepend(route);
     for (QWidget *card : std::as_const(cards)) {
-        if (!(core::PopupFrame::windowShare(card).height() > 0) || !card->isVisibleTo(route->window())
-            || card->height() <= 0)
+        if (!(core::PopupFrame::windowShare(card).height() > 0) || !card->isVisibleTo(route->window()) ||
+            card->height() <= 0)
             continue;
         const int bottom = lastControlBottom(card);
         const int empty = card->height() - std::max(bottom, 0);
         if (3 * empty > card->height())
             out << QStringLiteral("%1 (%2x%3, a share of the window) is %4 % empty under its last control")
-                       .arg(nameOf(card)).arg(card->width()).arg(card->height()).arg(100 * empty / card->height());
+                       .arg(nameOf(card))
+                       .arg(card->width())
+                       .arg(card->height())
+                       .arg(100 * empty / card->height());
     }
     return out;
 }
@@ -1146,23 +1189,22 @@ QStringList emptyCardFoot(QWidget *route)
 struct Known
 {
     const char *rule;
-    const char *shot; // a shot name, or "*" for every shot
+    const char *shot;    // a shot name, or "*" for every shot
     const char *finding; // a part of the finding's text
     const char *reason;
 };
 // A finding that cannot be mended yet gets a row here with its reason, rather than a looser rule.
 // The rows only go: each names a screen whose area has not moved onto the theme yet.
-const QList<Known> kKnown = {
-};
+const QList<Known> kKnown = {};
 
 QStringList unknown(const char *rule, const QString &shot, const QStringList &findings)
 {
     QStringList out;
     for (const QString &finding : findings) {
         const bool known = std::any_of(kKnown.begin(), kKnown.end(), [&](const Known &k) {
-            return QLatin1String(k.rule) == QLatin1String(rule)
-                && (QLatin1String(k.shot) == QLatin1String("*") || QLatin1String(k.shot) == shot)
-                && finding.contains(QLatin1String(k.finding));
+            return QLatin1String(k.rule) == QLatin1String(rule) &&
+                (QLatin1String(k.shot) == QLatin1String("*") || QLatin1String(k.shot) == shot) &&
+                finding.contains(QLatin1String(k.finding));
         });
         if (!known)
             out << QString::fromLatin1(rule) + QStringLiteral(": ") + finding;
@@ -1181,8 +1223,9 @@ private Q_SLOTS:
         QVERIFY(shotwidgets::addShotRows());
         const QList<gallery::Shot> &shots = gallery::shots();
         for (auto it = cardShares().begin(); it != cardShares().end(); ++it)
-            QVERIFY2(std::any_of(shots.begin(), shots.end(), [&](const gallery::Shot &s) { return s.name == it.key(); }),
-                     qPrintable(it.key() + QStringLiteral(" has a share but no shot")));
+            QVERIFY2(
+                std::any_of(shots.begin(), shots.end(), [&](const gallery::Shot &s) { return s.name == it.key(); }),
+                qPrintable(it.key() + QStringLiteral(" has a share but no shot")));
     }
 
     void everyShot()

@@ -5,8 +5,8 @@
 
 #include "Gallery.h"
 
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PagedListView.h"
 #include "support/AppFixture.h"
 #include "support/FakeService.h"
 
@@ -25,8 +25,8 @@ struct Row
     const char *shot;   // the gallery's shot of the listing
     const char *option; // its list operation
     Origin origin;
-    bool loader;        // the loader shows while the page is out
-    int list = 0;       // which of the lists shown
+    bool loader;  // the loader shows while the page is out
+    int list = 0; // which of the lists shown
 };
 
 const Row kTable[] = {

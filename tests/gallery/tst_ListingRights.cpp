@@ -31,18 +31,18 @@ QJsonArray rowsOf(Reply reply)
     case NoRows:
         return {};
     case ViewDenied:
-        return {QJsonObject{{"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"},
-                            {"view_permission", "1"}}};
+        return {QJsonObject{
+            {"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"}, {"view_permission", "1"}}};
     case OthersDenied:
-        return {QJsonObject{{"add_permission", "1"}, {"edit_permission", "1"}, {"delete_permission", "1"},
-                            {"view_permission", 0}}};
+        return {QJsonObject{
+            {"add_permission", "1"}, {"edit_permission", "1"}, {"delete_permission", "1"}, {"view_permission", 0}}};
     case ViewAlone:
         return {QJsonObject{{"view_permission", "0"}}};
     case AllGranted:
         break;
     }
-    return {QJsonObject{{"add_permission", 0}, {"edit_permission", "0"}, {"delete_permission", "0"},
-                        {"view_permission", "0"}}};
+    return {QJsonObject{
+        {"add_permission", 0}, {"edit_permission", "0"}, {"delete_permission", "0"}, {"view_permission", "0"}}};
 }
 
 // The lists of permission rows a reply carries: a listing's own, the menu's rows of the roles and
@@ -287,12 +287,9 @@ struct ViewAloneRow
 };
 
 const ViewAloneRow kViewAloneTable[] = {
-    {"FormulaListing general", "card_0", true},
-    {"FormulaListing general", "delete_0", false},
-    {"FormulaListing multiple", "delete_0", false},
-    {"FormulaListing warping", "delete_0", false},
-    {"RapierListingActivity", "card_0", true},
-    {"RapierListingActivity", "delete_0", false},
+    {"FormulaListing general", "card_0", true},     {"FormulaListing general", "delete_0", false},
+    {"FormulaListing multiple", "delete_0", false}, {"FormulaListing warping", "delete_0", false},
+    {"RapierListingActivity", "card_0", true},      {"RapierListingActivity", "delete_0", false},
     {"RapierListingActivity", "addButton", false},
 };
 
@@ -404,7 +401,8 @@ void tst_ListingRights::shownUnderViewAlone_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("shown");
     for (const ViewAloneRow &row : kViewAloneTable)
-        QTest::addRow("%s %s", row.shot, row.control) << QString::fromLatin1(row.shot) << QString::fromLatin1(row.control) << row.shown;
+        QTest::addRow("%s %s", row.shot, row.control)
+            << QString::fromLatin1(row.shot) << QString::fromLatin1(row.control) << row.shown;
 }
 
 void tst_ListingRights::shownUnderViewAlone()

@@ -16,14 +16,14 @@
 #include "Gallery.h"
 #include "ScreenRules.h"
 
-#include "core/ui/ElidedLabel.h"
-#include "core/ui/SingleTap.h"
-#include "core/ui/TapCard.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Theme.h"
-#include "core/ui/TopBar.h"
+#include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/buttons/TapCard.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
 #include "support/AppFixture.h"
 #include "support/FakeService.h"
 
@@ -88,8 +88,8 @@ QList<QLineEdit *> oneLineFields(QWidget *top)
 {
     QList<QLineEdit *> out;
     for (QLineEdit *e : shown<QLineEdit>(top)) {
-        if (!e->isReadOnly() && e->isEnabled() && !insideSearch(e) && !qobject_cast<QAbstractSpinBox *>(e->parent())
-            && !qobject_cast<QComboBox *>(e->parent()))
+        if (!e->isReadOnly() && e->isEnabled() && !insideSearch(e) && !qobject_cast<QAbstractSpinBox *>(e->parent()) &&
+            !qobject_cast<QComboBox *>(e->parent()))
             out.append(e);
     }
     return out;
@@ -224,7 +224,8 @@ QLineEdit *fieldNamed(gallery::Stage &stage, QWidget *top, const QString &name)
 {
     if (name == u"search") {
         if (!shownSearch(top)) {
-            if (auto *open = top->findChild<QAbstractButton *>(QStringLiteral("searchButton")); open && open->isVisibleTo(top)) {
+            if (auto *open = top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
+                open && open->isVisibleTo(top)) {
                 open->click();
                 stage.settle();
             }
@@ -256,11 +257,11 @@ QString describe(const QWidget *w)
 // Whether a press on `w` would act: a control, or a card that answers a tap (core::onTap).
 bool answersTap(QWidget *w)
 {
-    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-           || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w)
-           || qobject_cast<QScrollBar *>(w) || dynamic_cast<core::TapRow *>(w)
-           || (w->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly)
-               && w->cursor().shape() == Qt::PointingHandCursor);
+    return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+        qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
+        qobject_cast<QScrollBar *>(w) || dynamic_cast<core::TapRow *>(w) ||
+        (w->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly) &&
+         w->cursor().shape() == Qt::PointingHandCursor);
 }
 
 // What the window hands a press at `p` (in `top`'s coordinates) to; null outside the window.
@@ -294,8 +295,8 @@ struct Target
 // the pointing hand on what it sets to answer a tap), or the rows of an item view.
 bool actsOnTap(QWidget *w)
 {
-    if (answersTap(w) || dynamic_cast<core::ui::TapCard *>(w)
-        || (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor))
+    if (answersTap(w) || dynamic_cast<core::ui::TapCard *>(w) ||
+        (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor))
         return true;
     auto *view = qobject_cast<QAbstractItemView *>(w->parentWidget());
     return view && view->viewport() == w;
@@ -308,10 +309,9 @@ bool blankWithin(QWidget *w, QWidget *within)
     for (QWidget *p = w; p; p = p->parentWidget()) {
         if (actsOnTap(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p))
             return false;
-        if (auto *label = qobject_cast<QLabel *>(p);
-            label
-            && ((label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextEditable))
-                || label->text().contains(QLatin1String("<a "))))
+        if (auto *label = qobject_cast<QLabel *>(p); label &&
+            ((label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextEditable)) ||
+             label->text().contains(QLatin1String("<a "))))
             return false;
         if (p == within)
             break;
@@ -323,8 +323,9 @@ bool blankWithin(QWidget *w, QWidget *within)
 bool readOnlyBox(QWidget *w)
 {
     auto *e = qobject_cast<QLineEdit *>(w);
-    return e && (e->isReadOnly() || !e->isEnabled()) && !insideSearch(e) && e->cursor().shape() != Qt::PointingHandCursor
-           && !qobject_cast<QAbstractSpinBox *>(e->parent()) && !qobject_cast<QComboBox *>(e->parent());
+    return e && (e->isReadOnly() || !e->isEnabled()) && !insideSearch(e) &&
+        e->cursor().shape() != Qt::PointingHandCursor && !qobject_cast<QAbstractSpinBox *>(e->parent()) &&
+        !qobject_cast<QComboBox *>(e->parent());
 }
 
 QString kindOf(QWidget *w, QWidget *top)
@@ -371,8 +372,9 @@ QList<Target> targetsOutside(QWidget *top, QWidget *field)
         // What acts on a tap (a card, a row of a list or of an item view) is pressed and let go
         // away from it; inside it, nothing more.
         if (actsOnTap(w)) {
-            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QScrollBar *>(w)
-                && (w->parentWidget() == nullptr || w == top || blankWithin(w->parentWidget(), top)))
+            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractButton *>(w) &&
+                !qobject_cast<QScrollBar *>(w) &&
+                (w->parentWidget() == nullptr || w == top || blankWithin(w->parentWidget(), top)))
                 cards.append({QStringLiteral("a card or row that answers a tap"), w, true});
             continue;
         }
@@ -386,7 +388,8 @@ QList<Target> targetsOutside(QWidget *top, QWidget *field)
 void bringIntoView(QWidget *w)
 {
     for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (auto *scroll = qobject_cast<QScrollArea *>(p); scroll && scroll->widget() && scroll->widget()->isAncestorOf(w))
+        if (auto *scroll = qobject_cast<QScrollArea *>(p);
+            scroll && scroll->widget() && scroll->widget()->isAncestorOf(w))
             scroll->ensureWidgetVisible(w, 0, 0);
     }
 }
@@ -459,7 +462,6 @@ core::PagedListView *listOf(QWidget *label)
     return nullptr;
 }
 
-
 // The buttons floating over a screen (core::ui::floatAtFoot, floatAbove), by their place in `top`;
 // one that an open panel or dialog covers floats over nothing.
 QList<QPair<QWidget *, QRect>> floatingButtons(QWidget *top)
@@ -485,11 +487,13 @@ QRect drawnPart(QWidget *w)
         return w->rect();
     if (label->text().trimmed().isEmpty())
         return label->pixmap().isNull() ? QRect() : label->contentsRect();
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics metrics(label->font());
     if (label->wordWrap())
         return metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text()) & room;
-    return label->style()->itemTextRect(metrics, room, int(label->alignment()), label->isEnabled(), label->text()) & room;
+    return label->style()->itemTextRect(metrics, room, int(label->alignment()), label->isEnabled(), label->text()) &
+        room;
 }
 
 // The texts and buttons of the rows a scrolling list shows, as drawn in `top` (the part within
@@ -631,8 +635,9 @@ void tst_ScreenRules::checkTitle(QWidget *top, const Rule &rule)
     } else if (rule.bar != Bar::Unsaid) {
         QVERIFY2(bar, qPrintable(QStringLiteral("no title bar, the row has the ") + barName(rule.bar)));
         const QString kind = bar->property("barKind").toString();
-        QVERIFY2(kind == QLatin1String(barName(rule.bar)),
-                 qPrintable(QStringLiteral("the title bar is the %1, the row has the %2").arg(kind, barName(rule.bar))));
+        QVERIFY2(
+            kind == QLatin1String(barName(rule.bar)),
+            qPrintable(QStringLiteral("the title bar is the %1, the row has the %2").arg(kind, barName(rule.bar))));
     }
     if (rule.share > 0) {
         QVERIFY2(bar, "no title bar to measure");
@@ -735,8 +740,9 @@ void tst_ScreenRules::checkLists(gallery::Stage &stage, QWidget *top, const Rule
             wheelDown(view->scrollArea()->viewport());
             stage.settle();
         }
-        QVERIFY2(fake.count() - before <= 1,
-                 qPrintable(QStringLiteral("three wheel notches at the end asked %1 times").arg(fake.count() - before)));
+        QVERIFY2(
+            fake.count() - before <= 1,
+            qPrintable(QStringLiteral("three wheel notches at the end asked %1 times").arg(fake.count() - before)));
     }
 }
 
@@ -752,8 +758,7 @@ void tst_ScreenRules::checkFloatingClear(QWidget *top)
         for (const auto &[what, drawn] : shownRowParts(top, area)) {
             for (const auto &[button, place] : floating) {
                 if (drawn.intersects(place))
-                    QFAIL(qPrintable(QStringLiteral("the floating %1 covers %2 of a row")
-                                         .arg(describe(button), what)));
+                    QFAIL(qPrintable(QStringLiteral("the floating %1 covers %2 of a row").arg(describe(button), what)));
             }
         }
     }
@@ -777,8 +782,9 @@ void tst_ScreenRules::checkEnter(gallery::Stage &stage, QWidget *top, const Rule
             QTest::keyClick(edit, Qt::Key_Return);
             QCoreApplication::processEvents();
             QVERIFY2(edit, qPrintable(name + QStringLiteral(" went on Enter")));
-            QVERIFY2(focused(edit) == keeps,
-                     qPrintable(name + (keeps ? QStringLiteral(" lost the focus") : QStringLiteral(" kept the focus"))));
+            QVERIFY2(
+                focused(edit) == keeps,
+                qPrintable(name + (keeps ? QStringLiteral(" lost the focus") : QStringLiteral(" kept the focus"))));
             stage.settle();
             if (!edit || stage.fixture().top() != top)
                 return;
@@ -790,7 +796,8 @@ void tst_ScreenRules::checkEnter(gallery::Stage &stage, QWidget *top, const Rule
 void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule)
 {
     const auto fields = oneLineFields(top);
-    const bool searches = !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
+    const bool searches =
+        !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
     if (rule.tap == Tap::Unsaid) {
         QVERIFY2(fields.isEmpty() && !searches,
                  "the row does not say what a press outside its field does, and it shows a field");
@@ -834,24 +841,27 @@ void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &
             break;
         if (focused(edit) != keeps) {
             QWidget *now = window->focusWidget();
-            faults << target.what + QStringLiteral(" ") + describe(target.widget ? target.widget.data() : on.data())
-                          + QStringLiteral(" pressed: the focus now at ") + (now ? describe(now) : QStringLiteral("nothing"));
+            faults << target.what + QStringLiteral(" ") + describe(target.widget ? target.widget.data() : on.data()) +
+                    QStringLiteral(" pressed: the focus now at ") + (now ? describe(now) : QStringLiteral("nothing"));
         }
     }
     QVERIFY2(pressed > 0, "nothing to press outside the field");
     if (faults.size() > 12)
         faults = faults.mid(0, 12) << QStringLiteral("and %1 more").arg(faults.size() - 12);
-    QVERIFY2(faults.isEmpty(), qPrintable(describe(edit ? edit.data() : top)
-                                          + (keeps ? QStringLiteral(" should keep the focus; ")
-                                                   : QStringLiteral(" should lose the focus; "))
-                                          + faults.join(QStringLiteral("; "))));
+    QVERIFY2(
+        faults.isEmpty(),
+        qPrintable(describe(edit ? edit.data() : top) +
+                   (keeps ? QStringLiteral(" should keep the focus; ") : QStringLiteral(" should lose the focus; ")) +
+                   faults.join(QStringLiteral("; "))));
 }
 
 void tst_ScreenRules::checkClear(gallery::Stage &stage, QWidget *top, const Rule &rule)
 {
-    const bool searches = !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
+    const bool searches =
+        !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
     if (!searches) {
-        QVERIFY2(rule.clear == Clear::Unsaid, "the row says where a clear icon leaves the focus, and there is no search field");
+        QVERIFY2(rule.clear == Clear::Unsaid,
+                 "the row says where a clear icon leaves the focus, and there is no search field");
         return;
     }
     QPointer<QLineEdit> edit = fieldNamed(stage, top, QStringLiteral("search"));
@@ -874,7 +884,8 @@ void tst_ScreenRules::checkClear(gallery::Stage &stage, QWidget *top, const Rule
             return;
         }
         QVERIFY2(edit && clear && stage.fixture().top() == top, "the screen went on a search");
-        QVERIFY2(rule.clear != Clear::Unsaid, "the row does not say where the search field's clear icon leaves the focus");
+        QVERIFY2(rule.clear != Clear::Unsaid,
+                 "the row does not say where the search field's clear icon leaves the focus");
         if (!typing)
             edit->clearFocus();
         QTest::mouseClick(clear, Qt::LeftButton, Qt::NoModifier, clear->rect().center());
@@ -907,7 +918,8 @@ void tst_ScreenRules::checkSave(gallery::Stage &stage, QWidget *top, const Rule 
     testsupport::FakeService &fake = stage.fixture().fake();
     for (const QString &name : greyed) {
         auto *button = top->findChild<QAbstractButton *>(name);
-        QVERIFY2(button && button->isVisibleTo(top) && button->isEnabled(), qPrintable(QStringLiteral("no Save ") + name));
+        QVERIFY2(button && button->isVisibleTo(top) && button->isEnabled(),
+                 qPrintable(QStringLiteral("no Save ") + name));
         // How the button looks when the save's request reaches the service, its reply not yet read.
         QPointer<QAbstractButton> b(button);
         int seen = 0;

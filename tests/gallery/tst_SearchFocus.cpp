@@ -4,7 +4,7 @@
 
 #include "Gallery.h"
 
-#include "core/ui/SearchField.h"
+#include "core/ui/fields/SearchField.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -21,16 +21,11 @@ struct Row
 };
 
 const Row kTable[] = {
-    {"MainListingActivity", true},
-    {"UnitWarpingFormulaListingActivity", true},
-    {"ChoosePartyActivity", true},
-    {"YarnStockListing", true},
-    {"MenuYarnStockListing", true},
-    {"LabourManagementListActivity", true},
-    {"LaboursListingForPaymentTrack", true},
-    {"GetAllExpenses", false},
-    {"MachineMasterMainActivity", false},
-    {"ItemMasterMainActivity", false},
+    {"MainListingActivity", true},           {"UnitWarpingFormulaListingActivity", true},
+    {"ChoosePartyActivity", true},           {"YarnStockListing", true},
+    {"MenuYarnStockListing", true},          {"LabourManagementListActivity", true},
+    {"LaboursListingForPaymentTrack", true}, {"GetAllExpenses", false},
+    {"MachineMasterMainActivity", false},    {"ItemMasterMainActivity", false},
     {"YarnMasterMainActivity", false},
 };
 

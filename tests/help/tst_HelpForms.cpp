@@ -55,16 +55,17 @@ struct RefSupportVoteRequestModel : SupportVoteRequestModel
     FormMap getMapData() const
     {
         const core::Session &s = session;
-        return buildForm(like ? QStringLiteral("LikeSupportDetailsRequestModel")
-                              : QStringLiteral("UnlikeSupportDetailsRequestModel"),
-                         {{kOption, like ? QStringLiteral("likeSupportDetails") : QStringLiteral("unlikeSupportDetails")},
-                          {kSessionToken, s.sessionToken},
-                          {kDeviceType, s.deviceType},
-                          {kDeviceId, s.deviceId},
-                          {kUserId, s.userId},
-                          {kCompanyId, s.companyId},
-                          {kSupportId, supportId},
-                          {kUnitId, s.unitId}});
+        return buildForm(
+            like ? QStringLiteral("LikeSupportDetailsRequestModel")
+                 : QStringLiteral("UnlikeSupportDetailsRequestModel"),
+            {{kOption, like ? QStringLiteral("likeSupportDetails") : QStringLiteral("unlikeSupportDetails")},
+             {kSessionToken, s.sessionToken},
+             {kDeviceType, s.deviceType},
+             {kDeviceId, s.deviceId},
+             {kUserId, s.userId},
+             {kCompanyId, s.companyId},
+             {kSupportId, supportId},
+             {kUnitId, s.unitId}});
     }
 };
 
@@ -132,18 +133,24 @@ private Q_SLOTS:
         QTest::addColumn<testsupport::FormCheck>("check");
         const core::Session s = testsupport::distinctSession();
         using L = GetHelpAndSupportListingRequestModel;
-        QTest::newRow("getHelpAndSupportsListing") << sameForms<RefGetHelpAndSupportListingRequestModel>(L{s, "cat"}, {&L::categoryId});
+        QTest::newRow("getHelpAndSupportsListing")
+            << sameForms<RefGetHelpAndSupportListingRequestModel>(L{s, "cat"}, {&L::categoryId});
         using D = GetHelpAndSupportDetailsRequestModel;
-        QTest::newRow("getHelpAndSupportsDetails") << sameForms<RefGetHelpAndSupportDetailsRequestModel>(D{s, "sup"}, {&D::supportId});
+        QTest::newRow("getHelpAndSupportsDetails")
+            << sameForms<RefGetHelpAndSupportDetailsRequestModel>(D{s, "sup"}, {&D::supportId});
         using V = SupportVoteRequestModel;
-        QTest::newRow("likeSupportDetails") << sameForms<RefSupportVoteRequestModel>(V{s, "sup", true}, {&V::supportId});
-        QTest::newRow("unlikeSupportDetails") << sameForms<RefSupportVoteRequestModel>(V{s, "sup", false}, {&V::supportId});
+        QTest::newRow("likeSupportDetails")
+            << sameForms<RefSupportVoteRequestModel>(V{s, "sup", true}, {&V::supportId});
+        QTest::newRow("unlikeSupportDetails")
+            << sameForms<RefSupportVoteRequestModel>(V{s, "sup", false}, {&V::supportId});
         QTest::newRow("getHelpAndSupportsListingVideos")
             << sameForms<RefGetHelpAndSupportVideoListingRequestModel>(GetHelpAndSupportVideoListingRequestModel{s});
         using C = CreateSupportRequestModel;
-        QTest::newRow("createSupport") << sameForms<RefCreateSupportRequestModel>(C{s, "subj", "det"}, {&C::subject, &C::details});
+        QTest::newRow("createSupport") << sameForms<RefCreateSupportRequestModel>(C{s, "subj", "det"},
+                                                                                  {&C::subject, &C::details});
         using U = UploadSupportTicketMediaRequestModel;
-        QTest::newRow("uploadSupportTicketMedia") << sameForms<RefUploadSupportTicketMediaRequestModel>(U{s, "tic"}, {&U::ticketId});
+        QTest::newRow("uploadSupportTicketMedia")
+            << sameForms<RefUploadSupportTicketMediaRequestModel>(U{s, "tic"}, {&U::ticketId});
     }
     void sameForms()
     {

@@ -20,27 +20,27 @@ private Q_SLOTS:
         const core::Session s = testsupport::modelSession();
         QTest::newRow("getHelpAndSupportsListing")
             << GetHelpAndSupportListingRequestModel{s, "0"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "category_id",
-                           "unit_id"};
+            << QStringList{"option",       "userId",     "deviceType",  "deviceId",
+                           "sessionToken", "company_id", "category_id", "unit_id"};
         QTest::newRow("getHelpAndSupportsDetails: empty supportId still sent")
             << GetHelpAndSupportDetailsRequestModel{s, ""}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "supportId",
-                           "unit_id"};
+            << QStringList{"option",       "userId",     "deviceType", "deviceId",
+                           "sessionToken", "company_id", "supportId",  "unit_id"};
         QTest::newRow("likeSupportDetails: token second")
             << SupportVoteRequestModel{s, "8", true}.getMapData()
-            << QStringList{"option", "sessionToken", "deviceType", "deviceId", "userId", "company_id", "supportId",
-                           "unit_id"};
+            << QStringList{"option", "sessionToken", "deviceType", "deviceId",
+                           "userId", "company_id",   "supportId",  "unit_id"};
         QTest::newRow("getHelpAndSupportsListingVideos")
             << GetHelpAndSupportVideoListingRequestModel{s}.getMapData()
             << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id"};
         QTest::newRow("createSupport: option third, empty details sent")
             << CreateSupportRequestModel{s, "Printer", ""}.getMapData()
-            << QStringList{"deviceType", "deviceId", "option", "userId", "sessionToken", "subject", "details",
-                           "company_id", "unit_id"};
+            << QStringList{"deviceType", "deviceId", "option",     "userId", "sessionToken",
+                           "subject",    "details",  "company_id", "unit_id"};
         QTest::newRow("uploadSupportTicketMedia: option fifth")
             << UploadSupportTicketMediaRequestModel{s, "31"}.getMapData()
-            << QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "ticketId", "company_id",
-                           "unit_id"};
+            << QStringList{"deviceType", "deviceId", "sessionToken", "userId",
+                           "option",     "ticketId", "company_id",   "unit_id"};
     }
     void keyOrder()
     {
@@ -57,9 +57,12 @@ private Q_SLOTS:
         const core::Session s = testsupport::modelSession();
         core::Session noUnit = s;
         noUnit.unitId.clear();
-        QTest::newRow("category") << GetHelpAndSupportListingRequestModel{s, ""}.getMapData() << "category_id can't be null";
-        QTest::newRow("vote without id") << SupportVoteRequestModel{s, "", false}.getMapData() << "supportId can't be null";
-        QTest::newRow("no unit") << GetHelpAndSupportVideoListingRequestModel{noUnit}.getMapData() << "unit_id can't be null";
+        QTest::newRow("category") << GetHelpAndSupportListingRequestModel{s, ""}.getMapData()
+                                  << "category_id can't be null";
+        QTest::newRow("vote without id") << SupportVoteRequestModel{s, "", false}.getMapData()
+                                         << "supportId can't be null";
+        QTest::newRow("no unit") << GetHelpAndSupportVideoListingRequestModel{noUnit}.getMapData()
+                                 << "unit_id can't be null";
         QTest::newRow("subject") << CreateSupportRequestModel{s, "", "d"}.getMapData() << "subject can't be null";
         QTest::newRow("ticket") << UploadSupportTicketMediaRequestModel{s, ""}.getMapData() << "ticketId can't be null";
     }
@@ -74,7 +77,8 @@ private Q_SLOTS:
     void optionsOfTheVote()
     {
         const core::Session s = testsupport::modelSession();
-        QCOMPARE(SupportVoteRequestModel({s, "8", true}).getMapData().value("option"), QStringLiteral("likeSupportDetails"));
+        QCOMPARE(SupportVoteRequestModel({s, "8", true}).getMapData().value("option"),
+                 QStringLiteral("likeSupportDetails"));
         QCOMPARE(SupportVoteRequestModel({s, "8", false}).getMapData().value("option"),
                  QStringLiteral("unlikeSupportDetails"));
     }
@@ -82,7 +86,11 @@ private Q_SLOTS:
     void repliesRead()
     {
         GetHelpAndSupportListingResponseModel list;
-        list.fromMap(QJsonDocument::fromJson("{\"status\":1,\"message\":\" None \",\"arrData\":[{\"supportId\":4, \"title\":\" How to add a unit \",\"category_id\":\"2\"}],\"arrDataCategory\":[{\"supportCategoryId\":\"2\", \"categoryName\":\"Units\"}]}").object());
+        list.fromMap(QJsonDocument::fromJson(
+                         "{\"status\":1,\"message\":\" None \",\"arrData\":[{\"supportId\":4, \"title\":\" How to add "
+                         "a unit \",\"category_id\":\"2\"}],\"arrDataCategory\":[{\"supportCategoryId\":\"2\", "
+                         "\"categoryName\":\"Units\"}]}")
+                         .object());
         QCOMPARE(list.message, QStringLiteral("None"));
         QCOMPARE(list.rows.size(), 1);
         QCOMPARE(list.rows[0].supportId, QStringLiteral("4"));
@@ -90,7 +98,11 @@ private Q_SLOTS:
         QCOMPARE(list.categories[0].categoryName, QStringLiteral("Units"));
 
         GetHelpAndSupportDetailsResponseModel details;
-        details.fromMap(QJsonDocument::fromJson("{\"status\":1,\"liked\":2,\"serverUrl\":\"https://media.example/\", \"arrData\":[{\"supportId\":\"4\",\"video_url\":\"v/1.mp4\",\"description\":\"Open the menu\"}]}").object());
+        details.fromMap(
+            QJsonDocument::fromJson(
+                "{\"status\":1,\"liked\":2,\"serverUrl\":\"https://media.example/\", "
+                "\"arrData\":[{\"supportId\":\"4\",\"video_url\":\"v/1.mp4\",\"description\":\"Open the menu\"}]}")
+                .object());
         QCOMPARE(details.liked, QStringLiteral("2"));
         QCOMPARE(details.strWhatsAppsMessage, QString());
         QCOMPARE(details.rows[0].videoUrl, QStringLiteral("v/1.mp4"));
@@ -105,11 +117,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("address");
-        QTest::newRow("joined as is") << "https://media.example/" << "v/1.mp4" << "https://media.example/v/1.mp4";
-        QTest::newRow("full path still prefixed") << "https://media.example/" << "https://x/1.mp4"
+        QTest::newRow("joined as is") << "https://media.example/"
+                                      << "v/1.mp4"
+                                      << "https://media.example/v/1.mp4";
+        QTest::newRow("full path still prefixed") << "https://media.example/"
+                                                  << "https://x/1.mp4"
                                                   << "https://media.example/https://x/1.mp4";
-        QTest::newRow("not a web address") << "file:///etc/" << "passwd" << "";
-        QTest::newRow("empty base") << "" << "v/1.mp4" << "";
+        QTest::newRow("not a web address") << "file:///etc/"
+                                           << "passwd"
+                                           << "";
+        QTest::newRow("empty base") << ""
+                                    << "v/1.mp4"
+                                    << "";
     }
     void mediaAddressOnlyWeb()
     {

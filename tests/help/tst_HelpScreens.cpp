@@ -6,9 +6,9 @@
 
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/platform/Platform.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PageSwipe.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/PageSwipe.h"
+#include "core/ui/lists/PagedListView.h"
 #include "help/HelpScreens.h"
 #include "help/ReelPlayers.h"
 #include "help/SupportPageActivity.h"
@@ -44,16 +44,21 @@ class tst_HelpScreens : public QObject
     }
     static QJsonObject videosReply()
     {
-        return {{"status", 1}, {"serverUrl", "https://media.example/"},
-                {"arrData", QJsonArray{QJsonObject{{"supportId", "1"}, {"title", "Adding a unit"},
-                                                   {"video_url", "v/1.mp4"}, {"video_thumb", ""}}}}};
+        return {{"status", 1},
+                {"serverUrl", "https://media.example/"},
+                {"arrData",
+                 QJsonArray{QJsonObject{
+                     {"supportId", "1"}, {"title", "Adding a unit"}, {"video_url", "v/1.mp4"}, {"video_thumb", ""}}}}};
     }
     static QJsonObject detailsReply(const QString &liked = QStringLiteral("0"))
     {
-        return {{"status", 1}, {"liked", liked}, {"serverUrl", "https://media.example/"},
-                {"strWhatsAppsMessage", "Hello team"},
-                {"arrData", QJsonArray{QJsonObject{{"supportId", "10"}, {"video_url", "v/a.mp4"},
-                                                   {"description", "Open the menu"}}}}};
+        return {
+            {"status", 1},
+            {"liked", liked},
+            {"serverUrl", "https://media.example/"},
+            {"strWhatsAppsMessage", "Hello team"},
+            {"arrData",
+             QJsonArray{QJsonObject{{"supportId", "10"}, {"video_url", "v/a.mp4"}, {"description", "Open the menu"}}}}};
     }
     template <class T = QWidget>
     T *find(const QString &name) const
@@ -164,15 +169,21 @@ private Q_SLOTS:
             auto *page = find<QWidget>("MostUsedActivity");
             const auto under = [&] { return box(page).bottom() - box(contact).bottom(); };
             QTRY_VERIFY2(qAbs(under() - int(size.height() * 0.05)) <= 1,
-                         qPrintable(QStringLiteral("%1 px under the buttons, page %2").arg(under()).arg(
-                             QString::number(box(page).height()))));
+                         qPrintable(QStringLiteral("%1 px under the buttons, page %2")
+                                        .arg(under())
+                                        .arg(QString::number(box(page).height()))));
             const QRect c = box(contact), s = box(support);
             QCOMPARE(c.top(), s.top());
             // Even room across the page: left of the first, between them, right of the second.
             const QRect p(page->mapTo(f.window.get(), QPoint()), page->size());
             const int left = c.left() - p.left(), middle = s.left() - c.right() - 1, right = p.right() - s.right();
             QVERIFY2(qAbs(left - middle) <= 1 && qAbs(middle - right) <= 1,
-                     qPrintable(QStringLiteral("%1, %2, %3 in %4 of %5").arg(left).arg(middle).arg(right).arg(p.width()).arg(f.window->width())));
+                     qPrintable(QStringLiteral("%1, %2, %3 in %4 of %5")
+                                    .arg(left)
+                                    .arg(middle)
+                                    .arg(right)
+                                    .arg(p.width())
+                                    .arg(f.window->width())));
         }
     }
 
@@ -300,8 +311,8 @@ private Q_SLOTS:
             QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing", i + 2));
             QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         }
-        const QString shown = QString::number(int(marked("allChip"))) + QString::number(int(marked("categoryTab0")))
-            + QString::number(int(marked("categoryTab1")));
+        const QString shown = QString::number(int(marked("allChip"))) + QString::number(int(marked("categoryTab0"))) +
+            QString::number(int(marked("categoryTab1")));
         QCOMPARE(shown, marks);
     }
 
@@ -402,8 +413,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Please add subject";
-        QTest::newRow("blanks") << "   " << "Please add valid subject";
+        QTest::newRow("empty") << ""
+                               << "Please add subject";
+        QTest::newRow("blanks") << "   "
+                                << "Please add valid subject";
     }
     void supportSubjectRules()
     {

@@ -1,8 +1,8 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/Theme.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/theme/Theme.h"
 #include "items/AddItemDialog.h"
 #include "support/Contrast.h"
 #include "support/PointerDrag.h"
@@ -26,30 +26,38 @@ class tst_AddItemDialog : public QObject
 
     QPointer<AddItemDialog> open(const QString &mode, const QString &kind = QString())
     {
-        auto *d = new AddItemDialog([this] { ++reloads; }, {itemKindFromText(kind), QStringLiteral("7"),
-                                                           mode == "Edit" ? QStringLiteral("70") : QString(),
-                                                           QStringLiteral("0.12")});
+        auto *d = new AddItemDialog([this] { ++reloads; },
+                                    {itemKindFromText(kind), QStringLiteral("7"),
+                                     mode == "Edit" ? QStringLiteral("70") : QString(), QStringLiteral("0.12")});
         f.nav->push(d);
         return d;
     }
 
     static QJsonObject storedRow(const QString &id, const QString &pick, const QString &feeder)
     {
-        return QJsonObject{{"item_weft_data_id", id}, {"yarn_id", "21"}, {"pick", pick}, {"denier", "150"},
-                           {"width", "50"}, {"shortage", "3"}, {"rate", "180"}, {"feeder", feeder},
-                           {"yarn_name", "Viscose"}};
+        return QJsonObject{{"item_weft_data_id", id}, {"yarn_id", "21"},  {"pick", pick},
+                           {"denier", "150"},         {"width", "50"},    {"shortage", "3"},
+                           {"rate", "180"},           {"feeder", feeder}, {"yarn_name", "Viscose"}};
     }
 
     void loadTwoStoredRows()
     {
-        f.fake->reply("users", "getItemDetails",
-                      QJsonObject{{"status", 1},
-                                  {"arrData", QJsonArray{QJsonObject{{"itemId", "70"}, {"item_name", "Georgette"},
-                                                                     {"ends", "4000"}, {"shortageName", "1.05"},
-                                                                     {"shortage", "3"}, {"yarn_name", "Poly"},
-                                                                     {"denier", "75"}, {"yarn_id", "11"}, {"rate", "250"},
-                                                                     {"warping_charges", "5"}, {"item_prefix", "GT"}}}},
-                                  {"arrDataSet", QJsonArray{storedRow("501", "60", "1"), storedRow("502", "40", "2")}}});
+        f.fake->reply(
+            "users", "getItemDetails",
+            QJsonObject{{"status", 1},
+                        {"arrData",
+                         QJsonArray{QJsonObject{{"itemId", "70"},
+                                                {"item_name", "Georgette"},
+                                                {"ends", "4000"},
+                                                {"shortageName", "1.05"},
+                                                {"shortage", "3"},
+                                                {"yarn_name", "Poly"},
+                                                {"denier", "75"},
+                                                {"yarn_id", "11"},
+                                                {"rate", "250"},
+                                                {"warping_charges", "5"},
+                                                {"item_prefix", "GT"}}}},
+                        {"arrDataSet", QJsonArray{storedRow("501", "60", "1"), storedRow("502", "40", "2")}}});
     }
 
     // A tap on the choice `name` (its box, or its name shown whole); the picker it opens is pushed
@@ -188,11 +196,12 @@ private Q_SLOTS:
             if (!pick || !pick->isVisible())
                 return false;
             const QRect shown(pick->mapTo(table->viewport(), QPoint(0, 0)), pick->size());
-            return table->viewport()->rect().top() <= shown.top()
-                && shown.bottom() <= table->viewport()->rect().bottom();
+            return table->viewport()->rect().top() <= shown.top() &&
+                shown.bottom() <= table->viewport()->rect().bottom();
         };
         for (int row = 0; row < rows; ++row)
-            QTRY_VERIFY2(inView(row), qPrintable(QStringLiteral("row %1, table %2 px high").arg(row).arg(table->height())));
+            QTRY_VERIFY2(inView(row),
+                         qPrintable(QStringLiteral("row %1, table %2 px high").arg(row).arg(table->height())));
         QCOMPARE(d->state().weftRows.size(), rows);
     }
 
@@ -224,9 +233,11 @@ private Q_SLOTS:
         const QString yarn = QStringLiteral("Viscose filament yarn, bright, of the second lot from the north mill");
         QVERIFY(f.find<QWidget>("weftYarn_0Arrow")->isVisibleTo(d));
         choose("warpYarn");
-        f.nav->pop(QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", rate}, {"denier", "75"}, {"row", 0}});
+        f.nav->pop(
+            QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", rate}, {"denier", "75"}, {"row", 0}});
         choose("weftYarn_0Shown");
-        f.nav->pop(QVariantMap{{"yarnName", yarn}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
+        f.nav->pop(
+            QVariantMap{{"yarnName", yarn}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
         QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
         for (const auto &[name, whole] : {std::pair{"warpRate", rate}, std::pair{"weftYarn_0Shown", yarn}}) {
             auto *shown = qobject_cast<core::ScrollingText *>(f.find<QLabel>(QString::fromLatin1(name)));
@@ -254,7 +265,8 @@ private Q_SLOTS:
     void placeholdersAreDrawnGreyed()
     {
         auto d = open("create");
-        const QStringList boxes{QStringLiteral("warpDenier"), QStringLiteral("warpRate"), QStringLiteral("weftYarn_0Shown")};
+        const QStringList boxes{QStringLiteral("warpDenier"), QStringLiteral("warpRate"),
+                                QStringLiteral("weftYarn_0Shown")};
         const QColor ink = core::ui::colour(core::ui::Colour::Ink);
         const QColor onDark = core::ui::colour(core::ui::Colour::OnDark);
         const auto drawn = [&](const QString &name) {
@@ -272,10 +284,12 @@ private Q_SLOTS:
             QVERIFY2(hint.contrast() >= 3.0, qPrintable(name));
         }
         choose("warpYarn");
-        f.nav->pop(QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", "250"}, {"denier", "75"}, {"row", 0}});
+        f.nav->pop(
+            QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", "250"}, {"denier", "75"}, {"row", 0}});
         testsupport::waitPastDoubleTap();
         choose("weftYarn_0Shown");
-        f.nav->pop(QVariantMap{{"yarnName", "Viscose"}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
+        f.nav->pop(
+            QVariantMap{{"yarnName", "Viscose"}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
         QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
         // The weft rows are built again with the choice: the row's new cell, once it shows.
         QTRY_COMPARE(f.find<QLabel>("weftYarn_0Shown")->text(), QStringLiteral("Viscose"));
@@ -284,7 +298,8 @@ private Q_SLOTS:
         for (const QString &name : boxes) {
             const testsupport::DrawnText value = drawn(name);
             QVERIFY2(value.found && !testsupport::drawnGreyed(value, ink, onDark),
-                     qPrintable(QStringLiteral("%1 draws its value in %2 on %3").arg(name, value.text.name(), value.ground.name())));
+                     qPrintable(QStringLiteral("%1 draws its value in %2 on %3")
+                                    .arg(name, value.text.name(), value.ground.name())));
         }
     }
 
@@ -392,8 +407,9 @@ private Q_SLOTS:
         if (confirm) {
             QVERIFY(f.fake->waitForRequest("deleteItemWeftData"));
             const auto r = f.fake->last("deleteItemWeftData");
-            QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
-                                            "company_id", "item_weft_data_id", "itemId", "unit_id"}));
+            QCOMPARE(r.keys(),
+                     (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
+                                  "company_id", "item_weft_data_id", "itemId", "unit_id"}));
             QCOMPARE(r.value("item_weft_data_id"), QStringLiteral("501"));
             QCOMPARE(r.value("itemId"), QStringLiteral("70"));
             QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the reply has been read
@@ -413,7 +429,8 @@ private Q_SLOTS:
     void oneSavePerAction()
     {
         loadTwoStoredRows();
-        f.fake->script("users", "editItem", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Busy"}}).after(200));
+        f.fake->script("users", "editItem",
+                       FakeReply::json(QJsonObject{{"status", 0}, {"message", "Busy"}}).after(200));
         auto d = open("Edit");
         QTRY_COMPARE(f.find<QLineEdit>("ends")->text(), QStringLiteral("4000"));
         type(f.find<QLineEdit>("cut"), "2");
@@ -462,13 +479,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "12" << "12";
-        QTest::newRow("two decimals") << "1.25" << "1.25";
-        QTest::newRow("third decimal refused") << "1.253" << "1.25";
-        QTest::newRow("leading point gets a zero") << ".5" << "0.5";
-        QTest::newRow("second point refused, and the digit after it") << "1.2.3" << "1.2";
-        QTest::newRow("letters refused") << "1a2" << "12";
-        QTest::newRow("at most ten characters") << "12345678901" << "1234567890";
+        QTest::newRow("digits") << "12"
+                                << "12";
+        QTest::newRow("two decimals") << "1.25"
+                                      << "1.25";
+        QTest::newRow("third decimal refused") << "1.253"
+                                               << "1.25";
+        QTest::newRow("leading point gets a zero") << ".5"
+                                                   << "0.5";
+        QTest::newRow("second point refused, and the digit after it") << "1.2.3"
+                                                                      << "1.2";
+        QTest::newRow("letters refused") << "1a2"
+                                         << "12";
+        QTest::newRow("at most ten characters") << "12345678901"
+                                                << "1234567890";
     }
     void cutRule()
     {
@@ -496,11 +520,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("focused"); // empty: no weft cell keeps the focus
-        QTest::newRow("pick") << "pick_0" << "weftDenier_1";
-        QTest::newRow("feeder") << "feeder_1" << "weftDenier_1";
-        QTest::newRow("width") << "width_0" << "weftShortage_1";
-        QTest::newRow("denier") << "weftDenier_0" << "";
-        QTest::newRow("rate") << "weftRate_1" << "";
+        QTest::newRow("pick") << "pick_0"
+                              << "weftDenier_1";
+        QTest::newRow("feeder") << "feeder_1"
+                                << "weftDenier_1";
+        QTest::newRow("width") << "width_0"
+                               << "weftShortage_1";
+        QTest::newRow("denier") << "weftDenier_0"
+                                << "";
+        QTest::newRow("rate") << "weftRate_1"
+                              << "";
     }
     void enterInAWeftCellMovesTheFocus()
     {
@@ -528,12 +557,18 @@ private Q_SLOTS:
     {
         auto d = open("create");
         choose("weftYarn_0Shown");
-        f.nav->pop(QVariantMap{{"yarnName", "Viscose"}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"},
-                               {"lotNumber", "L1"}, {"lotName", "Lot"}, {"row", 0}});
+        f.nav->pop(QVariantMap{{"yarnName", "Viscose"},
+                               {"yarnId", "21"},
+                               {"avgRate", "180"},
+                               {"denier", "150"},
+                               {"lotNumber", "L1"},
+                               {"lotName", "Lot"},
+                               {"row", 0}});
         QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
         QCOMPARE(d->state().warpYarnId, QString());
         choose("warpYarn");
-        f.nav->pop(QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", "250"}, {"denier", "75"}, {"row", 0}});
+        f.nav->pop(
+            QVariantMap{{"yarnName", "Poly"}, {"yarnId", "11"}, {"avgRate", "250"}, {"denier", "75"}, {"row", 0}});
         QTRY_COMPARE(d->state().warpYarnId, QStringLiteral("11"));
         QCOMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
         // Closed without a choice: nothing changes.
@@ -597,11 +632,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("second point, the digit after it and letters") << "denier" << "denier" << "150.5.5a" << "150.5";
-        QTest::newRow("third decimal") << "denier" << "denier" << "75.125" << "75.12";
-        QTest::newRow("eleventh character") << "denier" << "denier" << "12345678901" << "1234567890";
-        QTest::newRow("actual: letters") << "actualDenier" << "actual_denier" << "7x5.5" << "75.5";
-        QTest::newRow("actual: blank and sign") << "actualDenier" << "actual_denier" << " -80" << "80";
+        QTest::newRow("second point, the digit after it and letters") << "denier"
+                                                                      << "denier"
+                                                                      << "150.5.5a"
+                                                                      << "150.5";
+        QTest::newRow("third decimal") << "denier"
+                                       << "denier"
+                                       << "75.125"
+                                       << "75.12";
+        QTest::newRow("eleventh character") << "denier"
+                                            << "denier"
+                                            << "12345678901"
+                                            << "1234567890";
+        QTest::newRow("actual: letters") << "actualDenier"
+                                         << "actual_denier"
+                                         << "7x5.5"
+                                         << "75.5";
+        QTest::newRow("actual: blank and sign") << "actualDenier"
+                                                << "actual_denier"
+                                                << " -80"
+                                                << "80";
     }
     void yarnDeniersTakeFigures()
     {

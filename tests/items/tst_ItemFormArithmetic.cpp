@@ -46,23 +46,79 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dcvSent");
         QTest::addColumn<QString>("weightShown");
         QTest::addColumn<QString>("dcvShown");
-        QTest::newRow("sample row") << "60" << "150" << "50" << "1.05" << "180"
-                                    << "0.05250000" << "9.45000000" << "0.0525" << "9.4500";
-        QTest::newRow("shortage 1.1") << "52" << "75" << "48" << "1.1" << "250"
-                                      << "0.02288000" << "5.72000000" << "0.0229" << "5.7200";
-        QTest::newRow("no yarn yet") << "52" << "" << "48" << "1.1" << ""
-                                     << "0.00000000" << "0.00000000" << "0.0000" << "0.0000";
+        QTest::newRow("sample row") << "60"
+                                    << "150"
+                                    << "50"
+                                    << "1.05"
+                                    << "180"
+                                    << "0.05250000"
+                                    << "9.45000000"
+                                    << "0.0525"
+                                    << "9.4500";
+        QTest::newRow("shortage 1.1") << "52"
+                                      << "75"
+                                      << "48"
+                                      << "1.1"
+                                      << "250"
+                                      << "0.02288000"
+                                      << "5.72000000"
+                                      << "0.0229"
+                                      << "5.7200";
+        QTest::newRow("no yarn yet") << "52"
+                                     << ""
+                                     << "48"
+                                     << "1.1"
+                                     << ""
+                                     << "0.00000000"
+                                     << "0.00000000"
+                                     << "0.0000"
+                                     << "0.0000";
         // The weight does not depend on the price of the yarn.
-        QTest::newRow("no rate keeps weight") << "60" << "150" << "50" << "1.05" << ""
-                                              << "0.05250000" << "0.00000000" << "0.0525" << "0.0000";
-        QTest::newRow("no shortage") << "60" << "150" << "50" << "" << "180"
-                                     << "0.00000000" << "0.00000000" << "0.0000" << "0.0000";
-        QTest::newRow("empty pick") << "" << "150" << "50" << "1.05" << "180"
-                                    << "0.00000000" << "0.00000000" << "0.0000" << "0.0000";
-        QTest::newRow("unreadable width") << "60" << "150" << "5x" << "1.05" << "180"
-                                          << "0.00000000" << "0.00000000" << "0.0000" << "0.0000";
-        QTest::newRow("trailing point reads") << "60." << "150" << "50" << "1.05" << "180"
-                                              << "0.05250000" << "9.45000000" << "0.0525" << "9.4500";
+        QTest::newRow("no rate keeps weight") << "60"
+                                              << "150"
+                                              << "50"
+                                              << "1.05"
+                                              << ""
+                                              << "0.05250000"
+                                              << "0.00000000"
+                                              << "0.0525"
+                                              << "0.0000";
+        QTest::newRow("no shortage") << "60"
+                                     << "150"
+                                     << "50"
+                                     << ""
+                                     << "180"
+                                     << "0.00000000"
+                                     << "0.00000000"
+                                     << "0.0000"
+                                     << "0.0000";
+        QTest::newRow("empty pick") << ""
+                                    << "150"
+                                    << "50"
+                                    << "1.05"
+                                    << "180"
+                                    << "0.00000000"
+                                    << "0.00000000"
+                                    << "0.0000"
+                                    << "0.0000";
+        QTest::newRow("unreadable width") << "60"
+                                          << "150"
+                                          << "5x"
+                                          << "1.05"
+                                          << "180"
+                                          << "0.00000000"
+                                          << "0.00000000"
+                                          << "0.0000"
+                                          << "0.0000";
+        QTest::newRow("trailing point reads") << "60."
+                                              << "150"
+                                              << "50"
+                                              << "1.05"
+                                              << "180"
+                                              << "0.05250000"
+                                              << "9.45000000"
+                                              << "0.0525"
+                                              << "9.4500";
     }
     void rowFigures()
     {
@@ -88,8 +144,8 @@ private Q_SLOTS:
         const double dcv = ItemArithmetic::rowDcv(QStringLiteral("52"), QStringLiteral("75"), QStringLiteral("48"),
                                                   QStringLiteral("1.1"), QStringLiteral("250"));
         QCOMPARE(core::NumberText::toShortest(dcv), QStringLiteral("5.720000000000001"));
-        const double warp = ItemArithmetic::warpDcv(QStringLiteral("4800"), QStringLiteral("75"),
-                                                    QStringLiteral("1.1"), QStringLiteral("250"));
+        const double warp = ItemArithmetic::warpDcv(QStringLiteral("4800"), QStringLiteral("75"), QStringLiteral("1.1"),
+                                                    QStringLiteral("250"));
         QCOMPARE(core::NumberText::toShortest(warp), QStringLiteral("11.000000000000002"));
     }
 
@@ -105,20 +161,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warpingShown");
         QTest::addColumn<QString>("weightSent");
         QTest::addColumn<QString>("dcvSent");
-        QTest::newRow("sample warp") << "4000" << "75" << "1.05" << "250" << "5"
-                                     << "0.0350000" << "8.750000000" << "0.17500000" << "0.03500000" << "8.75000000";
-        QTest::newRow("ends 4800, shortage 1.1") << "4800" << "75" << "1.1" << "250" << ""
-                                                 << "0.0440000" << "11.000000000" << "0.0" << "0.04400000"
+        QTest::newRow("sample warp") << "4000"
+                                     << "75"
+                                     << "1.05"
+                                     << "250"
+                                     << "5"
+                                     << "0.0350000"
+                                     << "8.750000000"
+                                     << "0.17500000"
+                                     << "0.03500000"
+                                     << "8.75000000";
+        QTest::newRow("ends 4800, shortage 1.1") << "4800"
+                                                 << "75"
+                                                 << "1.1"
+                                                 << "250"
+                                                 << ""
+                                                 << "0.0440000"
+                                                 << "11.000000000"
+                                                 << "0.0"
+                                                 << "0.04400000"
                                                  << "11.00000000";
-        QTest::newRow("fresh form") << "" << "" << "" << "" << "" << "0.0" << "0.0" << "0.0" << "0.00000000"
+        QTest::newRow("fresh form") << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "0.0"
+                                    << "0.0"
+                                    << "0.0"
+                                    << "0.00000000"
                                     << "0.00000000";
-        QTest::newRow("ends alone") << "4000" << "" << "" << "" << "5" << "0.0" << "0.0" << "0.0" << "0.00000000"
+        QTest::newRow("ends alone") << "4000"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "5"
+                                    << "0.0"
+                                    << "0.0"
+                                    << "0.0"
+                                    << "0.00000000"
                                     << "0.00000000";
-        QTest::newRow("yarn without rate") << "4000" << "75" << "1.05" << "" << "5"
-                                           << "0.0350000" << "0.0" << "0.17500000" << "0.03500000" << "0.00000000";
+        QTest::newRow("yarn without rate") << "4000"
+                                           << "75"
+                                           << "1.05"
+                                           << ""
+                                           << "5"
+                                           << "0.0350000"
+                                           << "0.0"
+                                           << "0.17500000"
+                                           << "0.03500000"
+                                           << "0.00000000";
         // The warping amount takes the weight rounded to 7 decimals: 1/9000000 -> 0.0000001.
-        QTest::newRow("weight rounded for warping") << "1" << "1" << "1" << "" << "100"
-                                                    << "0.0000001" << "0.0" << "0.00001000" << "0.00000011"
+        QTest::newRow("weight rounded for warping") << "1"
+                                                    << "1"
+                                                    << "1"
+                                                    << ""
+                                                    << "100"
+                                                    << "0.0000001"
+                                                    << "0.0"
+                                                    << "0.00001000"
+                                                    << "0.00000011"
                                                     << "0.00000000";
     }
     void warpFigures()
@@ -143,13 +245,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("picks");
         QTest::addColumn<QString>("expense");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("one row") << QStringList{"60"} << "0.12" << "7.20";
-        QTest::newRow("empty and unreadable picks add nothing")
-            << QStringList{"60", "", "abc", "12."} << "0.5" << "36.00";
-        QTest::newRow("no expense yet") << QStringList{"60"} << "" << "0.00";
-        QTest::newRow("unreadable expense") << QStringList{"60"} << "n/a" << "0.00";
-        QTest::newRow("no rows") << QStringList{} << "0.12" << "0.00";
-        QTest::newRow("half rounds up") << QStringList{"1"} << "0.125" << "0.13";
+        QTest::newRow("one row") << QStringList{"60"} << "0.12"
+                                 << "7.20";
+        QTest::newRow("empty and unreadable picks add nothing") << QStringList{"60", "", "abc", "12."} << "0.5"
+                                                                << "36.00";
+        QTest::newRow("no expense yet") << QStringList{"60"} << ""
+                                        << "0.00";
+        QTest::newRow("unreadable expense") << QStringList{"60"} << "n/a"
+                                            << "0.00";
+        QTest::newRow("no rows") << QStringList{} << "0.12"
+                                 << "0.00";
+        QTest::newRow("half rounds up") << QStringList{"1"} << "0.125"
+                                        << "0.13";
     }
     void jobCharges()
     {
@@ -166,13 +273,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expense");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("sample item") << "" << "" << "0.12" << "25.57500000" << "25.57500000";
-        QTest::newRow("cut 6") << "3" << "6" << "0.12" << "153.45000000" << "153.45000000";
-        QTest::newRow("cut 2 doubles") << "3" << "2" << "0.12" << "51.15000000" << "51.15000000";
-        QTest::newRow("cut trimmed") << "3" << " 6 " << "0.12" << "153.45000000" << "153.45000000";
-        QTest::newRow("empty cut") << "3" << "" << "0.12" << "0.00000000" << "0.0";
-        QTest::newRow("cut ignored elsewhere") << "6" << "6" << "0.12" << "25.57500000" << "25.57500000";
-        QTest::newRow("no per-pick expense") << "" << "" << "" << "18.37500000" << "18.37500000";
+        QTest::newRow("sample item") << ""
+                                     << ""
+                                     << "0.12"
+                                     << "25.57500000"
+                                     << "25.57500000";
+        QTest::newRow("cut 6") << "3"
+                               << "6"
+                               << "0.12"
+                               << "153.45000000"
+                               << "153.45000000";
+        QTest::newRow("cut 2 doubles") << "3"
+                                       << "2"
+                                       << "0.12"
+                                       << "51.15000000"
+                                       << "51.15000000";
+        QTest::newRow("cut trimmed") << "3"
+                                     << " 6 "
+                                     << "0.12"
+                                     << "153.45000000"
+                                     << "153.45000000";
+        QTest::newRow("empty cut") << "3"
+                                   << ""
+                                   << "0.12"
+                                   << "0.00000000"
+                                   << "0.0";
+        QTest::newRow("cut ignored elsewhere") << "6"
+                                               << "6"
+                                               << "0.12"
+                                               << "25.57500000"
+                                               << "25.57500000";
+        QTest::newRow("no per-pick expense") << ""
+                                             << ""
+                                             << ""
+                                             << "18.37500000"
+                                             << "18.37500000";
     }
     void finalDcv()
     {
@@ -225,10 +360,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expense");
         QTest::addColumn<QString>("charges");
         QTest::addColumn<QString>("finalDcv");
-        QTest::newRow("warp DCV to 9 decimals") << "1" << "" << "" << "" << "1.11e-7";
-        QTest::newRow("weft DCV to 8 decimals") << "" << "1" << "" << "" << "1.1e-7";
-        QTest::newRow("job charges to 2 decimals") << "" << "" << "0.1234" << "" << "0.12";
-        QTest::newRow("warping amount from 7-decimal weight") << "" << "" << "" << "1" << "1e-7";
+        QTest::newRow("warp DCV to 9 decimals") << "1"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "1.11e-7";
+        QTest::newRow("weft DCV to 8 decimals") << ""
+                                                << "1"
+                                                << ""
+                                                << ""
+                                                << "1.1e-7";
+        QTest::newRow("job charges to 2 decimals") << ""
+                                                   << ""
+                                                   << "0.1234"
+                                                   << ""
+                                                   << "0.12";
+        QTest::newRow("warping amount from 7-decimal weight") << ""
+                                                              << ""
+                                                              << ""
+                                                              << "1"
+                                                              << "1e-7";
     }
     void finalDcvRoundings()
     {
@@ -273,21 +424,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<FieldRef>>("cause");
-        QTest::newRow("all finite") << "" << "" << std::optional<FieldRef>();
+        QTest::newRow("all finite") << ""
+                                    << "" << std::optional<FieldRef>();
         QTest::newRow("shortage overflows the amounts")
-            << "shortage" << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::Shortage});
-        QTest::newRow("warp rate") << "warpRate" << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::WarpYarnRate});
-        QTest::newRow("warping charges")
-            << "warpingCharges" << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::WarpingCharges});
-        QTest::newRow("weft denier of row 1")
-            << "row1Denier" << "1e300" << std::optional<FieldRef>(FieldRef{ItemField::WeftDenier, 1});
-        QTest::newRow("weft rate of row 1")
-            << "row1Rate" << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::WeftRate, 1});
-        QTest::newRow("per-pick expense")
-            << "perPickExpense" << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::PerPickExpense});
-        QTest::newRow("cut") << "cut" << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::Cut});
+            << "shortage"
+            << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::Shortage});
+        QTest::newRow("warp rate") << "warpRate"
+                                   << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::WarpYarnRate});
+        QTest::newRow("warping charges") << "warpingCharges"
+                                         << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::WarpingCharges});
+        QTest::newRow("weft denier of row 1") << "row1Denier"
+                                              << "1e300" << std::optional<FieldRef>(FieldRef{ItemField::WeftDenier, 1});
+        QTest::newRow("weft rate of row 1") << "row1Rate"
+                                            << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::WeftRate, 1});
+        QTest::newRow("per-pick expense") << "perPickExpense"
+                                          << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::PerPickExpense});
+        QTest::newRow("cut") << "cut"
+                             << "1e308" << std::optional<FieldRef>(FieldRef{ItemField::Cut});
         // Beyond the range of a double the text is not a number at all, so it counts as 0.
-        QTest::newRow("text beyond range") << "shortage" << "1e309" << std::optional<FieldRef>();
+        QTest::newRow("text beyond range") << "shortage"
+                                           << "1e309" << std::optional<FieldRef>();
     }
     void nonFinite()
     {

@@ -90,13 +90,27 @@ QString fieldNames(const QList<ItemField> &fields)
     QStringList names;
     for (ItemField f : fields) {
         switch (f) {
-        case ItemField::Name: names << QStringLiteral("name"); break;
-        case ItemField::Ends: names << QStringLiteral("ends"); break;
-        case ItemField::Denier: names << QStringLiteral("denier"); break;
-        case ItemField::WarpingCharges: names << QStringLiteral("warping"); break;
-        case ItemField::Cut: names << QStringLiteral("cut"); break;
-        case ItemField::Prefix: names << QStringLiteral("prefix"); break;
-        default: names << QStringLiteral("other"); break;
+        case ItemField::Name:
+            names << QStringLiteral("name");
+            break;
+        case ItemField::Ends:
+            names << QStringLiteral("ends");
+            break;
+        case ItemField::Denier:
+            names << QStringLiteral("denier");
+            break;
+        case ItemField::WarpingCharges:
+            names << QStringLiteral("warping");
+            break;
+        case ItemField::Cut:
+            names << QStringLiteral("cut");
+            break;
+        case ItemField::Prefix:
+            names << QStringLiteral("prefix");
+            break;
+        default:
+            names << QStringLiteral("other");
+            break;
         }
     }
     return names.join(u',');
@@ -112,16 +126,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("next");
-        QTest::newRow("number") << "1" << "2";
-        QTest::newRow("carry") << "99" << "100";
-        QTest::newRow("letters before the number dropped") << "F3" << "4";
-        QTest::newRow("leading zeros") << "007" << "8";
-        QTest::newRow("decimal repeated") << "2.5" << "2.5";
-        QTest::newRow("text after the number repeated") << "3A" << "3A";
-        QTest::newRow("no digit repeated") << "AB" << "AB";
-        QTest::newRow("empty repeated") << "" << "";
-        QTest::newRow("largest number repeated") << "18446744073709551615" << "18446744073709551615";
-        QTest::newRow("too long repeated") << "99999999999999999999" << "99999999999999999999";
+        QTest::newRow("number") << "1"
+                                << "2";
+        QTest::newRow("carry") << "99"
+                               << "100";
+        QTest::newRow("letters before the number dropped") << "F3"
+                                                           << "4";
+        QTest::newRow("leading zeros") << "007"
+                                       << "8";
+        QTest::newRow("decimal repeated") << "2.5"
+                                          << "2.5";
+        QTest::newRow("text after the number repeated") << "3A"
+                                                        << "3A";
+        QTest::newRow("no digit repeated") << "AB"
+                                           << "AB";
+        QTest::newRow("empty repeated") << ""
+                                        << "";
+        QTest::newRow("largest number repeated") << "18446744073709551615"
+                                                 << "18446744073709551615";
+        QTest::newRow("too long repeated") << "99999999999999999999"
+                                           << "99999999999999999999";
     }
     void nextFeeder()
     {
@@ -249,8 +273,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QString>("cut");
-        QTest::newRow("cut unit takes the cut") << "3" << "6";
-        QTest::newRow("other unit keeps its cut") << "1" << "";
+        QTest::newRow("cut unit takes the cut") << "3"
+                                                << "6";
+        QTest::newRow("other unit keeps its cut") << "1"
+                                                  << "";
     }
     void fillFromDetails()
     {
@@ -268,8 +294,9 @@ private Q_SLOTS:
         // Loading again shows each stored row once and forgets rows waiting to be deleted.
         s.removeLastRow();
         s.addMoreFunction();
-        s.fillFromDetails({sampleDetails()}, {storedRow(QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("60")),
-                                           storedRow(QStringLiteral("102"), QStringLiteral("2"), QStringLiteral("40"))});
+        s.fillFromDetails({sampleDetails()},
+                          {storedRow(QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("60")),
+                           storedRow(QStringLiteral("102"), QStringLiteral("2"), QStringLiteral("40"))});
         QCOMPARE(s.weftRows.size(), 2);
         QCOMPARE(s.weftRows[1].savedId(), QStringLiteral("102"));
         QVERIFY(s.removedRows.isEmpty());
@@ -279,42 +306,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("json");
-        const QString sampleRow = QStringLiteral(
-            R"("pick":"60","denier":"150","width":"50","shortage":"3","rate":"180","dcv":"9.45000000",)"
-            R"("weight":"0.05250000","isDeleted":"0"})");
-        QTest::newRow("create")
-            << "create" << QString(R"({"items":[{"id":"0","yarn_id":"21",)" + sampleRow + "]}");
+        const QString sampleRow =
+            QStringLiteral(R"("pick":"60","denier":"150","width":"50","shortage":"3","rate":"180","dcv":"9.45000000",)"
+                           R"("weight":"0.05250000","isDeleted":"0"})");
+        QTest::newRow("create") << "create" << QString(R"({"items":[{"id":"0","yarn_id":"21",)" + sampleRow + "]}");
         QTest::newRow("create, cut unit, row without yarn")
             << "create cut"
-            << QString(R"({"items":[{"id":"0","yarn_id":"21","feeder":"1",)" + sampleRow
-                       + R"(,{"id":"0","yarn_id":"0","feeder":"2","pick":"","denier":"","width":"",)"
-                         R"("shortage":"3","rate":"","dcv":"0.00000000","weight":"0.00000000","isDeleted":"0"}]})");
+            << QString(R"({"items":[{"id":"0","yarn_id":"21","feeder":"1",)" + sampleRow +
+                       R"(,{"id":"0","yarn_id":"0","feeder":"2","pick":"","denier":"","width":"",)"
+                       R"("shortage":"3","rate":"","dcv":"0.00000000","weight":"0.00000000","isDeleted":"0"}]})");
         // An edited item's rows keep their own stored shortage (row 102's is 5); a row added in the
         // form sends none.
-        const QString row102 = QStringLiteral(
-            R"({"id":"102","yarn_id":"7","pick":"40","denier":"150","width":"50","shortage":"5",)"
-            R"("rate":"180","dcv":"6.30000000","weight":"0.03500000","isDeleted":"0"})");
-        const QString deleted103 = QStringLiteral(
-            R"({"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
-            R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"})");
+        const QString row102 =
+            QStringLiteral(R"({"id":"102","yarn_id":"7","pick":"40","denier":"150","width":"50","shortage":"5",)"
+                           R"("rate":"180","dcv":"6.30000000","weight":"0.03500000","isDeleted":"0"})");
+        const QString deleted103 =
+            QStringLiteral(R"({"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
+                           R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"})");
         const QString emptyRow = QStringLiteral(
             R"("pick":"","denier":"","width":"","shortage":"","rate":"","dcv":"0.00000000","weight":"0.00000000","isDeleted":"0"})");
         QTest::newRow("edit, loaded")
             << "edit"
-            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102
-                       + R"(,{"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
-                         R"("rate":"180","dcv":"3.15000000","weight":"0.01750000","isDeleted":"0"}]})");
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102 +
+                       R"(,{"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
+                       R"("rate":"180","dcv":"3.15000000","weight":"0.01750000","isDeleted":"0"}]})");
         QTest::newRow("edit, cell edited, row added")
             << "edit pick add"
             << QString(R"({"items":[{"id":"101","yarn_id":"7","pick":"65","denier":"150","width":"50","shortage":"3",)"
-                       R"("rate":"180","dcv":"10.23750000","weight":"0.05687500","isDeleted":"0"},)" + row102
-                       + R"(,{"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
-                         R"("rate":"180","dcv":"3.15000000","weight":"0.01750000","isDeleted":"0"})"
-                       + R"(,{"id":"0","yarn_id":"0",)" + emptyRow + "]}");
-        QTest::newRow("edit, last row removed")
-            << "edit remove"
-            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102 + u',' + deleted103
-                       + "]}");
+                       R"("rate":"180","dcv":"10.23750000","weight":"0.05687500","isDeleted":"0"},)" +
+                       row102 +
+                       R"(,{"id":"103","yarn_id":"7","pick":"20","denier":"150","width":"50","shortage":"3",)"
+                       R"("rate":"180","dcv":"3.15000000","weight":"0.01750000","isDeleted":"0"})" +
+                       R"(,{"id":"0","yarn_id":"0",)" + emptyRow + "]}");
+        QTest::newRow("edit, last row removed") << "edit remove"
+                                                << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow +
+                                                           u',' + row102 + u',' + deleted103 + "]}");
         // A row added after a removal takes the removed row's record: no row is deleted.
         QTest::newRow("edit, removed then added, cut unit, new shortage")
             << "edit cut remove add shortage"
@@ -322,26 +348,28 @@ private Q_SLOTS:
                        R"("shortage":"3","rate":"180","dcv":"8.10000000","weight":"0.04500000","isDeleted":"0"},)"
                        R"({"id":"102","yarn_id":"7","feeder":"2","pick":"40","denier":"150","width":"50",)"
                        R"("shortage":"5","rate":"180","dcv":"5.40000000","weight":"0.03000000","isDeleted":"0"},)"
-                       R"({"id":"103","yarn_id":"0","feeder":"3",)" + emptyRow + "]}");
+                       R"({"id":"103","yarn_id":"0","feeder":"3",)" +
+                       emptyRow + "]}");
         QTest::newRow("edit, removed, added, removed again")
             << "edit remove add remove"
-            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102 + u',' + deleted103
-                       + "]}");
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + u',' + row102 + u',' + deleted103 +
+                       "]}");
         // Removed rows are listed in the order they were loaded, whatever order they were removed in.
         QTest::newRow("edit, two removed")
             << "edit remove remove"
-            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow
-                       + R"(,{"id":"102","yarn_id":"7","pick":"40","denier":"150","width":"50","shortage":"5",)"
-                         R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"},)"
-                       + deleted103 + "]}");
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow +
+                       R"(,{"id":"102","yarn_id":"7","pick":"40","denier":"150","width":"50","shortage":"5",)"
+                       R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"1"},)" +
+                       deleted103 + "]}");
         QTest::newRow("edit, two removed, one added")
             << "edit remove remove add"
-            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + R"(,{"id":"102","yarn_id":"0",)"
-                       + emptyRow + u',' + deleted103 + "]}");
+            << QString(R"({"items":[{"id":"101","yarn_id":"7",)" + sampleRow + R"(,{"id":"102","yarn_id":"0",)" +
+                       emptyRow + u',' + deleted103 + "]}");
         QTest::newRow("texts escaped and not trimmed")
-            << "escaped" << QString("{\"items\":[{\"id\":\"0\",\"yarn_id\":\"a\\\"b\\\\c\",\"pick\":\" 6\\n\","
-                                    R"("denier":"","width":"","shortage":"","rate":"","dcv":"0.00000000",)"
-                                    R"("weight":"0.00000000","isDeleted":"0"}]})");
+            << "escaped"
+            << QString("{\"items\":[{\"id\":\"0\",\"yarn_id\":\"a\\\"b\\\\c\",\"pick\":\" 6\\n\","
+                       R"("denier":"","width":"","shortage":"","rate":"","dcv":"0.00000000",)"
+                       R"("weight":"0.00000000","isDeleted":"0"}]})");
         QTest::newRow("yarn") << "yarn" << QString();
     }
     void toJson()
@@ -396,8 +424,7 @@ private Q_SLOTS:
         QTest::newRow("complete item") << "complete" << false << false << false << "" << true;
         QTest::newRow("empty pick") << "no pick" << true << false << false << "" << false;
         QTest::newRow("empty width in second row") << "no width" << true << false << false << "" << false;
-        QTest::newRow("pick with trailing point still saves") << "pick point" << false << true << false << ""
-                                                              << true;
+        QTest::newRow("pick with trailing point still saves") << "pick point" << false << true << false << "" << true;
         QTest::newRow("no shortage") << "no shortage" << true << false << true << "" << false;
         QTest::newRow("shortage id 0") << "shortage zero" << true << false << false << "" << false;
         QTest::newRow("fields") << "bad fields" << false << false << false << "name,ends,warping,prefix" << false;
@@ -405,8 +432,8 @@ private Q_SLOTS:
         QTest::newRow("cut ignored elsewhere") << "cut other unit" << false << false << false << "" << true;
         QTest::newRow("yarn") << "yarn" << false << false << false << "" << true;
         QTest::newRow("yarn denier of zeros") << "yarn zeros" << false << false << false << "denier" << false;
-        QTest::newRow("yarn denier with point, no name") << "yarn point" << false << false << false
-                                                         << "name,denier" << false;
+        QTest::newRow("yarn denier with point, no name")
+            << "yarn point" << false << false << false << "name,denier" << false;
     }
     void checkForSave()
     {
@@ -434,9 +461,9 @@ private Q_SLOTS:
             s = ItemFormState();
             s.kind = ItemKind::Yarn;
             s.itemName = setup == QLatin1String("yarn point") ? QString() : QStringLiteral("Polyester 75");
-            s.denier = setup == QLatin1String("yarn zeros")  ? QStringLiteral("000")
-                       : setup == QLatin1String("yarn point") ? QStringLiteral("75.")
-                                                              : QStringLiteral("75");
+            s.denier = setup == QLatin1String("yarn zeros") ? QStringLiteral("000")
+                : setup == QLatin1String("yarn point")      ? QStringLiteral("75.")
+                                                            : QStringLiteral("75");
         }
         const SaveCheck check = s.checkForSave();
         QTEST(check.weftIncomplete, "weftIncomplete");

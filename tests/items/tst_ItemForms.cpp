@@ -124,7 +124,7 @@ const Key editKeys[] = {
     {"colour_id", &V::colourId, false},
 };
 
-template<std::size_t N>
+template <std::size_t N>
 FormMap buildItemForm(const ItemSaveValues &v, const QString &option, const Key (&keys)[N], const QString &modelName)
 {
     if (!v.nonFiniteKey.isEmpty()) {
@@ -163,7 +163,10 @@ struct RefGetItemDetailsRequestModel : GetItemDetailsRequestModel
 
 struct RefSaveItemRequestModel : SaveItemRequestModel
 {
-    FormMap getMapData() const { return buildItemForm(*this, option, saveKeys, QStringLiteral("SaveItemRequestModel")); }
+    FormMap getMapData() const
+    {
+        return buildItemForm(*this, option, saveKeys, QStringLiteral("SaveItemRequestModel"));
+    }
 };
 
 struct RefEditItemNameRequestModel : EditItemNameRequestModel
@@ -178,9 +181,10 @@ struct RefDeleteItemWeftDataRequestModel : DeleteItemWeftDataRequestModel
 {
     FormMap getMapData() const
     {
-        return optionForm(QStringLiteral("DeleteItemWeftDataRequestModel"), option, session,
-                          {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId},
-                          {{QStringLiteral("item_weft_data_id"), itemWeftDataId, true}, {QStringLiteral("itemId"), itemId, true}});
+        return optionForm(
+            QStringLiteral("DeleteItemWeftDataRequestModel"), option, session,
+            {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId},
+            {{QStringLiteral("item_weft_data_id"), itemWeftDataId, true}, {QStringLiteral("itemId"), itemId, true}});
     }
 };
 
@@ -198,7 +202,8 @@ struct RefDeleteItemNameRequestModel : DeleteItemNameRequestModel
 {
     FormMap getMapData() const
     {
-        return deleteForm(QStringLiteral("DeleteItemNameRequestModel"), option, session, QStringLiteral("itemId"), itemId);
+        return deleteForm(QStringLiteral("DeleteItemNameRequestModel"), option, session, QStringLiteral("itemId"),
+                          itemId);
     }
 };
 
@@ -265,7 +270,8 @@ struct RefGetShortageRequestModel : GetShortageRequestModel
     FormMap getMapData() const
     {
         return optionForm(QStringLiteral("GetShortageRequestModel"), option, session,
-                          {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId}, {{kSearchText, searchText}});
+                          {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId},
+                          {{kSearchText, searchText}});
     }
 };
 
@@ -313,9 +319,10 @@ ItemSaveValues saveValues(const core::Session &s)
     ItemSaveValues v;
     v.session = s;
     int n = 0;
-    for (QString V::*m : {&V::moduleId, &V::itemId, &V::itemName, &V::yarnId, &V::ends, &V::denier, &V::shortage, &V::rate,
-                          &V::dcv, &V::weight, &V::jobCharges, &V::finalDcv, &V::itemBelongsTo, &V::itemPrefix, &V::jsonData,
-                          &V::warpingCharges, &V::cut, &V::actualDenier, &V::shadeId, &V::colourId})
+    for (QString V::*m : {&V::moduleId,       &V::itemId,   &V::itemName,      &V::yarnId,     &V::ends,
+                          &V::denier,         &V::shortage, &V::rate,          &V::dcv,        &V::weight,
+                          &V::jobCharges,     &V::finalDcv, &V::itemBelongsTo, &V::itemPrefix, &V::jsonData,
+                          &V::warpingCharges, &V::cut,      &V::actualDenier,  &V::shadeId,    &V::colourId})
         v.*m = QStringLiteral("v%1").arg(++n);
     return v;
 }
@@ -343,22 +350,30 @@ private Q_SLOTS:
         const core::Session s = testsupport::distinctSession();
         const ItemSaveValues v = saveValues(s);
         const std::initializer_list<testsupport::OwnField<SaveItemRequestModel>> saveOwn{
-            &V::moduleId, &V::itemId,  &V::itemName,   &V::yarnId,        &V::ends,       &V::denier,
-            &V::shortage, &V::rate,    &V::dcv,        &V::weight,        &V::jobCharges, &V::finalDcv,
-            &V::itemBelongsTo, &V::itemPrefix, &V::jsonData, &V::warpingCharges, &V::cut, &V::actualDenier,
-            &V::shadeId,  &V::colourId, &SaveItemRequestModel::option};
+            &V::moduleId,       &V::itemId,     &V::itemName,
+            &V::yarnId,         &V::ends,       &V::denier,
+            &V::shortage,       &V::rate,       &V::dcv,
+            &V::weight,         &V::jobCharges, &V::finalDcv,
+            &V::itemBelongsTo,  &V::itemPrefix, &V::jsonData,
+            &V::warpingCharges, &V::cut,        &V::actualDenier,
+            &V::shadeId,        &V::colourId,   &SaveItemRequestModel::option};
         const std::initializer_list<testsupport::OwnField<EditItemNameRequestModel>> editOwn{
-            &V::moduleId, &V::itemId,  &V::itemName,   &V::yarnId,        &V::ends,       &V::denier,
-            &V::shortage, &V::rate,    &V::dcv,        &V::weight,        &V::jobCharges, &V::finalDcv,
-            &V::itemBelongsTo, &V::itemPrefix, &V::jsonData, &V::warpingCharges, &V::cut, &V::actualDenier,
-            &V::shadeId,  &V::colourId, &EditItemNameRequestModel::option};
+            &V::moduleId,       &V::itemId,     &V::itemName,
+            &V::yarnId,         &V::ends,       &V::denier,
+            &V::shortage,       &V::rate,       &V::dcv,
+            &V::weight,         &V::jobCharges, &V::finalDcv,
+            &V::itemBelongsTo,  &V::itemPrefix, &V::jsonData,
+            &V::warpingCharges, &V::cut,        &V::actualDenier,
+            &V::shadeId,        &V::colourId,   &EditItemNameRequestModel::option};
 
         QTest::newRow("getItemDetails") << sameForms<RefGetItemDetailsRequestModel>(
-            GetItemDetailsRequestModel{s, "it"}, {&GetItemDetailsRequestModel::itemId, &GetItemDetailsRequestModel::option});
+            GetItemDetailsRequestModel{s, "it"},
+            {&GetItemDetailsRequestModel::itemId, &GetItemDetailsRequestModel::option});
         QTest::newRow("saveItem") << sameForms<RefSaveItemRequestModel>(saving<SaveItemRequestModel>(v), saveOwn);
         QTest::newRow("saveItem not a number")
             << sameForms<RefSaveItemRequestModel>(saving<SaveItemRequestModel>(v, "weight"), saveOwn);
-        QTest::newRow("editItem") << sameForms<RefEditItemNameRequestModel>(saving<EditItemNameRequestModel>(v), editOwn);
+        QTest::newRow("editItem") << sameForms<RefEditItemNameRequestModel>(saving<EditItemNameRequestModel>(v),
+                                                                            editOwn);
         QTest::newRow("editItem not a number")
             << sameForms<RefEditItemNameRequestModel>(saving<EditItemNameRequestModel>(v, "dcv"), editOwn);
         QTest::newRow("deleteItemWeftData") << sameForms<RefDeleteItemWeftDataRequestModel>(
@@ -371,12 +386,14 @@ private Q_SLOTS:
             {&GetItemNamesListingRequestModel::searchText, &GetItemNamesListingRequestModel::itemBelongsTo,
              &GetItemNamesListingRequestModel::option});
         QTest::newRow("deleteItem") << sameForms<RefDeleteItemNameRequestModel>(
-            DeleteItemNameRequestModel{s, "it"}, {&DeleteItemNameRequestModel::itemId, &DeleteItemNameRequestModel::option});
+            DeleteItemNameRequestModel{s, "it"},
+            {&DeleteItemNameRequestModel::itemId, &DeleteItemNameRequestModel::option});
         QTest::newRow("getMachines") << sameForms<RefGetMachineListingRequestModel>(
             GetMachineListingRequestModel{s, "srch"},
             {&GetMachineListingRequestModel::searchText, &GetMachineListingRequestModel::option});
         QTest::newRow("deleteMachine") << sameForms<RefDeleteMachineRequestModel>(
-            DeleteMachineRequestModel{s, "mc"}, {&DeleteMachineRequestModel::machineId, &DeleteMachineRequestModel::option});
+            DeleteMachineRequestModel{s, "mc"},
+            {&DeleteMachineRequestModel::machineId, &DeleteMachineRequestModel::option});
         QTest::newRow("getMachineMeterProductionData") << sameForms<RefGetMachineMeterProdDataRequestModel>(
             GetMachineMeterProdDataRequestModel{s, "mc"},
             {&GetMachineMeterProdDataRequestModel::machineId, &GetMachineMeterProdDataRequestModel::option});
@@ -386,14 +403,17 @@ private Q_SLOTS:
             EditMachineRequestModel{s, "nm", "mc"},
             {&EditMachineRequestModel::name, &EditMachineRequestModel::machineId, &EditMachineRequestModel::option});
         QTest::newRow("getShortage") << sameForms<RefGetShortageRequestModel>(
-            GetShortageRequestModel{s, "srch"}, {&GetShortageRequestModel::searchText, &GetShortageRequestModel::option});
+            GetShortageRequestModel{s, "srch"},
+            {&GetShortageRequestModel::searchText, &GetShortageRequestModel::option});
         QTest::newRow("deleteShortage") << sameForms<RefDeleteShortageRequestModel>(
-            DeleteShortageRequestModel{s, "sh"}, {&DeleteShortageRequestModel::shortageId, &DeleteShortageRequestModel::option});
+            DeleteShortageRequestModel{s, "sh"},
+            {&DeleteShortageRequestModel::shortageId, &DeleteShortageRequestModel::option});
         QTest::newRow("addShortage") << sameForms<RefAddShortageRequestModel>(
             AddShortageRequestModel{s, "nm"}, {&AddShortageRequestModel::name, &AddShortageRequestModel::option});
-        QTest::newRow("editShortage") << sameForms<RefEditShortageRequestModel>(
-            EditShortageRequestModel{s, "nm", "sh"},
-            {&EditShortageRequestModel::name, &EditShortageRequestModel::shortageId, &EditShortageRequestModel::option});
+        QTest::newRow("editShortage") << sameForms<RefEditShortageRequestModel>(EditShortageRequestModel{s, "nm", "sh"},
+                                                                                {&EditShortageRequestModel::name,
+                                                                                 &EditShortageRequestModel::shortageId,
+                                                                                 &EditShortageRequestModel::option});
     }
     void sameForms()
     {

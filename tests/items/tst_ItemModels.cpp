@@ -23,9 +23,9 @@ ItemFormState sampleItem()
     return s;
 }
 
-const QString sampleJson = QStringLiteral(
-    R"({"items":[{"id":"0","yarn_id":"21","pick":"60","denier":"150","width":"50","shortage":"3",)"
-    R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"0"}]})");
+const QString sampleJson =
+    QStringLiteral(R"({"items":[{"id":"0","yarn_id":"21","pick":"60","denier":"150","width":"50","shortage":"3",)"
+                   R"("rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"0"}]})");
 
 } // namespace
 
@@ -40,14 +40,36 @@ private Q_SLOTS:
         m.setForm(sampleItem());
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
-        QCOMPARE(pairs(map), QStringList({
-            "option=saveItem", "userId=42", "deviceType=4", "deviceId=dev-1", "sessionToken=tok",
-            "item_name=Georgette 60", "company_id=5", "appVersion=1.0.0", "module_id=7", "yarn_id=11",
-            "ends=4000", "denier=75", "shortage=3", "rate=250", "dcv=8.75000000", "weight=0.03500000",
-            "job_charges=7.20", "final_dcv=25.57500000", "item_belongs_to=1", "item_prefix=GT",
-            "jsonData=" + sampleJson, "warping_charges=5", "cut=", "unit_id=9", "actual_denier=",
-            "shade_id=", "colour_id=",
-        }));
+        QCOMPARE(pairs(map),
+                 QStringList({
+                     "option=saveItem",
+                     "userId=42",
+                     "deviceType=4",
+                     "deviceId=dev-1",
+                     "sessionToken=tok",
+                     "item_name=Georgette 60",
+                     "company_id=5",
+                     "appVersion=1.0.0",
+                     "module_id=7",
+                     "yarn_id=11",
+                     "ends=4000",
+                     "denier=75",
+                     "shortage=3",
+                     "rate=250",
+                     "dcv=8.75000000",
+                     "weight=0.03500000",
+                     "job_charges=7.20",
+                     "final_dcv=25.57500000",
+                     "item_belongs_to=1",
+                     "item_prefix=GT",
+                     "jsonData=" + sampleJson,
+                     "warping_charges=5",
+                     "cut=",
+                     "unit_id=9",
+                     "actual_denier=",
+                     "shade_id=",
+                     "colour_id=",
+                 }));
     }
 
     void editItemForm()
@@ -60,12 +82,14 @@ private Q_SLOTS:
         m.setForm(form);
         const core::FormMap map = m.getMapData();
         QVERIFY(map.ok());
-        QCOMPARE(map.keys(), QStringList({
-            "deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "item_name",
-            "appVersion", "module_id", "itemId", "jsonData", "item_belongs_to", "yarn_id", "ends", "denier",
-            "shortage", "rate", "dcv", "weight", "job_charges", "final_dcv", "warping_charges", "item_prefix",
-            "cut", "unit_id", "actual_denier", "shade_id", "colour_id",
-        }));
+        QCOMPARE(map.keys(),
+                 QStringList({
+                     "deviceType", "deviceId",      "sessionToken", "userId",          "option",      "company_id",
+                     "item_name",  "appVersion",    "module_id",    "itemId",          "jsonData",    "item_belongs_to",
+                     "yarn_id",    "ends",          "denier",       "shortage",        "rate",        "dcv",
+                     "weight",     "job_charges",   "final_dcv",    "warping_charges", "item_prefix", "cut",
+                     "unit_id",    "actual_denier", "shade_id",     "colour_id",
+                 }));
         QCOMPARE(map.value(QStringLiteral("option")), QStringLiteral("editItem"));
         QCOMPARE(map.value(QStringLiteral("itemId")), QStringLiteral("77"));
         QCOMPARE(map.value(QStringLiteral("final_dcv")), QStringLiteral("25.57500000"));
@@ -76,18 +100,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("cut unit sends the trimmed cut") << "cut" << "cut" << "6";
-        QTest::newRow("cut unit multiplies the final DCV") << "cut" << "final_dcv" << "153.45000000";
-        QTest::newRow("cut unit sends feeders") << "cut" << "jsonData"
+        QTest::newRow("cut unit sends the trimmed cut") << "cut"
+                                                        << "cut"
+                                                        << "6";
+        QTest::newRow("cut unit multiplies the final DCV") << "cut"
+                                                           << "final_dcv"
+                                                           << "153.45000000";
+        QTest::newRow("cut unit sends feeders")
+            << "cut"
+            << "jsonData"
             << R"({"items":[{"id":"0","yarn_id":"21","feeder":"1","pick":"60","denier":"150","width":"50",)"
                R"("shortage":"3","rate":"180","dcv":"9.45000000","weight":"0.05250000","isDeleted":"0"}]})";
-        QTest::newRow("yarn belongs to 2") << "yarn" << "item_belongs_to" << "2";
-        QTest::newRow("yarn sends its own denier") << "yarn" << "denier" << "70";
-        QTest::newRow("yarn sends no weft") << "yarn" << "jsonData" << "";
-        QTest::newRow("yarn name trimmed") << "yarn" << "item_name" << "Polyester 70";
-        QTest::newRow("yarn actual denier trimmed") << "yarn" << "actual_denier" << "68";
-        QTest::newRow("cleared colour sends no id") << "cleared colour" << "colour_id" << "";
-        QTest::newRow("chosen shade") << "cleared colour" << "shade_id" << "12";
+        QTest::newRow("yarn belongs to 2") << "yarn"
+                                           << "item_belongs_to"
+                                           << "2";
+        QTest::newRow("yarn sends its own denier") << "yarn"
+                                                   << "denier"
+                                                   << "70";
+        QTest::newRow("yarn sends no weft") << "yarn"
+                                            << "jsonData"
+                                            << "";
+        QTest::newRow("yarn name trimmed") << "yarn"
+                                           << "item_name"
+                                           << "Polyester 70";
+        QTest::newRow("yarn actual denier trimmed") << "yarn"
+                                                    << "actual_denier"
+                                                    << "68";
+        QTest::newRow("cleared colour sends no id") << "cleared colour"
+                                                    << "colour_id"
+                                                    << "";
+        QTest::newRow("chosen shade") << "cleared colour"
+                                      << "shade_id"
+                                      << "12";
     }
     void formVariants()
     {
@@ -122,14 +166,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("empty");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("save without name") << false << "item_name" << "item_name can't be null";
-        QTest::newRow("save without module") << false << "module_id" << "module_id can't be null";
-        QTest::newRow("save: first empty key in order") << false << "userId,item_name" << "userId can't be null";
-        QTest::newRow("edit without item id") << true << "itemId" << "itemId can't be null";
-        QTest::newRow("edit: first empty key in order") << true << "userId,item_name" << "userId can't be null";
-        QTest::newRow("edit without unit") << true << "unit_id" << "unit_id can't be null";
-        QTest::newRow("figure overflows") << false << "infinite" << "job_charges is not a number";
-        QTest::newRow("weft row overflows") << true << "infinite row" << "jsonData is not a number";
+        QTest::newRow("save without name") << false << "item_name"
+                                           << "item_name can't be null";
+        QTest::newRow("save without module") << false << "module_id"
+                                             << "module_id can't be null";
+        QTest::newRow("save: first empty key in order") << false << "userId,item_name"
+                                                        << "userId can't be null";
+        QTest::newRow("edit without item id") << true << "itemId"
+                                              << "itemId can't be null";
+        QTest::newRow("edit: first empty key in order") << true << "userId,item_name"
+                                                        << "userId can't be null";
+        QTest::newRow("edit without unit") << true << "unit_id"
+                                           << "unit_id can't be null";
+        QTest::newRow("figure overflows") << false << "infinite"
+                                          << "job_charges is not a number";
+        QTest::newRow("weft row overflows") << true << "infinite row"
+                                            << "jsonData is not a number";
     }
     void refusals()
     {
@@ -179,9 +231,9 @@ private Q_SLOTS:
         GetItemDetailsRequestModel m;
         m.session = sampleSession();
         m.itemId = QStringLiteral("77");
-        QCOMPARE(pairs(m.getMapData()), QStringList({"option=getItemDetails", "deviceType=4", "deviceId=dev-1",
-                                                     "userId=42", "sessionToken=tok", "company_id=5", "itemId=77",
-                                                     "unit_id=9"}));
+        QCOMPARE(pairs(m.getMapData()),
+                 QStringList({"option=getItemDetails", "deviceType=4", "deviceId=dev-1", "userId=42",
+                              "sessionToken=tok", "company_id=5", "itemId=77", "unit_id=9"}));
         m.itemId.clear();
         QCOMPARE(m.getMapData().refusal(), QStringLiteral("itemId can't be null"));
     }
@@ -192,10 +244,10 @@ private Q_SLOTS:
         m.session = sampleSession();
         m.itemWeftDataId = QStringLiteral("101");
         m.itemId = QStringLiteral("77");
-        QCOMPARE(pairs(m.getMapData()),
-                 QStringList({"option=deleteItemWeftData", "deviceType=4", "deviceId=dev-1", "userId=42",
-                              "sessionToken=tok", "appVersion=1.0.0", "company_id=5", "item_weft_data_id=101",
-                              "itemId=77", "unit_id=9"}));
+        QCOMPARE(
+            pairs(m.getMapData()),
+            QStringList({"option=deleteItemWeftData", "deviceType=4", "deviceId=dev-1", "userId=42", "sessionToken=tok",
+                         "appVersion=1.0.0", "company_id=5", "item_weft_data_id=101", "itemId=77", "unit_id=9"}));
         // A row added in the form has no stored id: nothing is sent for it.
         m.itemWeftDataId.clear();
         QCOMPARE(m.getMapData().refusal(), QStringLiteral("item_weft_data_id can't be null"));

@@ -1,6 +1,6 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/SearchField.h"
+#include "core/ui/fields/SearchField.h"
 
 #include "items/AddItemDialog.h"
 #include "items/AddItemsActivity.h"
@@ -24,13 +24,14 @@ class tst_ItemPickers : public QObject
     ScreenFixture f;
     QList<PickedItem> picked;
 
-    static QJsonObject item(const QString &id, const QString &name, const QString &inBhidan, const QJsonArray &picks = {})
+    static QJsonObject item(const QString &id, const QString &name, const QString &inBhidan,
+                            const QJsonArray &picks = {})
     {
         QJsonArray weft;
         for (const auto &p : picks)
             weft.append(QJsonObject{{"pick", p}});
-        return QJsonObject{{"itemId", id}, {"item_name", name}, {"ends", "4000"}, {"serialNo", "S1"},
-                           {"item_prefix", "GT"}, {"inBhidan", inBhidan}, {"cut", "6"}, {"weftData", weft}};
+        return QJsonObject{{"itemId", id},        {"item_name", name},    {"ends", "4000"}, {"serialNo", "S1"},
+                           {"item_prefix", "GT"}, {"inBhidan", inBhidan}, {"cut", "6"},     {"weftData", weft}};
     }
 
     AddItemsActivity *openPicker(const QString &tag, int row = 0)
@@ -54,8 +55,9 @@ private Q_SLOTS:
         openPicker(QString());
         QVERIFY(f.fake->waitForRequest("getItemNames"));
         const auto r = f.fake->last("getItemNames");
-        QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id",
-                                        "searchText", "item_belongs_to", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "searchText",
+                              "item_belongs_to", "unit_id"}));
         QCOMPARE(r.value("item_belongs_to"), QStringLiteral("1"));
         QCOMPARE(r.value("searchText"), QString());
     }
@@ -70,12 +72,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("add");
         const QJsonArray one{item("1", "Georgette", "1")};
         QTest::newRow("no rights yet") << QJsonArray{} << 1 << false << false << false << false;
-        QTest::newRow("all allowed") << QJsonArray{ScreenFixture::rights("0", "0", "0", "0")} << 1 << true << false << false << true;
-        QTest::newRow("view denied") << QJsonArray{ScreenFixture::rights("0", "0", "0", "1")} << 1 << false << false << true << false;
-        QTest::newRow("add denied") << QJsonArray{ScreenFixture::rights("1", "0", "0", "0")} << 1 << true << false << false << false;
-        QTest::newRow("last row wins") << QJsonArray{ScreenFixture::rights("1", "1", "1", "1"), ScreenFixture::rights("0", "0", "0", "0")}
+        QTest::newRow("all allowed") << QJsonArray{ScreenFixture::rights("0", "0", "0", "0")} << 1 << true << false
+                                     << false << true;
+        QTest::newRow("view denied") << QJsonArray{ScreenFixture::rights("0", "0", "0", "1")} << 1 << false << false
+                                     << true << false;
+        QTest::newRow("add denied") << QJsonArray{ScreenFixture::rights("1", "0", "0", "0")} << 1 << true << false
+                                    << false << false;
+        QTest::newRow("last row wins") << QJsonArray{ScreenFixture::rights("1", "1", "1", "1"),
+                                                     ScreenFixture::rights("0", "0", "0", "0")}
                                        << 1 << true << false << false << true;
-        QTest::newRow("empty list") << QJsonArray{ScreenFixture::rights("0", "0", "0", "0")} << 0 << true << true << false << true;
+        QTest::newRow("empty list") << QJsonArray{ScreenFixture::rights("0", "0", "0", "0")} << 0 << true << true
+                                    << false << true;
     }
     void rightsDecideWhatShows()
     {
@@ -107,12 +114,12 @@ private Q_SLOTS:
 
     void pullDownRefreshes()
     {
-        f.fake->reply("users", "getItemNames",
-                      ScreenFixture::listReply({item("1", "Georgette", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply(
+            "users", "getItemNames",
+            ScreenFixture::listReply({item("1", "Georgette", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
         QPointer<AddItemsActivity> p = openPicker("dailyCosting");
         QTRY_VERIFY(f.find<QWidget>("row_0"));
-        f.fake->script("users", "getItemNames",
-                       FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
+        f.fake->script("users", "getItemNames", FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
         p->frame()->searchField()->edit()->setText(QStringLiteral("Geo"));
         const int before = f.fake->count("getItemNames");
         ScreenFixture::drag(f.find<QWidget>("rowName_0"), 120);
@@ -126,7 +133,8 @@ private Q_SLOTS:
 
     void laterReplyWithoutRightsKeepsThem()
     {
-        f.fake->reply("users", "getItemNames", ScreenFixture::listReply({item("1", "A", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply("users", "getItemNames",
+                      ScreenFixture::listReply({item("1", "A", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
         auto *p = openPicker(QString());
         QTRY_VERIFY(p->frame()->addShown());
         f.fake->reply("users", "getItemNames", ScreenFixture::listReply({item("2", "B", "1")}, {}));
@@ -140,10 +148,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("inBhidan");
         QTest::addColumn<bool>("handedBack");
-        QTest::newRow("daily costing, in bhidan") << "dailyCosting" << "1" << true;
-        QTest::newRow("daily costing, not in bhidan") << "dailyCosting" << "0" << false;
-        QTest::newRow("daily costing, unknown") << "dailyCosting" << "" << false;
-        QTest::newRow("other opener, not in bhidan") << "" << "0" << true;
+        QTest::newRow("daily costing, in bhidan") << "dailyCosting"
+                                                  << "1" << true;
+        QTest::newRow("daily costing, not in bhidan") << "dailyCosting"
+                                                      << "0" << false;
+        QTest::newRow("daily costing, unknown") << "dailyCosting"
+                                                << "" << false;
+        QTest::newRow("other opener, not in bhidan") << ""
+                                                     << "0" << true;
     }
     void bhidanRefusal()
     {
@@ -151,7 +163,9 @@ private Q_SLOTS:
         QFETCH(QString, inBhidan);
         QFETCH(bool, handedBack);
         f.fake->reply("users", "getItemNames",
-                      QJsonObject{{"status", 1}, {"message", ""}, {"strItemNotAvailableInBhidan", "Item is not in bhidan"},
+                      QJsonObject{{"status", 1},
+                                  {"message", ""},
+                                  {"strItemNotAvailableInBhidan", "Item is not in bhidan"},
                                   {"arrData", QJsonArray{item("7", "Georgette", inBhidan, QJsonArray{"10.4", "20.3"})}},
                                   {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
         QPointer<AddItemsActivity> p = openPicker(tag, 3);
@@ -182,7 +196,8 @@ private Q_SLOTS:
 
     void replyToAnOlderSearchIsDropped()
     {
-        f.fake->reply("users", "getItemNames", ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply("users", "getItemNames",
+                      ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
         auto *p = openPicker(QString());
         QVERIFY(f.fake->waitForRequest("getItemNames"));
         f.fake->script("users", "getItemNames",
@@ -210,7 +225,8 @@ private Q_SLOTS:
 
     void deleteNeedsConfirmation()
     {
-        f.fake->reply("users", "getItemNames", ScreenFixture::listReply({item("7", "A", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply("users", "getItemNames",
+                      ScreenFixture::listReply({item("7", "A", "1")}, {ScreenFixture::rights("0", "0", "0", "0")}));
         f.fake->reply("users", "deleteItem", QJsonObject{{"status", 1}, {"message", "Deleted"}});
         openPicker(QString());
         QTRY_VERIFY(f.find<QWidget>("delete_0"));
@@ -222,8 +238,9 @@ private Q_SLOTS:
         f.fake->script("users", "getItemNames", FakeReply::json(ScreenFixture::listReply({}, {})).after(300));
         ScreenFixture::click(f.find<QPushButton>("confirmButton")); // Ok
         QVERIFY(f.fake->waitForRequest("deleteItem"));
-        QCOMPARE(f.fake->last("deleteItem").keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
-                                                                  "appVersion", "company_id", "itemId", "unit_id"}));
+        QCOMPARE(f.fake->last("deleteItem").keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "itemId", "unit_id"}));
         QCOMPARE(f.fake->last("deleteItem").value("itemId"), QStringLiteral("7"));
         QVERIFY(f.fake->waitForRequest("getItemNames", 2));
         // The deleted item left the list before the reload answered.
@@ -232,7 +249,8 @@ private Q_SLOTS:
 
     void clearIconSearchesAgainFromEmpty()
     {
-        f.fake->reply("users", "getItemNames", ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply("users", "getItemNames",
+                      ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
         auto *p = openPicker(QString());
         QVERIFY(f.fake->waitForRequest("getItemNames"));
         QTest::keyClicks(f.find<QLineEdit>("searchField"), "geo");
@@ -294,8 +312,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("belongsTo");
         QTest::addColumn<bool>("dialog");
-        QTest::newRow("items") << "" << "1" << false;
-        QTest::newRow("yarns") << "yarn" << "2" << true;
+        QTest::newRow("items") << ""
+                               << "1" << false;
+        QTest::newRow("yarns") << "yarn"
+                               << "2" << true;
     }
     void masterListKinds()
     {
@@ -303,8 +323,10 @@ private Q_SLOTS:
         QFETCH(QString, belongsTo);
         QFETCH(bool, dialog);
         QStringList handed;
-        f.fake->reply("users", "getItemNames", ScreenFixture::listReply({item("7", "A", "0")}, {ScreenFixture::rights("0", "0", "0", "0")}));
-        auto *list = new DailyCostingItemListActivity([&](const QString &n, const QString &id) { handed << n << id; }, kind);
+        f.fake->reply("users", "getItemNames",
+                      ScreenFixture::listReply({item("7", "A", "0")}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        auto *list =
+            new DailyCostingItemListActivity([&](const QString &n, const QString &id) { handed << n << id; }, kind);
         f.nav->push(list);
         QVERIFY(f.fake->waitForRequest("getItemNames"));
         QCOMPARE(f.fake->last("getItemNames").value("item_belongs_to"), belongsTo);

@@ -1,6 +1,6 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/SearchField.h"
+#include "core/ui/fields/SearchField.h"
 #include "support/SingleTapCheck.h"
 
 #include "items/AddMachineDialog.h"
@@ -47,8 +47,9 @@ private Q_SLOTS:
     void listRequestAndNamelessRows()
     {
         auto p = openPicker(QString());
-        QCOMPARE(f.fake->last("getMachines").keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
-                                                                   "company_id", "appVersion", "searchText", "unit_id"}));
+        QCOMPARE(f.fake->last("getMachines").keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "appVersion",
+                              "searchText", "unit_id"}));
         QVERIFY(!f.find<QWidget>("row_2")); // a machine without a name is not drawn
         QVERIFY(!f.find<QLabel>("noDataText")->isVisibleTo(p));
     }
@@ -72,13 +73,14 @@ private Q_SLOTS:
     {
         auto p = openPicker(QString());
         f.fake->reply("users", "deleteMachine", QJsonObject{{"status", 1}, {"message", "Deleted"}});
-        f.fake->script("users", "getMachines", testsupport::FakeReply::json(ScreenFixture::listReply({}, {})).after(300));
+        f.fake->script("users", "getMachines",
+                       testsupport::FakeReply::json(ScreenFixture::listReply({}, {})).after(300));
         ScreenFixture::click(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteMachine"));
-        QCOMPARE(f.fake->last("deleteMachine").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
-                                                                     "sessionToken", "appVersion", "company_id",
-                                                                     "machine_id", "unit_id"}));
+        QCOMPARE(f.fake->last("deleteMachine").keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "machine_id", "unit_id"}));
         QCOMPARE(f.fake->last("deleteMachine").value("machine_id"), QStringLiteral("11"));
         QTRY_COMPARE(p->rows().size(), 2);
         QCOMPARE(p->rows().constFirst().machineId, QStringLiteral("12"));
@@ -118,8 +120,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
         QVERIFY(f.fake->waitForRequest("getMachineMeterProductionData"));
         const auto r = f.fake->last("getMachineMeterProductionData");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                        "appVersion", "machine_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "appVersion",
+                              "machine_id", "unit_id"}));
         QCOMPARE(r.value("machine_id"), QStringLiteral("11"));
         if (button >= 0) {
             QTRY_VERIFY(f.find<QPushButton>(QStringLiteral("alertButton_%1").arg(button)));
@@ -171,12 +174,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent"); // empty: refused
-        QTest::newRow("empty") << "create" << "" << "";
-        QTest::newRow("blanks") << "create" << "   " << "";
-        QTest::newRow("zeros") << "create" << "00" << "";
-        QTest::newRow("zero and letter") << "create" << "0A" << "0A";
-        QTest::newRow("trimmed") << "create" << " 07 " << "07";
-        QTest::newRow("edit") << "Edit" << "L 12" << "L 12";
+        QTest::newRow("empty") << "create"
+                               << ""
+                               << "";
+        QTest::newRow("blanks") << "create"
+                                << "   "
+                                << "";
+        QTest::newRow("zeros") << "create"
+                               << "00"
+                               << "";
+        QTest::newRow("zero and letter") << "create"
+                                         << "0A"
+                                         << "0A";
+        QTest::newRow("trimmed") << "create"
+                                 << " 07 "
+                                 << "07";
+        QTest::newRow("edit") << "Edit"
+                              << "L 12"
+                              << "L 12";
     }
     void dialogValidation()
     {
@@ -207,12 +222,14 @@ private Q_SLOTS:
         const auto r = f.fake->last(option);
         QCOMPARE(r.value("name"), sent);
         if (mode == "Edit") {
-            QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id",
-                                            "name", "appVersion", "machineId", "unit_id"}));
+            QCOMPARE(r.keys(),
+                     (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "name",
+                                  "appVersion", "machineId", "unit_id"}));
             QCOMPARE(r.value("machineId"), QStringLiteral("12"));
         } else {
-            QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
-                                            "company_id", "appVersion", "unit_id"}));
+            QCOMPARE(r.keys(),
+                     (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "company_id",
+                                  "appVersion", "unit_id"}));
         }
         QTRY_VERIFY(!d);
         QCOMPARE(reloads, 1);
@@ -224,12 +241,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("control");
-        QTest::newRow("machine: close") << "machine" << "close";
-        QTest::newRow("machine: save") << "machine" << "save";
-        QTest::newRow("machine: error icon") << "machine" << "machineNumberErrorIcon";
-        QTest::newRow("shortage: close") << "shortage" << "close";
-        QTest::newRow("shortage: save") << "shortage" << "save";
-        QTest::newRow("shortage: error icon") << "shortage" << "shortageErrorIcon";
+        QTest::newRow("machine: close") << "machine"
+                                        << "close";
+        QTest::newRow("machine: save") << "machine"
+                                       << "save";
+        QTest::newRow("machine: error icon") << "machine"
+                                             << "machineNumberErrorIcon";
+        QTest::newRow("shortage: close") << "shortage"
+                                         << "close";
+        QTest::newRow("shortage: save") << "shortage"
+                                        << "save";
+        QTest::newRow("shortage: error icon") << "shortage"
+                                              << "shortageErrorIcon";
     }
     void doubleTapDoesNothing()
     {
@@ -269,7 +292,8 @@ private Q_SLOTS:
 
     void oneSavePerAction()
     {
-        f.fake->script("users", "saveMachine", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(200));
+        f.fake->script("users", "saveMachine",
+                       FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(200));
         auto *d = new AddMachineDialog({}, {QString(), QStringLiteral("L1")});
         f.nav->pushPopup(d, {});
         auto *e = f.find<QLineEdit>("machineNumber");

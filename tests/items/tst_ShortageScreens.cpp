@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/SearchField.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "support/PointerDrag.h"
 #include "support/SingleTapCheck.h"
 #include "items/AddShortageDialog.h"
@@ -93,8 +93,9 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(bool, picks);
         auto l = openList(type);
-        QCOMPARE(f.fake->last("getShortage").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
-                                                                   "sessionToken", "company_id", "searchText", "unit_id"}));
+        QCOMPARE(f.fake->last("getShortage").keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "searchText",
+                              "unit_id"}));
         ScreenFixture::click(f.find<QWidget>("rowName_0"));
         if (picks) {
             QCOMPARE(handed, (QStringList{"1.05", "3"}));
@@ -127,9 +128,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QWidget>("delete_0"));
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteShortage"));
-        QCOMPARE(f.fake->last("deleteShortage").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
-                                                                      "sessionToken", "appVersion", "company_id",
-                                                                      "shortageId", "unit_id"}));
+        QCOMPARE(f.fake->last("deleteShortage").keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "shortageId", "unit_id"}));
         QCOMPARE(f.fake->last("deleteShortage").value("shortageId"), QStringLiteral("3"));
         QVERIFY(f.fake->waitForRequest("getShortage", 2));
     }
@@ -137,17 +138,26 @@ private Q_SLOTS:
     void dialogValues_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");   // what the filter lets stand
+        QTest::addColumn<QString>("shown"); // what the filter lets stand
         QTest::addColumn<bool>("sent");
-        QTest::newRow("value") << "12.5" << "12.5" << true;
-        QTest::newRow("zero point five") << "0.5" << "0.5" << true;
-        QTest::newRow("zero") << "0" << "0" << false;
-        QTest::newRow("zeros") << "00" << "00" << false;
-        QTest::newRow("trailing point") << "7." << "7." << false;
-        QTest::newRow("empty") << "" << "" << false;
-        QTest::newRow("third decimal refused") << "1.234" << "1.23" << true;
-        QTest::newRow("leading point refused, with the digit after it") << ".5" << "" << false;
-        QTest::newRow("letter refused") << "1a" << "1" << true;
+        QTest::newRow("value") << "12.5"
+                               << "12.5" << true;
+        QTest::newRow("zero point five") << "0.5"
+                                         << "0.5" << true;
+        QTest::newRow("zero") << "0"
+                              << "0" << false;
+        QTest::newRow("zeros") << "00"
+                               << "00" << false;
+        QTest::newRow("trailing point") << "7."
+                                        << "7." << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("third decimal refused") << "1.234"
+                                               << "1.23" << true;
+        QTest::newRow("leading point refused, with the digit after it") << ".5"
+                                                                        << "" << false;
+        QTest::newRow("letter refused") << "1a"
+                                        << "1" << true;
     }
     void dialogValues()
     {
@@ -169,8 +179,9 @@ private Q_SLOTS:
         }
         QVERIFY(f.fake->waitForRequest("addShortage"));
         const auto r = f.fake->last("addShortage");
-        QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id",
-                                        "name", "appVersion", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "name",
+                              "appVersion", "unit_id"}));
         QCOMPARE(r.value("name"), shown);
         QTRY_VERIFY(!d);
         QCOMPARE(reloads, 1);
@@ -225,8 +236,9 @@ private Q_SLOTS:
         testsupport::waitPastDoubleTap();
         QVERIFY(f.fake->staysAt("editShortage", 1, 250));
         const auto r = f.fake->last("editShortage");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name",
-                                        "appVersion", "company_id", "shortageId", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "appVersion",
+                              "company_id", "shortageId", "unit_id"}));
         QCOMPARE(r.value("shortageId"), QStringLiteral("3"));
         QCOMPARE(r.value("name"), QStringLiteral("12.5"));
     }

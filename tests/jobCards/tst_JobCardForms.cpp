@@ -15,8 +15,9 @@ core::FormMap sessionForm(const QString &model, const QString &option, const cor
 {
     core::FormBuilder form(model);
     form.add(QStringLiteral("option"), option);
-    form.session(s, {core::SessionKey::UserId, core::SessionKey::DeviceType, core::SessionKey::DeviceId,
-                     core::SessionKey::SessionToken, core::SessionKey::CompanyId, core::SessionKey::UnitId});
+    form.session(s,
+                 {core::SessionKey::UserId, core::SessionKey::DeviceType, core::SessionKey::DeviceId,
+                  core::SessionKey::SessionToken, core::SessionKey::CompanyId, core::SessionKey::UnitId});
     for (const core::FormEntry &f : more) {
         if (f.required)
             form.required(f.key, f.value);
@@ -29,14 +30,15 @@ core::FormMap sessionForm(const QString &model, const QString &option, const cor
 core::FormMap masterForm(const QString &model, const QString &option, const core::Session &s, const QString &key,
                          const QString &value, bool required)
 {
-    return buildForm(model, {{QStringLiteral("option"), option, false},
-                             {QStringLiteral("deviceType"), s.deviceType},
-                             {QStringLiteral("deviceId"), s.deviceId},
-                             {QStringLiteral("userId"), s.userId},
-                             {QStringLiteral("sessionToken"), s.sessionToken},
-                             {QStringLiteral("company_id"), s.companyId},
-                             {key, value, required},
-                             {QStringLiteral("unit_id"), s.unitId}});
+    return buildForm(model,
+                     {{QStringLiteral("option"), option, false},
+                      {QStringLiteral("deviceType"), s.deviceType},
+                      {QStringLiteral("deviceId"), s.deviceId},
+                      {QStringLiteral("userId"), s.userId},
+                      {QStringLiteral("sessionToken"), s.sessionToken},
+                      {QStringLiteral("company_id"), s.companyId},
+                      {key, value, required},
+                      {QStringLiteral("unit_id"), s.unitId}});
 }
 
 struct RefGetJobCardListingRequestModel : GetJobCardListingRequestModel
@@ -85,8 +87,8 @@ struct RefGetItemWeftDataForJobCardRequestModel : GetItemWeftDataForJobCardReque
 {
     core::FormMap getMapData() const
     {
-        return sessionForm(QStringLiteral("GetItemWeftDataForJobCardRequestModel"), QStringLiteral("getItemWEFTDataForJobCard"),
-                           session, {{QStringLiteral("itemId"), itemId}});
+        return sessionForm(QStringLiteral("GetItemWeftDataForJobCardRequestModel"),
+                           QStringLiteral("getItemWEFTDataForJobCard"), session, {{QStringLiteral("itemId"), itemId}});
     }
 };
 
@@ -114,8 +116,8 @@ struct RefGetJobCardDetailsRequestModel : GetJobCardDetailsRequestModel
         if (cancel)
             return sessionForm(QStringLiteral("CancelJobCardRequestModel"), QStringLiteral("cancelJobCard"), session,
                                {{QStringLiteral("jobCardId"), jobCardId}});
-        return sessionForm(QStringLiteral("GetJobCardDetailsRequestModel"), QStringLiteral("getJobCardDetails"), session,
-                           {{QStringLiteral("jobCardId"), jobCardId, false}});
+        return sessionForm(QStringLiteral("GetJobCardDetailsRequestModel"), QStringLiteral("getJobCardDetails"),
+                           session, {{QStringLiteral("jobCardId"), jobCardId, false}});
     }
 };
 
@@ -123,7 +125,8 @@ struct RefJobCardUpdateJobDatesRequestModel : JobCardUpdateJobDatesRequestModel
 {
     core::FormMap getMapData() const
     {
-        return sessionForm(QStringLiteral("JobCardUpdateJobDatesRequestModel"), QStringLiteral("updateJobDates"), session,
+        return sessionForm(QStringLiteral("JobCardUpdateJobDatesRequestModel"), QStringLiteral("updateJobDates"),
+                           session,
                            {{QStringLiteral("jobCardId"), jobCardId},
                             {QStringLiteral("start_date_time"), startDateTime, false},
                             {QStringLiteral("end_date_time"), endDateTime, false},
@@ -153,24 +156,26 @@ struct RefMasterSaveRequestModel : MasterSaveRequestModel
     core::FormMap getMapData() const
     {
         if (!edit)
-            return buildForm(ops->addModel, {{QStringLiteral("option"), ops->addOption, false},
-                                             {QStringLiteral("userId"), session.userId},
-                                             {QStringLiteral("deviceType"), session.deviceType},
-                                             {QStringLiteral("deviceId"), session.deviceId},
-                                             {QStringLiteral("sessionToken"), session.sessionToken},
-                                             {QStringLiteral("name"), name},
-                                             {QStringLiteral("company_id"), session.companyId},
-                                             {QStringLiteral("unit_id"), session.unitId}});
-        return buildForm(ops->editModel, {{QStringLiteral("deviceType"), session.deviceType},
-                                          {QStringLiteral("deviceId"), session.deviceId},
-                                          {QStringLiteral("sessionToken"), session.sessionToken},
-                                          {QStringLiteral("userId"), session.userId},
-                                          {QStringLiteral("option"), ops->editOption, false},
-                                          {QStringLiteral("company_id"), session.companyId},
-                                          {QStringLiteral("name"), name},
-                                          {QStringLiteral("appVersion"), session.appVersion},
-                                          {QString::fromLatin1(ops->idKey), id},
-                                          {QStringLiteral("unit_id"), session.unitId}});
+            return buildForm(ops->addModel,
+                             {{QStringLiteral("option"), ops->addOption, false},
+                              {QStringLiteral("userId"), session.userId},
+                              {QStringLiteral("deviceType"), session.deviceType},
+                              {QStringLiteral("deviceId"), session.deviceId},
+                              {QStringLiteral("sessionToken"), session.sessionToken},
+                              {QStringLiteral("name"), name},
+                              {QStringLiteral("company_id"), session.companyId},
+                              {QStringLiteral("unit_id"), session.unitId}});
+        return buildForm(ops->editModel,
+                         {{QStringLiteral("deviceType"), session.deviceType},
+                          {QStringLiteral("deviceId"), session.deviceId},
+                          {QStringLiteral("sessionToken"), session.sessionToken},
+                          {QStringLiteral("userId"), session.userId},
+                          {QStringLiteral("option"), ops->editOption, false},
+                          {QStringLiteral("company_id"), session.companyId},
+                          {QStringLiteral("name"), name},
+                          {QStringLiteral("appVersion"), session.appVersion},
+                          {QString::fromLatin1(ops->idKey), id},
+                          {QStringLiteral("unit_id"), session.unitId}});
     }
 };
 
@@ -203,18 +208,21 @@ private Q_SLOTS:
         using GD = GetJobCardDetailsRequestModel;
         QTest::newRow("getJobCardDetails")
             << sameForms<RefGetJobCardDetailsRequestModel>(GD{s, "jc", false}, {&GD::jobCardId});
-        QTest::newRow("cancelJobCard") << sameForms<RefGetJobCardDetailsRequestModel>(GD{s, "jc", true}, {&GD::jobCardId});
+        QTest::newRow("cancelJobCard") << sameForms<RefGetJobCardDetailsRequestModel>(GD{s, "jc", true},
+                                                                                      {&GD::jobCardId});
         using UD = JobCardUpdateJobDatesRequestModel;
         QTest::newRow("updateJobDates") << sameForms<RefJobCardUpdateJobDatesRequestModel>(
             UD{s, "jc", "start", "flag", "end", "tk"},
             {&UD::jobCardId, &UD::startDateTime, &UD::updateDateFlag, &UD::endDateTime, &UD::tankaNo});
-        for (const MasterOperations *ops : {&MasterOperations::colour(), &MasterOperations::shade(), &MasterOperations::feeder()}) {
+        for (const MasterOperations *ops :
+             {&MasterOperations::colour(), &MasterOperations::shade(), &MasterOperations::feeder()}) {
             using ML = MasterListRequestModel;
             using MD = MasterDeleteRequestModel;
             using MS = MasterSaveRequestModel;
             QTest::newRow(qPrintable(ops->listOption))
                 << sameForms<RefMasterListRequestModel>(ML{ops, s, "srch"}, {&ML::searchText});
-            QTest::newRow(qPrintable(ops->deleteOption)) << sameForms<RefMasterDeleteRequestModel>(MD{ops, s, "id"}, {&MD::id});
+            QTest::newRow(qPrintable(ops->deleteOption))
+                << sameForms<RefMasterDeleteRequestModel>(MD{ops, s, "id"}, {&MD::id});
             QTest::newRow(qPrintable(ops->addOption))
                 << sameForms<RefMasterSaveRequestModel>(MS{ops, s, "nm", false, "id"}, {&MS::name, &MS::id});
             QTest::newRow(qPrintable(ops->editOption))

@@ -12,8 +12,8 @@ Q_DECLARE_METATYPE(core::FormMap)
 namespace {
 core::Session session()
 {
-    return {QStringLiteral("1"), QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
-            QStringLiteral("1.0.0"), QStringLiteral("5"), QStringLiteral("9")};
+    return {QStringLiteral("1"),     QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
+            QStringLiteral("1.0.0"), QStringLiteral("5"),   QStringLiteral("9")};
 }
 } // namespace
 
@@ -30,44 +30,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         const QStringList head{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id"};
         QTest::newRow("listing") << GetJobCardListingRequestModel{session(), "0", ""}.getMapData()
-                                 << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page",
-                                                "company_id", "unit_id", "searchText"}
+                                 << QStringList{"option", "userId",     "deviceType", "deviceId",  "sessionToken",
+                                                "page",   "company_id", "unit_id",    "searchText"}
                                  << "getJobCardsListing";
         QTest::newRow("pdf") << GenerateJobCardPdfRequestModel{session(), "41"}.getMapData()
-                             << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                                            "jobCardId", "company_id", "unit_id"}
+                             << QStringList{"option",     "userId",    "deviceType", "deviceId", "sessionToken",
+                                            "appVersion", "jobCardId", "company_id", "unit_id"}
                              << "generateJobCard";
         QTest::newRow("number") << JobCardNumberRequestModel{session()}.getMapData() << head << "getJobCarNo";
         QTest::newRow("weft") << GetItemWeftDataForJobCardRequestModel{session(), "7"}.getMapData()
                               << head + QStringList{"itemId"} << "getItemWEFTDataForJobCard";
         QTest::newRow("add") << CreateJobCardRequestModel{session(), "", "", "", "", "", "", "", "", ""}.getMapData()
-                             << head + QStringList{"job_card_no", "job_date", "lot_number_id", "item_id", "machine_id",
-                                                   "pick", "border_heater", "repeats", "json_data"}
+                             << head + QStringList{"job_card_no",   "job_date",   "lot_number_id",
+                                                   "item_id",       "machine_id", "pick",
+                                                   "border_heater", "repeats",    "json_data"}
                              << "addJobCard";
         QTest::newRow("details, empty id sent") << GetJobCardDetailsRequestModel{session(), "", false}.getMapData()
                                                 << head + QStringList{"jobCardId"} << "getJobCardDetails";
         QTest::newRow("cancel") << GetJobCardDetailsRequestModel{session(), "41", true}.getMapData()
                                 << head + QStringList{"jobCardId"} << "cancelJobCard";
         QTest::newRow("dates") << JobCardUpdateJobDatesRequestModel{session(), "41", "", "1", "", ""}.getMapData()
-                               << head + QStringList{"jobCardId", "start_date_time", "end_date_time", "updateDateFlag",
-                                                     "tanka_no"}
+                               << head +
+                QStringList{"jobCardId", "start_date_time", "end_date_time", "updateDateFlag", "tanka_no"}
                                << "updateJobDates";
         QTest::newRow("colour list") << MasterListRequestModel{&MasterOperations::colour(), session(), ""}.getMapData()
-                                     << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
-                                                    "company_id", "searchText", "unit_id"}
+                                     << QStringList{"option",       "deviceType", "deviceId",   "userId",
+                                                    "sessionToken", "company_id", "searchText", "unit_id"}
                                      << "getColoursMaster";
-        QTest::newRow("shade delete") << MasterDeleteRequestModel{&MasterOperations::shade(), session(), "3"}.getMapData()
-                                      << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken",
-                                                     "company_id", "shadeMasterId", "unit_id"}
-                                      << "deleteShadesMaster";
+        QTest::newRow("shade delete")
+            << MasterDeleteRequestModel{&MasterOperations::shade(), session(), "3"}.getMapData()
+            << QStringList{"option",       "deviceType", "deviceId",      "userId",
+                           "sessionToken", "company_id", "shadeMasterId", "unit_id"}
+            << "deleteShadesMaster";
         QTest::newRow("feeder add")
             << MasterSaveRequestModel{&MasterOperations::feeder(), session(), "F1", false, ""}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "company_id", "unit_id"}
+            << QStringList{"option",       "userId", "deviceType", "deviceId",
+                           "sessionToken", "name",   "company_id", "unit_id"}
             << "addFeederMaster";
         QTest::newRow("colour edit")
             << MasterSaveRequestModel{&MasterOperations::colour(), session(), "Red", true, "4"}.getMapData()
-            << QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "name",
-                           "appVersion", "coloursMasterId", "unit_id"}
+            << QStringList{"deviceType", "deviceId", "sessionToken", "userId",          "option",
+                           "company_id", "name",     "appVersion",   "coloursMasterId", "unit_id"}
             << "editColoursMaster";
     }
     void fieldOrders()
@@ -86,12 +89,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         core::Session noApp = session();
         noApp.appVersion.clear();
-        QTest::newRow("cancel without id") << GetJobCardDetailsRequestModel{session(), "", true}.getMapData()
-                                           << "jobCardId can't be null";
-        QTest::newRow("pdf without version") << GenerateJobCardPdfRequestModel{noApp, "41"}.getMapData()
-                                             << "_appVersion can't be null";
-        QTest::newRow("dates without id") << JobCardUpdateJobDatesRequestModel{session(), "", "x", "1", "", ""}.getMapData()
-                                          << "jobCardId can't be null";
+        QTest::newRow("cancel without id")
+            << GetJobCardDetailsRequestModel{session(), "", true}.getMapData() << "jobCardId can't be null";
+        QTest::newRow("pdf without version")
+            << GenerateJobCardPdfRequestModel{noApp, "41"}.getMapData() << "_appVersion can't be null";
+        QTest::newRow("dates without id")
+            << JobCardUpdateJobDatesRequestModel{session(), "", "x", "1", "", ""}.getMapData()
+            << "jobCardId can't be null";
         QTest::newRow("edit without id")
             << MasterSaveRequestModel{&MasterOperations::colour(), session(), "Red", true, ""}.getMapData()
             << "coloursMasterId can't be null";
@@ -139,8 +143,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("no day picked: the opening moment") << "" << "2024-03-05 09:05:30";
-        QTest::newRow("a picked day: the time of the save") << "2024-02-29" << "2024-02-29 14:30:07";
+        QTest::newRow("no day picked: the opening moment") << ""
+                                                           << "2024-03-05 09:05:30";
+        QTest::newRow("a picked day: the time of the save") << "2024-02-29"
+                                                            << "2024-02-29 14:30:07";
     }
     void jobDate()
     {
@@ -188,9 +194,8 @@ private Q_SLOTS:
     void rowsJson()
     {
         QCOMPARE(text::rowsJson({}), QStringLiteral("{\"job_card\":[]}"));
-        const QList<text::FeederRow> rows{{"F1", "1", "Red", "4", "S-4", "7"},
-                                          {"F2", "2", "", "", "S-9", "8"},
-                                          {"F3", "3", "Gold", "5", "S-1", "9"}};
+        const QList<text::FeederRow> rows{
+            {"F1", "1", "Red", "4", "S-4", "7"}, {"F2", "2", "", "", "S-9", "8"}, {"F3", "3", "Gold", "5", "S-1", "9"}};
         QCOMPARE(text::rowsJson(rows),
                  QStringLiteral("{\"job_card\":[{\"feeder\":\"1\",\"color\":\"4\",\"shade\":\"7\"},"
                                 "{\"feeder\":\"3\",\"color\":\"5\",\"shade\":\"9\"}]}"));
@@ -223,13 +228,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("startShown");
         QTest::addColumn<bool>("end");
-        QTest::newRow("cancelled") << "Cancelled" << "2024-01-05 09:30:00" << "" << true << false << false << false;
-        QTest::newRow("not started") << "Pending" << "" << "" << true << true << true << false;
-        QTest::newRow("started, no taka") << "In Progress" << "2024-01-05 09:30:00" << "" << true << true << false << true;
-        QTest::newRow("started, before the reply") << "In Progress" << "2024-01-05 09:30:00" << "" << false << true << false
-                                                    << false;
-        QTest::newRow("ended") << "Completed" << "2024-01-05 09:30:00" << "12" << true << true << false << false;
-        QTest::newRow("lower-case cancelled") << "cancelled" << "" << "" << true << true << true << false;
+        QTest::newRow("cancelled") << "Cancelled"
+                                   << "2024-01-05 09:30:00"
+                                   << "" << true << false << false << false;
+        QTest::newRow("not started") << "Pending"
+                                     << ""
+                                     << "" << true << true << true << false;
+        QTest::newRow("started, no taka") << "In Progress"
+                                          << "2024-01-05 09:30:00"
+                                          << "" << true << true << false << true;
+        QTest::newRow("started, before the reply") << "In Progress"
+                                                   << "2024-01-05 09:30:00"
+                                                   << "" << false << true << false << false;
+        QTest::newRow("ended") << "Completed"
+                               << "2024-01-05 09:30:00"
+                               << "12" << true << true << false << false;
+        QTest::newRow("lower-case cancelled") << "cancelled"
+                                              << ""
+                                              << "" << true << true << true << false;
     }
     void buttonRule()
     {
@@ -249,7 +265,8 @@ private Q_SLOTS:
     void replies()
     {
         GetJobCardListingResponseModel listing;
-        listing.fromMap(QJsonObject{{"status", 1}, {"job_card_type", " 1 "},
+        listing.fromMap(QJsonObject{{"status", 1},
+                                    {"job_card_type", " 1 "},
                                     {"arrData", QJsonArray{QJsonObject{{"jobCardId", 41}, {"border_heater", "1"}}}}});
         QCOMPARE(listing.jobCardType, QStringLiteral("1"));
         QCOMPARE(listing.rows.value(0).jobCardId, QStringLiteral("41"));
@@ -257,7 +274,8 @@ private Q_SLOTS:
         details.fromMap(QJsonObject{{"status", 1}, {"arrFeederData", QJsonArray{QJsonObject{{"shade_name", "S-4"}}}}});
         QCOMPARE(details.feederRows.value(0).shadeNameStandalone, QStringLiteral("S-4"));
         GetFeederListingResponseModel feeders;
-        feeders.fromMap(QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feederMasterId", 3}, {"name", "F3"}}}}});
+        feeders.fromMap(
+            QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feederMasterId", 3}, {"name", "F3"}}}}});
         QCOMPARE(feeders.rows.value(0).id, QStringLiteral("3"));
     }
 };

@@ -1,8 +1,8 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/ErrorField.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
 #include "jobCards/AddMasterDialog.h"
 #include "jobCards/JobCardDatesDialog.h"
 #include "jobCards/JobCardDetails.h"
@@ -44,9 +44,12 @@ class tst_JobCardScreens : public QObject
 
     static QJsonObject cardRow(int i, const QString &start = {}, const QString &status = QStringLiteral("Pending"))
     {
-        return QJsonObject{{"jobCardId", QString::number(40 + i)}, {"job_card_no", QStringLiteral("JC-%1").arg(i)},
-                           {"job_date", "2024-03-05"}, {"border_heater", i % 2 ? "1" : "0"},
-                           {"start_date_time", start}, {"job_status_name", status}};
+        return QJsonObject{{"jobCardId", QString::number(40 + i)},
+                           {"job_card_no", QStringLiteral("JC-%1").arg(i)},
+                           {"job_date", "2024-03-05"},
+                           {"border_heater", i % 2 ? "1" : "0"},
+                           {"start_date_time", start},
+                           {"job_status_name", status}};
     }
     static QJsonArray cards(int from, int n)
     {
@@ -57,7 +60,8 @@ class tst_JobCardScreens : public QObject
     }
     static QJsonObject listing(const QJsonArray &rows, const QString &type = QStringLiteral("1"))
     {
-        QJsonObject o = ScreenFixture::listReply(rows, {ScreenFixture::rights("0", "0", "0", "0")}, "No job card found");
+        QJsonObject o =
+            ScreenFixture::listReply(rows, {ScreenFixture::rights("0", "0", "0", "0")}, "No job card found");
         o.insert("job_card_type", type);
         return o;
     }
@@ -81,8 +85,9 @@ class tst_JobCardScreens : public QObject
     template <class T>
     T *topAs() const
     {
-        return QTest::qWaitFor([this] { return qobject_cast<T *>(f.nav->top()) != nullptr; }) ? qobject_cast<T *>(f.nav->top())
-                                                                                              : nullptr;
+        return QTest::qWaitFor([this] { return qobject_cast<T *>(f.nav->top()) != nullptr; })
+            ? qobject_cast<T *>(f.nav->top())
+            : nullptr;
     }
     static void clickIn(QWidget *scope, const QString &name)
     {
@@ -102,8 +107,9 @@ private Q_SLOTS:
     {
         QVERIFY(f.start("3"));
         f.fake->reply("users", "getJobCarNo", QJsonObject{{"status", 1}, {"jobCardNo", "JC-51"}});
-        f.fake->reply("users", "getJobCardDetails",
-                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"tanka_no", ""}, {"border_heater", "0"}}}}});
+        f.fake->reply(
+            "users", "getJobCardDetails",
+            QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"tanka_no", ""}, {"border_heater", "0"}}}}});
     }
     void cleanup() { f.stop(); }
 
@@ -121,7 +127,8 @@ private Q_SLOTS:
         f.nav->push(screen);
         QTRY_COMPARE(screen->rows().size(), 1);
         const int depth = f.nav->depth();
-        testsupport::singleTapsOnly(screen->findChild<QWidget *>(control), [this, depth] { return depth - f.nav->depth(); });
+        testsupport::singleTapsOnly(screen->findChild<QWidget *>(control),
+                                    [this, depth] { return depth - f.nav->depth(); });
     }
 
     // Pages append; a details screen that changed the card brings the list back from page 0.
@@ -174,7 +181,8 @@ private Q_SLOTS:
     {
         auto *desktop = FakeDesktop::install();
         f.fake->reply("users", "getJobCardsListing", listing(cards(0, 1)));
-        f.fake->reply("users", "generateJobCard", QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + "files/jc.pdf")}});
+        f.fake->reply("users", "generateJobCard",
+                      QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + "files/jc.pdf")}});
         f.fake->script("files/jc.pdf", "", FakeReply::raw("%PDF-1.4\n%%EOF\n", 200, "application/pdf"));
         f.fake->script("files/jc.pdf", "", FakeReply::raw("gone", 404));
         auto *screen = new JobCardListing;
@@ -222,10 +230,14 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("addJobCard"), 0);
 
         // A slow reply for the first design loses to the design chosen after it.
-        f.fake->script("users", "getItemWEFTDataForJobCard",
-                       FakeReply::json(QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feeder", "old"}}}}}).after(300));
-        f.fake->script("users", "getItemWEFTDataForJobCard",
-                       FakeReply::json(QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feeder", "1"}, {"yarn_name", "Zari"}}}}}));
+        f.fake->script(
+            "users", "getItemWEFTDataForJobCard",
+            FakeReply::json(QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"feeder", "old"}}}}})
+                .after(300));
+        f.fake->script(
+            "users", "getItemWEFTDataForJobCard",
+            FakeReply::json(QJsonObject{{"status", 1},
+                                        {"arrData", QJsonArray{QJsonObject{{"feeder", "1"}, {"yarn_name", "Zari"}}}}}));
         form->addItemsList("Saree A", "7");
         form->addItemsList("Saree B", "8");
         QVERIFY(!errorShown("design"));
@@ -260,9 +272,10 @@ private Q_SLOTS:
         testsupport::waitPastDoubleTap();
         QVERIFY(f.fake->staysAt("addJobCard", 1, 100));
         const auto sent = f.fake->last("addJobCard");
-        QCOMPARE(sent.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                           "unit_id", "job_card_no", "job_date", "lot_number_id", "item_id", "machine_id",
-                                           "pick", "border_heater", "repeats", "json_data"}));
+        QCOMPARE(sent.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
+                              "job_card_no", "job_date", "lot_number_id", "item_id", "machine_id", "pick",
+                              "border_heater", "repeats", "json_data"}));
         QCOMPARE(sent.value("json_data"), QStringLiteral("{\"job_card\":[]}"));
         QCOMPARE(sent.value("border_heater"), QStringLiteral("1"));
         QCOMPARE(sent.value("repeats"), QStringLiteral("6"));
@@ -285,13 +298,15 @@ private Q_SLOTS:
             const char *form = standalone ? "standalone" : "item-wise";
             for (const char *field : {"pick", "repeat"}) {
                 const QString valid = field == QLatin1String("pick") ? QStringLiteral("Enter valid pick")
-                                                                      : QStringLiteral("Enter valid repeat number");
-                QTest::addRow("%s %s: points", form, field) << standalone << field << "56.0.0" << "56" << valid;
-                QTest::addRow("%s %s: points and letters", form, field)
-                    << standalone << field << "56.0.0abc" << "56" << valid;
-                QTest::addRow("%s %s: 21 digits", form, field)
-                    << standalone << field << "123456789012345678901" << "1234567890" << QString();
-                QTest::addRow("%s %s: blanks and signs", form, field) << standalone << field << " -6 +" << "6" << QString();
+                                                                     : QStringLiteral("Enter valid repeat number");
+                QTest::addRow("%s %s: points", form, field) << standalone << field << "56.0.0"
+                                                            << "56" << valid;
+                QTest::addRow("%s %s: points and letters", form, field) << standalone << field << "56.0.0abc"
+                                                                        << "56" << valid;
+                QTest::addRow("%s %s: 21 digits", form, field) << standalone << field << "123456789012345678901"
+                                                               << "1234567890" << QString();
+                QTest::addRow("%s %s: blanks and signs", form, field) << standalone << field << " -6 +"
+                                                                      << "6" << QString();
             }
         }
     }
@@ -412,8 +427,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, taka);
         QFETCH(bool, takaShown);
-        const QJsonObject row{{"job_card_no", "JC-41"}, {"job_date", "2024-03-05"}, {"tanka_no", taka},
-                              {"start_date_time", "2024-03-05 14:07:00"}, {"end_date_time", "0"}};
+        const QJsonObject row{{"job_card_no", "JC-41"},
+                              {"job_date", "2024-03-05"},
+                              {"tanka_no", taka},
+                              {"start_date_time", "2024-03-05 14:07:00"},
+                              {"end_date_time", "0"}};
         f.fake->clearScripts();
         f.fake->reply("users", "getJobCardDetails",
                       QJsonObject{{"status", 1},
@@ -463,7 +481,8 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getJobCardDetails"));
         QTRY_VERIFY(shown("start"));
         QVERIFY(!shown("end"));
-        f.fake->script("users", "cancelJobCard", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Started already"}}));
+        f.fake->script("users", "cancelJobCard",
+                       FakeReply::json(QJsonObject{{"status", 0}, {"message", "Started already"}}));
         f.fake->script("users", "cancelJobCard", FakeReply::held(QJsonObject{{"status", 1}}));
         bool closedTrue = false;
         f.nav->pop();
@@ -583,9 +602,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("idKey");
-        QTest::newRow("colour") << "colour" << "getColoursMaster" << "deleteColoursMaster" << "coloursMasterId";
-        QTest::newRow("shade") << "shade" << "getShadesMaster" << "deleteShadesMaster" << "shadeMasterId";
-        QTest::newRow("feeder") << "feeder" << "getFeederMaster" << "deleteFeederMaster" << "feederMasterId";
+        QTest::newRow("colour") << "colour"
+                                << "getColoursMaster"
+                                << "deleteColoursMaster"
+                                << "coloursMasterId";
+        QTest::newRow("shade") << "shade"
+                               << "getShadesMaster"
+                               << "deleteShadesMaster"
+                               << "shadeMasterId";
+        QTest::newRow("feeder") << "feeder"
+                                << "getFeederMaster"
+                                << "deleteFeederMaster"
+                                << "feederMasterId";
     }
     void masterDelete()
     {
@@ -624,8 +652,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest(option));
         const auto sent = f.fake->last(option);
-        QCOMPARE(sent.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id",
-                                           idKey, "unit_id"}));
+        QCOMPARE(sent.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", idKey,
+                              "unit_id"}));
         QCOMPARE(sent.value(idKey), QStringLiteral("6"));
         QVERIFY(f.fake->waitForRequest(list, 3));
         QCOMPARE(f.fake->last(list).value("searchText"), QStringLiteral("A"));
@@ -637,7 +666,8 @@ private Q_SLOTS:
 
     void masterDialog()
     {
-        f.fake->reply("users", "getShadesMaster", ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
+        f.fake->reply("users", "getShadesMaster",
+                      ScreenFixture::listReply({}, {ScreenFixture::rights("0", "0", "0", "0")}));
         auto *picker = new ShadeListingActivity(0);
         f.nav->push(picker);
         QTRY_VERIFY(shown("addButton"));

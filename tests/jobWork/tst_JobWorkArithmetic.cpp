@@ -29,22 +29,52 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("cost");
-        QTest::newRow("empty") << "" << "" << "0.00";
-        QTest::newRow("10 x 12.5") << "10" << "12.5" << "125.00";
-        QTest::newRow("3 x 0.1") << "3" << "0.1" << "0.30";
-        QTest::newRow("letters") << "abc" << "2" << "0.00";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "0.00";
+        QTest::newRow("10 x 12.5") << "10"
+                                   << "12.5"
+                                   << "125.00";
+        QTest::newRow("3 x 0.1") << "3"
+                                 << "0.1"
+                                 << "0.30";
+        QTest::newRow("letters") << "abc"
+                                 << "2"
+                                 << "0.00";
         // Worked out in decimal: a double holds about sixteen digits of a twenty-digit cost.
-        QTest::newRow("two ten-digit figures") << "9999999999" << "9999999999" << "99999999980000000001.00";
-        QTest::newRow("two ten-character figures") << "1234567890" << "1234567890" << "1524157875019052100.00";
-        QTest::newRow("decimals on both") << "12345.6789" << "98765.4321" << "1219326311.13";
-        QTest::newRow("an exact half rounds up") << "0.015" << "1" << "0.02";
-        QTest::newRow("a carry into a new digit") << "99.995" << "1" << "100.00";
-        QTest::newRow("below a cent") << "0.001" << "3" << "0.00";
-        QTest::newRow("a point with nothing after it") << "5." << "2" << "10.00";
-        QTest::newRow("a leading point") << ".5" << "3" << "1.50";
-        QTest::newRow("blanks around") << " 7 " << "3" << "21.00";
-        QTest::newRow("a lone point") << "." << "3" << "0.00";
-        QTest::newRow("an exponent") << "1e3" << "2" << "2000.00";
+        QTest::newRow("two ten-digit figures") << "9999999999"
+                                               << "9999999999"
+                                               << "99999999980000000001.00";
+        QTest::newRow("two ten-character figures") << "1234567890"
+                                                   << "1234567890"
+                                                   << "1524157875019052100.00";
+        QTest::newRow("decimals on both") << "12345.6789"
+                                          << "98765.4321"
+                                          << "1219326311.13";
+        QTest::newRow("an exact half rounds up") << "0.015"
+                                                 << "1"
+                                                 << "0.02";
+        QTest::newRow("a carry into a new digit") << "99.995"
+                                                  << "1"
+                                                  << "100.00";
+        QTest::newRow("below a cent") << "0.001"
+                                      << "3"
+                                      << "0.00";
+        QTest::newRow("a point with nothing after it") << "5."
+                                                       << "2"
+                                                       << "10.00";
+        QTest::newRow("a leading point") << ".5"
+                                         << "3"
+                                         << "1.50";
+        QTest::newRow("blanks around") << " 7 "
+                                       << "3"
+                                       << "21.00";
+        QTest::newRow("a lone point") << "."
+                                      << "3"
+                                      << "0.00";
+        QTest::newRow("an exponent") << "1e3"
+                                     << "2"
+                                     << "2000.00";
     }
     void cost()
     {
@@ -59,12 +89,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("100-40") << "100" << "40" << "60";
-        QTest::newRow("10.5-3 half up") << "10.5" << "3" << "8";
-        QTest::newRow("10-3.5 half up") << "10" << "3.5" << "7";
-        QTest::newRow("3-10") << "3" << "10" << "-7";
-        QTest::newRow("100-empty") << "100" << "" << "0";
-        QTest::newRow("-0 kept") << "0" << "0.4" << "-0";
+        QTest::newRow("100-40") << "100"
+                                << "40"
+                                << "60";
+        QTest::newRow("10.5-3 half up") << "10.5"
+                                        << "3"
+                                        << "8";
+        QTest::newRow("10-3.5 half up") << "10"
+                                        << "3.5"
+                                        << "7";
+        QTest::newRow("3-10") << "3"
+                              << "10"
+                              << "-7";
+        QTest::newRow("100-empty") << "100"
+                                   << ""
+                                   << "0";
+        QTest::newRow("-0 kept") << "0"
+                                 << "0.4"
+                                 << "-0";
     }
     void remaining()
     {
@@ -107,13 +149,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("cap"); // empty: no cap
-        QTest::newRow("60 over 50") << "60" << "50" << "50";
-        QTest::newRow("13 over 12.5") << "13" << "12.5" << "12.50";
-        QTest::newRow("equal") << "50" << "50" << "";
-        QTest::newRow("zero quantity") << "5" << "0" << "0";
-        QTest::newRow("below zero") << "5" << "-10" << "0";
-        QTest::newRow("zero within zero") << "0" << "0" << "";
-        QTest::newRow("quantity not a number") << "5" << "x" << "";
+        QTest::newRow("60 over 50") << "60"
+                                    << "50"
+                                    << "50";
+        QTest::newRow("13 over 12.5") << "13"
+                                      << "12.5"
+                                      << "12.50";
+        QTest::newRow("equal") << "50"
+                               << "50"
+                               << "";
+        QTest::newRow("zero quantity") << "5"
+                                       << "0"
+                                       << "0";
+        QTest::newRow("below zero") << "5"
+                                    << "-10"
+                                    << "0";
+        QTest::newRow("zero within zero") << "0"
+                                          << "0"
+                                          << "";
+        QTest::newRow("quantity not a number") << "5"
+                                               << "x"
+                                               << "";
     }
     void cap()
     {
@@ -146,13 +202,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("filter"); // 0 rate of the send form, 1 amount of the receive form
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("rate: lone point") << 0 << "." << "0.";
-        QTest::newRow("rate: third decimal refused") << 0 << "12.345" << "12.34";
-        QTest::newRow("rate: second point refused") << 0 << "1.2.3" << "1.23";
-        QTest::newRow("rate: letters refused") << 0 << "1a2" << "12";
-        QTest::newRow("amount: third decimal dropped") << 1 << "3.456" << "3.45";
-        QTest::newRow("amount: letters dropped") << 1 << "2x" << "2";
-        QTest::newRow("amount: trailing point stays") << 1 << "5." << "5.";
+        QTest::newRow("rate: lone point") << 0 << "."
+                                          << "0.";
+        QTest::newRow("rate: third decimal refused") << 0 << "12.345"
+                                                     << "12.34";
+        QTest::newRow("rate: second point refused") << 0 << "1.2.3"
+                                                    << "1.23";
+        QTest::newRow("rate: letters refused") << 0 << "1a2"
+                                               << "12";
+        QTest::newRow("amount: third decimal dropped") << 1 << "3.456"
+                                                       << "3.45";
+        QTest::newRow("amount: letters dropped") << 1 << "2x"
+                                                 << "2";
+        QTest::newRow("amount: trailing point stays") << 1 << "5."
+                                                      << "5.";
     }
     void filters()
     {

@@ -40,22 +40,24 @@ struct RefMasterListRequestModel : MasterListRequestModel
         const core::Session &s = session;
         const Field search{QStringLiteral("searchText"), searchText, false};
         if (order == Order::OptionThird)
-            return buildForm(modelName, {{kDeviceType, s.deviceType},
-                                         {kDeviceId, s.deviceId},
-                                         {kOption, option},
-                                         {kUserId, s.userId},
-                                         {kSessionToken, s.sessionToken},
-                                         {kCompanyId, s.companyId},
-                                         {kUnitId, s.unitId},
-                                         search});
-        return buildForm(modelName, {{kOption, option},
-                                     {kDeviceType, s.deviceType},
-                                     {kDeviceId, s.deviceId},
-                                     {kUserId, s.userId},
-                                     {kSessionToken, s.sessionToken},
-                                     {kCompanyId, s.companyId},
-                                     search,
-                                     {kUnitId, s.unitId}});
+            return buildForm(modelName,
+                             {{kDeviceType, s.deviceType},
+                              {kDeviceId, s.deviceId},
+                              {kOption, option},
+                              {kUserId, s.userId},
+                              {kSessionToken, s.sessionToken},
+                              {kCompanyId, s.companyId},
+                              {kUnitId, s.unitId},
+                              search});
+        return buildForm(modelName,
+                         {{kOption, option},
+                          {kDeviceType, s.deviceType},
+                          {kDeviceId, s.deviceId},
+                          {kUserId, s.userId},
+                          {kSessionToken, s.sessionToken},
+                          {kCompanyId, s.companyId},
+                          search,
+                          {kUnitId, s.unitId}});
     }
 };
 
@@ -65,7 +67,8 @@ struct RefAddVendorRequestModel : AddVendorRequestModel
     {
         const core::Session &s = session;
         const QString name = edit ? QStringLiteral("EditVendorRequestModel") : QStringLiteral("AddVendorRequestModel");
-        const QString option = edit ? QStringLiteral("editPartyForBootaCuttings") : QStringLiteral("savePartyForBootaCuttings");
+        const QString option =
+            edit ? QStringLiteral("editPartyForBootaCuttings") : QStringLiteral("savePartyForBootaCuttings");
         const std::initializer_list<Field> common = {
             {kOption, option},
             {kUserId, s.userId},
@@ -99,15 +102,16 @@ struct RefAddTypeRequestModel : AddTypeRequestModel
     FormMap getMapData() const
     {
         const core::Session &s = session;
-        return buildForm(modelName, {{kDeviceType, s.deviceType},
-                                     {kDeviceId, s.deviceId},
-                                     {kSessionToken, s.sessionToken},
-                                     {kUserId, s.userId},
-                                     {kOption, option},
-                                     {kCompanyId, s.companyId},
-                                     {QStringLiteral("name"), name},
-                                     {kAppVersion, s.appVersion},
-                                     {kUnitId, s.unitId}});
+        return buildForm(modelName,
+                         {{kDeviceType, s.deviceType},
+                          {kDeviceId, s.deviceId},
+                          {kSessionToken, s.sessionToken},
+                          {kUserId, s.userId},
+                          {kOption, option},
+                          {kCompanyId, s.companyId},
+                          {QStringLiteral("name"), name},
+                          {kAppVersion, s.appVersion},
+                          {kUnitId, s.unitId}});
     }
 };
 
@@ -116,14 +120,15 @@ struct RefChallanNumberRequestModel : ChallanNumberRequestModel
     FormMap getMapData() const
     {
         const core::Session &s = session;
-        return buildForm(QStringLiteral("ChallanNumberRequestModel"), {{kOption, QStringLiteral("getJobWorkChallanNo")},
-                                                                       {kUserId, s.userId},
-                                                                       {kDeviceType, s.deviceType},
-                                                                       {kDeviceId, s.deviceId},
-                                                                       {kSessionToken, s.sessionToken},
-                                                                       {kCompanyId, s.companyId},
-                                                                       {kUnitId, s.unitId},
-                                                                       {kAppVersion, s.appVersion}});
+        return buildForm(QStringLiteral("ChallanNumberRequestModel"),
+                         {{kOption, QStringLiteral("getJobWorkChallanNo")},
+                          {kUserId, s.userId},
+                          {kDeviceType, s.deviceType},
+                          {kDeviceId, s.deviceId},
+                          {kSessionToken, s.sessionToken},
+                          {kCompanyId, s.companyId},
+                          {kUnitId, s.unitId},
+                          {kAppVersion, s.appVersion}});
     }
 };
 
@@ -251,7 +256,8 @@ struct RefCreateRefinishedRequestModel : CreateRefinishedRequestModel
         const core::Session &s = session;
         core::FormBuilder form(edit ? QStringLiteral("EditRefinishedRequestModel")
                                     : QStringLiteral("CreateRefinishedRequestModel"));
-        form.add(kOption, edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished"))
+        form.add(kOption,
+                 edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished"))
             .required(kUserId, s.userId)
             .required(kDeviceType, s.deviceType)
             .required(kDeviceId, s.deviceId)
@@ -282,7 +288,8 @@ private Q_SLOTS:
         QTest::addColumn<testsupport::FormCheck>("check");
         const core::Session s = testsupport::distinctSession();
         using BL = GetBootaCuttingListingRequestModel;
-        QTest::newRow("getBootaCuttingListing") << sameForms<RefGetBootaCuttingListingRequestModel>(BL{s, "2"}, {&BL::page});
+        QTest::newRow("getBootaCuttingListing")
+            << sameForms<RefGetBootaCuttingListingRequestModel>(BL{s, "2"}, {&BL::page});
         using ML = MasterListRequestModel;
         for (ML m : {ML::vendors("srch"), ML::jobWorkTypes("srch"), ML::issueTypes("srch")}) {
             m.session = s;
@@ -294,19 +301,21 @@ private Q_SLOTS:
             QTest::newRow(edit ? "editPartyForBootaCuttings" : "savePartyForBootaCuttings")
                 << sameForms<RefAddVendorRequestModel>(
                        AV{s, "pcn", "cpn", "mail", "phone", "addr", "city", "st", "zip", edit, "vp"},
-                       {&AV::partyCompanyName, &AV::contactPersonName, &AV::companyEmail, &AV::companyPhone, &AV::address,
-                        &AV::city, &AV::stateId, &AV::zipcode, &AV::bootaCuttingsPartyId});
+                       {&AV::partyCompanyName, &AV::contactPersonName, &AV::companyEmail, &AV::companyPhone,
+                        &AV::address, &AV::city, &AV::stateId, &AV::zipcode, &AV::bootaCuttingsPartyId});
         }
         using AT = AddTypeRequestModel;
-        QTest::newRow("addJobWorkTypeMaster") << sameForms<RefAddTypeRequestModel>(
-            AT{s, "addJobWorkTypeMaster", "nm", "AddJobWorkTypeRequestModel"}, {&AT::option, &AT::name, &AT::modelName});
+        QTest::newRow("addJobWorkTypeMaster")
+            << sameForms<RefAddTypeRequestModel>(AT{s, "addJobWorkTypeMaster", "nm", "AddJobWorkTypeRequestModel"},
+                                                 {&AT::option, &AT::name, &AT::modelName});
         QTest::newRow("getJobWorkChallanNo") << sameForms<RefChallanNumberRequestModel>(ChallanNumberRequestModel{s});
         using SB = SaveBootaCuttingsRequestModel;
         for (bool edit : {false, true}) {
-            QTest::newRow(edit ? "editBootaCuttings" : "saveBootaCuttings") << sameForms<RefSaveBootaCuttingsRequestModel>(
-                SB{s, "vn", "bt", "sn", "it", "qty", "pic", "tc", "rdt", "ch", edit, "bc"},
-                {&SB::vendorId, &SB::bootaCuttingTypeId, &SB::serialNumber, &SB::itemId, &SB::qtySend, &SB::perItemCost,
-                 &SB::totalCost, &SB::requestDateTime, &SB::challanNo, &SB::bootaCuttingId});
+            QTest::newRow(edit ? "editBootaCuttings" : "saveBootaCuttings")
+                << sameForms<RefSaveBootaCuttingsRequestModel>(
+                       SB{s, "vn", "bt", "sn", "it", "qty", "pic", "tc", "rdt", "ch", edit, "bc"},
+                       {&SB::vendorId, &SB::bootaCuttingTypeId, &SB::serialNumber, &SB::itemId, &SB::qtySend,
+                        &SB::perItemCost, &SB::totalCost, &SB::requestDateTime, &SB::challanNo, &SB::bootaCuttingId});
         }
         using RL = GetReceiveBootaCuttingListingRequestModel;
         QTest::newRow("receiveBootaCuttingsListing")
@@ -316,9 +325,10 @@ private Q_SLOTS:
             QTest::newRow(edit ? "editReceiveBootaCutting" : "receiveBootaCuttings")
                 << sameForms<RefReceiveBootaCuttingsRequestModel>(
                        RB{s, "vn", "rdt", "rq", "rmi", "mr", "bc", "it", "da", "psn", "tba", "tp", "sq", edit, "br"},
-                       {&RB::vendorId, &RB::receiveDateTime, &RB::receivedQty, &RB::receivedMissingItems, &RB::missingReason,
-                        &RB::bootaCuttingId, &RB::issueTypeId, &RB::damageAmount, &RB::partySerialNumber,
-                        &RB::totalBillAmount, &RB::totalPayable, &RB::shortQty, &RB::bootaCuttingReceivedId});
+                       {&RB::vendorId, &RB::receiveDateTime, &RB::receivedQty, &RB::receivedMissingItems,
+                        &RB::missingReason, &RB::bootaCuttingId, &RB::issueTypeId, &RB::damageAmount,
+                        &RB::partySerialNumber, &RB::totalBillAmount, &RB::totalPayable, &RB::shortQty,
+                        &RB::bootaCuttingReceivedId});
         }
         using FL = GetRefinishedListingRequestModel;
         QTest::newRow("getAllReFinshedRequests") << sameForms<RefGetRefinishedListingRequestModel>(

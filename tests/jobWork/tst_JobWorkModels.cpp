@@ -46,60 +46,90 @@ private Q_SLOTS:
         const core::Session s = session();
         QTest::newRow("getBootaCuttingListing")
             << GetBootaCuttingListingRequestModel{s, "0"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page", "company_id", "unit_id",
-                           "appVersion"};
+            << QStringList{"option", "userId",     "deviceType", "deviceId",  "sessionToken",
+                           "page",   "company_id", "unit_id",    "appVersion"};
         auto vendors = MasterListRequestModel::vendors("");
         vendors.session = s;
         QTest::newRow("getBootaCuttingPartyListing: option third")
-            << vendors.getMapData()
-            << QStringList{"deviceType", "deviceId", "option", "userId", "sessionToken", "company_id", "unit_id",
-                           "searchText"};
+            << vendors.getMapData() << QStringList{"deviceType",   "deviceId",   "option",  "userId",
+                                                   "sessionToken", "company_id", "unit_id", "searchText"};
         auto types = MasterListRequestModel::issueTypes("ab");
         types.session = s;
         QTest::newRow("getBootaCuttingReceiveIssueTypesListing")
-            << types.getMapData()
-            << QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "searchText",
-                           "unit_id"};
+            << types.getMapData() << QStringList{"option",       "deviceType", "deviceId",   "userId",
+                                                 "sessionToken", "company_id", "searchText", "unit_id"};
         AddVendorRequestModel vendor = vendorForm();
-        QTest::newRow("savePartyForBootaCuttings: no appVersion")
-            << vendor.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
-                           "book_cutting_id", "party_company_name", "contact_person_name", "company_email",
-                           "company_phone", "address", "city", "state_id", "zipcode", "country_id"};
+        QTest::newRow("savePartyForBootaCuttings: no appVersion") << vendor.getMapData()
+                                                                  << QStringList{"option",
+                                                                                 "userId",
+                                                                                 "deviceType",
+                                                                                 "deviceId",
+                                                                                 "sessionToken",
+                                                                                 "company_id",
+                                                                                 "unit_id",
+                                                                                 "book_cutting_id",
+                                                                                 "party_company_name",
+                                                                                 "contact_person_name",
+                                                                                 "company_email",
+                                                                                 "company_phone",
+                                                                                 "address",
+                                                                                 "city",
+                                                                                 "state_id",
+                                                                                 "zipcode",
+                                                                                 "country_id"};
         vendor.edit = true;
         vendor.zipcode = "395002";
         vendor.bootaCuttingsPartyId = "5";
-        QTest::newRow("editPartyForBootaCuttings")
-            << vendor.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
-                           "book_cutting_id", "party_company_name", "contact_person_name", "company_email",
-                           "company_phone", "address", "city", "state_id", "zipcode", "country_id",
-                           "boota_cuttings_party_id"};
+        QTest::newRow("editPartyForBootaCuttings") << vendor.getMapData()
+                                                   << QStringList{"option",
+                                                                  "userId",
+                                                                  "deviceType",
+                                                                  "deviceId",
+                                                                  "sessionToken",
+                                                                  "company_id",
+                                                                  "unit_id",
+                                                                  "book_cutting_id",
+                                                                  "party_company_name",
+                                                                  "contact_person_name",
+                                                                  "company_email",
+                                                                  "company_phone",
+                                                                  "address",
+                                                                  "city",
+                                                                  "state_id",
+                                                                  "zipcode",
+                                                                  "country_id",
+                                                                  "boota_cuttings_party_id"};
         QTest::newRow("addJobWorkTypeMaster: option fifth")
             << AddTypeRequestModel{s, "addJobWorkTypeMaster", "Cutting", "AddJobWorkTypeRequestModel"}.getMapData()
-            << QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "name",
-                           "appVersion", "unit_id"};
-        QTest::newRow("getJobWorkChallanNo")
-            << ChallanNumberRequestModel{s}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
-                           "appVersion"};
+            << QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option",
+                           "company_id", "name",     "appVersion",   "unit_id"};
+        QTest::newRow("getJobWorkChallanNo") << ChallanNumberRequestModel{s}.getMapData()
+                                             << QStringList{"option",       "userId",     "deviceType", "deviceId",
+                                                            "sessionToken", "company_id", "unit_id",    "appVersion"};
         SaveBootaCuttingsRequestModel save = sentOutForm(QStringLiteral("JW-1"));
-        QTest::newRow("saveBootaCuttings")
-            << save.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
-                           "boota_cutting_type_id", "serial_number", "item_id", "qty_send", "per_item_cost",
-                           "total_cost", "request_date_time", "vendor_id", "challan_no"};
+        QTest::newRow("saveBootaCuttings") << save.getMapData() << QStringList{"option",        "userId",
+                                                                               "deviceType",    "deviceId",
+                                                                               "sessionToken",  "company_id",
+                                                                               "unit_id",       "boota_cutting_type_id",
+                                                                               "serial_number", "item_id",
+                                                                               "qty_send",      "per_item_cost",
+                                                                               "total_cost",    "request_date_time",
+                                                                               "vendor_id",     "challan_no"};
         save.edit = true;
         save.bootaCuttingId = "11";
-        QTest::newRow("editBootaCuttings")
-            << save.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
-                           "boota_cutting_type_id", "serial_number", "item_id", "qty_send", "per_item_cost",
-                           "total_cost", "request_date_time", "vendor_id", "boota_cutting_id", "challan_no"};
+        QTest::newRow("editBootaCuttings") << save.getMapData() << QStringList{"option",        "userId",
+                                                                               "deviceType",    "deviceId",
+                                                                               "sessionToken",  "company_id",
+                                                                               "unit_id",       "boota_cutting_type_id",
+                                                                               "serial_number", "item_id",
+                                                                               "qty_send",      "per_item_cost",
+                                                                               "total_cost",    "request_date_time",
+                                                                               "vendor_id",     "boota_cutting_id",
+                                                                               "challan_no"};
         QTest::newRow("receiveBootaCuttingsListing")
             << GetReceiveBootaCuttingListingRequestModel{s, "11"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "boota_cutting_id",
-                           "company_id", "unit_id", "appVersion"};
+            << QStringList{"option",           "userId",     "deviceType", "deviceId",  "sessionToken",
+                           "boota_cutting_id", "company_id", "unit_id",    "appVersion"};
         ReceiveBootaCuttingsRequestModel receive;
         receive.session = s;
         receive.vendorId = "5";
@@ -110,20 +140,36 @@ private Q_SLOTS:
         receive.bootaCuttingId = "11";
         receive.edit = true;
         receive.bootaCuttingReceivedId = "31";
-        QTest::newRow("editReceiveBootaCutting")
-            << receive.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
-                           "vendor_id", "receive_date_time", "received_qty", "received_missing_items",
-                           "missing_reason", "boota_cutting_id", "boota_cutting_received_id", "issue_type_id",
-                           "damage_amount", "party_serial_number", "total_bill_amount", "total_payable", "short_qty"};
+        QTest::newRow("editReceiveBootaCutting") << receive.getMapData()
+                                                 << QStringList{"option",
+                                                                "userId",
+                                                                "deviceType",
+                                                                "deviceId",
+                                                                "sessionToken",
+                                                                "company_id",
+                                                                "unit_id",
+                                                                "vendor_id",
+                                                                "receive_date_time",
+                                                                "received_qty",
+                                                                "received_missing_items",
+                                                                "missing_reason",
+                                                                "boota_cutting_id",
+                                                                "boota_cutting_received_id",
+                                                                "issue_type_id",
+                                                                "damage_amount",
+                                                                "party_serial_number",
+                                                                "total_bill_amount",
+                                                                "total_payable",
+                                                                "short_qty"};
         QTest::newRow("getAllReFinshedRequests")
             << GetRefinishedListingRequestModel{s, "11", "31"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "boota_cutting_id",
-                           "company_id", "unit_id", "appVersion", "boota_cutting_received_id"};
+            << QStringList{"option",           "userId",     "deviceType", "deviceId",   "sessionToken",
+                           "boota_cutting_id", "company_id", "unit_id",    "appVersion", "boota_cutting_received_id"};
         QTest::newRow("deleteBootaCuttingReFinished")
             << DeleteRefinishedRequestModel{s, "11", "31", "4"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                           "boota_cutting_id", "boota_cutting_received_id", "company_id", "unit_id", "refinishedId"};
+            << QStringList{"option",       "userId",     "deviceType",       "deviceId",
+                           "sessionToken", "appVersion", "boota_cutting_id", "boota_cutting_received_id",
+                           "company_id",   "unit_id",    "refinishedId"};
         CreateRefinishedRequestModel refinished;
         refinished.session = s;
         refinished.bootaCuttingId = QStringLiteral("11");
@@ -131,8 +177,9 @@ private Q_SLOTS:
         refinished.qty = QStringLiteral("2");
         QTest::newRow("addBootaCuttingReFinished: reason may be empty")
             << refinished.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                           "boota_cutting_id", "boota_cutting_received_id", "qty", "reason", "company_id", "unit_id"};
+            << QStringList{"option",       "userId",     "deviceType",       "deviceId",
+                           "sessionToken", "appVersion", "boota_cutting_id", "boota_cutting_received_id",
+                           "qty",          "reason",     "company_id",       "unit_id"};
     }
     void keyOrder()
     {

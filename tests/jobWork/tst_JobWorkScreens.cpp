@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/ErrorField.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PagedListView.h"
 #include "jobWork/AddTypeDialog.h"
 #include "jobWork/AddVendorDialog.h"
 #include "jobWork/BootaCuttingListing.h"
@@ -168,8 +168,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("issueType");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("model");
-        QTest::newRow("issue type") << true << "addBootaCuttingReceiveIssueType" << "AddIssueTypeResponseModel";
-        QTest::newRow("job work type") << false << "addJobWorkTypeMaster" << "AddJobWorkTypeResponseModel";
+        QTest::newRow("issue type") << true << "addBootaCuttingReceiveIssueType"
+                                    << "AddIssueTypeResponseModel";
+        QTest::newRow("job work type") << false << "addJobWorkTypeMaster"
+                                       << "AddJobWorkTypeResponseModel";
     }
     void typeRepliesArePrintedUnderTheirOwnNames()
     {
@@ -206,9 +208,9 @@ private Q_SLOTS:
         const QString message = QStringLiteral("No job work has been recorded for this unit yet. ").repeated(10);
         f.fake->reply("users", option, ScreenFixture::listReply({}, allRights(), message));
         QWidget *listing = option == "getBootaCuttingListing" ? static_cast<QWidget *>(new BootaCuttingListing)
-                           : option == "receiveBootaCuttingsListing"
-                               ? static_cast<QWidget *>(new ReceiveBootaCuttingListing(GetBootaCuttingListingArrData::fromMap(sendRow(1))))
-                               : new RefinishedListing("101", "7");
+            : option == "receiveBootaCuttingsListing"
+            ? static_cast<QWidget *>(new ReceiveBootaCuttingListing(GetBootaCuttingListingArrData::fromMap(sendRow(1))))
+            : new RefinishedListing("101", "7");
         f.nav->push(listing);
         QVERIFY(f.fake->waitForRequest(option));
         auto *empty = listing->findChild<QLabel *>("emptyText");
@@ -257,11 +259,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         const QString twenty = QStringLiteral("12345678901234567890");
         QTest::newRow("send: quantity") << false << "quantity" << twenty << "1234567890";
-        QTest::newRow("send: quantity with an exponent") << false << "quantity" << "1e300" << "1300";
+        QTest::newRow("send: quantity with an exponent") << false << "quantity"
+                                                         << "1e300"
+                                                         << "1300";
         QTest::newRow("send: rate") << false << "rate" << twenty << "1234567890";
         QTest::newRow("receive: short quantity") << true << "shortQuantity" << twenty << "1234567890";
-        QTest::newRow("receive: short quantity with letters") << true << "shortQuantity" << "1e3x.5" << "13.5";
-        QTest::newRow("receive: short quantity, two decimals") << true << "shortQuantity" << "2.345" << "2.34";
+        QTest::newRow("receive: short quantity with letters") << true << "shortQuantity"
+                                                              << "1e3x.5"
+                                                              << "13.5";
+        QTest::newRow("receive: short quantity, two decimals") << true << "shortQuantity"
+                                                               << "2.345"
+                                                               << "2.34";
         QTest::newRow("receive: claim") << true << "claim" << twenty << "1234567890";
     }
     void figuresTakeTenCharacters()
@@ -474,25 +482,58 @@ private Q_SLOTS:
     void editKeepsTheStoredClaimAndShort_data()
     {
         QTest::addColumn<bool>("storedType");
-        QTest::addColumn<bool>("pick");  // the user chooses "Damage" (3)
-        QTest::addColumn<bool>("clear"); // then the user clears the type
+        QTest::addColumn<bool>("pick");     // the user chooses "Damage" (3)
+        QTest::addColumn<bool>("clear");    // then the user clears the type
         QTest::addColumn<QString>("claim"); // the claim field's text before the save
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("shortQty");
         QTest::addColumn<QString>("issueId");
         QTest::addColumn<QString>("payable"); // empty: nothing is sent
-        QTest::newRow("no type") << false << false << false << "15" << "15" << "2" << "" << "45";
-        QTest::newRow("no type, picked, claim emptied")
-            << false << true << false << "" << "" << "2" << "3" << "60";
-        QTest::newRow("no type, picked and cleared") << false << true << true << "15" << "15" << "2" << "" << "45";
-        QTest::newRow("no type, picked, claim emptied, cleared")
-            << false << true << true << "" << "" << "2" << "" << "60";
-        QTest::newRow("type kept") << true << false << false << "15" << "15" << "2" << "3" << "45";
-        QTest::newRow("type kept, claim emptied") << true << false << false << "" << "" << "2" << "3" << "60";
-        QTest::newRow("type cleared") << true << false << true << "15" << "15" << "2" << "" << "45";
-        QTest::newRow("type cleared, claim emptied") << true << false << true << "" << "" << "2" << "" << "60";
-        QTest::newRow("type cleared, claim ending in a point")
-            << true << false << true << "5." << "" << "" << "" << "";
+        QTest::newRow("no type") << false << false << false << "15"
+                                 << "15"
+                                 << "2"
+                                 << ""
+                                 << "45";
+        QTest::newRow("no type, picked, claim emptied") << false << true << false << ""
+                                                        << ""
+                                                        << "2"
+                                                        << "3"
+                                                        << "60";
+        QTest::newRow("no type, picked and cleared") << false << true << true << "15"
+                                                     << "15"
+                                                     << "2"
+                                                     << ""
+                                                     << "45";
+        QTest::newRow("no type, picked, claim emptied, cleared") << false << true << true << ""
+                                                                 << ""
+                                                                 << "2"
+                                                                 << ""
+                                                                 << "60";
+        QTest::newRow("type kept") << true << false << false << "15"
+                                   << "15"
+                                   << "2"
+                                   << "3"
+                                   << "45";
+        QTest::newRow("type kept, claim emptied") << true << false << false << ""
+                                                  << ""
+                                                  << "2"
+                                                  << "3"
+                                                  << "60";
+        QTest::newRow("type cleared") << true << false << true << "15"
+                                      << "15"
+                                      << "2"
+                                      << ""
+                                      << "45";
+        QTest::newRow("type cleared, claim emptied") << true << false << true << ""
+                                                     << ""
+                                                     << "2"
+                                                     << ""
+                                                     << "60";
+        QTest::newRow("type cleared, claim ending in a point") << true << false << true << "5."
+                                                               << ""
+                                                               << ""
+                                                               << ""
+                                                               << "";
     }
     void editKeepsTheStoredClaimAndShort()
     {
@@ -564,11 +605,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("typed"); // each replaces the field's text in turn
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("missing"); // sent as received_missing_items; empty: refused
-        QTest::newRow("new, 60 of 50") << false << "50" << QStringList{"60"} << "50" << "0";
-        QTest::newRow("new, nothing left") << false << "0" << QStringList{"5"} << "0" << "0";
-        QTest::newRow("edit, 60 of 20 + 30") << true << "120" << QStringList{"60"} << "50" << "0";
-        QTest::newRow("edit, 45 of 20 + 30") << true << "120" << QStringList{"45"} << "45" << "5";
-        QTest::newRow("edit, more during the notice") << true << "120" << QStringList{"60", "70"} << "70" << "";
+        QTest::newRow("new, 60 of 50") << false << "50" << QStringList{"60"} << "50"
+                                       << "0";
+        QTest::newRow("new, nothing left") << false << "0" << QStringList{"5"} << "0"
+                                           << "0";
+        QTest::newRow("edit, 60 of 20 + 30") << true << "120" << QStringList{"60"} << "50"
+                                             << "0";
+        QTest::newRow("edit, 45 of 20 + 30") << true << "120" << QStringList{"45"} << "45"
+                                             << "5";
+        QTest::newRow("edit, more during the notice") << true << "120" << QStringList{"60", "70"} << "70"
+                                                      << "";
     }
     void receiptCapsAtWhatIsPending()
     {
@@ -702,9 +748,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("idKey");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("issue types") << "getBootaCuttingReceiveIssueTypesListing" << "receiveIssueTypeId"
+        QTest::newRow("issue types") << "getBootaCuttingReceiveIssueTypesListing"
+                                     << "receiveIssueTypeId"
                                      << "AddIssueTypeDialog";
-        QTest::newRow("job work types") << "getJobWorkTypesMaster" << "jobWorkTypeId" << "AddJobWorkTypeDialog";
+        QTest::newRow("job work types") << "getJobWorkTypesMaster"
+                                        << "jobWorkTypeId"
+                                        << "AddJobWorkTypeDialog";
     }
     void typeRowsEditIconOpensTheEmptyAddPage()
     {
@@ -717,8 +766,9 @@ private Q_SLOTS:
                                                {}));
         QStringList chosen;
         const MasterChosen opener = [&](const QString &n, const QString &id) { chosen << n << id; };
-        QWidget *picker = dialog == QLatin1String("AddIssueTypeDialog") ? static_cast<QWidget *>(new IssueListingActivity(opener))
-                                                                        : new JobWorkTypeListing(opener);
+        QWidget *picker = dialog == QLatin1String("AddIssueTypeDialog")
+            ? static_cast<QWidget *>(new IssueListingActivity(opener))
+            : new JobWorkTypeListing(opener);
         f.nav->push(picker);
         QTRY_VERIFY(f.find<QWidget>("row_1"));
         for (const char *icon : {"edit_0", "edit_1"}) {
@@ -741,13 +791,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         for (const char *screen : {"AddIssueTypeDialog", "AddJobWorkTypeDialog"}) {
             const QString option = QLatin1String(screen) == QLatin1String("AddIssueTypeDialog")
-                                       ? QStringLiteral("addBootaCuttingReceiveIssueType")
-                                       : QStringLiteral("addJobWorkTypeMaster");
+                ? QStringLiteral("addBootaCuttingReceiveIssueType")
+                : QStringLiteral("addJobWorkTypeMaster");
             QTest::addRow("%s: cross", screen) << screen << "close" << option;
             QTest::addRow("%s: error icon", screen) << screen << "nameErrorIcon" << option;
             QTest::addRow("%s: save", screen) << screen << "save" << option;
         }
-        QTest::newRow("vendor dialog: save") << "AddVendorDialog" << "save" << "savePartyForBootaCuttings";
+        QTest::newRow("vendor dialog: save") << "AddVendorDialog"
+                                             << "save"
+                                             << "savePartyForBootaCuttings";
     }
     void singleTaps()
     {
@@ -787,7 +839,8 @@ private Q_SLOTS:
     void vendorRowsShowTheContactPerson()
     {
         f.fake->reply("users", "getBootaCuttingPartyListing",
-                      ScreenFixture::listReply({QJsonObject{{"id", "5"}, {"party_company_name", "Shree Cutters"},
+                      ScreenFixture::listReply({QJsonObject{{"id", "5"},
+                                                            {"party_company_name", "Shree Cutters"},
                                                             {"contact_person_name", "Mohan Lal"}}},
                                                allRights()));
         f.nav->push(new ChooseVendorActivity([](const QString &, const QString &) {}));
@@ -811,15 +864,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opens");  // the screen a tap on the card opens, or empty
         QTest::addColumn<QString>("button"); // the card's button, or empty
         QTest::addColumn<QString>("buttonOpens");
-        QTest::newRow("job work, edit 0") << "getBootaCuttingListing" << "0" << "SendItemForBootaCuttingActivity"
-                                          << "" << "";
-        QTest::newRow("job work, edit 1") << "getBootaCuttingListing" << "1" << "" << "receive_0"
+        QTest::newRow("job work, edit 0") << "getBootaCuttingListing"
+                                          << "0"
+                                          << "SendItemForBootaCuttingActivity"
+                                          << ""
+                                          << "";
+        QTest::newRow("job work, edit 1") << "getBootaCuttingListing"
+                                          << "1"
+                                          << ""
+                                          << "receive_0"
                                           << "ReceiveBootaCuttingListing";
-        QTest::newRow("receipts, edit 0") << "receiveBootaCuttingsListing" << "0" << "ReceiveBootaCutting" << "" << "";
-        QTest::newRow("receipts, edit 1") << "receiveBootaCuttingsListing" << "1" << "" << "refinished_0"
+        QTest::newRow("receipts, edit 0") << "receiveBootaCuttingsListing"
+                                          << "0"
+                                          << "ReceiveBootaCutting"
+                                          << ""
+                                          << "";
+        QTest::newRow("receipts, edit 1") << "receiveBootaCuttingsListing"
+                                          << "1"
+                                          << ""
+                                          << "refinished_0"
                                           << "RefinishedListing";
-        QTest::newRow("re-finished, edit 0") << "getAllReFinshedRequests" << "0" << "CreateRefinished" << "" << "";
-        QTest::newRow("re-finished, edit 1") << "getAllReFinshedRequests" << "1" << "" << "" << "";
+        QTest::newRow("re-finished, edit 0") << "getAllReFinshedRequests"
+                                             << "0"
+                                             << "CreateRefinished"
+                                             << ""
+                                             << "";
+        QTest::newRow("re-finished, edit 1") << "getAllReFinshedRequests"
+                                             << "1"
+                                             << ""
+                                             << ""
+                                             << "";
     }
     void editFlagGovernsTheCardTap()
     {
@@ -828,17 +902,19 @@ private Q_SLOTS:
         QFETCH(QString, opens);
         QFETCH(QString, button);
         QFETCH(QString, buttonOpens);
-        const QJsonObject row{{"boota_cutting_id", "101"}, {"boota_cutting_received_id", "7"}, {"refinishedId", "4"},
-                              {"qty_send", "10"}, {"received_qty", "4"}, {"qty", "2"}, {"challan_no", "JW-1"}};
+        const QJsonObject row{{"boota_cutting_id", "101"}, {"boota_cutting_received_id", "7"},
+                              {"refinishedId", "4"},       {"qty_send", "10"},
+                              {"received_qty", "4"},       {"qty", "2"},
+                              {"challan_no", "JW-1"}};
         const QJsonArray rights{ScreenFixture::rights("0", edit, "0", "0")};
         f.fake->reply("users", option, ScreenFixture::listReply({row}, rights));
         for (const char *next : {"getBootaCuttingListing", "receiveBootaCuttingsListing", "getAllReFinshedRequests"})
             if (option != QLatin1String(next))
                 f.fake->reply("users", next, ScreenFixture::listReply({}, rights));
         QWidget *listing = option == "getBootaCuttingListing" ? static_cast<QWidget *>(new BootaCuttingListing)
-                           : option == "receiveBootaCuttingsListing"
-                               ? static_cast<QWidget *>(new ReceiveBootaCuttingListing(GetBootaCuttingListingArrData::fromMap(sendRow(1))))
-                               : new RefinishedListing("101", "7");
+            : option == "receiveBootaCuttingsListing"
+            ? static_cast<QWidget *>(new ReceiveBootaCuttingListing(GetBootaCuttingListingArrData::fromMap(sendRow(1))))
+            : new RefinishedListing("101", "7");
         f.nav->push(listing);
         QTRY_VERIFY(f.find<QWidget>("card_0"));
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
@@ -864,11 +940,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("contact");
         QTest::addColumn<QString>("companyMessage"); // empty: no error
         QTest::addColumn<QString>("contactMessage");
-        QTest::newRow("both empty") << "" << "" << "Enter company name" << "Enter contact person name";
-        QTest::newRow("empty and blanks") << "" << "   " << "Enter company name" << "Enter valid contact person name";
-        QTest::newRow("blanks and empty") << "  " << "" << "Enter valid company name" << "Enter contact person name";
-        QTest::newRow("contact missing") << "Shree" << "" << "" << "Enter contact person name";
-        QTest::newRow("both given") << " Shree " << "Mohan" << "" << "";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "Enter company name"
+                                    << "Enter contact person name";
+        QTest::newRow("empty and blanks") << ""
+                                          << "   "
+                                          << "Enter company name"
+                                          << "Enter valid contact person name";
+        QTest::newRow("blanks and empty") << "  "
+                                          << ""
+                                          << "Enter valid company name"
+                                          << "Enter contact person name";
+        QTest::newRow("contact missing") << "Shree"
+                                         << ""
+                                         << ""
+                                         << "Enter contact person name";
+        QTest::newRow("both given") << " Shree "
+                                    << "Mohan"
+                                    << ""
+                                    << "";
     }
     void vendorNameMessages()
     {
@@ -890,7 +981,8 @@ private Q_SLOTS:
         }
         testsupport::waitPastDoubleTap();
         QVERIFY(f.fake->staysAt("savePartyForBootaCuttings", 0));
-        const std::pair<QString, QString> fields[] = {{"companyName", companyMessage}, {"contactPersonName", contactMessage}};
+        const std::pair<QString, QString> fields[] = {{"companyName", companyMessage},
+                                                      {"contactPersonName", contactMessage}};
         for (const auto &[field, message] : fields) {
             QCOMPARE(errorShown(field), !message.isEmpty());
             if (!message.isEmpty())
@@ -909,11 +1001,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("remark");
         QTest::addColumn<bool>("quantityError");
         QTest::addColumn<bool>("remarkError");
-        QTest::newRow("create, blank quantity") << false << "  " << "ok" << true << false;
-        QTest::newRow("create, blank remark is sent") << false << " 5 " << "  " << false << false;
-        QTest::newRow("edit, blank remark") << true << "5" << "  " << false << true;
-        QTest::newRow("edit, both blank") << true << " " << " " << true << true;
-        QTest::newRow("edit, both given") << true << "5" << "ok" << false << false;
+        QTest::newRow("create, blank quantity") << false << "  "
+                                                << "ok" << true << false;
+        QTest::newRow("create, blank remark is sent") << false << " 5 "
+                                                      << "  " << false << false;
+        QTest::newRow("edit, blank remark") << true << "5"
+                                            << "  " << false << true;
+        QTest::newRow("edit, both blank") << true << " "
+                                          << " " << true << true;
+        QTest::newRow("edit, both given") << true << "5"
+                                          << "ok" << false << false;
     }
     void refinishedBlankFields()
     {
@@ -922,10 +1019,10 @@ private Q_SLOTS:
         QFETCH(QString, remark);
         QFETCH(bool, quantityError);
         QFETCH(bool, remarkError);
-        const QString option = edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished");
+        const QString option =
+            edit ? QStringLiteral("editBootaCuttingReFinished") : QStringLiteral("addBootaCuttingReFinished");
         f.fake->reply("users", option, QJsonObject{{"status", 1}});
-        f.nav->push(edit ? new CreateRefinished(refinished("4"))
-                         : new CreateRefinished(refinished()));
+        f.nav->push(edit ? new CreateRefinished(refinished("4")) : new CreateRefinished(refinished()));
         type("quantity", quantity);
         type("remark", remark);
         ScreenFixture::click(f.find<QPushButton>("submit"));

@@ -1,8 +1,8 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PagedListView.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/lists/PagedListView.h"
 #include "labour/AttendanceListActivity.h"
 
 #include <QCalendarWidget>
@@ -24,10 +24,11 @@ class tst_AttendanceScreen : public QObject
 
     static QJsonObject labourRow(const QString &id, const QString &name, const QString &value, const QString &flag)
     {
-        return {{"labourId", id}, {"full_name", name}, {"company_id", "5"}, {"attendance_value", value},
+        return {{"labourId", id},     {"full_name", name}, {"company_id", "5"}, {"attendance_value", value},
                 {"attendance", flag}, {"profile_pic", ""}};
     }
-    static QJsonObject dayReply(const QJsonArray &rows, const QJsonArray &rights = {ScreenFixture::rights("0", "0", "0", "0")})
+    static QJsonObject dayReply(const QJsonArray &rows,
+                                const QJsonArray &rights = {ScreenFixture::rights("0", "0", "0", "0")})
     {
         return ScreenFixture::listReply(rows, rights, "No labour found");
     }
@@ -67,7 +68,8 @@ private Q_SLOTS:
         auto *screen = open(dayReply({labourRow("31", "Ramesh", "1", "1")}));
         QTRY_COMPARE(screen->rows().size(), 1);
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        f.fake->reply("users", "getAllLabors", dayReply({labourRow("31", "Ramesh", "1", "1"), labourRow("32", "Suresh", "0", "0")}));
+        f.fake->reply("users", "getAllLabors",
+                      dayReply({labourRow("31", "Ramesh", "1", "1"), labourRow("32", "Suresh", "0", "0")}));
         screen->findChild<core::PagedListView *>()->pullToRefresh();
         QVERIFY(f.fake->waitForRequest("getAllLabors", 2));
         QVERIFY(!core::LoaderController::instance().isLoading());
@@ -126,7 +128,8 @@ private Q_SLOTS:
         QVERIFY(!core::LoaderController::of(screen).isLoading());
         QTRY_COMPARE(text("informationMessage"), QString("Labour attendance has been marked successfully."));
         QCOMPARE(f.fake->count("markAttendance"), 1);
-        const QJsonArray sent = QJsonDocument::fromJson(f.fake->last("markAttendance").value("attendanceJson").toUtf8()).array();
+        const QJsonArray sent =
+            QJsonDocument::fromJson(f.fake->last("markAttendance").value("attendanceJson").toUtf8()).array();
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent.at(1).toObject().value("attendance_value").toString(), QString("3.0"));
         QCOMPARE(sent.at(2).toObject().value("attendance_date_time").toString(),
@@ -228,7 +231,8 @@ private Q_SLOTS:
         f.fake->reply("users", "markAttendance", QJsonObject{{"status", 1}});
         save->click();
         QVERIFY(f.fake->waitForRequest("markAttendance"));
-        const QJsonArray sent = QJsonDocument::fromJson(f.fake->last("markAttendance").value("attendanceJson").toUtf8()).array();
+        const QJsonArray sent =
+            QJsonDocument::fromJson(f.fake->last("markAttendance").value("attendanceJson").toUtf8()).array();
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.at(0).toObject().value("attendance_date_time").toString(), yesterday);
 

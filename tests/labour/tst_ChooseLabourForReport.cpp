@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
 #include "labour/ChooseLabourForReport.h"
 
 #include <QCheckBox>
@@ -47,7 +47,11 @@ private Q_SLOTS:
         QStringList heardIds;
         QStringList mirrored;
         auto *chooser = new ChooseLabourForReport(
-            {"32"}, [&](const QString &json, const QStringList &ids) { heardJson = json; heardIds = ids; },
+            {"32"},
+            [&](const QString &json, const QStringList &ids) {
+                heardJson = json;
+                heardIds = ids;
+            },
             [&](const QStringList &ids) { mirrored = ids; });
         f.nav->push(chooser);
         // The opener's ids come ticked before any row is touched.

@@ -3,9 +3,9 @@
 
 #include "core/text/CsvWriter.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/ShowInformation.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/fields/SearchField.h"
 #include "labour/ExpenseReportModels.h"
 #include "labour/LabourExpenseFilterDialog.h"
 #include "labour/LabourExpenseReportActivity.h"
@@ -39,11 +39,12 @@ class tst_LabourExpense : public QObject
     {
         return {{"attendanceDate", date}, {"attendance_value", value}, {"day", date.right(2)}};
     }
-    static QJsonObject labourRow(const QString &name, const QString &type, const QString &salary, const QJsonArray &days)
+    static QJsonObject labourRow(const QString &name, const QString &type, const QString &salary,
+                                 const QJsonArray &days)
     {
-        return {{"full_name", name},         {"salary", salary},           {"tmpTotalAttendance", " 2.5 "},
-                {"labour_type", type},       {"perDaySalary", "400"},      {"totalPayableSalary", "1000"},
-                {"labourId", "31"},          {"laboursAttendance", days}};
+        return {{"full_name", name},   {"salary", salary},         {"tmpTotalAttendance", " 2.5 "},
+                {"labour_type", type}, {"perDaySalary", "400"},    {"totalPayableSalary", "1000"},
+                {"labourId", "31"},    {"laboursAttendance", days}};
     }
     static QJsonObject monthRow(const QString &title, const QJsonArray &labours)
     {
@@ -96,13 +97,15 @@ private Q_SLOTS:
     {
         core::Session s = core::Session::fromPreferences();
         const core::FormMap report = GetAttendanceReportRequestModel{s, "ram", "31", "2024-03"}.getMapData();
-        QCOMPARE(report.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                             "page", "appVersion", "searchText", "labour_id", "month", "unit_id"}));
+        QCOMPARE(report.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "page",
+                              "appVersion", "searchText", "labour_id", "month", "unit_id"}));
         QCOMPARE(report.value("page"), QString("0"));
         QCOMPARE(report.value("month"), QString("2024-03"));
         const core::FormMap pdf = GenerateLabourReportPdfRequestModel{s, "31"}.getMapData();
-        QCOMPARE(pdf.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                                          "company_id", "searchText", "startDate", "endDate", "labour_id", "unit_id"}));
+        QCOMPARE(pdf.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
+                              "searchText", "startDate", "endDate", "labour_id", "unit_id"}));
         QCOMPARE(pdf.value("option"), QString("generateLabourReportPDF"));
         s.appVersion.clear();
         const core::FormMap refusedPdf = GenerateLabourReportPdfRequestModel{s, ""}.getMapData();
@@ -114,9 +117,11 @@ private Q_SLOTS:
     void theRowsReadWhatTheyCan()
     {
         const QJsonObject o{{"monthYear", " March 2024 "},
-                            {"labours", QJsonArray{QJsonObject{{"full_name", "A"}, {"salary", 1200},
-                                                               {"laboursAttendance", QJsonArray{day("2024-03-01", "1.0"), 7}}},
-                                                   "not a labour"}}};
+                            {"labours",
+                             QJsonArray{QJsonObject{{"full_name", "A"},
+                                                    {"salary", 1200},
+                                                    {"laboursAttendance", QJsonArray{day("2024-03-01", "1.0"), 7}}},
+                                        "not a labour"}}};
         const GetAttendanceMainArrData month = GetAttendanceMainArrData::fromMap(o);
         QCOMPARE(month.monthYear, QString("March 2024"));
         QCOMPARE(month.labours.size(), 1);
@@ -137,22 +142,25 @@ private Q_SLOTS:
         QTest::newRow("two labours, a missing day, a day not among the columns")
             << march
             << QList<GetAttendanceLabourData>{labour("Asha, R", "200", {{"2024-03-03", "1.0"}, {"2024-03-01", "0.5"}}),
-                                              labour("Say \"Bo\"", "300", {{"2024-03-01", "1.0"}, {"2024-03-09", "1.0"}})}
-            << head + "March 2024,\"Asha, R\",0.5,1.0,2.0,200,10,20\r\n"
-                      "March 2024,\"Say \"\"Bo\"\"\",1.0,,2.0,300,10,20\r\n"
-                      "Total,,,,,500.0,,";
+                                              labour("Say \"Bo\"", "300",
+                                                     {{"2024-03-01", "1.0"}, {"2024-03-09", "1.0"}})}
+            << head +
+                "March 2024,\"Asha, R\",0.5,1.0,2.0,200,10,20\r\n"
+                "March 2024,\"Say \"\"Bo\"\"\",1.0,,2.0,300,10,20\r\n"
+                "Total,,,,,500.0,,";
         QTest::newRow("a salary that is no number still has its row")
             << march
             << QList<GetAttendanceLabourData>{labour("A", "200", {}), labour("B", "300", {}), labour("C", "abc", {})}
-            << head + "March 2024,A,,,2.0,200,10,20\r\nMarch 2024,B,,,2.0,300,10,20\r\nMarch 2024,C,,,2.0,abc,10,20\r\n"
-                      "Total,,,,,500.0,,";
+            << head +
+                "March 2024,A,,,2.0,200,10,20\r\nMarch 2024,B,,,2.0,300,10,20\r\nMarch 2024,C,,,2.0,abc,10,20\r\n"
+                "Total,,,,,500.0,,";
         QTest::newRow("a text a spreadsheet would run")
             << march << QList<GetAttendanceLabourData>{labour("=HYPERLINK(1)", "-200", {})}
             << head + "March 2024,'=HYPERLINK(1),,,2.0,-200,10,20\r\nTotal,,,,,-200.0,,";
         QTest::newRow("no labours") << march << QList<GetAttendanceLabourData>{} << head + "Total,,,,,0.0,,";
-        QTest::newRow("no months")
-            << QList<GetAttendanceMainArrData>{} << QList<GetAttendanceLabourData>{labour("A", "12.5", {})}
-            << head + ",A,,,2.0,12.5,10,20\r\nTotal,,,,,12.5,,";
+        QTest::newRow("no months") << QList<GetAttendanceMainArrData>{}
+                                   << QList<GetAttendanceLabourData>{labour("A", "12.5", {})}
+                                   << head + ",A,,,2.0,12.5,10,20\r\nTotal,,,,,12.5,,";
     }
     void theCsvHoldsSortedDaysAndTheSalaryTotal()
     {
@@ -160,8 +168,8 @@ private Q_SLOTS:
         QFETCH(QList<GetAttendanceLabourData>, labours);
         QFETCH(QString, csv);
         // The first labour's days: the 3rd, the 1st and the 3rd again give two columns.
-        const QList<GetAttendanceLaboursAttendanceData> days{{"1.0", "2024-03-03"}, {"0.5", "2024-03-01"},
-                                                             {"1.0", "2024-03-03"}};
+        const QList<GetAttendanceLaboursAttendanceData> days{
+            {"1.0", "2024-03-03"}, {"0.5", "2024-03-01"}, {"1.0", "2024-03-03"}};
         QCOMPARE(core::CsvWriter::text(labourExpenseCsvRows(months, days, labours)), csv);
     }
 
@@ -183,8 +191,9 @@ private Q_SLOTS:
         QStringList headings;
         for (int c = 0; c < table->columnCount(); ++c)
             headings << table->horizontalHeaderItem(c)->text();
-        QCOMPARE(headings, (QStringList{"Name", "01/03/2024", "02/03/2024", "Total Attendance", "Monthly Salary",
-                                        "Per Day Salary", "Total Payable Salary"}));
+        QCOMPARE(headings,
+                 (QStringList{"Name", "01/03/2024", "02/03/2024", "Total Attendance", "Monthly Salary",
+                              "Per Day Salary", "Total Payable Salary"}));
         // Cells follow the dates, whatever order a labour's days come in; daily wage shows "-".
         QCOMPARE(cell(screen, 0, 0, 0), QString("Ramesh"));
         QCOMPARE(cell(screen, 0, 0, 4), QString("-"));
@@ -217,7 +226,8 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->viewFlag(), QString("0"));
         QTRY_VERIFY(screen->months().isEmpty());
         QVERIFY(screen->searchField()->isVisibleTo(screen));
-        QVERIFY(!f.find<QLabel>("emptyText")->isVisibleTo(screen) || f.find<QLabel>("emptyText")->text() == "No report");
+        QVERIFY(!f.find<QLabel>("emptyText")->isVisibleTo(screen) ||
+                f.find<QLabel>("emptyText")->text() == "No report");
     }
 
     void theSearchTravelsWithTheFilterAndTheRefresh()
@@ -360,8 +370,9 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("row_1") && f.find<QWidget>("row_1")->isVisibleTo(names));
         QCOMPARE(core::LineEditFilter::maxLength(names->frame()->searchField()->edit()), 50);
         const testsupport::RecordedRequest first = f.fake->last("getAllLaboursData");
-        QCOMPARE(first.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                            "searchText", "unit_id"}));
+        QCOMPARE(first.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "searchText",
+                              "unit_id"}));
         f.fake->reply("users", "getAllLaboursData", ScreenFixture::listReply({}, rights, "No labour"));
         QTest::keyClicks(names->frame()->searchField()->edit(), "zz");
         QTRY_COMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString("zz"));
@@ -448,8 +459,8 @@ private Q_SLOTS:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("web address") << FakeReply::json({{"status", 1}, {"pdfURL", "https://example.com/r.pdf"}}) << true
-                                     << "";
+        QTest::newRow("web address") << FakeReply::json({{"status", 1}, {"pdfURL", "https://example.com/r.pdf"}})
+                                     << true << "";
         QTest::newRow("not a web address")
             << FakeReply::json({{"status", 1}, {"pdfURL", "file:///etc/passwd"}}) << false << "ShowInformation";
         QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "No data"}}) << false

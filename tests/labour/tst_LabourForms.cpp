@@ -83,22 +83,23 @@ core::FormMap paymentForm(const QString &modelName, const QString &option, const
 }
 
 core::FormMap refLabourReportForm(const QString &modelName, const QString &option, const QString &lastKey,
-                               const core::Session &s)
+                                  const core::Session &s)
 {
-    return core::buildForm(modelName, {{QStringLiteral("option"), option},
-                                       {QStringLiteral("userId"), s.userId},
-                                       {QStringLiteral("deviceType"), s.deviceType},
-                                       {QStringLiteral("deviceId"), s.deviceId},
-                                       {QStringLiteral("sessionToken"), s.sessionToken},
-                                       {QStringLiteral("appVersion"), s.appVersion},
-                                       {QStringLiteral("company_id"), s.companyId},
-                                       {QStringLiteral("unit_id"), s.unitId},
-                                       {QStringLiteral("strMonth"), QString(), false},
-                                       {QStringLiteral("strYear"), QString(), false},
-                                       {QStringLiteral("fromDate"), QString(), false},
-                                       {QStringLiteral("toDate"), QString(), false},
-                                       {QStringLiteral("strDate"), QString(), false},
-                                       {lastKey, QString(), false}});
+    return core::buildForm(modelName,
+                           {{QStringLiteral("option"), option},
+                            {QStringLiteral("userId"), s.userId},
+                            {QStringLiteral("deviceType"), s.deviceType},
+                            {QStringLiteral("deviceId"), s.deviceId},
+                            {QStringLiteral("sessionToken"), s.sessionToken},
+                            {QStringLiteral("appVersion"), s.appVersion},
+                            {QStringLiteral("company_id"), s.companyId},
+                            {QStringLiteral("unit_id"), s.unitId},
+                            {QStringLiteral("strMonth"), QString(), false},
+                            {QStringLiteral("strYear"), QString(), false},
+                            {QStringLiteral("fromDate"), QString(), false},
+                            {QStringLiteral("toDate"), QString(), false},
+                            {QStringLiteral("strDate"), QString(), false},
+                            {lastKey, QString(), false}});
 }
 
 struct RefGetAllLaboursRequestModel : GetAllLaboursRequestModel
@@ -221,7 +222,8 @@ struct RefCreateLabourRequestModel : CreateLabourRequestModel
 {
     core::FormMap getMapData() const
     {
-        return labourForm(QStringLiteral("CreateLabourRequestModel  "), QStringLiteral("addLabour"), session, labour, nullptr);
+        return labourForm(QStringLiteral("CreateLabourRequestModel  "), QStringLiteral("addLabour"), session, labour,
+                          nullptr);
     }
 };
 
@@ -296,8 +298,8 @@ struct RefSaveLabourPaymentRequestModel : SaveLabourPaymentRequestModel
 {
     core::FormMap getMapData() const
     {
-        return paymentForm(QStringLiteral("SaveLabourPaymentRequestModel  "), QStringLiteral("saveLaborPayment"), session,
-                           payment, nullptr);
+        return paymentForm(QStringLiteral("SaveLabourPaymentRequestModel  "), QStringLiteral("saveLaborPayment"),
+                           session, payment, nullptr);
     }
 };
 
@@ -351,7 +353,8 @@ struct RefGetLabourWiseReportRequestModel : GetLabourWiseReportRequestModel
     core::FormMap getMapData() const
     {
         return refLabourReportForm(QStringLiteral("GetLabourWiseReportRequestModel  "),
-                                QStringLiteral("getLabourWiseMeterProductionReport"), QStringLiteral("labour_id"), session);
+                                   QStringLiteral("getLabourWiseMeterProductionReport"), QStringLiteral("labour_id"),
+                                   session);
     }
 };
 
@@ -360,7 +363,7 @@ struct RefGetWastageReportRequestModel : GetWastageReportRequestModel
     core::FormMap getMapData() const
     {
         return refLabourReportForm(QStringLiteral("GetWastageReportRequestModel  "), QStringLiteral("getWastageReport"),
-                                QStringLiteral("item_id"), session);
+                                   QStringLiteral("item_id"), session);
     }
 };
 
@@ -381,16 +384,16 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.attendanceDate = QStringLiteral(" att1 ");
-            QTest::newRow("GetAllLaboursRequestModel") << sameForms<RefGetAllLaboursRequestModel>(
-                m, {&M::attendanceDate});
+            QTest::newRow("GetAllLaboursRequestModel")
+                << sameForms<RefGetAllLaboursRequestModel>(m, {&M::attendanceDate});
         }
         {
             using M = MarkAttendanceRequestModel;
             M m;
             m.session = s;
             m.attendanceJson = QStringLiteral(" att2 ");
-            QTest::newRow("MarkAttendanceRequestModel") << sameForms<RefMarkAttendanceRequestModel>(
-                m, {&M::attendanceJson});
+            QTest::newRow("MarkAttendanceRequestModel")
+                << sameForms<RefMarkAttendanceRequestModel>(m, {&M::attendanceJson});
         }
         {
             using M = GetAttendanceReportRequestModel;
@@ -399,61 +402,71 @@ private Q_SLOTS:
             m.searchText = QStringLiteral(" sea3 ");
             m.labourId = QStringLiteral(" lab4 ");
             m.month = QStringLiteral(" mon5 ");
-            QTest::newRow("GetAttendanceReportRequestModel") << sameForms<RefGetAttendanceReportRequestModel>(
-                m, {&M::searchText, &M::labourId, &M::month});
+            QTest::newRow("GetAttendanceReportRequestModel")
+                << sameForms<RefGetAttendanceReportRequestModel>(m, {&M::searchText, &M::labourId, &M::month});
         }
         {
             using M = GenerateLabourReportPdfRequestModel;
             M m;
             m.session = s;
             m.labourId = QStringLiteral(" lab6 ");
-            QTest::newRow("GenerateLabourReportPdfRequestModel") << sameForms<RefGenerateLabourReportPdfRequestModel>(
-                m, {&M::labourId});
+            QTest::newRow("GenerateLabourReportPdfRequestModel")
+                << sameForms<RefGenerateLabourReportPdfRequestModel>(m, {&M::labourId});
         }
         {
             using M = GetAllLaboursDataRequestModel;
             M m;
             m.session = s;
             m.searchText = QStringLiteral(" sea7 ");
-            QTest::newRow("GetAllLaboursDataRequestModel") << sameForms<RefGetAllLaboursDataRequestModel>(
-                m, {&M::searchText});
+            QTest::newRow("GetAllLaboursDataRequestModel")
+                << sameForms<RefGetAllLaboursDataRequestModel>(m, {&M::searchText});
         }
         {
             using M = DeleteLabourForm;
             M m;
             m.session = s;
             m.labourId = QStringLiteral(" lab8 ");
-            QTest::newRow("DeleteLabourRequestModel") << sameForms<RefDeleteLabourRequestModel>(
-                m, {&M::labourId});
+            QTest::newRow("DeleteLabourRequestModel") << sameForms<RefDeleteLabourRequestModel>(m, {&M::labourId});
         }
         {
             using M = CreateLabourRequestModel;
             M m;
             m.session = s;
-            m.labour = {QStringLiteral(" nm "), QStringLiteral(" lt "), QStringLiteral(" mob "), QStringLiteral(" addr "),
-                        QStringLiteral(" jd "), QStringLiteral(" rd "), QStringLiteral(" act "), QStringLiteral(" sal "),
-                        QStringLiteral(" adh ")};
-            QTest::newRow("CreateLabourRequestModel") << sameForms<RefCreateLabourRequestModel>(
-                m, {{&M::labour, &LabourFields::name}, {&M::labour, &LabourFields::labourType},
-                    {&M::labour, &LabourFields::mobile}, {&M::labour, &LabourFields::fullAddress},
-                    {&M::labour, &LabourFields::joinDate}, {&M::labour, &LabourFields::releavingDate},
-                    {&M::labour, &LabourFields::isActive}, {&M::labour, &LabourFields::salary},
-                    {&M::labour, &LabourFields::aadharCarNo}});
+            m.labour = {QStringLiteral(" nm "),   QStringLiteral(" lt "),  QStringLiteral(" mob "),
+                        QStringLiteral(" addr "), QStringLiteral(" jd "),  QStringLiteral(" rd "),
+                        QStringLiteral(" act "),  QStringLiteral(" sal "), QStringLiteral(" adh ")};
+            QTest::newRow("CreateLabourRequestModel")
+                << sameForms<RefCreateLabourRequestModel>(m,
+                                                          {{&M::labour, &LabourFields::name},
+                                                           {&M::labour, &LabourFields::labourType},
+                                                           {&M::labour, &LabourFields::mobile},
+                                                           {&M::labour, &LabourFields::fullAddress},
+                                                           {&M::labour, &LabourFields::joinDate},
+                                                           {&M::labour, &LabourFields::releavingDate},
+                                                           {&M::labour, &LabourFields::isActive},
+                                                           {&M::labour, &LabourFields::salary},
+                                                           {&M::labour, &LabourFields::aadharCarNo}});
         }
         {
             using M = EditLabourRequestModel;
             M m;
             m.session = s;
             m.labourId = QStringLiteral(" lab9 ");
-            m.labour = {QStringLiteral(" nm "), QStringLiteral(" lt "), QStringLiteral(" mob "), QStringLiteral(" addr "),
-                        QStringLiteral(" jd "), QStringLiteral(" rd "), QStringLiteral(" act "), QStringLiteral(" sal "),
-                        QStringLiteral(" adh ")};
-            QTest::newRow("EditLabourRequestModel") << sameForms<RefEditLabourRequestModel>(
-                m, {{&M::labour, &LabourFields::name}, {&M::labour, &LabourFields::labourType},
-                    {&M::labour, &LabourFields::mobile}, {&M::labour, &LabourFields::fullAddress},
-                    {&M::labour, &LabourFields::joinDate}, {&M::labour, &LabourFields::releavingDate},
-                    {&M::labour, &LabourFields::isActive}, {&M::labour, &LabourFields::salary},
-                    {&M::labour, &LabourFields::aadharCarNo}, &M::labourId});
+            m.labour = {QStringLiteral(" nm "),   QStringLiteral(" lt "),  QStringLiteral(" mob "),
+                        QStringLiteral(" addr "), QStringLiteral(" jd "),  QStringLiteral(" rd "),
+                        QStringLiteral(" act "),  QStringLiteral(" sal "), QStringLiteral(" adh ")};
+            QTest::newRow("EditLabourRequestModel")
+                << sameForms<RefEditLabourRequestModel>(m,
+                                                        {{&M::labour, &LabourFields::name},
+                                                         {&M::labour, &LabourFields::labourType},
+                                                         {&M::labour, &LabourFields::mobile},
+                                                         {&M::labour, &LabourFields::fullAddress},
+                                                         {&M::labour, &LabourFields::joinDate},
+                                                         {&M::labour, &LabourFields::releavingDate},
+                                                         {&M::labour, &LabourFields::isActive},
+                                                         {&M::labour, &LabourFields::salary},
+                                                         {&M::labour, &LabourFields::aadharCarNo},
+                                                         &M::labourId});
         }
         {
             using M = GetAllPaidPaymentsRequestModel;
@@ -487,26 +500,39 @@ private Q_SLOTS:
             using M = SaveLabourPaymentRequestModel;
             M m;
             m.session = s;
-            m.payment = {QStringLiteral(" lab "), QStringLiteral(" pd "), QStringLiteral(" amt "), QStringLiteral(" un "),
-                         QStringLiteral(" rem "), QStringLiteral(" pt "), QStringLiteral(" note "), QStringLiteral(" pm ")};
-            QTest::newRow("SaveLabourPaymentRequestModel") << sameForms<RefSaveLabourPaymentRequestModel>(
-                m, {{&M::payment, &PaymentFields::labourId}, {&M::payment, &PaymentFields::paymentDate},
-                    {&M::payment, &PaymentFields::paymentAmount}, {&M::payment, &PaymentFields::unitId},
-                    {&M::payment, &PaymentFields::remarks}, {&M::payment, &PaymentFields::paymentType},
-                    {&M::payment, &PaymentFields::notes}, {&M::payment, &PaymentFields::paymentMonth}});
+            m.payment = {QStringLiteral(" lab "),  QStringLiteral(" pd "),  QStringLiteral(" amt "),
+                         QStringLiteral(" un "),   QStringLiteral(" rem "), QStringLiteral(" pt "),
+                         QStringLiteral(" note "), QStringLiteral(" pm ")};
+            QTest::newRow("SaveLabourPaymentRequestModel")
+                << sameForms<RefSaveLabourPaymentRequestModel>(m,
+                                                               {{&M::payment, &PaymentFields::labourId},
+                                                                {&M::payment, &PaymentFields::paymentDate},
+                                                                {&M::payment, &PaymentFields::paymentAmount},
+                                                                {&M::payment, &PaymentFields::unitId},
+                                                                {&M::payment, &PaymentFields::remarks},
+                                                                {&M::payment, &PaymentFields::paymentType},
+                                                                {&M::payment, &PaymentFields::notes},
+                                                                {&M::payment, &PaymentFields::paymentMonth}});
         }
         {
             using M = UpdateLabourPaymentRequestModel;
             M m;
             m.session = s;
             m.paymentId = QStringLiteral(" pay18 ");
-            m.payment = {QStringLiteral(" lab "), QStringLiteral(" pd "), QStringLiteral(" amt "), QStringLiteral(" un "),
-                         QStringLiteral(" rem "), QStringLiteral(" pt "), QStringLiteral(" note "), QStringLiteral(" pm ")};
-            QTest::newRow("UpdateLabourPaymentRequestModel") << sameForms<RefUpdateLabourPaymentRequestModel>(
-                m, {{&M::payment, &PaymentFields::labourId}, {&M::payment, &PaymentFields::paymentDate},
-                    {&M::payment, &PaymentFields::paymentAmount}, {&M::payment, &PaymentFields::unitId},
-                    {&M::payment, &PaymentFields::remarks}, {&M::payment, &PaymentFields::paymentType},
-                    {&M::payment, &PaymentFields::notes}, {&M::payment, &PaymentFields::paymentMonth}, &M::paymentId});
+            m.payment = {QStringLiteral(" lab "),  QStringLiteral(" pd "),  QStringLiteral(" amt "),
+                         QStringLiteral(" un "),   QStringLiteral(" rem "), QStringLiteral(" pt "),
+                         QStringLiteral(" note "), QStringLiteral(" pm ")};
+            QTest::newRow("UpdateLabourPaymentRequestModel")
+                << sameForms<RefUpdateLabourPaymentRequestModel>(m,
+                                                                 {{&M::payment, &PaymentFields::labourId},
+                                                                  {&M::payment, &PaymentFields::paymentDate},
+                                                                  {&M::payment, &PaymentFields::paymentAmount},
+                                                                  {&M::payment, &PaymentFields::unitId},
+                                                                  {&M::payment, &PaymentFields::remarks},
+                                                                  {&M::payment, &PaymentFields::paymentType},
+                                                                  {&M::payment, &PaymentFields::notes},
+                                                                  {&M::payment, &PaymentFields::paymentMonth},
+                                                                  &M::paymentId});
         }
         {
             using M = DeletePaymentRequestModel;
@@ -514,16 +540,16 @@ private Q_SLOTS:
             m.session = s;
             m.paymentId = QStringLiteral(" pay19 ");
             m.labourId = QStringLiteral(" lab20 ");
-            QTest::newRow("DeletePaymentRequestModel") << sameForms<RefDeletePaymentRequestModel>(
-                m, {&M::paymentId, &M::labourId});
+            QTest::newRow("DeletePaymentRequestModel")
+                << sameForms<RefDeletePaymentRequestModel>(m, {&M::paymentId, &M::labourId});
         }
         {
             using M = GenerateReceiptPdfRequestModel;
             M m;
             m.session = s;
             m.paymentId = QStringLiteral(" pay21 ");
-            QTest::newRow("GenerateReceiptPdfRequestModel") << sameForms<RefGenerateReceiptPdfRequestModel>(
-                m, {&M::paymentId});
+            QTest::newRow("GenerateReceiptPdfRequestModel")
+                << sameForms<RefGenerateReceiptPdfRequestModel>(m, {&M::paymentId});
         }
         {
             using M = GetLabourWiseReportRequestModel;

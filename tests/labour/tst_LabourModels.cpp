@@ -16,8 +16,8 @@ class tst_LabourModels : public QObject
 
     static core::Session session()
     {
-        return {QStringLiteral("1"), QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
-                QStringLiteral("2.0.0"), QStringLiteral("5"), QStringLiteral("9")};
+        return {QStringLiteral("1"),     QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
+                QStringLiteral("2.0.0"), QStringLiteral("5"),   QStringLiteral("9")};
     }
     static LabourFields fields()
     {
@@ -30,24 +30,22 @@ private Q_SLOTS:
         QTest::addColumn<core::FormMap>("form");
         QTest::addColumn<QStringList>("keys");
         const core::Session s = session();
-        QTest::newRow("getAllLaboursData")
-            << GetAllLaboursDataRequestModel{s, ""}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "searchText",
-                           "unit_id"};
-        QTest::newRow("deleteLabour")
-            << DeleteLabourRequestModel{s, "31"}.getMap()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "labourId", "company_id",
-                           "unit_id"};
-        QTest::newRow("addLabour")
-            << CreateLabourRequestModel{s, fields()}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "company_id",
-                           "labour_type", "mobile", "full_address", "join_date", "releaving_date", "is_active",
-                           "salary", "unit_id", "aadhar_car_no"};
+        QTest::newRow("getAllLaboursData") << GetAllLaboursDataRequestModel{s, ""}.getMapData()
+                                           << QStringList{"option",       "userId",     "deviceType", "deviceId",
+                                                          "sessionToken", "company_id", "searchText", "unit_id"};
+        QTest::newRow("deleteLabour") << DeleteLabourRequestModel{s, "31"}.getMap()
+                                      << QStringList{"option",       "userId",   "deviceType", "deviceId",
+                                                     "sessionToken", "labourId", "company_id", "unit_id"};
+        QTest::newRow("addLabour") << CreateLabourRequestModel{s, fields()}.getMapData()
+                                   << QStringList{"option",       "userId",       "deviceType", "deviceId",
+                                                  "sessionToken", "name",         "company_id", "labour_type",
+                                                  "mobile",       "full_address", "join_date",  "releaving_date",
+                                                  "is_active",    "salary",       "unit_id",    "aadhar_car_no"};
         QTest::newRow("editLabour: labourId after company_id")
             << EditLabourRequestModel{s, fields(), "31"}.getMapData()
-            << QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "name", "company_id",
-                           "labourId", "labour_type", "mobile", "full_address", "join_date", "releaving_date",
-                           "is_active", "salary", "unit_id", "aadhar_car_no"};
+            << QStringList{"option",         "userId",    "deviceType",  "deviceId", "sessionToken", "name",
+                           "company_id",     "labourId",  "labour_type", "mobile",   "full_address", "join_date",
+                           "releaving_date", "is_active", "salary",      "unit_id",  "aadhar_car_no"};
     }
     void keyOrder()
     {
@@ -70,22 +68,22 @@ private Q_SLOTS:
         LabourFields noSalary = fields();
         noSalary.salary.clear();
         QTest::newRow("query without company goes") << GetAllLaboursDataRequestModel{noCompany, ""}.getMapData() << "";
-        QTest::newRow("delete without company") << DeleteLabourRequestModel{noCompany, "31"}.getMap()
-                                                << "company_id can't be null";
-        QTest::newRow("query without token") << GetAllLaboursDataRequestModel{noToken, ""}.getMapData()
-                                             << "sessionToken can't be null";
-        QTest::newRow("delete without token") << DeleteLabourRequestModel{noToken, "31"}.getMap()
-                                              << "sessionToken can't be null";
-        QTest::newRow("delete without id") << DeleteLabourRequestModel{session(), ""}.getMap()
-                                           << "labourId can't be null";
-        QTest::newRow("add needs the type") << CreateLabourRequestModel{session(), noType}.getMapData()
-                                            << "labour_type can't be null";
+        QTest::newRow("delete without company")
+            << DeleteLabourRequestModel{noCompany, "31"}.getMap() << "company_id can't be null";
+        QTest::newRow("query without token")
+            << GetAllLaboursDataRequestModel{noToken, ""}.getMapData() << "sessionToken can't be null";
+        QTest::newRow("delete without token")
+            << DeleteLabourRequestModel{noToken, "31"}.getMap() << "sessionToken can't be null";
+        QTest::newRow("delete without id")
+            << DeleteLabourRequestModel{session(), ""}.getMap() << "labourId can't be null";
+        QTest::newRow("add needs the type")
+            << CreateLabourRequestModel{session(), noType}.getMapData() << "labour_type can't be null";
         QTest::newRow("add goes without salary") << CreateLabourRequestModel{session(), noSalary}.getMapData() << "";
-        QTest::newRow("edit needs the salary") << EditLabourRequestModel{session(), noSalary, "31"}.getMapData()
-                                               << "salary can't be null";
+        QTest::newRow("edit needs the salary")
+            << EditLabourRequestModel{session(), noSalary, "31"}.getMapData() << "salary can't be null";
         QTest::newRow("edit goes without type") << EditLabourRequestModel{session(), noType, "31"}.getMapData() << "";
-        QTest::newRow("edit needs the id") << EditLabourRequestModel{session(), fields(), ""}.getMapData()
-                                           << "labourId can't be null";
+        QTest::newRow("edit needs the id")
+            << EditLabourRequestModel{session(), fields(), ""}.getMapData() << "labourId can't be null";
     }
     void refusals()
     {
@@ -97,7 +95,8 @@ private Q_SLOTS:
     void labourRowReadsTexts()
     {
         const QJsonObject o = QJsonDocument::fromJson(R"({"labour_id": 31, "full_name": "  Ramesh ",
-            "labour_type": "0", "salary": null, "company_id": "5", "is_active": 1})").object();
+            "labour_type": "0", "salary": null, "company_id": "5", "is_active": 1})")
+                                  .object();
         const GetAllLaboursDataArrData row = GetAllLaboursDataArrData::fromMap(o);
         QCOMPARE(row.labourId, QString("31"));
         QCOMPARE(row.fullName, QString("Ramesh"));
@@ -124,15 +123,33 @@ private Q_SLOTS:
         QTest::addColumn<bool>("salaryFails");
         QTest::addColumn<QString>("salaryMessage");
         QTest::addColumn<bool>("mobileFails");
-        QTest::newRow("all empty") << "" << "" << "" << true << true << "Enter salary" << false;
-        QTest::newRow("blank name") << "   " << "100" << "" << true << false << "Enter salary" << false;
-        QTest::newRow("salary 0") << "A" << "0" << "" << false << true << "Enter valid salary" << false;
-        QTest::newRow("salary 00") << "A" << "00" << "" << false << true << "Enter valid salary" << false;
-        QTest::newRow("salary ten zeros") << "A" << "0000000000" << "" << false << true << "Enter valid salary" << false;
-        QTest::newRow("salary 0500 passes") << "A" << "0500" << "" << false << false << "Enter salary" << false;
-        QTest::newRow("ten-zero mobile") << "A" << "1" << "0000000000" << false << false << "Enter salary" << true;
-        QTest::newRow("five digits") << "A" << "1" << "98765" << false << false << "Enter salary" << true;
-        QTest::newRow("ten digits") << "A" << "1" << "9876543210" << false << false << "Enter salary" << false;
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << true << true << "Enter salary" << false;
+        QTest::newRow("blank name") << "   "
+                                    << "100"
+                                    << "" << true << false << "Enter salary" << false;
+        QTest::newRow("salary 0") << "A"
+                                  << "0"
+                                  << "" << false << true << "Enter valid salary" << false;
+        QTest::newRow("salary 00") << "A"
+                                   << "00"
+                                   << "" << false << true << "Enter valid salary" << false;
+        QTest::newRow("salary ten zeros") << "A"
+                                          << "0000000000"
+                                          << "" << false << true << "Enter valid salary" << false;
+        QTest::newRow("salary 0500 passes") << "A"
+                                            << "0500"
+                                            << "" << false << false << "Enter salary" << false;
+        QTest::newRow("ten-zero mobile") << "A"
+                                         << "1"
+                                         << "0000000000" << false << false << "Enter salary" << true;
+        QTest::newRow("five digits") << "A"
+                                     << "1"
+                                     << "98765" << false << false << "Enter salary" << true;
+        QTest::newRow("ten digits") << "A"
+                                    << "1"
+                                    << "9876543210" << false << false << "Enter salary" << false;
     }
     void fieldRules()
     {
@@ -152,11 +169,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QDate>("calendar");
         const QDate held(2020, 1, 1);
-        QTest::newRow("iso") << "2024-03-05" << "05-03-2024" << QDate(2024, 3, 5);
-        QTest::newRow("day first") << "05-03-2024" << "05-03-2024" << QDate(2024, 3, 5);
-        QTest::newRow("letters") << "abc-def-ghi" << "Invalid date" << QDate::currentDate();
-        QTest::newRow("empty") << "" << "Invalid date" << held;
-        QTest::newRow("no parts") << "2024" << "Invalid date" << held;
+        QTest::newRow("iso") << "2024-03-05"
+                             << "05-03-2024" << QDate(2024, 3, 5);
+        QTest::newRow("day first") << "05-03-2024"
+                                   << "05-03-2024" << QDate(2024, 3, 5);
+        QTest::newRow("letters") << "abc-def-ghi"
+                                 << "Invalid date" << QDate::currentDate();
+        QTest::newRow("empty") << ""
+                               << "Invalid date" << held;
+        QTest::newRow("no parts") << "2024"
+                                  << "Invalid date" << held;
     }
     void dateTexts()
     {
@@ -172,17 +194,37 @@ private Q_SLOTS:
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("newValue");
         QTest::addColumn<QString>("newFlag");
-        QTest::newRow("2.5+") << "2.5" << "0" << true << "3.0" << "1";
-        QTest::newRow("2.8+") << "2.8" << "0" << true << "3.0" << "1";
-        QTest::newRow("3.0+ same") << "3.0" << "0" << true << "3.0" << "0";
-        QTest::newRow("1+") << "1" << "0" << true << "1.5" << "1";
-        QTest::newRow("empty+") << "" << "0" << true << "0.5" << "1";
-        QTest::newRow("0.5- keeps flag") << "0.5" << "1" << false << "0.0" << "1";
-        QTest::newRow("0.0- drops flag") << "0.0" << "1" << false << "0.0" << "0";
-        QTest::newRow("0.25- stops at 0") << "0.25" << "1" << false << "0.0" << "1";
+        QTest::newRow("2.5+") << "2.5"
+                              << "0" << true << "3.0"
+                              << "1";
+        QTest::newRow("2.8+") << "2.8"
+                              << "0" << true << "3.0"
+                              << "1";
+        QTest::newRow("3.0+ same") << "3.0"
+                                   << "0" << true << "3.0"
+                                   << "0";
+        QTest::newRow("1+") << "1"
+                            << "0" << true << "1.5"
+                            << "1";
+        QTest::newRow("empty+") << ""
+                                << "0" << true << "0.5"
+                                << "1";
+        QTest::newRow("0.5- keeps flag") << "0.5"
+                                         << "1" << false << "0.0"
+                                         << "1";
+        QTest::newRow("0.0- drops flag") << "0.0"
+                                         << "1" << false << "0.0"
+                                         << "0";
+        QTest::newRow("0.25- stops at 0") << "0.25"
+                                          << "1" << false << "0.0"
+                                          << "1";
         // A value that is not finite counts as none: no "NaN" or "Infinity" is made.
-        QTest::newRow("NaN+") << "NaN" << "0" << true << "0.5" << "1";
-        QTest::newRow("Infinity+") << "Infinity" << "0" << true << "0.5" << "1";
+        QTest::newRow("NaN+") << "NaN"
+                              << "0" << true << "0.5"
+                              << "1";
+        QTest::newRow("Infinity+") << "Infinity"
+                                   << "0" << true << "0.5"
+                                   << "1";
     }
     void attendanceSteps()
     {
@@ -211,19 +253,23 @@ private Q_SLOTS:
         b.attendance = "0";
         b.attendanceValue = "0.0";
         QCOMPARE(b.shownValue(), QString("0"));
-        QCOMPARE(attendanceJson({a, b}, QDate(2024, 5, 3)),
-                 QString(R"([{"labourId":"31","attendance":"1","attendance_date_time":"2024-05-03","attendance_value":"1.5"},)"
-                         R"({"labourId":"32","attendance":"0","attendance_date_time":"2024-05-03","attendance_value":"0.0"}])"));
+        QCOMPARE(
+            attendanceJson({a, b}, QDate(2024, 5, 3)),
+            QString(
+                R"([{"labourId":"31","attendance":"1","attendance_date_time":"2024-05-03","attendance_value":"1.5"},)"
+                R"({"labourId":"32","attendance":"0","attendance_date_time":"2024-05-03","attendance_value":"0.0"}])"));
         QCOMPARE(attendanceJson({}, QDate(2024, 5, 3)), QString("[]"));
         QCOMPARE((GetAllLaboursRequestModel{session(), "2024-05-03"}.getMapData().keys()),
                  (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
                               "attendanceDate", "unit_id"}));
         const core::FormMap mark = MarkAttendanceRequestModel{session(), "[]"}.getMapData();
-        QCOMPARE(mark.keys(), (QStringList{"option", "sessionToken", "deviceType", "deviceId", "userId", "company_id",
-                                           "attendanceJson", "unit_id"}));
+        QCOMPARE(mark.keys(),
+                 (QStringList{"option", "sessionToken", "deviceType", "deviceId", "userId", "company_id",
+                              "attendanceJson", "unit_id"}));
         QCOMPARE(mark.value("option"), QString("markAttendance"));
         QCOMPARE((GetAllLaboursRequestModel{session(), ""}.getMapData().value("option")), QString("getAllLabors"));
-        QCOMPARE((MarkAttendanceRequestModel{session(), ""}.getMapData().refusal()), QString("attendanceJson can't be null"));
+        QCOMPARE((MarkAttendanceRequestModel{session(), ""}.getMapData().refusal()),
+                 QString("attendanceJson can't be null"));
         const GetAllLaboursArrData read = GetAllLaboursArrData::fromMap(
             QJsonDocument::fromJson(R"({"labourId": 7, "full_name": " A ", "attendance_value": 1.5})").object());
         QCOMPARE(read.labourId, QString("7"));
@@ -236,11 +282,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("earned");
         QTest::addColumn<QString>("paid");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("half goes up") << "12000" << "4500.5" << "7500";
-        QTest::newRow("over paid") << "12000" << "12500" << "-500";
-        QTest::newRow("no payments") << "12000" << "" << "0";
-        QTest::newRow("no number") << "abc" << "10" << "0";
-        QTest::newRow("over paid by less than a half") << "100" << "100.4" << "0";
+        QTest::newRow("half goes up") << "12000"
+                                      << "4500.5"
+                                      << "7500";
+        QTest::newRow("over paid") << "12000"
+                                   << "12500"
+                                   << "-500";
+        QTest::newRow("no payments") << "12000"
+                                     << ""
+                                     << "0";
+        QTest::newRow("no number") << "abc"
+                                   << "10"
+                                   << "0";
+        QTest::newRow("over paid by less than a half") << "100"
+                                                       << "100.4"
+                                                       << "0";
     }
     void balance()
     {
@@ -271,13 +327,13 @@ private Q_SLOTS:
     void paymentForms()
     {
         const core::FormMap month = GetAllPaidPaymentsRequestModel{session(), "0", "2024-03", "1", ""}.getMapData();
-        QCOMPARE(month.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "page", "sessionToken",
-                                            "appVersion", "company_id", "paymentMonth", "hidePagination", "labours",
-                                            "unit_id"}));
+        QCOMPARE(month.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "page", "sessionToken", "appVersion",
+                              "company_id", "paymentMonth", "hidePagination", "labours", "unit_id"}));
         const core::FormMap history = GetLabourPaymentHistoryRequestModel{session(), "all", "", "1", ""}.getMapData();
-        QCOMPARE(history.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
-                                              "appVersion", "company_id", "labour_id", "paymentYear",
-                                              "hidePagination", "labours", "unit_id"}));
+        QCOMPARE(history.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
+                              "labour_id", "paymentYear", "hidePagination", "labours", "unit_id"}));
         core::Session noVersion = session();
         noVersion.appVersion.clear();
         QCOMPARE((GetAllPaidPaymentsRequestModel{noVersion, "0", "", "", ""}.getMapData().refusal()),
@@ -286,7 +342,8 @@ private Q_SLOTS:
                  QString("_appVersion can't be null"));
         GetAllPaidPaymentsResponseModel reply;
         reply.fromMap(QJsonDocument::fromJson(R"({"status": 1, "total_salary": 1500.5, "paymentExceededMsg": " x ",
-            "arrData": [{"labour_id": 3, "advancePayment": 1500, "paymentDetails": []}]})").object());
+            "arrData": [{"labour_id": 3, "advancePayment": 1500, "paymentDetails": []}]})")
+                          .object());
         QCOMPARE(reply.totalSalary, QString("1500.5"));
         QCOMPARE(reply.paymentExceededMsg, QString("x"));
         QCOMPARE(reply.rows.size(), 1);
@@ -297,14 +354,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << "" << "Enter amount";
-        QTest::newRow("0") << "0" << "Enter valid amount";
-        QTest::newRow("05") << "05" << "Enter valid amount";
-        QTest::newRow("0.5") << "0.5" << "Enter valid amount";
-        QTest::newRow("abc") << "abc" << "Enter valid amount";
-        QTest::newRow("blank") << " " << "Enter valid amount";
-        QTest::newRow("1500") << "1500" << "";
-        QTest::newRow("12.5") << "12.5" << "";
+        QTest::newRow("empty") << ""
+                               << "Enter amount";
+        QTest::newRow("0") << "0"
+                           << "Enter valid amount";
+        QTest::newRow("05") << "05"
+                            << "Enter valid amount";
+        QTest::newRow("0.5") << "0.5"
+                             << "Enter valid amount";
+        QTest::newRow("abc") << "abc"
+                             << "Enter valid amount";
+        QTest::newRow("blank") << " "
+                               << "Enter valid amount";
+        QTest::newRow("1500") << "1500"
+                              << "";
+        QTest::newRow("12.5") << "12.5"
+                              << "";
     }
     void amountRules()
     {
@@ -336,7 +401,8 @@ private Q_SLOTS:
                  QString("labour_id can't be null"));
         core::Session noVersion = session();
         noVersion.appVersion.clear();
-        QCOMPARE((SaveLabourPaymentRequestModel{noVersion, p}.getMapData().refusal()), QString("appVersion can't be null"));
+        QCOMPARE((SaveLabourPaymentRequestModel{noVersion, p}.getMapData().refusal()),
+                 QString("appVersion can't be null"));
         QCOMPARE((LabourPaymentTypesRequestModel{session()}.getMapData().keys()),
                  (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id"}));
     }

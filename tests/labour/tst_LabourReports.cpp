@@ -21,8 +21,8 @@ class tst_LabourReports : public QObject
     static QJsonArray viewRight(const QString &view) { return {ScreenFixture::rights("0", "0", "0", view)}; }
     static QJsonObject row(const QString &serial)
     {
-        return {{"serial_number", serial}, {"labour_name", " Ramesh "}, {"item_name", "Silk"}, {"saree", "24"},
-                {"wastage", "1.5"}, {"meter_production", "132.50"}, {"labour_id", "31"}};
+        return {{"serial_number", serial}, {"labour_name", " Ramesh "},    {"item_name", "Silk"}, {"saree", "24"},
+                {"wastage", "1.5"},        {"meter_production", "132.50"}, {"labour_id", "31"}};
     }
     bool shown(QWidget *screen, const QString &name) const
     {
@@ -70,8 +70,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wastage");
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("labour-wise, khata 3") << "3" << false
-            << QStringList{"Sr No", "Labour\nName", "Saree", "Waste", "Meter\nProd"}
+        QTest::newRow("labour-wise, khata 3")
+            << "3" << false << QStringList{"Sr No", "Labour\nName", "Saree", "Waste", "Meter\nProd"}
             << QStringList{"7", "Ramesh", "24", "1.5", "132.50"};
         QTest::newRow("labour-wise, khata 1") << "1" << false << QStringList{"Sr No", "Labour\nName", "Meter\nProd"}
                                               << QStringList{"7", "Ramesh", "132.50"};
@@ -89,14 +89,15 @@ private Q_SLOTS:
         QVERIFY(f.start(khata));
         const QString option = wastage ? "getWastageReport" : "getLabourWiseMeterProductionReport";
         f.fake->reply("users", option, reply({row("7")}, viewRight("0")));
-        LabourReportListing *screen = wastage ? static_cast<LabourReportListing *>(new WastageReportListing)
-                                              : new LabourWiseReportListing;
+        LabourReportListing *screen =
+            wastage ? static_cast<LabourReportListing *>(new WastageReportListing) : new LabourWiseReportListing;
         f.nav->push(screen);
         QTRY_COMPARE(screen->rows().size(), 1);
         const testsupport::RecordedRequest sent = f.fake->last(option);
-        QCOMPARE(sent.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                                           "company_id", "unit_id", "strMonth", "strYear", "fromDate", "toDate",
-                                           "strDate", wastage ? "item_id" : "labour_id"}));
+        QCOMPARE(sent.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
+                              "unit_id", "strMonth", "strYear", "fromDate", "toDate", "strDate",
+                              wastage ? "item_id" : "labour_id"}));
         for (const char *key : {"strMonth", "strYear", "fromDate", "toDate", "strDate"})
             QCOMPARE(sent.value(key), QString());
         QCOMPARE(screen->headers(), headers);
@@ -142,7 +143,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wrapped");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("cut");
-        const QString longMessage = QString("Nothing produced yet for the chosen labour and dates. ").repeated(12).trimmed();
+        const QString longMessage =
+            QString("Nothing produced yet for the chosen labour and dates. ").repeated(12).trimmed();
         QTest::newRow("labour-wise") << false << true << "Nothing produced yet" << false;
         QTest::newRow("wastage") << true << false << "Nothing produced yet" << false;
         QTest::newRow("labour-wise, long: wraps") << false << true << longMessage << false;
@@ -157,8 +159,8 @@ private Q_SLOTS:
         QVERIFY(f.start("3"));
         const QString option = wastage ? "getWastageReport" : "getLabourWiseMeterProductionReport";
         f.fake->reply("users", option, reply({}, viewRight("0"), message));
-        LabourReportListing *screen = wastage ? static_cast<LabourReportListing *>(new WastageReportListing)
-                                              : new LabourWiseReportListing;
+        LabourReportListing *screen =
+            wastage ? static_cast<LabourReportListing *>(new WastageReportListing) : new LabourWiseReportListing;
         f.nav->push(screen);
         auto *empty = screen->findChild<QLabel *>("emptyText");
         QTRY_VERIFY(empty->isVisibleTo(screen));

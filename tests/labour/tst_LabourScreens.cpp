@@ -2,12 +2,12 @@
 
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/keyboard/NavigationStateManager.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Switch.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/buttons/Switch.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/CreateLabourActivity.h"
 #include "labour/LabourManagementListActivity.h"
@@ -33,9 +33,10 @@ class tst_LabourScreens : public QObject
     static QJsonArray allRights() { return {ScreenFixture::rights("0", "0", "0", "0")}; }
     static QJsonObject labourRow(const QString &id, const QString &name, const QString &salary = "12000")
     {
-        return {{"labour_id", id}, {"full_name", name}, {"labour_type", "0"}, {"mobile", "9876543210"},
-                {"full_address", "Surat"}, {"join_date", "2024-03-05"}, {"releaving_date", ""},
-                {"is_active", "1"}, {"salary", salary}, {"aadhar_car_no", "1234"}};
+        return {{"labour_id", id},        {"full_name", name},       {"labour_type", "0"},
+                {"mobile", "9876543210"}, {"full_address", "Surat"}, {"join_date", "2024-03-05"},
+                {"releaving_date", ""},   {"is_active", "1"},        {"salary", salary},
+                {"aadhar_car_no", "1234"}};
     }
     static QJsonArray labours() { return {labourRow("31", "Ramesh"), labourRow("32", "Suresh", "")}; }
     QString text(const QString &name) const
@@ -195,8 +196,10 @@ private Q_SLOTS:
         f.fake->reply("users", "getAllLaboursData", ScreenFixture::listReply(labours(), allRights()));
         QStringList got;
         QVariant closedWith = QStringLiteral("none");
-        auto *picker = new LaboursListingForPaymentTrack(
-            [&got](const QString &id, const QString &name, const QString &salary) { got = {id, name, salary}; });
+        auto *picker =
+            new LaboursListingForPaymentTrack([&got](const QString &id, const QString &name, const QString &salary) {
+                got = {id, name, salary};
+            });
         f.nav->push(picker, [&closedWith](const QVariant &v) { closedWith = v; });
         QTRY_COMPARE(picker->rows().size(), 2);
         QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString());
@@ -214,9 +217,8 @@ private Q_SLOTS:
         f.fake->reply("users", "getAllLaboursData", ScreenFixture::listReply(labours(), allRights()));
         bool called = false;
         QVariant closedWith = QStringLiteral("none");
-        auto *picker = new LaboursListingForPaymentTrack([&called](const QString &, const QString &, const QString &) {
-            called = true;
-        });
+        auto *picker = new LaboursListingForPaymentTrack(
+            [&called](const QString &, const QString &, const QString &) { called = true; });
         f.nav->push(picker, [&closedWith](const QVariant &v) { closedWith = v; });
         QTRY_COMPARE(picker->rows().size(), 2);
         auto *search = f.find<QLineEdit>("searchField");
@@ -371,8 +373,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("wage with paise") << "450.50" << "450";
-        QTest::newRow("letters and points") << "12a00.5.5" << "1200";
+        QTest::newRow("wage with paise") << "450.50"
+                                         << "450";
+        QTest::newRow("letters and points") << "12a00.5.5"
+                                            << "1200";
     }
     void salaryWithAPointIsRefused()
     {
@@ -391,7 +395,8 @@ private Q_SLOTS:
 
     void addSendsOnceAndReArmsAfterARefusal()
     {
-        f.fake->script("users", "addLabour", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(150));
+        f.fake->script("users", "addLabour",
+                       FakeReply::json(QJsonObject{{"status", 0}, {"message", "Exists"}}).after(150));
         openForm("create", fresh());
         fill("  Ramesh  ", "0500");
         QTest::keyClicks(f.find<QLineEdit>("salary"), "x-");

@@ -1,8 +1,8 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/ErrorField.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorField.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "support/SingleTapCheck.h"
 
@@ -109,7 +109,8 @@ private Q_SLOTS:
 
     void aboveTheLimitAsksForARemarkAndAnswersAgainAfterAFailure()
     {
-        f.fake->script("users", "saveLaborPayment", FakeReply::json(QJsonObject{{"status", 0}, {"message", "Try later"}}).after(100));
+        f.fake->script("users", "saveLaborPayment",
+                       FakeReply::json(QJsonObject{{"status", 0}, {"message", "Try later"}}).after(100));
         QVariant closed;
         auto *form = open({}, &closed);
         QTRY_COMPARE(form->paymentTypeCount(), 1);
@@ -220,13 +221,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sentType");
         QTest::addColumn<QString>("sentMonth");
         QTest::addColumn<QString>("sentRemark");
-        QTest::newRow("stored") << "2" << "2026-12" << "Bonus agreed" << QDate() << "Dec 2026" << "2" << "2026-12"
+        QTest::newRow("stored") << "2"
+                                << "2026-12"
+                                << "Bonus agreed" << QDate() << "Dec 2026"
+                                << "2"
+                                << "2026-12"
                                 << "Bonus agreed";
-        QTest::newRow("without them") << "" << "" << "" << QDate() << "Nov 2026" << "4" << "2026-11" << "";
-        QTest::newRow("a month picked") << "2" << "2026-12" << "Bonus agreed" << QDate(2027, 1, 1) << "Jan 2027" << "2"
-                                        << "2027-01" << "Bonus agreed";
-        QTest::newRow("a month that does not read") << "2" << "December" << "" << QDate() << "Nov 2026" << "2"
-                                                    << "2026-11" << "";
+        QTest::newRow("without them") << ""
+                                      << ""
+                                      << "" << QDate() << "Nov 2026"
+                                      << "4"
+                                      << "2026-11"
+                                      << "";
+        QTest::newRow("a month picked") << "2"
+                                        << "2026-12"
+                                        << "Bonus agreed" << QDate(2027, 1, 1) << "Jan 2027"
+                                        << "2"
+                                        << "2027-01"
+                                        << "Bonus agreed";
+        QTest::newRow("a month that does not read") << "2"
+                                                    << "December"
+                                                    << "" << QDate() << "Nov 2026"
+                                                    << "2"
+                                                    << "2026-11"
+                                                    << "";
     }
     void editKeepsTheStoredTypeMonthAndRemark()
     {
@@ -239,7 +257,8 @@ private Q_SLOTS:
         QFETCH(QString, sentMonth);
         QFETCH(QString, sentRemark);
         f.fake->reply("users", "updateLaborPayment", QJsonObject{{"status", 1}});
-        auto *form = open({"31", "7", "2026-11-28", "edit", "501", "2500", "Ramesh", "n", "17000", type, month, remark});
+        auto *form =
+            open({"31", "7", "2026-11-28", "edit", "501", "2500", "Ramesh", "n", "17000", type, month, remark});
         QTRY_COMPARE(form->paymentTypeCount(), 1);
         if (picked.isValid())
             form->setPaymentMonth(picked);
@@ -259,16 +278,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("a new remark") << "Diwali bonus" << "Diwali bonus";
-        QTest::newRow("without a remark") << "" << "Bonus agreed";
+        QTest::newRow("a new remark") << "Diwali bonus"
+                                      << "Diwali bonus";
+        QTest::newRow("without a remark") << ""
+                                          << "Bonus agreed";
     }
     void aWarningRemarkReplacesTheStoredOne()
     {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
         f.fake->reply("users", "updateLaborPayment", QJsonObject{{"status", 1}});
-        auto *form =
-            open({"31", "7", "2026-11-28", "edit", "501", "2500", "Ramesh", "n", "1000", "2", "2026-12", "Bonus agreed"});
+        auto *form = open(
+            {"31", "7", "2026-11-28", "edit", "501", "2500", "Ramesh", "n", "1000", "2", "2026-12", "Bonus agreed"});
         QTRY_COMPARE(form->paymentTypeCount(), 1);
         ScreenFixture::click(f.find<QPushButton>("save"));
         QTRY_VERIFY(f.find<QPlainTextEdit>("remark"));

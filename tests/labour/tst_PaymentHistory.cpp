@@ -1,6 +1,6 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/Notice.h"
+#include "core/ui/dialogs/Notice.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/PaymentHistoryDetailsActivity.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -47,8 +47,12 @@ class tst_PaymentHistory : public QObject
 
     static QJsonObject payment(const QString &id, const QString &notes = "Advance")
     {
-        return {{"paymentId", id},       {"labour_id", "31"},          {"labour_name", "Ramesh"},
-                {"unit_id", "7"},        {"payment_date", "2024-03-05"}, {"payment_amount", "2500"},
+        return {{"paymentId", id},
+                {"labour_id", "31"},
+                {"labour_name", "Ramesh"},
+                {"unit_id", "7"},
+                {"payment_date", "2024-03-05"},
+                {"payment_amount", "2500"},
                 {"notes", notes}};
     }
     static QJsonObject history(const QJsonArray &rows, const QString &view = "0")
@@ -117,8 +121,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("capital") << "Ramesh" << "R";
-        QTest::newRow("small") << "ramesh" << "r";
+        QTest::newRow("capital") << "Ramesh"
+                                 << "R";
+        QTest::newRow("small") << "ramesh"
+                               << "r";
     }
     void badgeKeepsTheCase()
     {
@@ -147,9 +153,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("allowed") << "0" << "No payments yet";
-        QTest::newRow("denied") << "1" << "";
-        QTest::newRow("no permission rows") << "" << "";
+        QTest::newRow("allowed") << "0"
+                                 << "No payments yet";
+        QTest::newRow("denied") << "1"
+                                << "";
+        QTest::newRow("no permission rows") << ""
+                                            << "";
     }
     void anEmptyHistoryShowsTheMessageOnlyWhenViewIsAllowed()
     {
@@ -187,8 +196,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteLaborPayment"));
         const testsupport::RecordedRequest sent = f.fake->last("deleteLaborPayment");
-        QCOMPARE(sent.keys(), (QStringList{"deviceType", "deviceId", "appVersion", "sessionToken", "userId", "option",
-                                           "paymentId", "company_id", "labour_id"}));
+        QCOMPARE(sent.keys(),
+                 (QStringList{"deviceType", "deviceId", "appVersion", "sessionToken", "userId", "option", "paymentId",
+                              "company_id", "labour_id"}));
         QCOMPARE(sent.value("paymentId"), QString("501"));
         QCOMPARE(sent.value("labour_id"), QString("31"));
         QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory", 3));
@@ -299,7 +309,8 @@ private Q_SLOTS:
         f.fake->reply("users", "getLabourPaymentHistory", history({payment("501"), payment("502")}));
         f.fake->reply("users", "generatePaymentReceipt",
                       QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + "files/r.pdf")}});
-        f.fake->script("files/r.pdf", "", FakeReply::raw("%PDF-1.4\n% earlier\n%%EOF\n", 200, "application/pdf").after(300));
+        f.fake->script("files/r.pdf", "",
+                       FakeReply::raw("%PDF-1.4\n% earlier\n%%EOF\n", 200, "application/pdf").after(300));
         f.fake->script("files/r.pdf", "", FakeReply::raw("%PDF-1.4\n% later\n%%EOF\n", 200, "application/pdf"));
         auto *screen = open();
         QTRY_COMPARE(screen->historyRows().size(), 2);

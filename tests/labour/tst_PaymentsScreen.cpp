@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
-#include "core/ui/PagedListView.h"
-#include "core/ui/PageSwipe.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/PageSwipe.h"
 #include "labour/GetAllPaidPayments.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/SaveLabourPaymentActivity.h"
@@ -27,8 +27,9 @@ class tst_PaymentsScreen : public QObject
     static QJsonObject card(int i, const QString &earned = "12000", const QString &paid = "4500.5")
     {
         return {{"labour_id", QString::number(i)}, {"full_name", QStringLiteral("Labour %1").arg(i)},
-                {"labor_type_name", "Daily"}, {"totalAttendance", "20"}, {"totalSalaryTillNow", earned},
-                {"advancePayment", paid}, {"paymentDetails", QJsonArray()}};
+                {"labor_type_name", "Daily"},      {"totalAttendance", "20"},
+                {"totalSalaryTillNow", earned},    {"advancePayment", paid},
+                {"paymentDetails", QJsonArray()}};
     }
     static QJsonObject monthReply(int from, int n)
     {
@@ -41,8 +42,10 @@ class tst_PaymentsScreen : public QObject
     }
     static QJsonObject historyReply()
     {
-        return ScreenFixture::listReply(QJsonArray{QJsonObject{{"paymentId", "501"}, {"labour_name", "Ramesh"},
-                                                               {"payment_date", "2024-03-05"}, {"payment_amount", "2500"},
+        return ScreenFixture::listReply(QJsonArray{QJsonObject{{"paymentId", "501"},
+                                                               {"labour_name", "Ramesh"},
+                                                               {"payment_date", "2024-03-05"},
+                                                               {"payment_amount", "2500"},
                                                                {"payment_type_name", "Cash"}}},
                                         allRights(), "No payments");
     }
@@ -79,9 +82,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("capital") << "Ramesh" << "R";
-        QTest::newRow("small") << "ramesh" << "r";
-        QTest::newRow("digit") << "7 Star" << "7";
+        QTest::newRow("capital") << "Ramesh"
+                                 << "R";
+        QTest::newRow("small") << "ramesh"
+                               << "r";
+        QTest::newRow("digit") << "7 Star"
+                               << "7";
     }
     void badgeKeepsTheCase()
     {

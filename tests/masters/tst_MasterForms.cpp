@@ -31,8 +31,8 @@ struct RefGetCodeSeriesListingRequestModel : GetCodeSeriesListingRequestModel
     {
         FormBuilder b(QStringLiteral("GetCodeSeriesListingRequestModel"));
         b.required(QStringLiteral("option"), QStringLiteral("getCodeSeries"))
-            .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId,
-                               K::AppVersion});
+            .session(session,
+                     {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId, K::AppVersion});
         return b.build();
     }
 };
@@ -43,8 +43,8 @@ struct RefGetUpdateCodeSeriesRequestModel : GetUpdateCodeSeriesRequestModel
     {
         FormBuilder b(QStringLiteral("GetUpdateCodeSeriesRequestModel"));
         b.required(QStringLiteral("option"), QStringLiteral("updateCodeSeries"))
-            .session(session, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId,
-                               K::AppVersion})
+            .session(session,
+                     {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId, K::AppVersion})
             .required(QStringLiteral("code"), code, QStringLiteral("Code"))
             .required(QStringLiteral("prefix"), prefix, QStringLiteral("Prefix"))
             .add(QStringLiteral("sufix"), sufix)
@@ -71,16 +71,14 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.jsonData = QStringLiteral(" jso1 ");
-            QTest::newRow("SaveMultipleMachineRequestModel") << sameForms<RefSaveMultipleMachineRequestModel>(
-                m, {&M::jsonData});
+            QTest::newRow("SaveMultipleMachineRequestModel")
+                << sameForms<RefSaveMultipleMachineRequestModel>(m, {&M::jsonData});
         }
         {
             using M = GetCodeSeriesListingRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("GetCodeSeriesListingRequestModel") << sameForms<RefGetCodeSeriesListingRequestModel>(
-                m, {
-    });
+            QTest::newRow("GetCodeSeriesListingRequestModel") << sameForms<RefGetCodeSeriesListingRequestModel>(m, {});
         }
         {
             using M = GetUpdateCodeSeriesRequestModel;

@@ -1,11 +1,11 @@
 #include "support/ScreenFixture.h"
 
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/Icons.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Theme.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/theme/Icons.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/theme/Theme.h"
 #include "items/AddMachineDialog.h"
 #include "support/SingleTapCheck.h"
 #include "items/ItemMasterMainActivity.h"
@@ -36,7 +36,8 @@ class tst_MasterScreens : public QObject
         return QJsonObject{{"machine_id", id}, {"name", name}, {"isBhidan", "0"}};
     }
 
-    QPointer<MachineMasterMainActivity> openMachines(const QJsonObject &rights = ScreenFixture::rights("0", "0", "0", "0"))
+    QPointer<MachineMasterMainActivity> openMachines(const QJsonObject &rights = ScreenFixture::rights("0", "0", "0",
+                                                                                                       "0"))
     {
         f.fake->reply("users", "getMachines",
                       ScreenFixture::listReply({machine("11", "L1"), machine("12", "L2")}, {rights}));
@@ -48,7 +49,10 @@ class tst_MasterScreens : public QObject
 
     static QJsonObject series(const QString &id, const QString &module, const QString &prefix)
     {
-        return QJsonObject{{"codeId", id}, {"code", "0007"}, {"prefix", prefix}, {"module_id", module},
+        return QJsonObject{{"codeId", id},
+                           {"code", "0007"},
+                           {"prefix", prefix},
+                           {"module_id", module},
                            {"module_name", "Warping Orders"}};
     }
 
@@ -154,16 +158,19 @@ private Q_SLOTS:
 
         // Names the unit has: listed, the page stays as typed.
         page->row(1)->setText("14");
-        f.fake->script("users", "addMultipleMachine",
-                       FakeReply::json(QJsonObject{{"status", 1}, {"machineExists", "12,14,"},
-                                                   {"alreadyExists", "Already exist"}}).after(100));
+        f.fake->script(
+            "users", "addMultipleMachine",
+            FakeReply::json(QJsonObject{{"status", 1}, {"machineExists", "12,14,"}, {"alreadyExists", "Already exist"}})
+                .after(100));
         ScreenFixture::click(f.find<QPushButton>("save"));
         ScreenFixture::click(f.find<QPushButton>("save")); // inert while saving
         QVERIFY(f.fake->waitForRequest("addMultipleMachine"));
         const auto r = f.fake->last("addMultipleMachine");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "jsonData",
-                                        "company_id", "appVersion", "unit_id"}));
-        QCOMPARE(r.value("jsonData"), QStringLiteral("{\"machine\":[{\"name\":\"12\"},{\"name\":\"14\"},{\"name\":\"0012\"}]}"));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "jsonData", "company_id",
+                              "appVersion", "unit_id"}));
+        QCOMPARE(r.value("jsonData"),
+                 QStringLiteral("{\"machine\":[{\"name\":\"12\"},{\"name\":\"14\"},{\"name\":\"0012\"}]}"));
         QTRY_VERIFY(f.find<QWidget>("duplicatesDialog"));
         QCOMPARE(f.find<QLabel>("alreadyExists")->text(), QStringLiteral("Already exist"));
         QCOMPARE(f.find<QLabel>("duplicate_0")->property("name").toString(), QStringLiteral("12"));
@@ -208,8 +215,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("yarn");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("belongsTo");
-        QTest::newRow("items") << false << "Item Master" << "1";
-        QTest::newRow("yarns") << true << "Yarn Master" << "2";
+        QTest::newRow("items") << false << "Item Master"
+                               << "1";
+        QTest::newRow("yarns") << true << "Yarn Master"
+                               << "2";
     }
     void itemAndYarnMasters()
     {
@@ -238,15 +247,16 @@ private Q_SLOTS:
 
     void codeSeriesListing()
     {
-        f.fake->reply("users", "getCodeSeries",
-                      ScreenFixture::listReply({series("1", "53", "WO"), series("2", "47", "BM"), series("3", "53", "WX")},
-                                               {ScreenFixture::rights("1", "0", "1", "0")}));
+        f.fake->reply(
+            "users", "getCodeSeries",
+            ScreenFixture::listReply({series("1", "53", "WO"), series("2", "47", "BM"), series("3", "53", "WX")},
+                                     {ScreenFixture::rights("1", "0", "1", "0")}));
         auto *l = new ManageCodesListing;
         f.nav->push(l);
         QVERIFY(f.fake->waitForRequest("getCodeSeries"));
-        QCOMPARE(f.fake->last("getCodeSeries").keys(), (QStringList{"option", "userId", "deviceType", "deviceId",
-                                                                     "sessionToken", "company_id", "unit_id",
-                                                                     "appVersion"}));
+        QCOMPARE(f.fake->last("getCodeSeries").keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
+                              "appVersion"}));
         QTRY_VERIFY(f.find<QWidget>("row_2"));
         QVERIFY(!f.find<QWidget>("row_1")); // another module's series takes no room
         QCOMPARE(f.find<QLabel>("prefix_2")->text(), QStringLiteral("WX"));
@@ -260,8 +270,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("update"));
         QVERIFY(f.fake->waitForRequest("updateCodeSeries"));
         const auto r = f.fake->last("updateCodeSeries");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                        "unit_id", "appVersion", "code", "prefix", "sufix", "codeId", "module_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
+                              "appVersion", "code", "prefix", "sufix", "codeId", "module_id"}));
         QCOMPARE(r.value("module_id"), QStringLiteral("53"));
         QCOMPARE(r.value("sufix"), QString());
         QVERIFY(f.fake->waitForRequest("getCodeSeries", 2));
@@ -330,9 +341,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("list");
-        QTest::newRow("machines") << 0 << "deleteMachine" << "machine_id" << "11" << "getMachines";
-        QTest::newRow("items") << 1 << "deleteItem" << "itemId" << "5" << "getItemNames";
-        QTest::newRow("yarns") << 2 << "deleteItem" << "itemId" << "5" << "getItemNames";
+        QTest::newRow("machines") << 0 << "deleteMachine"
+                                  << "machine_id"
+                                  << "11"
+                                  << "getMachines";
+        QTest::newRow("items") << 1 << "deleteItem"
+                               << "itemId"
+                               << "5"
+                               << "getItemNames";
+        QTest::newRow("yarns") << 2 << "deleteItem"
+                               << "itemId"
+                               << "5"
+                               << "getItemNames";
     }
     void deleteConfirmsSendsTheIdAndReloads()
     {

@@ -49,13 +49,16 @@ private Q_SLOTS:
             keys.append(f.key);
             in.*f.text = f.key;
         }
-        QCOMPARE(keys, (QStringList{"warp_panna", "machine_rpm", "running_rpm", "efficiency", "warp_wt_end",
-                                    "warp_wt_denier", "warp_wastage", "warp_yarn_rate", "warping_charges", "cut",
-                                    "pick_charges_in_percent", "expected_profit"}));
-        const std::pair<QString, QString> members[] = {
-            {in.warp_panna, "warp_panna"}, {in.machine_rpm, "machine_rpm"}, {in.warp_wt_denier, "warp_wt_denier"},
-            {in.cut, "cut"}, {in.pick_charges_in_percent, "pick_charges_in_percent"},
-            {in.expected_profit, "expected_profit"}};
+        QCOMPARE(keys,
+                 (QStringList{"warp_panna", "machine_rpm", "running_rpm", "efficiency", "warp_wt_end", "warp_wt_denier",
+                              "warp_wastage", "warp_yarn_rate", "warping_charges", "cut", "pick_charges_in_percent",
+                              "expected_profit"}));
+        const std::pair<QString, QString> members[] = {{in.warp_panna, "warp_panna"},
+                                                       {in.machine_rpm, "machine_rpm"},
+                                                       {in.warp_wt_denier, "warp_wt_denier"},
+                                                       {in.cut, "cut"},
+                                                       {in.pick_charges_in_percent, "pick_charges_in_percent"},
+                                                       {in.expected_profit, "expected_profit"}};
         for (const auto &[member, key] : members)
             QCOMPARE(member, key);
     }
@@ -66,8 +69,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("totalSaree");
-        QTest::newRow("create") << false << "211.618708956" << "1846.8541872523638";
-        QTest::newRow("edit") << true << "211.61870895170364" << "1846.854187214868";
+        QTest::newRow("create") << false << "211.618708956"
+                                << "1846.8541872523638";
+        QTest::newRow("edit") << true << "211.61870895170364"
+                              << "1846.854187214868";
     }
     void workedExample()
     {
@@ -169,13 +174,13 @@ private Q_SLOTS:
         const RapierResult r = RapierCostChain::compute(inputs, false);
         QCOMPARE(r.nonFiniteFields(), causes);
         const QString name = check.section('=', 0, 0);
-        const double value = name == "per_day"      ? r.per_day_mt_production.value
-            : name == "sub_total"                   ? r.sub_total.value
-            : name == "saree_rate"                  ? r.saree_rate.value
-            : name == "warp_amount"                 ? r.warp_amount.value
-            : name == "profit"                      ? r.profit_amount.value
-            : name == "cost_total"                  ? r.cost_total
-                                                    : r.weight_total;
+        const double value = name == "per_day" ? r.per_day_mt_production.value
+            : name == "sub_total"              ? r.sub_total.value
+            : name == "saree_rate"             ? r.saree_rate.value
+            : name == "warp_amount"            ? r.warp_amount.value
+            : name == "profit"                 ? r.profit_amount.value
+            : name == "cost_total"             ? r.cost_total
+                                               : r.weight_total;
         QCOMPARE(shortest(value), check.section('=', 1));
     }
 

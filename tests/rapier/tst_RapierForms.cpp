@@ -86,7 +86,7 @@ core::FormMap refBuild(const RapierRequestFields &f, bool edit, const QString &r
 
 // deleteRapier and generateRapierPDF: one formula by its id.
 core::FormMap refById(const char *model, const char *option, const core::Session &s, const QString &rapierId,
-                   const QString &versionRefusal)
+                      const QString &versionRefusal)
 {
     core::FormBuilder b{QString::fromLatin1(model)};
     b.add(QStringLiteral("option"), QString::fromLatin1(option))
@@ -149,7 +149,8 @@ struct RefGenerateRapierPdfRequestModel : GenerateRapierPdfRequestModel
 {
     core::FormMap getMapData() const
     {
-        return refById("GenerateRapierPdfRequestModel", "generateRapierPDF", session, rapierId, QStringLiteral("_appVersion"));
+        return refById("GenerateRapierPdfRequestModel", "generateRapierPDF", session, rapierId,
+                       QStringLiteral("_appVersion"));
     }
 };
 
@@ -205,9 +206,10 @@ private Q_SLOTS:
         const RapierRequestFields f = typed(s);
         using C = CreateRapierRequestModel;
         using E = EditRapierCostingRequestModel;
-        QTest::newRow("createRaiper") << sameForms<RefCreateRapierRequestModel>(saving<C>(f), {&C::name, &C::description});
-        QTest::newRow("editRapier")
-            << sameForms<RefEditRapierCostingRequestModel>(editing(f), {&E::name, &E::description, &E::rapierId});
+        QTest::newRow("createRaiper") << sameForms<RefCreateRapierRequestModel>(saving<C>(f),
+                                                                                {&C::name, &C::description});
+        QTest::newRow("editRapier") << sameForms<RefEditRapierCostingRequestModel>(
+            editing(f), {&E::name, &E::description, &E::rapierId});
         // Each typed input emptied in turn, and a cut that makes the quantities not finite.
         for (const RapierInputs::Field &field : RapierInputs::fields()) {
             RapierRequestFields g = f;
@@ -223,7 +225,8 @@ private Q_SLOTS:
         QTest::newRow("editRapier not finite") << sameForms<RefEditRapierCostingRequestModel>(editing(infinite));
 
         using GR = GetRapierRequestModel;
-        QTest::newRow("getRapiers") << sameForms<RefGetRapierRequestModel>(GR{s, "2", "srch"}, {&GR::page, &GR::searchText});
+        QTest::newRow("getRapiers") << sameForms<RefGetRapierRequestModel>(GR{s, "2", "srch"},
+                                                                           {&GR::page, &GR::searchText});
         using GD = GetRapierDetailsRequestModel;
         QTest::newRow("getRaiperDetails") << sameForms<RefGetRapierDetailsRequestModel>(GD{s, "51"}, {&GD::rapierId});
         DeleteRapier del;

@@ -78,20 +78,43 @@ private Q_SLOTS:
             form = m.getMapData();
         }
         QVERIFY2(form.ok(), qPrintable(form.refusal()));
-        Fields expected{
-            {"deviceType", "1"}, {"deviceId", "dev-7"}, {"appVersion", "2.3.1"},
-            {"option", edit ? "editRapier" : "createRaiper"}, {"userId", "21"}, {"sessionToken", "token-abcdefghijk"},
-            {"description", ""}, {"name", "Saree Silk"}, {"machine_rpm", "500"}, {"running_rpm", "450"},
-            {"mpd_pick", "16459.23292"}, {"average_pick", "70.00"}, {"per_day_mt_production", "235.1318988"},
-            {"efficiency", "90"}, {"output_production", edit ? "211.6187090" : "211.6187090"},
-            {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"}, {"warp_wt", "2.40000"}, {"warp_wastage", "5"},
-            {"weft_wt", "0.07800000"}, {"total_wt", "2.47800000"}, {"warp_yarn_rate", "250"},
-            {"warp_amount", "1.30208"}, {"warping_charges", "2"}, {"warping_charges_amount", "0.01042"},
-            {"pick_charges_in_percent", "1.2"}, {"construction_charges", "92.4"}, {"sub_total", "112.76875000"},
-            {"expected_profit", "10"}, {"profit_amount", "630.228124995"},
-            {"latitude", edit ? "34543534" : "786786568"}, {"longitude", edit ? "34543534" : "675576657"},
-            {"total_saree", edit ? "1846.85418721" : "1846.85418725"}, {"cut", "5.5"}, {"saree_rate", "620.2281250"},
-            {"warp_panna", "48"}, {"jsonWeftData", json}};
+        Fields expected{{"deviceType", "1"},
+                        {"deviceId", "dev-7"},
+                        {"appVersion", "2.3.1"},
+                        {"option", edit ? "editRapier" : "createRaiper"},
+                        {"userId", "21"},
+                        {"sessionToken", "token-abcdefghijk"},
+                        {"description", ""},
+                        {"name", "Saree Silk"},
+                        {"machine_rpm", "500"},
+                        {"running_rpm", "450"},
+                        {"mpd_pick", "16459.23292"},
+                        {"average_pick", "70.00"},
+                        {"per_day_mt_production", "235.1318988"},
+                        {"efficiency", "90"},
+                        {"output_production", edit ? "211.6187090" : "211.6187090"},
+                        {"warp_wt_end", "6000"},
+                        {"warp_wt_denier", "75"},
+                        {"warp_wt", "2.40000"},
+                        {"warp_wastage", "5"},
+                        {"weft_wt", "0.07800000"},
+                        {"total_wt", "2.47800000"},
+                        {"warp_yarn_rate", "250"},
+                        {"warp_amount", "1.30208"},
+                        {"warping_charges", "2"},
+                        {"warping_charges_amount", "0.01042"},
+                        {"pick_charges_in_percent", "1.2"},
+                        {"construction_charges", "92.4"},
+                        {"sub_total", "112.76875000"},
+                        {"expected_profit", "10"},
+                        {"profit_amount", "630.228124995"},
+                        {"latitude", edit ? "34543534" : "786786568"},
+                        {"longitude", edit ? "34543534" : "675576657"},
+                        {"total_saree", edit ? "1846.85418721" : "1846.85418725"},
+                        {"cut", "5.5"},
+                        {"saree_rate", "620.2281250"},
+                        {"warp_panna", "48"},
+                        {"jsonWeftData", json}};
         if (edit)
             expected.append(qMakePair(QString("rapierId"), QString("51")));
         expected.append(qMakePair(QString("company_id"), QString("3")));
@@ -125,9 +148,16 @@ private Q_SLOTS:
         list.session = session();
         list.page = "0";
         QCOMPARE(list.getMapData().fields(),
-                 (Fields{{"option", "getRapiers"}, {"userId", "21"}, {"deviceType", "1"}, {"deviceId", "dev-7"},
-                         {"sessionToken", "token-abcdefghijk"}, {"appVersion", "2.3.1"}, {"page", "0"},
-                         {"company_id", "3"}, {"searchText", ""}, {"unit_id", "9"}}));
+                 (Fields{{"option", "getRapiers"},
+                         {"userId", "21"},
+                         {"deviceType", "1"},
+                         {"deviceId", "dev-7"},
+                         {"sessionToken", "token-abcdefghijk"},
+                         {"appVersion", "2.3.1"},
+                         {"page", "0"},
+                         {"company_id", "3"},
+                         {"searchText", ""},
+                         {"unit_id", "9"}}));
         list.session.appVersion.clear();
         QCOMPARE(list.getMapData().refusal(), QString("_appVersion can't be null"));
 
@@ -135,16 +165,27 @@ private Q_SLOTS:
         details.session = session();
         details.rapierId = "51";
         QCOMPARE(details.getMapData().fields(),
-                 (Fields{{"deviceType", "1"}, {"deviceId", "dev-7"}, {"option", "getRaiperDetails"}, {"userId", "21"},
-                         {"sessionToken", "token-abcdefghijk"}, {"rapierId", "51"}, {"company_id", "3"},
+                 (Fields{{"deviceType", "1"},
+                         {"deviceId", "dev-7"},
+                         {"option", "getRaiperDetails"},
+                         {"userId", "21"},
+                         {"sessionToken", "token-abcdefghijk"},
+                         {"rapierId", "51"},
+                         {"company_id", "3"},
                          {"unit_id", "9"}}));
 
         DeleteRapierRequestModel del;
         del.session = session();
         del.rapierId = "51";
-        const Fields byId{{"option", "deleteRapier"}, {"userId", "21"}, {"deviceType", "1"}, {"deviceId", "dev-7"},
-                          {"sessionToken", "token-abcdefghijk"}, {"appVersion", "2.3.1"}, {"rapierId", "51"},
-                          {"company_id", "3"}, {"unit_id", "9"}};
+        const Fields byId{{"option", "deleteRapier"},
+                          {"userId", "21"},
+                          {"deviceType", "1"},
+                          {"deviceId", "dev-7"},
+                          {"sessionToken", "token-abcdefghijk"},
+                          {"appVersion", "2.3.1"},
+                          {"rapierId", "51"},
+                          {"company_id", "3"},
+                          {"unit_id", "9"}};
         QCOMPARE(del.getMap().fields(), byId);
         del.session.sessionToken.clear();
         QCOMPARE(del.getMap().refusal(), QString("sessionToken can't be null"));
@@ -165,9 +206,10 @@ private Q_SLOTS:
     void replies()
     {
         GetRapierResponseModel list;
-        list.fromMap({{"status", 1},
-                      {"message", " listed "},
-                      {"arrData", QJsonArray{QJsonObject{{"rapierId", 51}, {"name", " Silk "}, {"total_saree", 12.5}}}}});
+        list.fromMap(
+            {{"status", 1},
+             {"message", " listed "},
+             {"arrData", QJsonArray{QJsonObject{{"rapierId", 51}, {"name", " Silk "}, {"total_saree", 12.5}}}}});
         QCOMPARE(list.message, QString("listed"));
         QCOMPARE(list.rows.size(), 1);
         QCOMPARE(list.rows[0].rapierId, QString("51"));

@@ -1,9 +1,9 @@
 #include "support/Rights.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/ShowInformation.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "rapier/EditRapierFormulaActivity.h"
 #include "rapier/RapierCostFormulaActivity.h"
 #include "support/FormDriver.h"
@@ -24,17 +24,41 @@ using Texts = testsupport::FormDriver::Texts;
 namespace {
 
 // The worked example as a user types it.
-const Texts head{{"name", "Saree Silk"},     {"machine_rpm", "500"},  {"running_rpm", "450"},
-                 {"efficiency", "90"},       {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"},
-                 {"warp_panna", "48"},       {"warp_wastage", "5"},   {"warp_yarn_rate", "250"},
-                 {"warping_charges", "2"},   {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
+const Texts head{{"name", "Saree Silk"},
+                 {"machine_rpm", "500"},
+                 {"running_rpm", "450"},
+                 {"efficiency", "90"},
+                 {"warp_wt_end", "6000"},
+                 {"warp_wt_denier", "75"},
+                 {"warp_panna", "48"},
+                 {"warp_wastage", "5"},
+                 {"warp_yarn_rate", "250"},
+                 {"warping_charges", "2"},
+                 {"pick_charges_in_percent", "1.2"},
+                 {"cut", "5.5"},
                  {"expected_profit", "10"}};
-const Texts rows{{"pick_0", "50"}, {"denier_0", "150"}, {"width_0", "52"}, {"weft_item_total_0", "1"},
-                 {"weft_yarn_amount_0", "200"}, {"pick_1", "20"}, {"denier_1", "300"}, {"width_1", "52"},
-                 {"weft_item_total_1", "1"}, {"weft_yarn_amount_1", "300"}};
-const QStringList checkedKeys{"name",           "machine_rpm",     "running_rpm",  "efficiency",
-                              "warp_wt_end",    "warp_wt_denier",  "warp_panna",   "warp_wastage",
-                              "warp_yarn_rate", "warping_charges", "pick_charges_in_percent", "cut",
+const Texts rows{{"pick_0", "50"},
+                 {"denier_0", "150"},
+                 {"width_0", "52"},
+                 {"weft_item_total_0", "1"},
+                 {"weft_yarn_amount_0", "200"},
+                 {"pick_1", "20"},
+                 {"denier_1", "300"},
+                 {"width_1", "52"},
+                 {"weft_item_total_1", "1"},
+                 {"weft_yarn_amount_1", "300"}};
+const QStringList checkedKeys{"name",
+                              "machine_rpm",
+                              "running_rpm",
+                              "efficiency",
+                              "warp_wt_end",
+                              "warp_wt_denier",
+                              "warp_panna",
+                              "warp_wastage",
+                              "warp_yarn_rate",
+                              "warping_charges",
+                              "pick_charges_in_percent",
+                              "cut",
                               "expected_profit"};
 
 } // namespace
@@ -69,19 +93,34 @@ private Q_SLOTS:
         f = testsupport::signedIn("9");
         f->fake().reply("users", "createRaiper", {{"status", 1}, {"message", "created"}});
         f->fake().reply("users", "editRapier", {{"status", 1}, {"message", "updated"}});
-        f->fake().reply(
-            "users", "getRaiperDetails",
-            {{"status", 1},
-             {"arrData", QJsonArray{QJsonObject{{"name", "Saree Silk"}, {"machine_rpm", "500"}, {"running_rpm", "450"},
-                                                {"efficiency", "90"}, {"warp_wt_end", "6000"},
-                                                {"warp_wt_denier", "75"}, {"warp_panna", "48"}, {"warp_wastage", "5"},
-                                                {"warp_yarn_rate", "250"}, {"warping_charges", "2"},
-                                                {"pick_charges_in_percent", "1.2"}, {"cut", "5.5"},
-                                                {"expected_profit", "10"}, {"description", "silk"}}}},
-             {"arrDataYarRates", QJsonArray{QJsonObject{{"pick", "50"}, {"denier", "150"}, {"width", "52"},
-                                                        {"weft_item_total", "1"}, {"weft_yarn_amount", "200"}},
-                                            QJsonObject{{"pick", "20"}, {"denier", "300"}, {"width", "52"},
-                                                        {"weft_item_total", "1"}, {"weft_yarn_amount", "300"}}}}});
+        f->fake().reply("users", "getRaiperDetails",
+                        {{"status", 1},
+                         {"arrData",
+                          QJsonArray{QJsonObject{{"name", "Saree Silk"},
+                                                 {"machine_rpm", "500"},
+                                                 {"running_rpm", "450"},
+                                                 {"efficiency", "90"},
+                                                 {"warp_wt_end", "6000"},
+                                                 {"warp_wt_denier", "75"},
+                                                 {"warp_panna", "48"},
+                                                 {"warp_wastage", "5"},
+                                                 {"warp_yarn_rate", "250"},
+                                                 {"warping_charges", "2"},
+                                                 {"pick_charges_in_percent", "1.2"},
+                                                 {"cut", "5.5"},
+                                                 {"expected_profit", "10"},
+                                                 {"description", "silk"}}}},
+                         {"arrDataYarRates",
+                          QJsonArray{QJsonObject{{"pick", "50"},
+                                                 {"denier", "150"},
+                                                 {"width", "52"},
+                                                 {"weft_item_total", "1"},
+                                                 {"weft_yarn_amount", "200"}},
+                                     QJsonObject{{"pick", "20"},
+                                                 {"denier", "300"},
+                                                 {"width", "52"},
+                                                 {"weft_item_total", "1"},
+                                                 {"weft_yarn_amount", "300"}}}}});
         testsupport::registerPlaceholderRoutes();
         f->open(new core::PlaceholderPage("Rapier formulas"));
         closedWith.clear();
@@ -107,23 +146,49 @@ private Q_SLOTS:
         d.click("save");
         QVERIFY(f->fake().waitForRequest("createRaiper"));
         const QList<QPair<QString, QString>> expected{
-            {"deviceType", "4"}, {"deviceId", "machine-7"}, {"appVersion", "2.0.0"}, {"option", "createRaiper"},
-            {"userId", "77"}, {"sessionToken", "validated-token-1"}, {"description", ""}, {"name", "Saree Silk"},
-            {"machine_rpm", "500"}, {"running_rpm", "450"}, {"mpd_pick", "16459.23292"}, {"average_pick", "70.00"},
-            {"per_day_mt_production", "235.1318988"}, {"efficiency", "90"}, {"output_production", "211.6187090"},
-            {"warp_wt_end", "6000"}, {"warp_wt_denier", "75"}, {"warp_wt", "2.40000"}, {"warp_wastage", "5"},
-            {"weft_wt", "0.07800000"}, {"total_wt", "2.47800000"}, {"warp_yarn_rate", "250"},
-            {"warp_amount", "1.30208"}, {"warping_charges", "2"}, {"warping_charges_amount", "0.01042"},
-            {"pick_charges_in_percent", "1.2"}, {"construction_charges", "92.4"}, {"sub_total", "112.76875000"},
-            {"expected_profit", "10"}, {"profit_amount", "630.228124995"}, {"latitude", "786786568"},
-            {"longitude", "675576657"}, {"total_saree", "1846.85418725"}, {"cut", "5.5"},
-            {"saree_rate", "620.2281250"}, {"warp_panna", "48"},
+            {"deviceType", "4"},
+            {"deviceId", "machine-7"},
+            {"appVersion", "2.0.0"},
+            {"option", "createRaiper"},
+            {"userId", "77"},
+            {"sessionToken", "validated-token-1"},
+            {"description", ""},
+            {"name", "Saree Silk"},
+            {"machine_rpm", "500"},
+            {"running_rpm", "450"},
+            {"mpd_pick", "16459.23292"},
+            {"average_pick", "70.00"},
+            {"per_day_mt_production", "235.1318988"},
+            {"efficiency", "90"},
+            {"output_production", "211.6187090"},
+            {"warp_wt_end", "6000"},
+            {"warp_wt_denier", "75"},
+            {"warp_wt", "2.40000"},
+            {"warp_wastage", "5"},
+            {"weft_wt", "0.07800000"},
+            {"total_wt", "2.47800000"},
+            {"warp_yarn_rate", "250"},
+            {"warp_amount", "1.30208"},
+            {"warping_charges", "2"},
+            {"warping_charges_amount", "0.01042"},
+            {"pick_charges_in_percent", "1.2"},
+            {"construction_charges", "92.4"},
+            {"sub_total", "112.76875000"},
+            {"expected_profit", "10"},
+            {"profit_amount", "630.228124995"},
+            {"latitude", "786786568"},
+            {"longitude", "675576657"},
+            {"total_saree", "1846.85418725"},
+            {"cut", "5.5"},
+            {"saree_rate", "620.2281250"},
+            {"warp_panna", "48"},
             {"jsonWeftData",
              "{\"items\":[{\"pick\":\"50\",\"denier\":\"150\",\"width\":\"52\",\"weft_item_total\":\"1\","
              "\"weft_yarn_amount\":\"200\",\"weft_yarn_amount_total\":\"8.666666666666668\"},{\"pick\":\"20\","
              "\"denier\":\"300\",\"width\":\"52\",\"weft_item_total\":\"1\",\"weft_yarn_amount\":\"300\","
              "\"weft_yarn_amount_total\":\"10.4\"}]}"},
-            {"company_id", "12"}, {"unit_id", "9"}};
+            {"company_id", "12"},
+            {"unit_id", "9"}};
         QCOMPARE(f->fake().last("createRaiper").fields, expected);
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
@@ -165,12 +230,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("failing"); // empty: sent
-        QTest::newRow("name of spaces") << "name" << "   " << "name";
-        QTest::newRow("12. in efficiency") << "efficiency" << "." << "efficiency";
-        QTest::newRow("item cut .0") << "cut" << "" << "cut";
-        QTest::newRow("panna .0") << "warp_panna" << "" << "warp_panna";
-        QTest::newRow("machine rpm .0") << "machine_rpm" << "" << "machine_rpm";
-        QTest::newRow("12. in the last pick is sent") << "pick_1" << "." << "";
+        QTest::newRow("name of spaces") << "name"
+                                        << "   "
+                                        << "name";
+        QTest::newRow("12. in efficiency") << "efficiency"
+                                           << "."
+                                           << "efficiency";
+        QTest::newRow("item cut .0") << "cut"
+                                     << ""
+                                     << "cut";
+        QTest::newRow("panna .0") << "warp_panna"
+                                  << ""
+                                  << "warp_panna";
+        QTest::newRow("machine rpm .0") << "machine_rpm"
+                                        << ""
+                                        << "machine_rpm";
+        QTest::newRow("12. in the last pick is sent") << "pick_1"
+                                                      << "."
+                                                      << "";
     }
     void saveChecks()
     {
@@ -192,7 +269,8 @@ private Q_SLOTS:
         d.tap("save");
         if (failing.isEmpty()) {
             // The form may be gone with its save by now; its message was shown.
-            QTRY_COMPARE(shown.texts(), QStringList{QStringLiteral("Please enter a value after decimal point in WEFT Info")});
+            QTRY_COMPARE(shown.texts(),
+                         QStringList{QStringLiteral("Please enter a value after decimal point in WEFT Info")});
             QVERIFY(f->fake().waitForRequest("createRaiper"));
             QVERIFY(f->fake().last("createRaiper").value("jsonWeftData").contains("\"pick\":\"20.\""));
             return;
@@ -359,11 +437,14 @@ private Q_SLOTS:
     void saveAnswers_data() { testsupport::saveAnswersTable(); }
     void saveAnswers()
     {
-        testsupport::checkSaveAnswer(*f, d, "createRaiper", [this]() -> QWidget * {
-            open(new RapierCostFormulaActivity);
-            typeExample();
-            return form;
-        }, closedWith);
+        testsupport::checkSaveAnswer(
+            *f, d, "createRaiper",
+            [this]() -> QWidget * {
+                open(new RapierCostFormulaActivity);
+                typeExample();
+                return form;
+            },
+            closedWith);
     }
 };
 

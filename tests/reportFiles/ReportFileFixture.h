@@ -4,8 +4,8 @@
 #include "support/ScreenModes.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/CsvDownloadDialog.h"
-#include "core/ui/PdfViewerPage.h"
+#include "core/ui/dialogs/CsvDownloadDialog.h"
+#include "core/ui/pages/PdfViewerPage.h"
 #include "reportFiles/ReportFile.h"
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportDataModels.h"
@@ -53,9 +53,10 @@ struct ReportFileFixture
                                           const QString &paymentsTab = QString(), const QString &labourId = QString())
     {
         using testsupport::modeOf;
-        auto *screen = new reports::GenerateReportActivity({title, kind.isEmpty() ? QStringLiteral("7") : QString(),
-                                                            modeOf<reports::ReportKind>(kind), modeOf<reports::BeamLoadType>(beamLoadType),
-                                                            modeOf<reports::PaymentsTab>(paymentsTab), QStringLiteral("2023"), labourId});
+        auto *screen = new reports::GenerateReportActivity(
+            {title, kind.isEmpty() ? QStringLiteral("7") : QString(), modeOf<reports::ReportKind>(kind),
+             modeOf<reports::BeamLoadType>(beamLoadType), modeOf<reports::PaymentsTab>(paymentsTab),
+             QStringLiteral("2023"), labourId});
         f.nav->push(screen);
         return screen;
     }
@@ -70,7 +71,10 @@ struct ReportFileFixture
     void pdf() { tap(QStringLiteral("generatePdf")); }
 
     // A reply of status 1 with `rows` as its "arrData".
-    static QJsonObject rows(const QJsonArray &rows) { return {{"status", 1}, {"message", "Success"}, {"arrData", rows}}; }
+    static QJsonObject rows(const QJsonArray &rows)
+    {
+        return {{"status", 1}, {"message", "Success"}, {"arrData", rows}};
+    }
 
     QString path(const QString &fileName) const { return desktop->documentsFolder() + u'/' + fileName; }
     // The bytes of the document `fileName` once it is there (empty after the wait otherwise).

@@ -5,7 +5,6 @@
 
 #include "reportFiles/BeamReports.h"
 
-
 using namespace reportFiles;
 using testsupport::FakeReply;
 
@@ -13,33 +12,48 @@ namespace {
 
 const QString kUsers = QStringLiteral("users");
 
-const QStringList kEntriesKeys{"option", "deviceType", "deviceId", "userId", "sessionToken", "fromDate", "toDate",
-                               "company_id", "page", "appVersion", "searchText", "jsonFilters", "unit_id"};
-const QStringList kGroupKeys{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "page",
-                             "appVersion", "jsonFilters", "unit_id"};
-const QStringList kBeamLoadKeys{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                "appVersion", "jsonFilters", "bhiranStatus", "unit_id"};
+const QStringList kEntriesKeys{"option",     "deviceType",  "deviceId",   "userId", "sessionToken",
+                               "fromDate",   "toDate",      "company_id", "page",   "appVersion",
+                               "searchText", "jsonFilters", "unit_id"};
+const QStringList kGroupKeys{"option",     "deviceType", "deviceId",   "userId",      "sessionToken",
+                             "company_id", "page",       "appVersion", "jsonFilters", "unit_id"};
+const QStringList kBeamLoadKeys{"option",     "userId",     "deviceType",  "deviceId",     "sessionToken",
+                                "company_id", "appVersion", "jsonFilters", "bhiranStatus", "unit_id"};
 
 QJsonArray entryRows()
 {
-    return {QJsonObject{{"stock_date", "2024-03-05 09:30:00"}, {"serial_number", "SN1"}, {"meter", 1025},
-                        {"item_name", "Cotton, 60s"}, {"warp_other", "Warp"}, {"stock", "1"}, {"bp", 0}, {"br", "2"},
-                        {"bc", "3"}, {"stock_other", "=4"}},
-            QJsonObject{{"serial_number", "SN2"}},
-            QJsonObject{{"stock_date", "05/03/2024"}, {"bc", "7"}}};
+    return {QJsonObject{{"stock_date", "2024-03-05 09:30:00"},
+                        {"serial_number", "SN1"},
+                        {"meter", 1025},
+                        {"item_name", "Cotton, 60s"},
+                        {"warp_other", "Warp"},
+                        {"stock", "1"},
+                        {"bp", 0},
+                        {"br", "2"},
+                        {"bc", "3"},
+                        {"stock_other", "=4"}},
+            QJsonObject{{"serial_number", "SN2"}}, QJsonObject{{"stock_date", "05/03/2024"}, {"bc", "7"}}};
 }
 
 QJsonArray groupRows()
 {
-    return {QJsonObject{{"serial_number", "SN1"}, {"item_name", "Q1"}, {"warp_other", "W \"60s\""}, {"stock", "1"},
-                        {"bp", "2"}, {"br", "3"}, {"bc", "4"}},
+    return {QJsonObject{{"serial_number", "SN1"},
+                        {"item_name", "Q1"},
+                        {"warp_other", "W \"60s\""},
+                        {"stock", "1"},
+                        {"bp", "2"},
+                        {"br", "3"},
+                        {"bc", "4"}},
             QJsonObject{{"serial_number", "SN2"}, {"item_name", "Q2"}, {"warp_other", "W2"}}};
 }
 
 QJsonArray beamLoadRows()
 {
-    return {QJsonObject{{"item_name", "Cotton"}, {"machine_name", "M1"}, {"date", "2024-03-05 10:00:00"},
-                        {"bhidan_date", "2024-03-10"}, {"meter_production", "1,200"}},
+    return {QJsonObject{{"item_name", "Cotton"},
+                        {"machine_name", "M1"},
+                        {"date", "2024-03-05 10:00:00"},
+                        {"bhidan_date", "2024-03-10"},
+                        {"meter_production", "1,200"}},
             QJsonObject{{"item_name", "Silk"}, {"machine_name", "M2"}, {"date", "2024-03-06"}}};
 }
 
@@ -92,34 +106,39 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
-        QTest::newRow("entries") << "beam" << 1 << "" << "getAllBeamStock" << entryRows() << kEntriesKeys
-                                 << "Beam Stock.csv"
+        QTest::newRow("entries") << "beam" << 1 << ""
+                                 << "getAllBeamStock" << entryRows() << kEntriesKeys << "Beam Stock.csv"
                                  << "Date,Serial Number,Meter Production,Quality,Warp/Other,Stock,BP,BR,BL,Other\r\n"
                                     "05-03-2024,SN1,1025,\"Cotton, 60s\",Warp,1,0,2,3,'=4\r\n"
                                     "N/A,SN2,,,,,,,,\r\n"
                                     "Invalid Date,,,,,,,,7,";
-        QTest::newRow("entries, other type") << "beam" << 9 << "" << "getAllBeamStock" << QJsonArray{} << kEntriesKeys
-                                             << "Beam Stock.csv"
-                                             << "Date,Serial Number,Meter Production,Quality,Warp/Other,Stock,BP,BR,BL,Other";
-        QTest::newRow("serial number") << "beam" << 2 << "" << "getAllBeamStockSerialNumberWise" << groupRows()
-                                       << kGroupKeys << "Beam Stock Serial Number wise.csv"
+        QTest::newRow("entries, other type")
+            << "beam" << 9 << ""
+            << "getAllBeamStock" << QJsonArray{} << kEntriesKeys << "Beam Stock.csv"
+            << "Date,Serial Number,Meter Production,Quality,Warp/Other,Stock,BP,BR,BL,Other";
+        QTest::newRow("serial number") << "beam" << 2 << ""
+                                       << "getAllBeamStockSerialNumberWise" << groupRows() << kGroupKeys
+                                       << "Beam Stock Serial Number wise.csv"
                                        << "Serial Number,Stock,BP,BR,BL\r\nSN1,1,2,3,4\r\nSN2,,,,";
-        QTest::newRow("quality") << "beam" << 3 << "" << "getAllBeamStockQualityWise" << groupRows() << kGroupKeys
-                                 << "Beam Stock Quality Wise.csv" << "Quality,Stock,BP,BR,BL\r\nQ1,1,2,3,4\r\nQ2,,,,";
-        QTest::newRow("warp/other") << "beam" << 4 << "" << "getAllBeamStockWarpOtherWise" << groupRows() << kGroupKeys
+        QTest::newRow("quality") << "beam" << 3 << ""
+                                 << "getAllBeamStockQualityWise" << groupRows() << kGroupKeys
+                                 << "Beam Stock Quality Wise.csv"
+                                 << "Quality,Stock,BP,BR,BL\r\nQ1,1,2,3,4\r\nQ2,,,,";
+        QTest::newRow("warp/other") << "beam" << 4 << ""
+                                    << "getAllBeamStockWarpOtherWise" << groupRows() << kGroupKeys
                                     << "Beam Stock Warp Other wise.csv"
                                     << "Warp/Other,Stock,BP,BR,BL\r\n\"W \"\"60s\"\"\",1,2,3,4\r\nW2,,,,";
         QTest::newRow("under production")
-            << "beam_load" << 1 << "1" << "getBeamLoadDataForPDF" << beamLoadRows() << kBeamLoadKeys
-            << "Under Production.csv"
+            << "beam_load" << 1 << "1"
+            << "getBeamLoadDataForPDF" << beamLoadRows() << kBeamLoadKeys << "Under Production.csv"
             << "Under Production\r\nItem,Machine,Beam Load Date,Bhiran Date,Meter Production\r\n"
                "Cotton,M1,2024-03-05 10:00:00,2024-03-10,\"1,200\"\r\nSilk,M2,2024-03-06,,";
-        QTest::newRow("bhiran") << "beam_load" << 1 << "2" << "getBeamLoadDataForPDF" << beamLoadRows() << kBeamLoadKeys
-                                << "Bhiran.csv"
+        QTest::newRow("bhiran") << "beam_load" << 1 << "2"
+                                << "getBeamLoadDataForPDF" << beamLoadRows() << kBeamLoadKeys << "Bhiran.csv"
                                 << "Bhiran\r\nItem,Machine,Beam Load Date,Meter Production\r\n"
                                    "Cotton,M1,2024-03-05 10:00:00,\"1,200\"\r\nSilk,M2,2024-03-06,";
-        QTest::newRow("bhiran, no rows") << "beam_load" << 1 << "2" << "getBeamLoadDataForPDF" << QJsonArray{}
-                                         << kBeamLoadKeys << "Bhiran.csv"
+        QTest::newRow("bhiran, no rows") << "beam_load" << 1 << "2"
+                                         << "getBeamLoadDataForPDF" << QJsonArray{} << kBeamLoadKeys << "Bhiran.csv"
                                          << "Bhiran\r\nItem,Machine,Beam Load Date,Meter Production";
     }
     void csvFiles()
@@ -172,7 +191,8 @@ private Q_SLOTS:
 
         r.f.fake->clearScripts();
         scriptScreenLoads();
-        r.f.fake->script(kUsers, QStringLiteral("getAllBeamStock"), FakeReply::held(ReportFileFixture::rows(entryRows())));
+        r.f.fake->script(kUsers, QStringLiteral("getAllBeamStock"),
+                         FakeReply::held(ReportFileFixture::rows(entryRows())));
         r.f.fake->reply(kUsers, QStringLiteral("getAllBeamStock"), ReportFileFixture::rows({}));
         r.open(QStringLiteral("beam"));
         QVERIFY(r.f.fake->waitForRequest(QStringLiteral("getAllBeamStock"), 2));
@@ -199,20 +219,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("csv");
         QTest::addColumn<QString>("pdf");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("entries") << "beam" << 1 << "" << "getAllBeamStock" << entryRows() << "Beam Stock.csv"
-                                 << "Beam Stock.pdf"
-                                 << QStringList{"Date", "MP", "Stock Other", "Other", "05-03-2024", "N/A", "Invalid Date",
-                                                "Cotton, 60s"};
-        QTest::newRow("serial number") << "beam" << 2 << "" << "getAllBeamStockSerialNumberWise" << groupRows()
-                                       << "Beam Stock Serial Number wise.csv" << "Beam Stock.pdf"
-                                       << QStringList{"Serial Number", "Stock Other", "BL", "SN2"};
-        QTest::newRow("warp/other") << "beam" << 4 << "" << "getAllBeamStockWarpOtherWise" << groupRows()
-                                    << "Beam Stock Warp Other wise.csv" << "Beam Stock.pdf"
-                                    << QStringList{"Warp/Other", "Stock", "W \"60s\""};
-        QTest::newRow("bhiran") << "beam_load" << 1 << "2" << "getBeamLoadDataForPDF" << beamLoadRows() << "Bhiran.csv"
-                                << "Beam Load.pdf"
-                                << QStringList{"Beam Load Date", "Bhiran Date", "Meter Production", "05-03-2024",
-                                               "10-03-2024", "N/A", "1,200"};
+        QTest::newRow("entries") << "beam" << 1 << ""
+                                 << "getAllBeamStock" << entryRows() << "Beam Stock.csv"
+                                 << "Beam Stock.pdf" << QStringList{"Date",       "MP",  "Stock Other",  "Other",
+                                                                    "05-03-2024", "N/A", "Invalid Date", "Cotton, 60s"};
+        QTest::newRow("serial number") << "beam" << 2 << ""
+                                       << "getAllBeamStockSerialNumberWise" << groupRows()
+                                       << "Beam Stock Serial Number wise.csv"
+                                       << "Beam Stock.pdf" << QStringList{"Serial Number", "Stock Other", "BL", "SN2"};
+        QTest::newRow("warp/other") << "beam" << 4 << ""
+                                    << "getAllBeamStockWarpOtherWise" << groupRows() << "Beam Stock Warp Other wise.csv"
+                                    << "Beam Stock.pdf" << QStringList{"Warp/Other", "Stock", "W \"60s\""};
+        QTest::newRow("bhiran") << "beam_load" << 1 << "2"
+                                << "getBeamLoadDataForPDF" << beamLoadRows() << "Bhiran.csv"
+                                << "Beam Load.pdf" << QStringList{"Beam Load Date", "Bhiran Date", "Meter Production",
+                                                                  "05-03-2024",     "10-03-2024",  "N/A",
+                                                                  "1,200"};
     }
     void pdfTapDuringTheRequest()
     {
@@ -255,20 +277,40 @@ private Q_SLOTS:
             QTest::addRow("entries %s 7", k) << "entries" << k << "1234567" << 0.03;
             QTest::addRow("entries %s 8", k) << "entries" << k << "12345678" << 0.08;
         }
-        QTest::newRow("entries meter") << "entries" << "meter" << "12345678" << 0.03;
-        QTest::newRow("serial key 7") << "serial" << "serial_number" << "1234567" << 0.03;
-        QTest::newRow("serial key 8") << "serial" << "serial_number" << "12345678" << 0.1;
-        QTest::newRow("serial stock 8") << "serial" << "stock" << "12345678" << 0.03;
-        QTest::newRow("quality key 8") << "quality" << "item_name" << "12345678" << 0.1;
-        QTest::newRow("quality stock 7") << "quality" << "stock" << "1234567" << 0.03;
-        QTest::newRow("quality stock 8") << "quality" << "stock" << "12345678" << 0.1;
-        QTest::newRow("warp key 8") << "warp" << "warp_other" << "12345678" << 0.1;
-        QTest::newRow("warp stock 8") << "warp" << "stock" << "12345678" << 0.1;
+        QTest::newRow("entries meter") << "entries"
+                                       << "meter"
+                                       << "12345678" << 0.03;
+        QTest::newRow("serial key 7") << "serial"
+                                      << "serial_number"
+                                      << "1234567" << 0.03;
+        QTest::newRow("serial key 8") << "serial"
+                                      << "serial_number"
+                                      << "12345678" << 0.1;
+        QTest::newRow("serial stock 8") << "serial"
+                                        << "stock"
+                                        << "12345678" << 0.03;
+        QTest::newRow("quality key 8") << "quality"
+                                       << "item_name"
+                                       << "12345678" << 0.1;
+        QTest::newRow("quality stock 7") << "quality"
+                                         << "stock"
+                                         << "1234567" << 0.03;
+        QTest::newRow("quality stock 8") << "quality"
+                                         << "stock"
+                                         << "12345678" << 0.1;
+        QTest::newRow("warp key 8") << "warp"
+                                    << "warp_other"
+                                    << "12345678" << 0.1;
+        QTest::newRow("warp stock 8") << "warp"
+                                      << "stock"
+                                      << "12345678" << 0.1;
         for (const char *k : {"item_name", "machine_name", "meter_production"}) {
             QTest::addRow("beam load %s 7", k) << "beamLoad" << k << "1234567" << 0.03;
             QTest::addRow("beam load %s 8", k) << "beamLoad" << k << "12345678" << 0.045;
         }
-        QTest::newRow("beam load bhiran date") << "beamLoad" << "bhidan_date" << "2024-03-10 10:00:00" << 0.03;
+        QTest::newRow("beam load bhiran date") << "beamLoad"
+                                               << "bhidan_date"
+                                               << "2024-03-10 10:00:00" << 0.03;
     }
     void tallRows()
     {
@@ -276,11 +318,11 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, text);
         QFETCH(double, height);
-        const PdfTable t = table == QLatin1String("entries")   ? beamStockPdfTable()
-                           : table == QLatin1String("serial")  ? beamStockGroupPdfTable(BeamGroup::SerialNumber)
-                           : table == QLatin1String("quality") ? beamStockGroupPdfTable(BeamGroup::Quality)
-                           : table == QLatin1String("warp")    ? beamStockGroupPdfTable(BeamGroup::WarpOther)
-                                                               : beamLoadPdfTable();
+        const PdfTable t = table == QLatin1String("entries") ? beamStockPdfTable()
+            : table == QLatin1String("serial")               ? beamStockGroupPdfTable(BeamGroup::SerialNumber)
+            : table == QLatin1String("quality")              ? beamStockGroupPdfTable(BeamGroup::Quality)
+            : table == QLatin1String("warp")                 ? beamStockGroupPdfTable(BeamGroup::WarpOther)
+                                                             : beamLoadPdfTable();
         QCOMPARE(t.rowHeight(rowOf({{key, text}}), QSizeF(1280, 800)), height);
     }
 
@@ -327,7 +369,8 @@ private Q_SLOTS:
         QVERIFY(doc.pageCount() > 1);
         for (int i = 0; i < doc.pageCount(); ++i)
             QVERIFY(ReportFileFixture::squeezed(doc.getAllText(i).text()).contains(QLatin1String("StockOther")));
-        QVERIFY(ReportFileFixture::squeezed(doc.getAllText(doc.pageCount() - 1).text()).contains(QLatin1String("SN99")));
+        QVERIFY(
+            ReportFileFixture::squeezed(doc.getAllText(doc.pageCount() - 1).text()).contains(QLatin1String("SN99")));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "reportFiles/ReportFileFixture.h"
 
-#include "core/ui/LoaderController.h"
+#include "core/ui/pages/LoaderController.h"
 
 #include <QLabel>
 
@@ -15,7 +15,7 @@ class tst_PaymentReports : public QObject
 
     static QJsonObject labourPay(const QString &id, const QString &name)
     {
-        return {{"labour_id", id},          {"full_name", name},         {"salary", "2500"},
+        return {{"labour_id", id},           {"full_name", name},          {"salary", "2500"},
                 {"totalAttendance", "22.5"}, {"totalSalaryTillNow", -500}, {"advancePayment", "3000"}};
     }
     static QJsonObject payment(const QString &name, const QString &date)
@@ -32,8 +32,8 @@ private Q_SLOTS:
         core::AppPreferences::setJsonPdfLabour(QStringLiteral("[{\"id\":\"31\"}]"));
         r.f.fake->reply("users", "getAllPaidPayments",
                         ReportFileFixture::rows({labourPay("31", "Asha, R"), labourPay("32", "=Bina")}));
-        auto *screen = r.open(QStringLiteral("payments"), QStringLiteral("Payments"), QStringLiteral("1"),
-                              QStringLiteral("1"));
+        auto *screen =
+            r.open(QStringLiteral("payments"), QStringLiteral("Payments"), QStringLiteral("1"), QStringLiteral("1"));
         screen->setSelectedMonth(QDate(2025, 1, 1));
         r.excel();
         QCOMPARE(r.csv(QStringLiteral("Payment Report.csv")),
@@ -41,9 +41,9 @@ private Q_SLOTS:
                                 "'=Bina,32,22.5,2500,-500"));
         QTRY_VERIFY(r.exportDialog());
         const testsupport::RecordedRequest sent = r.f.fake->last("getAllPaidPayments");
-        QCOMPARE(sent.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "page", "sessionToken",
-                                           "appVersion", "company_id", "paymentMonth", "hidePagination", "labours",
-                                           "unit_id"}));
+        QCOMPARE(sent.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "page", "sessionToken", "appVersion",
+                              "company_id", "paymentMonth", "hidePagination", "labours", "unit_id"}));
         QCOMPARE(sent.value("page"), QString("0"));
         QCOMPARE(sent.value("paymentMonth"), QString("2025-01"));
         QCOMPARE(sent.value("hidePagination"), QString("2"));
@@ -52,19 +52,20 @@ private Q_SLOTS:
 
     void theYearTabWritesThePayments()
     {
-        r.f.fake->reply("users", "getLabourPaymentHistory",
-                        ReportFileFixture::rows({payment("Asha", "2025-01-05"), payment("Bina", "2025-02-10 10:00:00")}));
-        auto *screen = r.open(QStringLiteral("payments"), QStringLiteral("Payments"), QStringLiteral("1"),
-                              QStringLiteral("2"));
+        r.f.fake->reply(
+            "users", "getLabourPaymentHistory",
+            ReportFileFixture::rows({payment("Asha", "2025-01-05"), payment("Bina", "2025-02-10 10:00:00")}));
+        auto *screen =
+            r.open(QStringLiteral("payments"), QStringLiteral("Payments"), QStringLiteral("1"), QStringLiteral("2"));
         screen->setSelectedMonth(QDate(2025, 1, 1));
         r.excel();
         // The dates as received.
         QCOMPARE(r.csv(QStringLiteral("Payment Report.csv")),
                  QStringLiteral("Name,Date,Payments\r\nAsha,2025-01-05,1200\r\nBina,2025-02-10 10:00:00,1200"));
         const testsupport::RecordedRequest sent = r.f.fake->last("getLabourPaymentHistory");
-        QCOMPARE(sent.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
-                                           "company_id", "labour_id", "paymentYear", "hidePagination", "labours",
-                                           "unit_id"}));
+        QCOMPARE(sent.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
+                              "labour_id", "paymentYear", "hidePagination", "labours", "unit_id"}));
         QCOMPARE(sent.value("paymentYear"), QString("2025"));
         QCOMPARE(sent.value("labour_id"), QString());
         QCOMPARE(sent.value("hidePagination"), QString("2"));

@@ -1,6 +1,6 @@
 #include "reportFiles/ReportFileFixture.h"
 
-#include "core/ui/LoaderController.h"
+#include "core/ui/pages/LoaderController.h"
 #include "support/ShownPdf.h"
 #include "support/SingleTapCheck.h"
 
@@ -38,9 +38,10 @@ ReportFile testReport()
     r.form = reportForm(QStringLiteral("TestRowsRequestModel"),
                         {{QStringLiteral("bookMasterId"), &ReportDataRequest::bookMasterId}});
     r.send = &sendAs<kTestRows>;
-    r.csv = csvTable(QStringLiteral("Test Rows.csv"), {{QStringLiteral("Name"), key(QStringLiteral("name"))},
-                                                       {QStringLiteral("Date"), date(QStringLiteral("datetime"))},
-                                                       {QStringLiteral("Amount"), key(QStringLiteral("amount"))}});
+    r.csv = csvTable(QStringLiteral("Test Rows.csv"),
+                     {{QStringLiteral("Name"), key(QStringLiteral("name"))},
+                      {QStringLiteral("Date"), date(QStringLiteral("datetime"))},
+                      {QStringLiteral("Amount"), key(QStringLiteral("amount"))}});
     r.pdf = pdfTable(testTable());
     return r;
 }
@@ -49,7 +50,8 @@ QJsonArray someRows(int n)
 {
     QJsonArray rows;
     for (int i = 0; i < n; ++i)
-        rows.append(QJsonObject{{"name", QStringLiteral("Party %1").arg(i)}, {"datetime", "2024-03-05 10:00:00"}, {"amount", i}});
+        rows.append(QJsonObject{
+            {"name", QStringLiteral("Party %1").arg(i)}, {"datetime", "2024-03-05 10:00:00"}, {"amount", i}});
     return rows;
 }
 
@@ -95,11 +97,12 @@ private Q_SLOTS:
     // export dialog opens on the file.
     void rowsBecomeTheCsvFile()
     {
-        r.f.fake->reply(kUsers, kOption,
-                        ReportFileFixture::rows({QJsonObject{{"name", "Asha, R"}, {"datetime", "2024-03-05"}, {"amount", 12.5}},
-                                                 QJsonObject{{"name", "Say \"hi\""}, {"datetime", ""}, {"amount", "=1+1"}},
-                                                 QJsonObject{{"name", " Line\nbreak "}, {"amount", "-12.5"}},
-                                                 QJsonObject{{"datetime", "05/03/2024"}, {"amount", QJsonValue::Null}}}));
+        r.f.fake->reply(
+            kUsers, kOption,
+            ReportFileFixture::rows({QJsonObject{{"name", "Asha, R"}, {"datetime", "2024-03-05"}, {"amount", 12.5}},
+                                     QJsonObject{{"name", "Say \"hi\""}, {"datetime", ""}, {"amount", "=1+1"}},
+                                     QJsonObject{{"name", " Line\nbreak "}, {"amount", "-12.5"}},
+                                     QJsonObject{{"datetime", "05/03/2024"}, {"amount", QJsonValue::Null}}}));
         auto *s = screen();
         handleReportData(s, request());
         QTRY_VERIFY(r.exportDialog());
@@ -109,8 +112,9 @@ private Q_SLOTS:
         QCOMPARE(r.exportDialog()->filePath(), r.path(QStringLiteral("Test Rows.csv")));
         QVERIFY(!r.viewer());
         const auto sent = r.f.fake->last(kOption);
-        QCOMPARE(sent.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "page",
-                                           "appVersion", "jsonFilters", "bookMasterId", "unit_id"}));
+        QCOMPARE(sent.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "page",
+                              "appVersion", "jsonFilters", "bookMasterId", "unit_id"}));
         QCOMPARE(sent.value(QStringLiteral("page")), QString());
         QCOMPARE(sent.value(QStringLiteral("jsonFilters")), QStringLiteral("{\"date\":[]}"));
         QCOMPARE(sent.value(QStringLiteral("bookMasterId")), QStringLiteral("7"));
@@ -207,7 +211,8 @@ private Q_SLOTS:
         QCOMPARE(viewer->path(), r.path(QStringLiteral("Test Rows.pdf")));
         QCOMPARE(testsupport::shownPdf(viewer)->pageCount(), 1);
         const QString text = ReportFileFixture::pdfText(viewer->path());
-        QVERIFY2(text.contains(QStringLiteral("Party 2")) && text.contains(QStringLiteral("Download Now")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Party 2")) && text.contains(QStringLiteral("Download Now")),
+                 qPrintable(text));
         // The export dialog is on top; once it is closed the viewer's share button works.
         r.f.nav->close(r.exportDialog());
         QTRY_COMPARE(r.f.nav->top(), viewer);
@@ -271,7 +276,8 @@ private Q_SLOTS:
     void textReadsWithoutLigatures()
     {
         QJsonArray rows;
-        rows.append(QJsonObject{{"name", "Office fluff"}, {"datetime", "2024-03-05 10:00:00"}, {"amount", "Efficiency"}});
+        rows.append(
+            QJsonObject{{"name", "Office fluff"}, {"datetime", "2024-03-05 10:00:00"}, {"amount", "Efficiency"}});
         const QByteArray pdf = drawTable(testTable(), reportRows(rows), QSizeF(1280, 800));
         QBuffer buffer;
         buffer.setData(pdf);
@@ -311,7 +317,8 @@ private Q_SLOTS:
             all += text;
         }
         for (int i = 0; i < rows; ++i)
-            QVERIFY2(all.contains(QStringLiteral("Party %1\n").arg(i)) || all.contains(QStringLiteral("Party %1").arg(i)),
+            QVERIFY2(all.contains(QStringLiteral("Party %1\n").arg(i)) ||
+                         all.contains(QStringLiteral("Party %1").arg(i)),
                      qPrintable(QString::number(i)));
         // The credit line and its link are on the first page only.
         QVERIFY(doc.getAllText(0).text().contains(QStringLiteral("Generated by Vorna - Download Now")));
@@ -333,8 +340,8 @@ private Q_SLOTS:
         PdfTable t;
         t.columns = {{QStringLiteral("Name"), 0.05, key(QStringLiteral("name"))}};
         t.columns[0].textColor = Qt::red;
-        const QList<ReportRow> rows = reportRows({QJsonObject{{"name", ""}}, QJsonObject{{"name", text}},
-                                                  QJsonObject{{"name", ""}}});
+        const QList<ReportRow> rows =
+            reportRows({QJsonObject{{"name", ""}}, QJsonObject{{"name", text}}, QJsonObject{{"name", ""}}});
         // 1000 × 700 points: the table fits the page unscaled, each row 0.03 × 700 = 21 points.
         const QImage page = testsupport::firstPageImage(drawTable(t, rows, QSizeF(1000, 700)));
         QVERIFY(!page.isNull());
@@ -360,8 +367,12 @@ private Q_SLOTS:
 
     void rowsReadAsTexts()
     {
-        const ReportRow row = ReportRow::fromMap(QJsonObject{{"a", " x "}, {"n", 1250}, {"f", 12.5}, {"z", QJsonValue::Null},
-                                                             {"o", QJsonObject{{"k", 1}}}, {"l", QJsonArray{1}}});
+        const ReportRow row = ReportRow::fromMap(QJsonObject{{"a", " x "},
+                                                             {"n", 1250},
+                                                             {"f", 12.5},
+                                                             {"z", QJsonValue::Null},
+                                                             {"o", QJsonObject{{"k", 1}}},
+                                                             {"l", QJsonArray{1}}});
         QCOMPARE(row.text(QStringLiteral("a")), QStringLiteral("x"));
         QCOMPARE(row.text(QStringLiteral("n")), QStringLiteral("1250"));
         QCOMPARE(row.text(QStringLiteral("f")), QStringLiteral("12.5"));

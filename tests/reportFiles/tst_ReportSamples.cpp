@@ -71,43 +71,69 @@ private Q_SLOTS:
         QTest::addColumn<int>("line");
         QTest::addColumn<QStringList>("cells");
 
-        QTest::newRow("yarn stock entries") << "getAllYarnStocksAllEntries" << 1 << "" << "Yarn Stock.csv" << 2
-            << QStringList{"14-12-2026", "Stock Out", "Shree Ganesh Weaving Mills", "40s विस्कोस", "", "", "80.50", "1,159.50"};
-        QTest::newRow("yarn stock party wise") << "getAllYarnStocksPDF" << 2 << "" << "Yarn Stock Party Wise.csv" << 2
-            << QStringList{"Shree Ganesh Weaving Mills", "0", "80.50", "-80.50"};
-        QTest::newRow("yarn stock listing") << "getAllYarnStocks" << 0 << "" << "Yarn Stock.csv" << 1
-            << QStringList{"14-12-2026", "Stock In", "Mehta Textiles", "30s Cotton Combed", "LOT-2026-14", "250.00", "1,240.00"};
-        QTest::newRow("yarn stock quality wise") << "getAllYarnStocksQualityWise" << 3 << "" << "Yarn Stock Quality Wise.csv" << 2
-            << QStringList{"40s विस्कोस", "0", "80.50", "-80.50"};
-        QTest::newRow("yarn stock lot wise") << "getAllYarnStocksLotWise" << 4 << "" << "Yarn Stock Lot Wise.csv" << 2
-            << QStringList{"लॉट-2026-12", "1,200.00", "0", "1,200.00"};
-        QTest::newRow("book entries") << "getAllBooksData" << 1 << "" << "Cash Book.csv" << 3
-            << QStringList{"13-12-2026", "Cash Out", "", "", "Cash", "Tea and snacks", "650.00"};
-        QTest::newRow("book party wise") << "getAllBooksDataPartyWise" << 2 << "" << "Cash Book.csv" << 2
-            << QStringList{"Shree Ganesh Weaving Mills", "Supplier", "0", "8,650.00", "-8,650.00"};
-        QTest::newRow("book payment mode wise") << "getAllBooksDataPaymentModeWise" << 3 << "" << "Cash Book.csv" << 2
-            << QStringList{"Bank Transfer & RTGS", "0", "8,650.00", "-8,650.00"};
-        QTest::newRow("book category wise") << "getAllBooksDataCategoryWise" << 4 << "" << "Cash Book.csv" << 2
-            << QStringList{"Yarn Purchase & Sizing", "0", "8,650.00", "-8,650.00"};
-        QTest::newRow("paid payments") << "getAllPaidPayments" << 0 << "" << "Payment Report.csv" << 1
-            << QStringList{"Ramesh Patel", "31", "22.5", "12000", "12000"};
-        QTest::newRow("payment history") << "getLabourPaymentHistory" << 0 << "" << "Payment Report.csv" << 1
-            << QStringList{"Suresh D'Souza", "2026-12-03", "15000"};
-        QTest::newRow("beam stock entries") << "getAllBeamStock" << 1 << "" << "Beam Stock.csv" << 1
-            << QStringList{"02-12-2026", "SN001", "1025", "Cotton Saree 2 & Blouse", "Warp 60s & 2/40", "1", "0", "0", "0", "0"};
-        QTest::newRow("beam stock serial wise") << "getAllBeamStockSerialNumberWise" << 2 << ""
+        QTest::newRow("yarn stock entries")
+            << "getAllYarnStocksAllEntries" << 1 << ""
+            << "Yarn Stock.csv" << 2
+            << QStringList{"14-12-2026", "Stock Out", "Shree Ganesh Weaving Mills", "40s विस्कोस", "", "",
+                           "80.50",      "1,159.50"};
+        QTest::newRow("yarn stock party wise")
+            << "getAllYarnStocksPDF" << 2 << ""
+            << "Yarn Stock Party Wise.csv" << 2 << QStringList{"Shree Ganesh Weaving Mills", "0", "80.50", "-80.50"};
+        QTest::newRow("yarn stock listing")
+            << "getAllYarnStocks" << 0 << ""
+            << "Yarn Stock.csv" << 1 << QStringList{"14-12-2026",  "Stock In", "Mehta Textiles", "30s Cotton Combed",
+                                                    "LOT-2026-14", "250.00",   "1,240.00"};
+        QTest::newRow("yarn stock quality wise")
+            << "getAllYarnStocksQualityWise" << 3 << ""
+            << "Yarn Stock Quality Wise.csv" << 2 << QStringList{"40s विस्कोस", "0", "80.50", "-80.50"};
+        QTest::newRow("yarn stock lot wise")
+            << "getAllYarnStocksLotWise" << 4 << ""
+            << "Yarn Stock Lot Wise.csv" << 2 << QStringList{"लॉट-2026-12", "1,200.00", "0", "1,200.00"};
+        QTest::newRow("book entries") << "getAllBooksData" << 1 << ""
+                                      << "Cash Book.csv" << 3
+                                      << QStringList{"13-12-2026", "Cash Out",       "",      "",
+                                                     "Cash",       "Tea and snacks", "650.00"};
+        QTest::newRow("book party wise") << "getAllBooksDataPartyWise" << 2 << ""
+                                         << "Cash Book.csv" << 2
+                                         << QStringList{"Shree Ganesh Weaving Mills", "Supplier", "0", "8,650.00",
+                                                        "-8,650.00"};
+        QTest::newRow("book payment mode wise")
+            << "getAllBooksDataPaymentModeWise" << 3 << ""
+            << "Cash Book.csv" << 2 << QStringList{"Bank Transfer & RTGS", "0", "8,650.00", "-8,650.00"};
+        QTest::newRow("book category wise")
+            << "getAllBooksDataCategoryWise" << 4 << ""
+            << "Cash Book.csv" << 2 << QStringList{"Yarn Purchase & Sizing", "0", "8,650.00", "-8,650.00"};
+        QTest::newRow("paid payments") << "getAllPaidPayments" << 0 << ""
+                                       << "Payment Report.csv" << 1
+                                       << QStringList{"Ramesh Patel", "31", "22.5", "12000", "12000"};
+        QTest::newRow("payment history") << "getLabourPaymentHistory" << 0 << ""
+                                         << "Payment Report.csv" << 1
+                                         << QStringList{"Suresh D'Souza", "2026-12-03", "15000"};
+        QTest::newRow("beam stock entries")
+            << "getAllBeamStock" << 1 << ""
+            << "Beam Stock.csv" << 1
+            << QStringList{"02-12-2026", "SN001", "1025", "Cotton Saree 2 & Blouse", "Warp 60s & 2/40", "1", "0",
+                           "0",          "0",     "0"};
+        QTest::newRow("beam stock serial wise")
+            << "getAllBeamStockSerialNumberWise" << 2 << ""
             << "Beam Stock Serial Number wise.csv" << 1 << QStringList{"SN001", "1", "0", "0", "0"};
-        QTest::newRow("beam stock quality wise") << "getAllBeamStockQualityWise" << 3 << "" << "Beam Stock Quality Wise.csv" << 1
-            << QStringList{"Cotton Saree 2 & Blouse", "4", "1", "0", "2"};
-        QTest::newRow("beam stock warp/other wise") << "getAllBeamStockWarpOtherWise" << 4 << ""
-            << "Beam Stock Warp Other wise.csv" << 1
-            << QStringList{"Warp 60s & 2/40", "5", "1", "0", "1"};
-        QTest::newRow("efficiency, night") << "getEfficiencyListingPDF" << 0 << "" << "Efficiency.csv" << 14
-            << QStringList{"2026-12-15", "Silk", "L-04", "87.50", "Night", "7", "8"};
-        QTest::newRow("beam load, under production") << "getBeamLoadDataForPDF" << 0 << "1" << "Under Production.csv" << 4
-            << QStringList{"Cotton Saree 2 & Blouse", "R&D L-03", "2026-12-05 08:15:00", "2026-12-14 17:45:00", "1,150"};
-        QTest::newRow("beam load, bhiran") << "getBeamLoadDataForPDF" << 0 << "2" << "Bhiran.csv" << 3
-            << QStringList{"Silk", "L-02", "2026-12-03 10:30:00", "980"};
+        QTest::newRow("beam stock quality wise")
+            << "getAllBeamStockQualityWise" << 3 << ""
+            << "Beam Stock Quality Wise.csv" << 1 << QStringList{"Cotton Saree 2 & Blouse", "4", "1", "0", "2"};
+        QTest::newRow("beam stock warp/other wise")
+            << "getAllBeamStockWarpOtherWise" << 4 << ""
+            << "Beam Stock Warp Other wise.csv" << 1 << QStringList{"Warp 60s & 2/40", "5", "1", "0", "1"};
+        QTest::newRow("efficiency, night")
+            << "getEfficiencyListingPDF" << 0 << ""
+            << "Efficiency.csv" << 14 << QStringList{"2026-12-15", "Silk", "L-04", "87.50", "Night", "7", "8"};
+        QTest::newRow("beam load, under production")
+            << "getBeamLoadDataForPDF" << 0 << "1"
+            << "Under Production.csv" << 4
+            << QStringList{"Cotton Saree 2 & Blouse", "R&D L-03", "2026-12-05 08:15:00", "2026-12-14 17:45:00",
+                           "1,150"};
+        QTest::newRow("beam load, bhiran")
+            << "getBeamLoadDataForPDF" << 0 << "2"
+            << "Bhiran.csv" << 3 << QStringList{"Silk", "L-02", "2026-12-03 10:30:00", "980"};
     }
     void csvCells()
     {

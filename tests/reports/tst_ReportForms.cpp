@@ -27,7 +27,8 @@ const QList<OldMember> &oldMembers()
                                   QStringLiteral("sessionToken")};
     auto with = [](QStringList tail) { return head + tail; };
     static const QList<OldMember> members{
-        {PdfStem::GreyStock, "generateGreyStockPDF", false, with({"appVersion", "company_id", "unit_id"}), "_appVersion"},
+        {PdfStem::GreyStock, "generateGreyStockPDF", false, with({"appVersion", "company_id", "unit_id"}),
+         "_appVersion"},
         {PdfStem::LabourPaymentsHistory, "generateLabourPaymentsHistoryPDF", false,
          with({"appVersion", "paymentMonth", "company_id", "labour_id", "unit_id"}), "_appVersion"},
         {PdfStem::PaymentsHistory, "generatePaymentsHistoryPDF", false,
@@ -60,18 +61,25 @@ QString pdfValue(const QString &key, const PdfValues &v)
 {
     const core::Session &s = v.session;
     static const QList<QPair<QString, QString PdfValues::*>> own{
-        {QStringLiteral("jsonFilters"), &PdfValues::jsonFilters},   {QStringLiteral("reportType"), &PdfValues::reportType},
-        {QStringLiteral("bhiranStatus"), &PdfValues::bhiranStatus}, {QStringLiteral("bookMasterId"), &PdfValues::bookMasterId},
-        {QStringLiteral("recordType"), &PdfValues::recordType},     {QStringLiteral("paymentMonth"), &PdfValues::paymentMonth},
-        {QStringLiteral("paymentYear"), &PdfValues::paymentYear},   {QStringLiteral("labour_id"), &PdfValues::labourId},
+        {QStringLiteral("jsonFilters"), &PdfValues::jsonFilters},
+        {QStringLiteral("reportType"), &PdfValues::reportType},
+        {QStringLiteral("bhiranStatus"), &PdfValues::bhiranStatus},
+        {QStringLiteral("bookMasterId"), &PdfValues::bookMasterId},
+        {QStringLiteral("recordType"), &PdfValues::recordType},
+        {QStringLiteral("paymentMonth"), &PdfValues::paymentMonth},
+        {QStringLiteral("paymentYear"), &PdfValues::paymentYear},
+        {QStringLiteral("labour_id"), &PdfValues::labourId},
         {QStringLiteral("labours"), &PdfValues::labours}};
     for (const auto &[name, member] : own)
         if (name == key)
             return v.*member;
     static const QList<QPair<QString, QString core::Session::*>> session{
-        {QStringLiteral("userId"), &core::Session::userId},         {QStringLiteral("deviceType"), &core::Session::deviceType},
-        {QStringLiteral("deviceId"), &core::Session::deviceId},     {QStringLiteral("sessionToken"), &core::Session::sessionToken},
-        {QStringLiteral("appVersion"), &core::Session::appVersion}, {QStringLiteral("company_id"), &core::Session::companyId},
+        {QStringLiteral("userId"), &core::Session::userId},
+        {QStringLiteral("deviceType"), &core::Session::deviceType},
+        {QStringLiteral("deviceId"), &core::Session::deviceId},
+        {QStringLiteral("sessionToken"), &core::Session::sessionToken},
+        {QStringLiteral("appVersion"), &core::Session::appVersion},
+        {QStringLiteral("company_id"), &core::Session::companyId},
         {QStringLiteral("unit_id"), &core::Session::unitId}};
     for (const auto &[name, member] : session)
         if (name == key)
@@ -81,8 +89,9 @@ QString pdfValue(const QString &key, const PdfValues &v)
 
 QString requestModelName(PdfStem stem)
 {
-    static const char *const stems[] = {"GreyStock", "LabourPaymentsHistory", "PaymentsHistory", "Payments", "BeamStock",
-                                        "YarnStock", "BookEntries", "Efficiency", "BeamLoad"};
+    static const char *const stems[] = {
+        "GreyStock", "LabourPaymentsHistory", "PaymentsHistory", "Payments", "BeamStock",
+        "YarnStock", "BookEntries",           "Efficiency",      "BeamLoad"};
     return QStringLiteral("Generate%1PdfRequestModel").arg(QLatin1String(stems[int(stem)]));
 }
 
@@ -128,11 +137,13 @@ struct RefBeamLoadChoices : BeamLoadChoices
 {
     FormMap getMapData() const
     {
-        return FormBuilder(option == QLatin1String("getItemsForBeamLoad") ? QStringLiteral("GetItemsForBeamLoadRequestModel  ")
-                                                                          : QStringLiteral("GetMachineForBeamLoadRequestModel  "))
+        return FormBuilder(option == QLatin1String("getItemsForBeamLoad")
+                               ? QStringLiteral("GetItemsForBeamLoadRequestModel  ")
+                               : QStringLiteral("GetMachineForBeamLoadRequestModel  "))
             .add(QStringLiteral("option"), option)
-            .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                               SessionKey::AppVersion, SessionKey::CompanyId})
+            .session(session,
+                     {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                      SessionKey::AppVersion, SessionKey::CompanyId})
             .add(QStringLiteral("jsonFilters"), jsonFilters)
             .session(session, {SessionKey::UnitId})
             .build();
@@ -165,9 +176,10 @@ private Q_SLOTS:
             r.labours = QStringLiteral("[5]");
             r.stem = m.stem;
             QTest::newRow(m.option) << sameForms<RefPdfRequest>(
-                r, {&PdfValues::jsonFilters, &PdfValues::reportType, &PdfValues::bhiranStatus, &PdfValues::bookMasterId,
-                    &PdfValues::recordType, &PdfValues::paymentMonth, &PdfValues::paymentYear, &PdfValues::labourId,
-                    &PdfValues::labours});
+                r,
+                {&PdfValues::jsonFilters, &PdfValues::reportType, &PdfValues::bhiranStatus, &PdfValues::bookMasterId,
+                 &PdfValues::recordType, &PdfValues::paymentMonth, &PdfValues::paymentYear, &PdfValues::labourId,
+                 &PdfValues::labours});
         }
         for (const char *option : {"getItemsForBeamLoad", "getMachinesForBeamLoad"})
             QTest::newRow(option) << sameForms<RefBeamLoadChoices>(

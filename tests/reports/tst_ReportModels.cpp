@@ -76,15 +76,17 @@ private Q_SLOTS:
         c.categories = {row("id", "4", "name", "Rent")};
         QTest::newRow("books chosen")
             << QString() << c
-            << QStringLiteral(R"({"date":[{"id":"2","name":"Today","isSelected":true,"filterType":"Date","startDate":"","endDate":""}],)"
-                              R"("entryType":[],"party":[{"id":"11","name":"Silk"}],"category":[{"id":"4","name":"Rent"}],"paymentMode":[]})");
+            << QStringLiteral(
+                   R"({"date":[{"id":"2","name":"Today","isSelected":true,"filterType":"Date","startDate":"","endDate":""}],)"
+                   R"("entryType":[],"party":[{"id":"11","name":"Silk"}],"category":[{"id":"4","name":"Rent"}],"paymentMode":[]})");
 
         ReportChoices s;
         s.qualities = {row("qualityId", "31", "name", "Cotton")};
         s.lots = {row("lotId", "21", "name", "L1")};
         QTest::newRow("stock")
             << QStringLiteral("stock") << s
-            << QStringLiteral(R"({"date":[],"entryType":[],"party":[],"quality":[{"qualityId":"31","name":"Cotton"}],"lots":[{"lotId":"21","name":"L1"}]})");
+            << QStringLiteral(
+                   R"({"date":[],"entryType":[],"party":[],"quality":[{"qualityId":"31","name":"Cotton"}],"lots":[{"lotId":"21","name":"L1"}]})");
 
         ReportChoices b;
         b.serialNumbers = {row("beamId", "31", "serial_number", "B1")};
@@ -93,8 +95,9 @@ private Q_SLOTS:
         b.stockTypes = {row("id", "2", "stock", "BP")};
         QTest::newRow("beam")
             << QStringLiteral("beam") << b
-            << QStringLiteral(R"({"date":[],"serial_number":[{"beamId":"31","serial_number":"B1"}],"meter":[],)"
-                              R"("qty":[{"beamId":"32","qty":"Poly"}],"warp_other":[{"beamId":"33","warp_other":"Warp"}],"stock":[{"id":"2","stock":"BP"}]})");
+            << QStringLiteral(
+                   R"({"date":[],"serial_number":[{"beamId":"31","serial_number":"B1"}],"meter":[],)"
+                   R"("qty":[{"beamId":"32","qty":"Poly"}],"warp_other":[{"beamId":"33","warp_other":"Warp"}],"stock":[{"id":"2","stock":"BP"}]})");
 
         ReportChoices e;
         e.shiftId = QStringLiteral("1");
@@ -102,13 +105,15 @@ private Q_SLOTS:
         e.machines = {row("id", "8", "name", "M8")};
         QTest::newRow("efficiency")
             << QStringLiteral("efficiency") << e
-            << QStringLiteral(R"({"date":[],"item_name":[],"shift":[{"id":"1","name":"Day","isSelected":true,"filterType":"Shift_Type","startDate":"","endDate":""}],"machine":[{"id":"8","name":"M8"}]})");
+            << QStringLiteral(
+                   R"({"date":[],"item_name":[],"shift":[{"id":"1","name":"Day","isSelected":true,"filterType":"Shift_Type","startDate":"","endDate":""}],"machine":[{"id":"8","name":"M8"}]})");
 
         ReportChoices l;
         l.beamLoadItems = {row("id", "5")};
         l.beamLoadMachines = {row("id", "9"), row("id", "10")};
         QTest::newRow("beam_load") << QStringLiteral("beam_load") << l
-                                   << QStringLiteral(R"({"date":[],"machine":[{"id":"9"},{"id":"10"}],"items":[{"id":"5"}]})");
+                                   << QStringLiteral(
+                                          R"({"date":[],"machine":[{"id":"9"},{"id":"10"}],"items":[{"id":"5"}]})");
     }
     void filterJson()
     {
@@ -128,29 +133,94 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pdf");
         QTest::addColumn<int>("pdfType");
 
-        QTest::newRow("books 1") << QString() << 1 << "" << "" << "getAllBooksData" << "getAllBooksDataPDF" << 0;
-        QTest::newRow("books 2") << QString() << 2 << "" << "" << "getAllBooksDataPartyWise" << "getAllBooksDataPDF" << 0;
-        QTest::newRow("books 3") << QString() << 3 << "" << "" << "getAllBooksDataPaymentModeWise" << "getAllBooksDataPDF" << 0;
-        QTest::newRow("books 4") << QString() << 4 << "" << "" << "getAllBooksDataCategoryWise" << "getAllBooksDataPDF" << 0;
-        QTest::newRow("books other") << QString() << 0 << "" << "" << "getAllBooksData" << "getAllBooksDataPDF" << 0;
-        QTest::newRow("unknown kind: books") << "odd" << 2 << "" << "" << "getAllBooksDataPartyWise" << "getAllBooksDataPDF" << 0;
-        QTest::newRow("stock 1") << "stock" << 1 << "" << "" << "getAllYarnStocksAllEntries" << "generateYarnStockPDF" << 1;
-        QTest::newRow("stock 2") << "stock" << 2 << "" << "" << "getAllYarnStocksPDF" << "generateYarnStockPDF" << 2;
-        QTest::newRow("stock 3") << "stock" << 3 << "" << "" << "getAllYarnStocksQualityWise" << "generateYarnStockPDF" << 3;
-        QTest::newRow("stock 4") << "stock" << 4 << "" << "" << "getAllYarnStocksLotWise" << "generateYarnStockPDF" << 4;
-        QTest::newRow("stock 0") << "stock" << 0 << "" << "" << "getAllYarnStocks" << "generateYarnStockPDF" << 1;
-        QTest::newRow("beam 1") << "beam" << 1 << "" << "" << "getAllBeamStock" << "generateBeamStockPDF" << 1;
-        QTest::newRow("beam 2") << "beam" << 2 << "" << "" << "getAllBeamStockSerialNumberWise" << "generateBeamStockPDF" << 2;
-        QTest::newRow("beam 3") << "beam" << 3 << "" << "" << "getAllBeamStockQualityWise" << "generateBeamStockPDF" << 3;
-        QTest::newRow("beam 4") << "beam" << 4 << "" << "" << "getAllBeamStockWarpOtherWise" << "generateBeamStockPDF" << 4;
-        QTest::newRow("beam other") << "beam" << 7 << "" << "" << "getAllBeamStock" << "generateBeamStockPDF" << 1;
-        QTest::newRow("efficiency") << "efficiency" << 1 << "" << "" << "getEfficiencyListingPDF" << "generateEfficiencyPDF" << 0;
-        QTest::newRow("beam_load") << "beam_load" << 1 << "" << "" << "getBeamLoadDataForPDF" << "generateBeamLoadPDF" << 0;
-        QTest::newRow("payments month") << "payments" << 1 << "" << "1" << "getAllPaidPayments" << "generatePaymentsPDF" << 0;
-        QTest::newRow("payments year") << "payments" << 1 << "" << "2" << "getLabourPaymentHistory" << "generatePaymentsHistoryPDF" << 0;
-        QTest::newRow("one labour: the PDF in both modes")
-            << "payments" << 1 << "3" << "1" << "generateLabourPaymentsHistoryPDF" << "generateLabourPaymentsHistoryPDF" << 0;
-        QTest::newRow("grey: the PDF in both modes") << "grey" << 1 << "" << "" << "generateGreyStockPDF" << "generateGreyStockPDF" << 0;
+        QTest::newRow("books 1") << QString() << 1 << ""
+                                 << ""
+                                 << "getAllBooksData"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books 2") << QString() << 2 << ""
+                                 << ""
+                                 << "getAllBooksDataPartyWise"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books 3") << QString() << 3 << ""
+                                 << ""
+                                 << "getAllBooksDataPaymentModeWise"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books 4") << QString() << 4 << ""
+                                 << ""
+                                 << "getAllBooksDataCategoryWise"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books other") << QString() << 0 << ""
+                                     << ""
+                                     << "getAllBooksData"
+                                     << "getAllBooksDataPDF" << 0;
+        QTest::newRow("unknown kind: books") << "odd" << 2 << ""
+                                             << ""
+                                             << "getAllBooksDataPartyWise"
+                                             << "getAllBooksDataPDF" << 0;
+        QTest::newRow("stock 1") << "stock" << 1 << ""
+                                 << ""
+                                 << "getAllYarnStocksAllEntries"
+                                 << "generateYarnStockPDF" << 1;
+        QTest::newRow("stock 2") << "stock" << 2 << ""
+                                 << ""
+                                 << "getAllYarnStocksPDF"
+                                 << "generateYarnStockPDF" << 2;
+        QTest::newRow("stock 3") << "stock" << 3 << ""
+                                 << ""
+                                 << "getAllYarnStocksQualityWise"
+                                 << "generateYarnStockPDF" << 3;
+        QTest::newRow("stock 4") << "stock" << 4 << ""
+                                 << ""
+                                 << "getAllYarnStocksLotWise"
+                                 << "generateYarnStockPDF" << 4;
+        QTest::newRow("stock 0") << "stock" << 0 << ""
+                                 << ""
+                                 << "getAllYarnStocks"
+                                 << "generateYarnStockPDF" << 1;
+        QTest::newRow("beam 1") << "beam" << 1 << ""
+                                << ""
+                                << "getAllBeamStock"
+                                << "generateBeamStockPDF" << 1;
+        QTest::newRow("beam 2") << "beam" << 2 << ""
+                                << ""
+                                << "getAllBeamStockSerialNumberWise"
+                                << "generateBeamStockPDF" << 2;
+        QTest::newRow("beam 3") << "beam" << 3 << ""
+                                << ""
+                                << "getAllBeamStockQualityWise"
+                                << "generateBeamStockPDF" << 3;
+        QTest::newRow("beam 4") << "beam" << 4 << ""
+                                << ""
+                                << "getAllBeamStockWarpOtherWise"
+                                << "generateBeamStockPDF" << 4;
+        QTest::newRow("beam other") << "beam" << 7 << ""
+                                    << ""
+                                    << "getAllBeamStock"
+                                    << "generateBeamStockPDF" << 1;
+        QTest::newRow("efficiency") << "efficiency" << 1 << ""
+                                    << ""
+                                    << "getEfficiencyListingPDF"
+                                    << "generateEfficiencyPDF" << 0;
+        QTest::newRow("beam_load") << "beam_load" << 1 << ""
+                                   << ""
+                                   << "getBeamLoadDataForPDF"
+                                   << "generateBeamLoadPDF" << 0;
+        QTest::newRow("payments month") << "payments" << 1 << ""
+                                        << "1"
+                                        << "getAllPaidPayments"
+                                        << "generatePaymentsPDF" << 0;
+        QTest::newRow("payments year") << "payments" << 1 << ""
+                                       << "2"
+                                       << "getLabourPaymentHistory"
+                                       << "generatePaymentsHistoryPDF" << 0;
+        QTest::newRow("one labour: the PDF in both modes") << "payments" << 1 << "3"
+                                                           << "1"
+                                                           << "generateLabourPaymentsHistoryPDF"
+                                                           << "generateLabourPaymentsHistoryPDF" << 0;
+        QTest::newRow("grey: the PDF in both modes") << "grey" << 1 << ""
+                                                     << ""
+                                                     << "generateGreyStockPDF"
+                                                     << "generateGreyStockPDF" << 0;
     }
     void dispatchTable()
     {
@@ -177,7 +247,8 @@ private Q_SLOTS:
         QTest::newRow("grey") << PdfStem::GreyStock << s + "appVersion,company_id,unit_id";
         QTest::newRow("labour history") << PdfStem::LabourPaymentsHistory
                                         << s + "appVersion,paymentMonth,company_id,labour_id,unit_id";
-        QTest::newRow("payments history") << PdfStem::PaymentsHistory << s + "appVersion,paymentYear,company_id,unit_id";
+        QTest::newRow("payments history")
+            << PdfStem::PaymentsHistory << s + "appVersion,paymentYear,company_id,unit_id";
         QTest::newRow("payments") << PdfStem::Payments << s + "appVersion,paymentMonth,company_id,labours,unit_id";
         QTest::newRow("beam stock") << PdfStem::BeamStock
                                     << s + "company_id,appVersion,jsonFilters,searchText,reportType,unit_id";
@@ -203,9 +274,11 @@ private Q_SLOTS:
     {
         PdfValues v = fullValues();
         v.session.appVersion.clear();
-        for (PdfStem stem : {PdfStem::GreyStock, PdfStem::LabourPaymentsHistory, PdfStem::PaymentsHistory, PdfStem::Payments})
+        for (PdfStem stem :
+             {PdfStem::GreyStock, PdfStem::LabourPaymentsHistory, PdfStem::PaymentsHistory, PdfStem::Payments})
             QCOMPARE(pdfForm(stem, v).refusal(), QStringLiteral("_appVersion can't be null"));
-        for (PdfStem stem : {PdfStem::BeamStock, PdfStem::YarnStock, PdfStem::BookEntries, PdfStem::Efficiency, PdfStem::BeamLoad})
+        for (PdfStem stem :
+             {PdfStem::BeamStock, PdfStem::YarnStock, PdfStem::BookEntries, PdfStem::Efficiency, PdfStem::BeamLoad})
             QCOMPARE(pdfForm(stem, v).refusal(), QStringLiteral("appVersion can't be null"));
         v = fullValues();
         v.bhiranStatus.clear();
@@ -240,16 +313,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("exclusive");
         QTest::addColumn<QStringList>("after");
         const QString five = QStringLiteral("0:All,1:A,2:B,3:C,4:D");
-        QTest::newRow("all ticks every row") << five << QStringList{} << "0" << false << QStringList{"0", "1", "2", "3", "4"};
-        QTest::newRow("all again unticks all") << five << QStringList{"0", "1", "2", "3", "4"} << "0" << false << QStringList{};
-        QTest::newRow("one off unticks all") << five << QStringList{"0", "1", "2", "3", "4"} << "2" << false
-                                             << QStringList{"1", "3", "4"};
-        QTest::newRow("the last row ticks all again") << five << QStringList{"1", "3", "4"} << "2" << false
-                                                      << QStringList{"1", "3", "4", "2", "0"};
+        QTest::newRow("all ticks every row")
+            << five << QStringList{} << "0" << false << QStringList{"0", "1", "2", "3", "4"};
+        QTest::newRow("all again unticks all")
+            << five << QStringList{"0", "1", "2", "3", "4"} << "0" << false << QStringList{};
+        QTest::newRow("one off unticks all")
+            << five << QStringList{"0", "1", "2", "3", "4"} << "2" << false << QStringList{"1", "3", "4"};
+        QTest::newRow("the last row ticks all again")
+            << five << QStringList{"1", "3", "4"} << "2" << false << QStringList{"1", "3", "4", "2", "0"};
         QTest::newRow("no all row") << QStringLiteral("1:A,2:B") << QStringList{"1"} << "2" << false
                                     << QStringList{"1", "2"};
-        QTest::newRow("named all in capitals") << QStringLiteral("1:A,9:ALL") << QStringList{} << "9" << false
-                                               << QStringList{"9", "1"};
+        QTest::newRow("named all in capitals")
+            << QStringLiteral("1:A,9:ALL") << QStringList{} << "9" << false << QStringList{"9", "1"};
         QTest::newRow("beam load: 0 stands alone") << five << QStringList{"1", "2"} << "0" << true << QStringList{"0"};
         QTest::newRow("beam load: a row drops 0") << five << QStringList{"0"} << "3" << true << QStringList{"3"};
     }

@@ -3,11 +3,11 @@
 
 #include "core/app/Durations.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DateRangeDialog.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/Notice.h"
-#include "core/ui/SearchField.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/DateRangeDialog.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/fields/SearchField.h"
 #include "labour/ChooseLabourForReport.h"
 #include "labour/MonthYearPicker.h"
 #include "labour/ReportModels.h"
@@ -69,9 +69,9 @@ class tst_ReportScreens : public QObject
     GenerateReportActivity *open(const QString &kind, const QString &labourId = {}, const QString &tab = {})
     {
         using testsupport::modeOf;
-        auto *screen = new GenerateReportActivity({QStringLiteral("Book"), kind.isEmpty() ? QStringLiteral("7") : QString(),
-                                                   modeOf<ReportKind>(kind), BeamLoadType::UnderProduction,
-                                                   modeOf<PaymentsTab>(tab), QStringLiteral("2023"), labourId});
+        auto *screen = new GenerateReportActivity(
+            {QStringLiteral("Book"), kind.isEmpty() ? QStringLiteral("7") : QString(), modeOf<ReportKind>(kind),
+             BeamLoadType::UnderProduction, modeOf<PaymentsTab>(tab), QStringLiteral("2023"), labourId});
         f.nav->push(screen);
         return screen;
     }
@@ -87,9 +87,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The labour screens the report screen opens by name, as the client registers them.
-        core::ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"), [](const labour::ChooseLabourArgs &a) -> QWidget * {
-            return new labour::ChooseLabourForReport(a.chosenLabourIds);
-        });
+        core::ScreenRegistry::add(QStringLiteral("ChooseLabourForReport"),
+                                  [](const labour::ChooseLabourArgs &a) -> QWidget * {
+                                      return new labour::ChooseLabourForReport(a.chosenLabourIds);
+                                  });
         core::ScreenRegistry::add(QStringLiteral("MonthYearPicker"), [](const labour::MonthYearArgs &a) -> QWidget * {
             return new labour::MonthYearPicker(a.selected, {});
         });
@@ -116,7 +117,8 @@ private Q_SLOTS:
         QTest::newRow("books") << QString()
                                << QStringList{"getCategoryListing", "getPaymentModesListing", "getPartyListingFilters"};
         QTest::newRow("stock") << "stock"
-                               << QStringList{"getPartyListingFilters", "getBeamStockFieldsValuesFilters", "getAllLots"};
+                               << QStringList{"getPartyListingFilters", "getBeamStockFieldsValuesFilters",
+                                              "getAllLots"};
         QTest::newRow("beam") << "beam" << QStringList{"getBeamStockFieldsValuesFilters"};
         QTest::newRow("efficiency") << "efficiency" << QStringList{"getEfficiencyFilters"};
         QTest::newRow("beam_load") << "beam_load" << QStringList{"getItemsForBeamLoad"};
@@ -139,7 +141,8 @@ private Q_SLOTS:
             QCOMPARE(party.value(QStringLiteral("searchText")), QString());
         }
         if (kind == QLatin1String("stock"))
-            QCOMPARE(f.fake->last(QStringLiteral("getPartyListingFilters")).value(QStringLiteral("isFlag")), QStringLiteral("1"));
+            QCOMPARE(f.fake->last(QStringLiteral("getPartyListingFilters")).value(QStringLiteral("isFlag")),
+                     QStringLiteral("1"));
         // The beam report fetches today's beam stock, which writes no file.
         QCOMPARE(data.size(), kind == QLatin1String("beam") ? 1 : 0);
         if (kind == QLatin1String("beam"))
@@ -151,11 +154,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("tiles");
         QTest::addColumn<int>("types");
-        QTest::newRow("books") << QString() << QStringList{"Duration", "Entry_Type", "Party", "Payment_Mode", "Category"} << 4;
-        QTest::newRow("stock") << "stock" << QStringList{"Duration", "Entry_Type", "Party", "Quality", "Lot_Number"} << 4;
+        QTest::newRow("books") << QString()
+                               << QStringList{"Duration", "Entry_Type", "Party", "Payment_Mode", "Category"} << 4;
+        QTest::newRow("stock") << "stock" << QStringList{"Duration", "Entry_Type", "Party", "Quality", "Lot_Number"}
+                               << 4;
         QTest::newRow("beam") << "beam"
-                              << QStringList{"Duration", "Serial_Number", "Choose_Stock_BP_BR_BL", "Quality", "Warp_Other"} << 4;
-        QTest::newRow("efficiency") << "efficiency" << QStringList{"Duration", "Shift_Type", "Item_Name", "Machine"} << 1;
+                              << QStringList{"Duration", "Serial_Number", "Choose_Stock_BP_BR_BL", "Quality",
+                                             "Warp_Other"}
+                              << 4;
+        QTest::newRow("efficiency") << "efficiency" << QStringList{"Duration", "Shift_Type", "Item_Name", "Machine"}
+                                    << 1;
         QTest::newRow("beam_load") << "beam_load" << QStringList{"Duration"} << 0;
         QTest::newRow("payments") << "payments" << QStringList{"Duration", "Labour"} << 0;
         QTest::newRow("grey") << "grey" << QStringList{} << 0;
@@ -168,7 +176,8 @@ private Q_SLOTS:
         auto *screen = open(kind);
         QStringList shown;
         for (QWidget *w : screen->findChildren<QWidget *>())
-            if (w->objectName().startsWith(QLatin1String("tile_")) && !w->objectName().startsWith(QLatin1String("tick_")))
+            if (w->objectName().startsWith(QLatin1String("tile_")) &&
+                !w->objectName().startsWith(QLatin1String("tick_")))
                 shown << w->objectName().mid(5);
         QCOMPARE(shown, tiles);
         int radios = 0;
@@ -185,7 +194,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("tab");
-        QTest::addColumn<int>("card"); // 0: the kind has no type cards
+        QTest::addColumn<int>("card");           // 0: the kind has no type cards
         QTest::addColumn<QString>("dataOption"); // empty: "Generate EXCEL" asks for the PDF too
         QTest::addColumn<int>("dataType");
         QTest::addColumn<QString>("pdfOption");
@@ -193,19 +202,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pdfValue");
         const QString month = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
         QTest::newRow("books") << QString() << QString() << 3 << "getAllBooksDataPaymentModeWise" << 3
-                               << "getAllBooksDataPDF" << "recordType" << "3";
+                               << "getAllBooksDataPDF"
+                               << "recordType"
+                               << "3";
         QTest::newRow("stock") << "stock" << QString() << 4 << "getAllYarnStocksLotWise" << 4 << "generateYarnStockPDF"
-                               << "reportType" << "4";
+                               << "reportType"
+                               << "4";
         QTest::newRow("beam") << "beam" << QString() << 2 << "getAllBeamStockSerialNumberWise" << 2
-                              << "generateBeamStockPDF" << "reportType" << "2";
+                              << "generateBeamStockPDF"
+                              << "reportType"
+                              << "2";
         QTest::newRow("efficiency") << "efficiency" << QString() << 1 << "getEfficiencyListingPDF" << 1
-                                    << "generateEfficiencyPDF" << "jsonFilters"
+                                    << "generateEfficiencyPDF"
+                                    << "jsonFilters"
                                     << R"({"date":[],"item_name":[],"shift":[],"machine":[]})";
         QTest::newRow("beam_load") << "beam_load" << QString() << 0 << "getBeamLoadDataForPDF" << 1
-                                   << "generateBeamLoadPDF" << "bhiranStatus" << "1";
-        QTest::newRow("payments") << "payments" << "1" << 0 << "getAllPaidPayments" << 1 << "generatePaymentsPDF"
+                                   << "generateBeamLoadPDF"
+                                   << "bhiranStatus"
+                                   << "1";
+        QTest::newRow("payments") << "payments"
+                                  << "1" << 0 << "getAllPaidPayments" << 1 << "generatePaymentsPDF"
                                   << "paymentMonth" << month;
-        QTest::newRow("grey") << "grey" << QString() << 0 << QString() << 0 << "generateGreyStockPDF" << "option"
+        QTest::newRow("grey") << "grey" << QString() << 0 << QString() << 0 << "generateGreyStockPDF"
+                              << "option"
                               << "generateGreyStockPDF";
     }
     void typeCardsAndRequestsPerKind()
@@ -251,8 +270,9 @@ private Q_SLOTS:
 
     void greyPdfOpensTheAddress()
     {
-        f.fake->reply(kUsers, QStringLiteral("generateGreyStockPDF"),
-                      QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + QStringLiteral("files/report.pdf"))}});
+        f.fake->reply(
+            kUsers, QStringLiteral("generateGreyStockPDF"),
+            QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + QStringLiteral("files/report.pdf"))}});
         open(QStringLiteral("grey"));
         tapButton(QStringLiteral("generatePdf"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateGreyStockPDF")));
@@ -276,7 +296,8 @@ private Q_SLOTS:
         open(QStringLiteral("grey"));
         tapButton(QStringLiteral("generatePdf"));
         QTRY_VERIFY(f.find<QLabel>(QStringLiteral("informationMessage")));
-        QCOMPARE(f.find<QLabel>(QStringLiteral("informationMessage"))->text(), QStringLiteral("Could not launch ") + address);
+        QCOMPARE(f.find<QLabel>(QStringLiteral("informationMessage"))->text(),
+                 QStringLiteral("Could not launch ") + address);
         QVERIFY(desktop->urls.isEmpty());
     }
 
@@ -298,14 +319,17 @@ private Q_SLOTS:
     void stockPdfCarriesTheFilter()
     {
         auto *screen = open(QStringLiteral("stock"));
-        screen->handBack(Source::Lots, {{{QStringLiteral("lotId"), QStringLiteral("21")}, {QStringLiteral("name"), QStringLiteral("L1")}}});
+        screen->handBack(
+            Source::Lots,
+            {{{QStringLiteral("lotId"), QStringLiteral("21")}, {QStringLiteral("name"), QStringLiteral("L1")}}});
         QCOMPARE(screen->stockReportType(), 0);
         tapButton(QStringLiteral("generatePdf"));
         QVERIFY(f.fake->waitForRequest(QStringLiteral("generateYarnStockPDF")));
         const auto r = f.fake->last(QStringLiteral("generateYarnStockPDF"));
         QCOMPARE(r.value(QStringLiteral("reportType")), QStringLiteral("1"));
         QCOMPARE(r.value(QStringLiteral("jsonFilters")),
-                 QStringLiteral(R"({"date":[],"entryType":[],"party":[],"quality":[],"lots":[{"lotId":"21","name":"L1"}]})"));
+                 QStringLiteral(
+                     R"({"date":[],"entryType":[],"party":[],"quality":[],"lots":[{"lotId":"21","name":"L1"}]})"));
         // Excel with type 0: the entries' data.
         tapButton(QStringLiteral("generateExcel"));
         QCOMPARE(data.size(), 1);
@@ -382,30 +406,49 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("afterGenerate"); // ticked by hand, a Generate, then unticked
         QTest::newRow("parties") << QString() << int(Source::Parties) << "getPartyListingFilters"
-                                 << rowsReply(parties({"7"})) << "party" << R"([{"id":"7"}])" << "7" << false;
+                                 << rowsReply(parties({"7"})) << "party"
+                                 << R"([{"id":"7"}])"
+                                 << "7" << false;
         QTest::newRow("lots") << "stock" << int(Source::Lots) << "getAllLots"
-                              << rowsReply({QJsonObject{{"lotId", "21"}, {"name", "L1"}}}) << "lot" << R"([{"lotId":"21"}])" << "21" << false;
+                              << rowsReply({QJsonObject{{"lotId", "21"}, {"name", "L1"}}}) << "lot"
+                              << R"([{"lotId":"21"}])"
+                              << "21" << false;
         QTest::newRow("qualities") << "stock" << int(Source::Qtys) << "getBeamStockFieldsValuesFilters"
-                                   << QJsonObject{{"status", 1}, {"arrQtyFilters", QJsonArray{QJsonObject{{"beamId", "3"}, {"qty", "40"}}}}}
-                                   << "qty" << R"([{"qty":"40"}])" << "3" << false;
+                                   << QJsonObject{{"status", 1},
+                                                  {"arrQtyFilters",
+                                                   QJsonArray{QJsonObject{{"beamId", "3"}, {"qty", "40"}}}}}
+                                   << "qty"
+                                   << R"([{"qty":"40"}])"
+                                   << "3" << false;
         QTest::newRow("warp/other") << "beam" << int(Source::Warps) << "getBeamStockFieldsValuesFilters"
-                                    << QJsonObject{{"status", 1}, {"arrWarpFilters", QJsonArray{QJsonObject{{"beamId", "4"}, {"warp_other", "W"}}}}}
-                                    << "warp" << R"([{"warp_other":"W"}])" << "4" << false;
+                                    << QJsonObject{{"status", 1},
+                                                   {"arrWarpFilters",
+                                                    QJsonArray{QJsonObject{{"beamId", "4"}, {"warp_other", "W"}}}}}
+                                    << "warp"
+                                    << R"([{"warp_other":"W"}])"
+                                    << "4" << false;
         QTest::newRow("machines") << "efficiency" << int(Source::Machines) << "getEfficiencyFilters"
-                                  << QJsonObject{{"status", 1}, {"arrMachineData", QJsonArray{QJsonObject{{"efficiencyId", "9"}, {"machine", "M9"}}}}}
-                                  << "machine" << R"([{"efficiencyId":"9"}])" << "9" << false;
-        QTest::newRow("categories after a Generate")
-            << QString() << int(Source::Categories) << "getCategoryListing"
-            << rowsReply({QJsonObject{{"categoryId", "4"}, {"name", "Rent"}}}) << "categoryPdf" << QString() << "4" << true;
+                                  << QJsonObject{{"status", 1},
+                                                 {"arrMachineData",
+                                                  QJsonArray{QJsonObject{{"efficiencyId", "9"}, {"machine", "M9"}}}}}
+                                  << "machine"
+                                  << R"([{"efficiencyId":"9"}])"
+                                  << "9" << false;
+        QTest::newRow("categories after a Generate") << QString() << int(Source::Categories) << "getCategoryListing"
+                                                     << rowsReply({QJsonObject{{"categoryId", "4"}, {"name", "Rent"}}})
+                                                     << "categoryPdf" << QString() << "4" << true;
         QTest::newRow("payment modes after a Generate")
             << QString() << int(Source::PaymentModes) << "getPaymentModesListing"
-            << rowsReply({QJsonObject{{"paymentModeId", "6"}, {"name", "Cash"}}}) << "paymentPdf" << QString() << "6" << true;
+            << rowsReply({QJsonObject{{"paymentModeId", "6"}, {"name", "Cash"}}}) << "paymentPdf" << QString() << "6"
+            << true;
         QTest::newRow("beam-load items after a Generate")
             << "beam_load" << int(Source::BeamLoadItems) << "getItemsForBeamLoad"
-            << rowsReply({QJsonObject{{"itemId", "5"}, {"item_name", "Cotton"}}}) << "item_name" << QString() << "5" << true;
+            << rowsReply({QJsonObject{{"itemId", "5"}, {"item_name", "Cotton"}}}) << "item_name" << QString() << "5"
+            << true;
         QTest::newRow("beam-load machines after a Generate")
             << "beam_load" << int(Source::BeamLoadMachines) << "getMachinesForBeamLoad"
-            << rowsReply({QJsonObject{{"machine_id", "9"}, {"machine_no", "M-9"}}}) << "machine_no" << QString() << "9" << true;
+            << rowsReply({QJsonObject{{"machine_id", "9"}, {"machine_no", "M-9"}}}) << "machine_no" << QString() << "9"
+            << true;
     }
     void storedSelectionTicksOnce()
     {
@@ -461,7 +504,8 @@ private Q_SLOTS:
         };
         f.fake->reply(kUsers, QStringLiteral("getBeamStockFieldsValuesFilters"),
                       QJsonObject{{"status", 1},
-                                  {"arrSerialNumbersData", QJsonArray{serial("0", "All"), serial("5", "S-5"), serial("6", "S-6")}}});
+                                  {"arrSerialNumbersData",
+                                   QJsonArray{serial("0", "All"), serial("5", "S-5"), serial("6", "S-6")}}});
         auto *screen = open(QStringLiteral("beam"));
         QTRY_COMPARE(screen->rows(Source::Serials).size(), 3);
         auto *dialog = ReportFilterDialog::open(screen, Source::Serials);
@@ -497,7 +541,9 @@ private Q_SLOTS:
         dialog->tap(dialog->shown().at(1));
         const Picked &picked = screen->choices().parties;
         QCOMPARE(picked.size(), 3);
-        QCOMPARE(pickedJson(picked), QStringLiteral(R"([{"id":"2","name":"Party 2"},{"id":"3","name":"Party 3"},{"id":"1","name":"Party 1"}])"));
+        QCOMPARE(
+            pickedJson(picked),
+            QStringLiteral(R"([{"id":"2","name":"Party 2"},{"id":"3","name":"Party 3"},{"id":"1","name":"Party 1"}])"));
         // Only the category choice is kept under "categoryPdf".
         QCOMPARE(AppPreferences::getJsonPdfCategory(), QString());
         dialog->clearAll();
@@ -601,7 +647,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("heldStart");
         QTest::addColumn<QString>("heldEnd");
-        QTest::newRow("a range held") << "2026-03-01" << "2026-03-09";
+        QTest::newRow("a range held") << "2026-03-01"
+                                      << "2026-03-09";
         QTest::newRow("none held") << QString() << QString();
     }
     void dismissedDateRange()
@@ -661,7 +708,8 @@ private Q_SLOTS:
         AppPreferences::setJsonPdfCategory(QStringLiteral("kept"));
         auto *dialog = ReportFilterDialog::open(screen, Source::PaymentModes);
         QCOMPARE(dialog->title(), QStringLiteral("Select Payment Mode Filter"));
-        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Select Payment Mode Filter"));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("title"))->text(),
+                 QStringLiteral("Select Payment Mode Filter"));
         const QSize window = screen->window()->size();
         QCOMPARE(dialog->width(), std::max(360, int(window.width() * 0.4)));
         QCOMPARE(dialog->height(), std::max(320, int(window.height() * 0.6)));
@@ -707,7 +755,8 @@ private Q_SLOTS:
         auto *chooser = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
         QVERIFY(chooser);
         QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Choose Stock Type"));
-        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("chooseLabel"))->text(), QStringLiteral("Choose Stock/BP/BR/BL"));
+        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("chooseLabel"))->text(),
+                 QStringLiteral("Choose Stock/BP/BR/BL"));
         // Three lines: "Stock" and "BP", "BR" and "BL", "Other"; none is marked at first.
         const QStringList names{"Stock", "BP", "BR", "BL", "Other"};
         for (int i = 0; i < names.size(); ++i) {
@@ -852,7 +901,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::newRow("books") << QString() << "Cash In";
-        QTest::newRow("yarn stock") << "stock" << "Stock In";
+        QTest::newRow("yarn stock") << "stock"
+                                    << "Stock In";
     }
     void entryTypePopupChoosesAndClears()
     {
@@ -881,7 +931,8 @@ private Q_SLOTS:
         f.nav->push(new QWidget);
         QList<QVariant> closed;
         auto *screen = new GenerateReportActivity({QStringLiteral("Book"), QStringLiteral("7"), ReportKind::Books,
-                                                   BeamLoadType::UnderProduction, PaymentsTab::None, QStringLiteral("2023"), QString()});
+                                                   BeamLoadType::UnderProduction, PaymentsTab::None,
+                                                   QStringLiteral("2023"), QString()});
         f.nav->push(screen, [&closed](const QVariant &v) { closed.append(v); });
         QTRY_VERIFY(!core::LoaderController::instance().isLoading());
         QTest::mouseClick(f.find<QWidget>(QStringLiteral("back")), Qt::LeftButton);

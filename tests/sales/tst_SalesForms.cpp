@@ -158,7 +158,8 @@ struct RefSalesAddPartyRequestModel : SalesAddPartyRequestModel
 {
     FormMap getMapData() const
     {
-        return partyForm(QStringLiteral("SalesAddPartyRequestModel"), QStringLiteral("createParty"), session, values, nullptr);
+        return partyForm(QStringLiteral("SalesAddPartyRequestModel"), QStringLiteral("createParty"), session, values,
+                         nullptr);
     }
 };
 
@@ -166,8 +167,8 @@ struct RefSalesEditPartyRequestModel : SalesEditPartyRequestModel
 {
     FormMap getMapData() const
     {
-        return partyForm(QStringLiteral("SalesEditPartyRequestModel"), QStringLiteral("editSalesParty"), session, values,
-                         &partyId);
+        return partyForm(QStringLiteral("SalesEditPartyRequestModel"), QStringLiteral("editSalesParty"), session,
+                         values, &partyId);
     }
 };
 
@@ -202,31 +203,48 @@ private Q_SLOTS:
         QTest::addColumn<testsupport::FormCheck>("check");
         const core::Session s = testsupport::distinctSession();
         using GS = GetSalesRequestModel;
-        QTest::newRow("getSales") << sameForms<RefGetSalesRequestModel>(GS{s, "pg", "srch"}, {&GS::page, &GS::searchText});
+        QTest::newRow("getSales") << sameForms<RefGetSalesRequestModel>(GS{s, "pg", "srch"},
+                                                                        {&GS::page, &GS::searchText});
         using DS = DeleteSaleRequestModel;
         QTest::newRow("deleteSale") << sameForms<RefDeleteSaleRequestModel>(DS{s, "sale"}, {&DS::saleId});
         using SI = GetStockItemEntriesRequestModel;
-        QTest::newRow("getStockItemEntries") << sameForms<RefGetStockItemEntriesRequestModel>(SI{s, "item"}, {&SI::itemId});
+        QTest::newRow("getStockItemEntries")
+            << sameForms<RefGetStockItemEntriesRequestModel>(SI{s, "item"}, {&SI::itemId});
         using CS = CreateSalesRequestModel;
         QTest::newRow("createSale") << sameForms<RefCreateSalesRequestModel>(
             CS{s, "party", "mtr", "item", "rate", "json", "date"},
             {&CS::partyId, &CS::meter, &CS::itemId, &CS::rates, &CS::jsonData, &CS::saleDate});
         using PL = SalesPartyListingRequestModel;
-        QTest::newRow("getSalesParty") << sameForms<RefSalesPartyListingRequestModel>(PL{s, "pg", "srch"}, {&PL::page, &PL::searchText});
+        QTest::newRow("getSalesParty") << sameForms<RefSalesPartyListingRequestModel>(PL{s, "pg", "srch"},
+                                                                                      {&PL::page, &PL::searchText});
         using DP = DeleteSalesPartyAccountRequestModel;
-        QTest::newRow("deleteSalesParty") << sameForms<RefDeleteSalesPartyAccountRequestModel>(DP{s, "party"}, {&DP::partyId});
+        QTest::newRow("deleteSalesParty")
+            << sameForms<RefDeleteSalesPartyAccountRequestModel>(DP{s, "party"}, {&DP::partyId});
         using V = SalesPartyValues;
         const V v{"name", "zip", "addr", "st", "city", "land", "mob", "gst", "mail"};
         using AP = SalesAddPartyRequestModel;
-        QTest::newRow("createParty") << sameForms<RefSalesAddPartyRequestModel>(
-            AP{s, v}, {{&AP::values, &V::partyName}, {&AP::values, &V::zipcode}, {&AP::values, &V::address},
-                       {&AP::values, &V::stateId}, {&AP::values, &V::city}, {&AP::values, &V::landlinePhone},
-                       {&AP::values, &V::mobile}, {&AP::values, &V::gst}, {&AP::values, &V::email}});
+        QTest::newRow("createParty") << sameForms<RefSalesAddPartyRequestModel>(AP{s, v},
+                                                                                {{&AP::values, &V::partyName},
+                                                                                 {&AP::values, &V::zipcode},
+                                                                                 {&AP::values, &V::address},
+                                                                                 {&AP::values, &V::stateId},
+                                                                                 {&AP::values, &V::city},
+                                                                                 {&AP::values, &V::landlinePhone},
+                                                                                 {&AP::values, &V::mobile},
+                                                                                 {&AP::values, &V::gst},
+                                                                                 {&AP::values, &V::email}});
         using EP = SalesEditPartyRequestModel;
-        QTest::newRow("editSalesParty") << sameForms<RefSalesEditPartyRequestModel>(
-            EP{s, v, "party"}, {{&EP::values, &V::partyName}, {&EP::values, &V::zipcode}, {&EP::values, &V::address},
-                                {&EP::values, &V::stateId}, {&EP::values, &V::city}, {&EP::values, &V::landlinePhone},
-                                {&EP::values, &V::mobile}, {&EP::values, &V::gst}, {&EP::values, &V::email}, &EP::partyId});
+        QTest::newRow("editSalesParty") << sameForms<RefSalesEditPartyRequestModel>(EP{s, v, "party"},
+                                                                                    {{&EP::values, &V::partyName},
+                                                                                     {&EP::values, &V::zipcode},
+                                                                                     {&EP::values, &V::address},
+                                                                                     {&EP::values, &V::stateId},
+                                                                                     {&EP::values, &V::city},
+                                                                                     {&EP::values, &V::landlinePhone},
+                                                                                     {&EP::values, &V::mobile},
+                                                                                     {&EP::values, &V::gst},
+                                                                                     {&EP::values, &V::email},
+                                                                                     &EP::partyId});
         using ST = GetStockRequestModel;
         QTest::newRow("getStock") << sameForms<RefGetStockRequestModel>(ST{s, "pg"}, {&ST::page});
     }

@@ -2,12 +2,12 @@
 
 #include "core/app/Durations.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/Snackbar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/dialogs/Snackbar.h"
 #include "sales/CreateSalesActivity.h"
 #include "sales/SalesAddPartyDialog.h"
 #include "sales/SalesListingActivity.h"
@@ -39,8 +39,11 @@ class tst_SalesScreens : public QObject
     }
     static QJsonObject entry(int k)
     {
-        return {{"stock", QString::number(50 + k)}, {"item_id", "37"}, {"serial_number", QString::number(14 + k)},
-                {"daily_costing_id", QString::number(812 + k)}, {"item_prefix", "RP-"}};
+        return {{"stock", QString::number(50 + k)},
+                {"item_id", "37"},
+                {"serial_number", QString::number(14 + k)},
+                {"daily_costing_id", QString::number(812 + k)},
+                {"item_prefix", "RP-"}};
     }
     CreateSalesActivity *openForm(const QString &khata, const QJsonArray &entries = {}, const QString &total = "120.50")
     {
@@ -77,9 +80,14 @@ private Q_SLOTS:
     void listingShowsTotalsGrowthAndSales()
     {
         QJsonObject reply = ScreenFixture::listReply(
-            {QJsonObject{{"saleId", "700"}, {"rates", "42.50"}, {"sale_date", "2026-12-15"}, {"partyName", "Om Sai"},
-                         {"salesItems", QJsonArray{QJsonObject{{"item_name", "Poplin"}, {"item_prefix", "RP-"},
-                                                               {"serial_number", "14"}, {"meter", "52"}}}}}},
+            {QJsonObject{
+                {"saleId", "700"},
+                {"rates", "42.50"},
+                {"sale_date", "2026-12-15"},
+                {"partyName", "Om Sai"},
+                {"salesItems",
+                 QJsonArray{QJsonObject{
+                     {"item_name", "Poplin"}, {"item_prefix", "RP-"}, {"serial_number", "14"}, {"meter", "52"}}}}}},
             allRights());
         reply["totalSalesTillNow"] = "1000";
         reply["totalSalesCurrentMonth"] = "150";
@@ -135,8 +143,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find<QWidget>("CreateSalesActivity"));
         QCOMPARE(f.fake->count("createSale"), 1);
         const auto sent = f.fake->last("createSale");
-        QCOMPARE(sent.value("jsonData"), QStringLiteral("{\"items\":[{\"meter\":\"40\",\"dailyCostingId\":\"0\","
-                                                        "\"serial_number\":\"0\",\"item_id\":\"37\"}]}"));
+        QCOMPARE(sent.value("jsonData"),
+                 QStringLiteral("{\"items\":[{\"meter\":\"40\",\"dailyCostingId\":\"0\","
+                                "\"serial_number\":\"0\",\"item_id\":\"37\"}]}"));
         QCOMPARE(sent.value("meter"), QString());
         QCOMPARE(sent.value("party_id"), QStringLiteral("300"));
         QCOMPARE(sent.value("sale_date"), QDate::currentDate().toString("yyyy-MM-dd"));
@@ -188,7 +197,8 @@ private Q_SLOTS:
         std::function<int()> acted;
         if (control == QLatin1String("back"))
             acted = [this, depth] { return depth - f.nav->depth(); };
-        else if (control == QLatin1String("dateBox") || control == QLatin1String("party") || control == QLatin1String("item"))
+        else if (control == QLatin1String("dateBox") || control == QLatin1String("party") ||
+                 control == QLatin1String("item"))
             acted = [this, depth] { return f.nav->depth() - depth; };
         else if (control.endsWith(QLatin1String("Clear")))
             acted = [field, name = control.chopped(5)] { return field(name)->edit()->text().isEmpty() ? 1 : 0; };
@@ -241,7 +251,8 @@ private Q_SLOTS:
     void storedSaleSendsNoMore()
     {
         core::AppPreferences::setKhataId("3");
-        f.fake->reply("users", "getStockItemEntries", {{"status", 1}, {"totalStock", "120.50"}, {"arrData", QJsonArray{}}});
+        f.fake->reply("users", "getStockItemEntries",
+                      {{"status", 1}, {"totalStock", "120.50"}, {"arrData", QJsonArray{}}});
         // Held outside the navigator, the form is not taken away when it closes.
         auto *form = new CreateSalesActivity("0", f.window.get());
         form->resize(600, 600);
@@ -303,9 +314,11 @@ private Q_SLOTS:
     void entriesOfAnEarlierItemAreDropped()
     {
         core::AppPreferences::setKhataId("1");
+        f.fake->script(
+            "users", "getStockItemEntries",
+            FakeReply::json({{"status", 1}, {"arrData", QJsonArray{entry(0), entry(1), entry(2)}}}).after(300));
         f.fake->script("users", "getStockItemEntries",
-                       FakeReply::json({{"status", 1}, {"arrData", QJsonArray{entry(0), entry(1), entry(2)}}}).after(300));
-        f.fake->script("users", "getStockItemEntries", FakeReply::json({{"status", 1}, {"arrData", QJsonArray{entry(5)}}}));
+                       FakeReply::json({{"status", 1}, {"arrData", QJsonArray{entry(5)}}}));
         auto *form = new CreateSalesActivity("0");
         f.nav->push(form);
         form->addItemsList("Poplin", "37");
@@ -370,9 +383,8 @@ private Q_SLOTS:
         f.fake->script("users", "getSalesParty", FakeReply::json(ScreenFixture::listReply(parties(10), allRights())));
         f.fake->reply("users", "getSalesParty", ScreenFixture::listReply(parties(2, 10), allRights()));
         QString chosen;
-        auto *picker = new SalesPartyListingActivity([&chosen](const QString &name, const QString &id) {
-            chosen = name + u'/' + id;
-        });
+        auto *picker = new SalesPartyListingActivity(
+            [&chosen](const QString &name, const QString &id) { chosen = name + u'/' + id; });
         f.nav->push(picker);
         QTRY_COMPARE(picker->rows().size(), 10);
         QCOMPARE(f.fake->last("getSalesParty").keys().mid(0, 3), (QStringList{"deviceType", "deviceId", "option"}));
@@ -446,11 +458,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QStringList>("heads");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("five columns") << "3" << "Total Stock" << "900"
+        QTest::newRow("five columns") << "3"
+                                      << "Total Stock"
+                                      << "900"
                                       << QStringList{"Item", "Stock", "Qty\n Send", "Rec. Qty", "Salable Stock"}
                                       << QStringList{"Poplin", "120", "9", "40", "80"};
-        QTest::newRow("two columns") << "1" << "Total Value" << "1,000" << QStringList{"Item Name", "Stock"}
-                                     << QStringList{"Poplin", "120"};
+        QTest::newRow("two columns") << "1"
+                                     << "Total Value"
+                                     << "1,000" << QStringList{"Item Name", "Stock"} << QStringList{"Poplin", "120"};
     }
     void greyStockLayoutsAndDetails()
     {
@@ -461,15 +476,20 @@ private Q_SLOTS:
         QFETCH(QStringList, cells);
         core::AppPreferences::setKhataId(khata);
         core::AppPreferences::setPermissionMsg("No right");
-        QJsonObject reply = ScreenFixture::listReply(
-            {QJsonObject{{"name", "Poplin"}, {"stock", "120"}, {"item_id", "37"}, {"item_prefix", "RP-"},
-                         {"qty_send", "9"}, {"totalReceivedQty", "40"}, {"saleble", "80"}}},
-            allRights());
+        QJsonObject reply = ScreenFixture::listReply({QJsonObject{{"name", "Poplin"},
+                                                                  {"stock", "120"},
+                                                                  {"item_id", "37"},
+                                                                  {"item_prefix", "RP-"},
+                                                                  {"qty_send", "9"},
+                                                                  {"totalReceivedQty", "40"},
+                                                                  {"saleble", "80"}}},
+                                                     allRights());
         reply["totalStock"] = "1,000";
         reply["totalSales"] = "900";
         f.fake->reply("users", "getStock", reply);
         f.fake->reply("users", "getStockItemEntries",
-                      {{"status", 1}, {"arrData", QJsonArray{entry(0)}},
+                      {{"status", 1},
+                       {"arrData", QJsonArray{entry(0)}},
                        {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "1")}}});
         auto *screen = new StockListingActivity;
         f.nav->push(screen);
@@ -501,8 +521,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("id");
-        QTest::newRow("sale") << false << "deleteSale" << "saleId" << "701";
-        QTest::newRow("sales party") << true << "deleteSalesParty" << "partyId" << "301";
+        QTest::newRow("sale") << false << "deleteSale"
+                              << "saleId"
+                              << "701";
+        QTest::newRow("sales party") << true << "deleteSalesParty"
+                                     << "partyId"
+                                     << "301";
     }
     void deletesGoThroughTheirDialogs()
     {
@@ -520,8 +544,11 @@ private Q_SLOTS:
             listOption = "getSales";
             QJsonArray sales;
             for (const char *saleId : {"700", "701"})
-                sales.append(QJsonObject{{"saleId", saleId}, {"rates", "42.50"}, {"sale_date", "2026-12-15"},
-                                         {"partyName", "Om Sai"}, {"salesItems", QJsonArray{}}});
+                sales.append(QJsonObject{{"saleId", saleId},
+                                         {"rates", "42.50"},
+                                         {"sale_date", "2026-12-15"},
+                                         {"partyName", "Om Sai"},
+                                         {"salesItems", QJsonArray{}}});
             f.fake->reply("users", listOption, ScreenFixture::listReply(sales, allRights()));
             f.nav->push(new SalesListingActivity);
         }

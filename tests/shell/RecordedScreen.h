@@ -27,23 +27,33 @@ inline void addRecordedScreen(const QString &className)
     using core::ScreenRegistry;
     auto record = [className](const QStringList &args) { return recordedScreen(className, args); };
     if (className == QLatin1String("OrdersListingActivity"))
-        ScreenRegistry::add(className, [record](const warping::OrdersListingArgs &a) { return record({screens::text(a.openerTag)}); });
+        ScreenRegistry::add(
+            className, [record](const warping::OrdersListingArgs &a) { return record({screens::text(a.openerTag)}); });
     else if (className == QLatin1String("UnitWarpingFormulaListingActivity"))
-        ScreenRegistry::add(className,
-                            [record](const formula::UnitWarpingFormulaListingArgs &a) { return record({screens::text(a.originMark)}); });
+        ScreenRegistry::add(className, [record](const formula::UnitWarpingFormulaListingArgs &a) {
+            return record({screens::text(a.originMark)});
+        });
     else if (className == QLatin1String("MainListingActivity"))
-        ScreenRegistry::add(className,
-                            [record](const formula::MainListingArgs &a) { return record({screens::text(a.startMark), screens::text(a.originMark)}); });
+        ScreenRegistry::add(className, [record](const formula::MainListingArgs &a) {
+            return record({screens::text(a.startMark), screens::text(a.originMark)});
+        });
     else if (className == QLatin1String("CostingListingActivity"))
-        ScreenRegistry::add(className, [record](const warpingCosting::CostingListingArgs &a) { return record({screens::text(a.tag)}); });
+        ScreenRegistry::add(className, [record](const warpingCosting::CostingListingArgs &a) {
+            return record({screens::text(a.tag)});
+        });
     else if (className == QLatin1String("BookListingFragment"))
-        ScreenRegistry::add(className, [record](const books::BookListingArgs &a) { return record({screens::text(a.source)}); });
+        ScreenRegistry::add(className,
+                            [record](const books::BookListingArgs &a) { return record({screens::text(a.source)}); });
     else if (className == QLatin1String("GetAllExpenses"))
-        ScreenRegistry::add(className, [record](const expenses::GetAllExpensesArgs &a) { return record({screens::text(a.source)}); });
+        ScreenRegistry::add(
+            className, [record](const expenses::GetAllExpensesArgs &a) { return record({screens::text(a.source)}); });
     else if (className == QLatin1String("DailyCostingActivity"))
-        ScreenRegistry::add(className, [record](const dailyCosting::DailyCostingArgs &a) { return record({screens::text(a.openedFrom)}); });
+        ScreenRegistry::add(className, [record](const dailyCosting::DailyCostingArgs &a) {
+            return record({screens::text(a.openedFrom)});
+        });
     else if (className == QLatin1String("ShortageListingActivity"))
-        ScreenRegistry::add(className, [record](const items::ShortageListingArgs &a) { return record({screens::text(a.screenType)}); });
+        ScreenRegistry::add(
+            className, [record](const items::ShortageListingArgs &a) { return record({screens::text(a.screenType)}); });
     else
         ScreenRegistry::add(className, [record]() { return record({}); });
 }

@@ -84,10 +84,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("title");
-        QTest::newRow("long") << "September" << "Sep";
-        QTest::newRow("three") << "May" << "May";
-        QTest::newRow("two") << "Ju" << "Ju";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("long") << "September"
+                              << "Sep";
+        QTest::newRow("three") << "May"
+                               << "May";
+        QTest::newRow("two") << "Ju"
+                             << "Ju";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void bottomTitles()
     {
@@ -133,8 +137,8 @@ private Q_SLOTS:
     void monthsAndAxis()
     {
         BarGraph g;
-        g.setData({row("September", "150000", "120000"), row("October", "abc", "90000"), row("Oct", "1", "2")},
-                  "1", "none");
+        g.setData({row("September", "150000", "120000"), row("October", "abc", "90000"), row("Oct", "1", "2")}, "1",
+                  "none");
         QCOMPARE(g.groups().size(), 3);
         const QStringList months = g.plan().months;
         QCOMPARE(months.size(), 3);

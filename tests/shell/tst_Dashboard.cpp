@@ -8,10 +8,10 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Theme.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/theme/Theme.h"
 #include "shell/DashboardActivity.h"
 #include "shell/HomeFragment.h"
 #include "shell/MenuActivity.h"
@@ -28,7 +28,6 @@
 
 using core::AppPreferences;
 using shell::DashboardActivity;
-
 
 class tst_Dashboard : public QObject
 {
@@ -48,19 +47,16 @@ class tst_Dashboard : public QObject
         return dash;
     }
     QToolButton *tab(const QString &name) const { return dash->findChild<QToolButton *>("tab_" + name); }
-    void tap(const QString &name)
-    {
-        QVERIFY(singleTap(tab(name)));
-    }
+    void tap(const QString &name) { QVERIFY(singleTap(tab(name))); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         core::KeyboardShortcutHandler::instance().init();
         core::BackKeyHandler::instance().init();
-        for (const char *cls : {"OrdersListingActivity", "UnitWarpingFormulaListingActivity", "MainListingActivity",
-                                "CostingListingActivity", "BookListingFragment", "GetAllExpenses",
-                                "DailyCostingActivity"}) {
+        for (const char *cls :
+             {"OrdersListingActivity", "UnitWarpingFormulaListingActivity", "MainListingActivity",
+              "CostingListingActivity", "BookListingFragment", "GetAllExpenses", "DailyCostingActivity"}) {
             addRecordedScreen(QString::fromLatin1(cls));
         }
         // The composition root's login route.
@@ -76,9 +72,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QStringList>("tabs");
-        QTest::newRow("warping") << "6" << QStringList{"HomeFragment", "OrdersFragment", "FormulaFragment", "CostingFragment"};
-        QTest::newRow("other") << "3" << QStringList{"HomeFragment", "FormulaFragment", "YarnStockFragment",
-                                                     "ExpensesFragment", "Daily Costing"};
+        QTest::newRow("warping") << "6"
+                                 << QStringList{"HomeFragment", "OrdersFragment", "FormulaFragment", "CostingFragment"};
+        QTest::newRow("other") << "3"
+                               << QStringList{"HomeFragment", "FormulaFragment", "YarnStockFragment",
+                                              "ExpensesFragment", "Daily Costing"};
     }
     void tabsByKhata()
     {
@@ -89,7 +87,8 @@ private Q_SLOTS:
         // At start the home tab is current, with the active picture.
         QCOMPARE(dash->currentScreen(), QStringLiteral("HomeFragment"));
         QVERIFY(qobject_cast<shell::HomeFragment *>(dash->widParentScreen()));
-        QCOMPARE(tab("HomeFragment")->property("iconAsset").toString(), QStringLiteral("assets/images/home_active.png"));
+        QCOMPARE(tab("HomeFragment")->property("iconAsset").toString(),
+                 QStringLiteral("assets/images/home_active.png"));
         QCOMPARE(tab("FormulaFragment")->property("iconAsset").toString(),
                  QStringLiteral("assets/images/formula_inactive.png"));
         // Equal shares of the bar.
@@ -97,7 +96,8 @@ private Q_SLOTS:
         for (const QString &name : tabs)
             QVERIFY(qAbs(tab(name)->width() - width) <= 1);
         QVERIFY(qAbs(width * tabs.size() - dash->width()) <= tabs.size());
-        QVERIFY2(core::NavigationStateManager::instance().isOnHomeScreen(), "the home tab did not turn its shortcuts on");
+        QVERIFY2(core::NavigationStateManager::instance().isOnHomeScreen(),
+                 "the home tab did not turn its shortcuts on");
     }
 
     void tabScreens_data()
@@ -105,13 +105,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("body");
-        QTest::newRow("orders") << "6" << "OrdersFragment" << "OrdersListingActivity|";
-        QTest::newRow("warping formula") << "6" << "FormulaFragment" << "UnitWarpingFormulaListingActivity|";
-        QTest::newRow("formula hub") << "3" << "FormulaFragment" << "MainListingActivity|,";
-        QTest::newRow("costing") << "6" << "CostingFragment" << "CostingListingActivity|";
-        QTest::newRow("books") << "1" << "YarnStockFragment" << "BookListingFragment|";
-        QTest::newRow("expenses") << "1" << "ExpensesFragment" << "GetAllExpenses|";
-        QTest::newRow("daily costing") << "1" << "Daily Costing" << "DailyCostingActivity|";
+        QTest::newRow("orders") << "6"
+                                << "OrdersFragment"
+                                << "OrdersListingActivity|";
+        QTest::newRow("warping formula") << "6"
+                                         << "FormulaFragment"
+                                         << "UnitWarpingFormulaListingActivity|";
+        QTest::newRow("formula hub") << "3"
+                                     << "FormulaFragment"
+                                     << "MainListingActivity|,";
+        QTest::newRow("costing") << "6"
+                                 << "CostingFragment"
+                                 << "CostingListingActivity|";
+        QTest::newRow("books") << "1"
+                               << "YarnStockFragment"
+                               << "BookListingFragment|";
+        QTest::newRow("expenses") << "1"
+                                  << "ExpensesFragment"
+                                  << "GetAllExpenses|";
+        QTest::newRow("daily costing") << "1"
+                                       << "Daily Costing"
+                                       << "DailyCostingActivity|";
     }
     void tabScreens()
     {
@@ -126,7 +140,8 @@ private Q_SLOTS:
         QVERIFY(this->tab(tab)->property("current").toBool());
         QVERIFY(!this->tab("HomeFragment")->property("current").toBool());
         QTRY_VERIFY2(!home, "the home tab kept running under another tab");
-        QVERIFY2(!core::NavigationStateManager::instance().isOnHomeScreen(), "the home shortcuts outlived the home tab");
+        QVERIFY2(!core::NavigationStateManager::instance().isOnHomeScreen(),
+                 "the home shortcuts outlived the home tab");
         QCOMPARE(f.nav->depth(), 1);
     }
 
@@ -293,8 +308,9 @@ private Q_SLOTS:
         for (int i = 0; i < 60; ++i) {
             QTest::keyClick(QApplication::focusWidget(), i < 30 ? Qt::Key_Tab : Qt::Key_Backtab);
             QWidget *now = QApplication::focusWidget();
-            QVERIFY2(now && menu->isAncestorOf(now),
-                     qPrintable(QString("Tab took the focus to ") + (now ? now->metaObject()->className() : "nothing")));
+            QVERIFY2(
+                now && menu->isAncestorOf(now),
+                qPrintable(QString("Tab took the focus to ") + (now ? now->metaObject()->className() : "nothing")));
             if (now == notifications)
                 marked = notifications->grab().toImage().pixelColor(spot) == core::ui::colour(core::ui::Colour::Chosen);
         }

@@ -7,8 +7,8 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "support/AppFixture.h"
 
@@ -89,15 +89,12 @@ class tst_DashboardTabs : public QObject
         return stage->fixture().top() == dash;
     }
     QWidget *tab(const QString &name) const { return dash->findChild<QToolButton *>(QStringLiteral("tab_") + name); }
-    bool switchTo(const QString &name)
-    {
-        return singleTap(tab(name)) && dash->currentScreen() == name;
-    }
+    bool switchTo(const QString &name) { return singleTap(tab(name)) && dash->currentScreen() == name; }
     // Waits until no request is out and the tab's loader is down.
     bool settled()
     {
-        return QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); })
-            && QTest::qWaitFor([this] { return !dash->isShowLoader(); });
+        return QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }) &&
+            QTest::qWaitFor([this] { return !dash->isShowLoader(); });
     }
 
 private Q_SLOTS:
@@ -114,19 +111,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("page"); // a page of the tab's own row of tabs, or none
-        QTest::newRow("orders") << "6" << "OrdersFragment" << "";
-        QTest::newRow("warping formulas") << "6" << "FormulaFragment" << "";
-        QTest::newRow("costing") << "6" << "CostingFragment" << "";
-        QTest::newRow("general machine formulas") << "1" << "FormulaFragment" << "tab_0";
-        QTest::newRow("multiple yarn formulas") << "1" << "FormulaFragment" << "tab_1";
-        QTest::newRow("rapier formulas") << "1" << "FormulaFragment" << "tab_2";
-        QTest::newRow("warping formulas of the hub") << "1" << "FormulaFragment" << "tab_3";
-        QTest::newRow("general machine formulas, back from another page") << "1" << "FormulaFragment" << "tab_1 tab_0";
-        QTest::newRow("books") << "1" << "YarnStockFragment" << "";
-        QTest::newRow("personal books") << "1" << "YarnStockFragment" << "personalTab";
-        QTest::newRow("group books, back from the personal ones") << "1" << "YarnStockFragment" << "personalTab groupsTab";
-        QTest::newRow("expenses") << "1" << "ExpensesFragment" << "";
-        QTest::newRow("daily costing") << "1" << "Daily Costing" << "";
+        QTest::newRow("orders") << "6"
+                                << "OrdersFragment"
+                                << "";
+        QTest::newRow("warping formulas") << "6"
+                                          << "FormulaFragment"
+                                          << "";
+        QTest::newRow("costing") << "6"
+                                 << "CostingFragment"
+                                 << "";
+        QTest::newRow("general machine formulas") << "1"
+                                                  << "FormulaFragment"
+                                                  << "tab_0";
+        QTest::newRow("multiple yarn formulas") << "1"
+                                                << "FormulaFragment"
+                                                << "tab_1";
+        QTest::newRow("rapier formulas") << "1"
+                                         << "FormulaFragment"
+                                         << "tab_2";
+        QTest::newRow("warping formulas of the hub") << "1"
+                                                     << "FormulaFragment"
+                                                     << "tab_3";
+        QTest::newRow("general machine formulas, back from another page") << "1"
+                                                                          << "FormulaFragment"
+                                                                          << "tab_1 tab_0";
+        QTest::newRow("books") << "1"
+                               << "YarnStockFragment"
+                               << "";
+        QTest::newRow("personal books") << "1"
+                                        << "YarnStockFragment"
+                                        << "personalTab";
+        QTest::newRow("group books, back from the personal ones") << "1"
+                                                                  << "YarnStockFragment"
+                                                                  << "personalTab groupsTab";
+        QTest::newRow("expenses") << "1"
+                                  << "ExpensesFragment"
+                                  << "";
+        QTest::newRow("daily costing") << "1"
+                                       << "Daily Costing"
+                                       << "";
     }
     void addButtonTakesAClickAtItsCentre()
     {

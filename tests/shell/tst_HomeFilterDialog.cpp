@@ -3,8 +3,8 @@
 #include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/DatePickerDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
 #include "shell/HomeFilterDialog.h"
 #include "support/SingleTapCheck.h"
 #include "support/DialogHeaderCheck.h"
@@ -28,7 +28,11 @@ class tst_HomeFilterDialog : public QObject
         auto *page = new QWidget;
         page->setObjectName("home");
         f.nav->push(page);
-        auto *d = new HomeFilterDialog([this](const QString &s, const QString &e) { saved.append({s, e}); }, start, end);
+        auto *d = new HomeFilterDialog(
+            [this](const QString &s, const QString &e) {
+                saved.append({s, e});
+            },
+            start, end);
         core::showSafeDialog(page, d, false);
         return d;
     }
@@ -56,10 +60,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("startShown");
         QTest::addColumn<QString>("endShown");
-        QTest::newRow("none") << "" << "" << "Select Date" << "Select End Date";
-        QTest::newRow("both") << "2024-05-10" << "2024-05-01" << "10-05-2024" << "01-05-2024";
-        QTest::newRow("start only") << "2024-05-10" << "" << "10-05-2024" << "Select End Date";
-        QTest::newRow("not a date") << "soon" << "" << "Select Date" << "Select End Date";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "Select Date"
+                              << "Select End Date";
+        QTest::newRow("both") << "2024-05-10"
+                              << "2024-05-01"
+                              << "10-05-2024"
+                              << "01-05-2024";
+        QTest::newRow("start only") << "2024-05-10"
+                                    << ""
+                                    << "10-05-2024"
+                                    << "Select End Date";
+        QTest::newRow("not a date") << "soon"
+                                    << ""
+                                    << "Select Date"
+                                    << "Select End Date";
     }
     void fieldsShowTheDatesInForce()
     {
@@ -139,10 +155,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("handed");
-        QTest::newRow("start picked") << "startDateField" << "dateOk" << QStringList{"2024-06-02", "2024-05-01"};
-        QTest::newRow("start cancelled") << "startDateField" << "dateCancel" << QStringList{"2024-05-10", "2024-05-01"};
-        QTest::newRow("end picked") << "endDateField" << "dateOk" << QStringList{"2024-05-10", "2024-06-02"};
-        QTest::newRow("end cancelled") << "endDateField" << "dateCancel" << QStringList{"2024-05-10", "2024-05-01"};
+        QTest::newRow("start picked") << "startDateField"
+                                      << "dateOk" << QStringList{"2024-06-02", "2024-05-01"};
+        QTest::newRow("start cancelled") << "startDateField"
+                                         << "dateCancel" << QStringList{"2024-05-10", "2024-05-01"};
+        QTest::newRow("end picked") << "endDateField"
+                                    << "dateOk" << QStringList{"2024-05-10", "2024-06-02"};
+        QTest::newRow("end cancelled") << "endDateField"
+                                       << "dateCancel" << QStringList{"2024-05-10", "2024-05-01"};
     }
     void calendars()
     {
@@ -161,7 +181,8 @@ private Q_SLOTS:
         ScreenFixture::click(picker->findChild<QWidget *>(button));
         QTRY_COMPARE(topName(), QStringLiteral("HomeFilterDialog"));
         const QString shownNow = shown(field == "startDateField" ? "startDateText" : "endDateText");
-        QCOMPARE(shownNow, QDate::fromString(handed.at(field == "startDateField" ? 0 : 1), "yyyy-MM-dd").toString("dd-MM-yyyy"));
+        QCOMPARE(shownNow,
+                 QDate::fromString(handed.at(field == "startDateField" ? 0 : 1), "yyyy-MM-dd").toString("dd-MM-yyyy"));
         ScreenFixture::click(f.find<QWidget>("saveButton"));
         QTRY_VERIFY(!d);
         QCOMPARE(saved, (QList<QStringList>{handed}));
@@ -183,8 +204,8 @@ private Q_SLOTS:
         const int depth = f.nav->depth();
         // A field opens its calendar; a button hands the dates back and closes the dialog.
         const auto acted = control.endsWith(QLatin1String("Field"))
-                               ? std::function<int()>([&] { return f.nav->depth() - depth; })
-                               : std::function<int()>([&] { return int(saved.size()); });
+            ? std::function<int()>([&] { return f.nav->depth() - depth; })
+            : std::function<int()>([&] { return int(saved.size()); });
         testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }
 

@@ -1,8 +1,8 @@
 #include "support/ScreenFixture.h"
 
 #include "core/keyboard/NavigationStateManager.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/TutorialOverlay.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/TutorialOverlay.h"
 #include "shell/BarGraph.h"
 #include "shell/HomeCarousel.h"
 #include "shell/HomeFilterDialog.h"
@@ -31,27 +31,45 @@ class tst_HomeFragment : public QObject
             {"status", 1},
             {"chartTitle", title},
             {"flagNoData", "1"},
-            {"arrFinal", QJsonArray{QJsonObject{{"totalExpensesOfCurrentMonth", "184250"},
-                                                {"totalExpensesTillNow", 1500},
-                                                {"totalCurrentMonthMeterProduction", "21480"},
-                                                {"totalCurrentMonthTotalPick", "1632000"}}}},
-            {"arrCharts", QJsonArray{QJsonObject{{"monthName", "November"}, {"totalExpenseMonthWise", "211050"},
-                                                 {"totalPickChart", "171900"}, {"totalMeterProduction", "24390"}},
-                                     QJsonObject{{"monthName", "December"}, {"totalExpenseMonthWise", "184250"},
-                                                 {"totalPickChart", "149600"}, {"totalMeterProduction", "21480"}}}},
+            {"arrFinal",
+             QJsonArray{QJsonObject{{"totalExpensesOfCurrentMonth", "184250"},
+                                    {"totalExpensesTillNow", 1500},
+                                    {"totalCurrentMonthMeterProduction", "21480"},
+                                    {"totalCurrentMonthTotalPick", "1632000"}}}},
+            {"arrCharts",
+             QJsonArray{QJsonObject{{"monthName", "November"},
+                                    {"totalExpenseMonthWise", "211050"},
+                                    {"totalPickChart", "171900"},
+                                    {"totalMeterProduction", "24390"}},
+                        QJsonObject{{"monthName", "December"},
+                                    {"totalExpenseMonthWise", "184250"},
+                                    {"totalPickChart", "149600"},
+                                    {"totalMeterProduction", "21480"}}}},
             {"arrBeamStockReportForHome",
-             QJsonArray{QJsonObject{{"item_name", "Satin"}, {"stock", "2.4"}, {"bp", "1.5"}, {"br", "x"}, {"bc", "3"},
+             QJsonArray{QJsonObject{{"item_name", "Satin"},
+                                    {"stock", "2.4"},
+                                    {"bp", "1.5"},
+                                    {"br", "x"},
+                                    {"bc", "3"},
                                     {"stock_other", ""}},
-                        QJsonObject{{"item_name", "Poplin"}, {"stock", "2.4"}, {"bp", "1"}, {"br", "2"}, {"bc", "4"},
+                        QJsonObject{{"item_name", "Poplin"},
+                                    {"stock", "2.4"},
+                                    {"bp", "1"},
+                                    {"br", "2"},
+                                    {"bc", "4"},
                                     {"stock_other", "1"}}}},
-            {"arrReportYarnData", QJsonArray{QJsonObject{{"quality_name", "30s"}, {"cashInAmount", "7"},
-                                                         {"cashOutAmount", "7"}, {"balance", "10.5"}},
-                                             QJsonObject{{"quality_name", "40s"}, {"cashInAmount", "1"},
-                                                         {"cashOutAmount", "abc"}, {"balance", "abc"}}}},
-            {"arrBhidanList", QJsonArray{QJsonObject{{"machine", "L-4"}, {"item_name", "Satin"},
-                                                     {"start_date", "2024-03-05 09:30:00"},
-                                                     {"bhidanEndDate", "2024-03-09"}},
-                                         QJsonObject{{"machine", "L-5"}, {"start_date", "soon"}}}},
+            {"arrReportYarnData",
+             QJsonArray{
+                 QJsonObject{
+                     {"quality_name", "30s"}, {"cashInAmount", "7"}, {"cashOutAmount", "7"}, {"balance", "10.5"}},
+                 QJsonObject{
+                     {"quality_name", "40s"}, {"cashInAmount", "1"}, {"cashOutAmount", "abc"}, {"balance", "abc"}}}},
+            {"arrBhidanList",
+             QJsonArray{QJsonObject{{"machine", "L-4"},
+                                    {"item_name", "Satin"},
+                                    {"start_date", "2024-03-05 09:30:00"},
+                                    {"bhidanEndDate", "2024-03-09"}},
+                        QJsonObject{{"machine", "L-5"}, {"start_date", "soon"}}}},
             {"arrGreyStockData", QJsonArray{QJsonObject{{"name", "Satin"}, {"stock", "3420"}}}},
             {"totalEfficiencyAverageDay", "86.4"},
             {"totalActualEfficiencyAverageDay", "82.1"},
@@ -127,8 +145,9 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("home"));
         const auto r = f.fake->last("home");
         QCOMPARE(r.endpoint, QStringLiteral("users"));
-        QCOMPARE(r.keys(), (QStringList{"option", "sessionToken", "deviceType", "deviceId", "appVersion", "userId",
-                                        "company_id", "datetime", "endDate", "isFilter", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "sessionToken", "deviceType", "deviceId", "appVersion", "userId", "company_id",
+                              "datetime", "endDate", "isFilter", "unit_id"}));
         QCOMPARE(r.value("sessionToken"), QStringLiteral("tok"));
         QCOMPARE(r.value("userId"), QStringLiteral("42"));
         QCOMPARE(r.value("company_id"), QStringLiteral("5"));
@@ -241,8 +260,8 @@ private Q_SLOTS:
         QTest::newRow("status 0") << FakeReply::json(QJsonObject{{"status", 0}, {"message", "Try later"}})
                                   << "ShowInformation";
         QTest::newRow("no status") << FakeReply::json(QJsonObject{{"message", "Try later"}}) << "ShowInformation";
-        QTest::newRow("row not an object") << FakeReply::json(QJsonObject{{"status", 1}, {"arrFinal", QJsonArray{1}}})
-                                           << "";
+        QTest::newRow("row not an object")
+            << FakeReply::json(QJsonObject{{"status", 1}, {"arrFinal", QJsonArray{1}}}) << "";
     }
     void failuresKeepTheFigures()
     {
@@ -280,10 +299,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("isFilter");
         QTest::addColumn<QString>("startShown");
         QTest::addColumn<QString>("endShown");
-        QTest::newRow("both") << "2024-05-10" << "2024-05-01" << "1" << "10-05-2024" << "01-05-2024";
-        QTest::newRow("start only") << "2024-05-10" << "" << "1" << "10-05-2024" << "Select Date";
-        QTest::newRow("end only") << "" << "2024-05-01" << "1" << "Select Date" << "01-05-2024";
-        QTest::newRow("cleared") << "" << "" << "0" << "" << "";
+        QTest::newRow("both") << "2024-05-10"
+                              << "2024-05-01"
+                              << "1"
+                              << "10-05-2024"
+                              << "01-05-2024";
+        QTest::newRow("start only") << "2024-05-10"
+                                    << ""
+                                    << "1"
+                                    << "10-05-2024"
+                                    << "Select Date";
+        QTest::newRow("end only") << ""
+                                  << "2024-05-01"
+                                  << "1"
+                                  << "Select Date"
+                                  << "01-05-2024";
+        QTest::newRow("cleared") << ""
+                                 << ""
+                                 << "0"
+                                 << ""
+                                 << "";
     }
     void filterRoundTrip()
     {
@@ -410,7 +445,8 @@ private Q_SLOTS:
         f.fake->answerHeld();
         QTRY_COMPARE(orders->emptyTextShown(), QStringLiteral("No Order added yet."));
         f.fake->reply("users", "home", QJsonObject{{"status", 1}});
-        ScreenFixture::click(orders->findChild<QWidget *>("panelTable")->findChild<QWidget *>("qt_scrollarea_viewport"));
+        ScreenFixture::click(
+            orders->findChild<QWidget *>("panelTable")->findChild<QWidget *>("qt_scrollarea_viewport"));
         QTRY_COMPARE(topName(), QStringLiteral("placeholder:Warping Orders"));
         f.nav->pop(false);
         QTest::qWait(30); // a reload would be sent now; nothing else shows that none was
@@ -426,10 +462,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("page");
-        QTest::newRow("yarn stock") << int(Qt::Key_Y) << "yarnStockTile" << "placeholder:Yarn Stock";
-        QTest::newRow("beam stock") << int(Qt::Key_B) << "beamStockTile" << "placeholder:Beam Stock";
-        QTest::newRow("beam load") << int(Qt::Key_L) << "beamLoadTile" << "placeholder:Beam Load";
-        QTest::newRow("efficiency") << int(Qt::Key_E) << "efficiencyTile" << "placeholder:Efficiency";
+        QTest::newRow("yarn stock") << int(Qt::Key_Y) << "yarnStockTile"
+                                    << "placeholder:Yarn Stock";
+        QTest::newRow("beam stock") << int(Qt::Key_B) << "beamStockTile"
+                                    << "placeholder:Beam Stock";
+        QTest::newRow("beam load") << int(Qt::Key_L) << "beamLoadTile"
+                                   << "placeholder:Beam Load";
+        QTest::newRow("efficiency") << int(Qt::Key_E) << "efficiencyTile"
+                                    << "placeholder:Efficiency";
     }
     void guardedPages()
     {
@@ -567,10 +607,11 @@ private Q_SLOTS:
             messages << o->findChild<QLabel *>("tutorialMessage")->text();
             QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
         }
-        QCOMPARE(messages, (QStringList{"There is our Menu, you can see several things on it",
-                                        "By tapping a filter, you can refine your results and find what you need "
-                                        "more easily.",
-                                        "You can see the last 6 months expenses and meter production on the graph"}));
+        QCOMPARE(messages,
+                 (QStringList{"There is our Menu, you can see several things on it",
+                              "By tapping a filter, you can refine your results and find what you need "
+                              "more easily.",
+                              "You can see the last 6 months expenses and meter production on the graph"}));
         QTRY_VERIFY(!o);
         // A new home tab offers it no more.
         f.nav->replace(new HomeFragment);

@@ -35,8 +35,9 @@ private Q_SLOTS:
     {
         const core::FormMap f = filled().getMapData();
         QVERIFY(f.ok());
-        QCOMPARE(f.keys(), (QStringList{"option", "sessionToken", "deviceType", "deviceId", "appVersion", "userId",
-                                        "company_id", "datetime", "endDate", "isFilter", "unit_id"}));
+        QCOMPARE(f.keys(),
+                 (QStringList{"option", "sessionToken", "deviceType", "deviceId", "appVersion", "userId", "company_id",
+                              "datetime", "endDate", "isFilter", "unit_id"}));
         QCOMPARE(f.value("option"), QStringLiteral("home"));
         QCOMPARE(f.value("datetime"), QStringLiteral("2024-05-01"));
         QCOMPARE(f.value("endDate"), QStringLiteral("2024-05-31"));
@@ -47,26 +48,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("refusal"); // empty: still sent
-        QTest::newRow("session token") << "sessionToken" << "sessionToken can't be null";
-        QTest::newRow("device type") << "deviceType" << "deviceType can't be null";
-        QTest::newRow("device id") << "deviceId" << "deviceId can't be null";
-        QTest::newRow("app version") << "appVersion" << "appVersion can't be null";
-        QTest::newRow("user") << "userId" << "userId can't be null";
-        QTest::newRow("unit") << "unit_id" << "unit_id can't be null";
-        QTest::newRow("company") << "company_id" << "";
-        QTest::newRow("start date") << "datetime" << "";
-        QTest::newRow("end date") << "endDate" << "";
-        QTest::newRow("filter flag") << "isFilter" << "";
+        QTest::newRow("session token") << "sessionToken"
+                                       << "sessionToken can't be null";
+        QTest::newRow("device type") << "deviceType"
+                                     << "deviceType can't be null";
+        QTest::newRow("device id") << "deviceId"
+                                   << "deviceId can't be null";
+        QTest::newRow("app version") << "appVersion"
+                                     << "appVersion can't be null";
+        QTest::newRow("user") << "userId"
+                              << "userId can't be null";
+        QTest::newRow("unit") << "unit_id"
+                              << "unit_id can't be null";
+        QTest::newRow("company") << "company_id"
+                                 << "";
+        QTest::newRow("start date") << "datetime"
+                                    << "";
+        QTest::newRow("end date") << "endDate"
+                                  << "";
+        QTest::newRow("filter flag") << "isFilter"
+                                     << "";
     }
     void requiredFields()
     {
         QFETCH(QString, field);
         QFETCH(QString, refusal);
         GetHomeRequestModel m = filled();
-        QString *fields[] = {&m.sessionToken, &m.deviceType, &m.deviceId, &m.appVersion, &m.userId, &m.unitId,
-                            &m.companyId, &m.startDate, &m.endDate, &m.isFilter};
-        const QStringList names{"sessionToken", "deviceType", "deviceId", "appVersion", "userId", "unit_id",
-                                "company_id", "datetime", "endDate", "isFilter"};
+        QString *fields[] = {&m.sessionToken, &m.deviceType, &m.deviceId,  &m.appVersion, &m.userId,
+                             &m.unitId,       &m.companyId,  &m.startDate, &m.endDate,    &m.isFilter};
+        const QStringList names{"sessionToken", "deviceType", "deviceId", "appVersion", "userId",
+                                "unit_id",      "company_id", "datetime", "endDate",    "isFilter"};
         fields[names.indexOf(field)]->clear();
         const core::FormMap f = m.getMapData();
         QCOMPARE(f.refusal(), refusal);
@@ -79,10 +90,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("isFilter");
-        QTest::newRow("both") << "2024-05-10" << "2024-05-01" << "1";
-        QTest::newRow("start only") << "2024-05-10" << "" << "1";
-        QTest::newRow("end only") << "" << "2024-05-01" << "1";
-        QTest::newRow("none") << "" << "" << "0";
+        QTest::newRow("both") << "2024-05-10"
+                              << "2024-05-01"
+                              << "1";
+        QTest::newRow("start only") << "2024-05-10"
+                                    << ""
+                                    << "1";
+        QTest::newRow("end only") << ""
+                                  << "2024-05-01"
+                                  << "1";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "0";
     }
     void filterOf()
     {
@@ -100,9 +119,9 @@ private Q_SLOTS:
         HomeResponseModel m;
         QVERIFY(decode(R"({"status":1})", m));
         QCOMPARE(m.status, 1);
-        QVERIFY(m.arrCharts.isEmpty() && m.arrFinal.isEmpty() && m.arrBeamStockReportForHome.isEmpty()
-                && m.arrReportYarnData.isEmpty() && m.arrBhidanList.isEmpty() && m.arrGreyStockData.isEmpty()
-                && m.arrWarpingOrderListing.isEmpty());
+        QVERIFY(m.arrCharts.isEmpty() && m.arrFinal.isEmpty() && m.arrBeamStockReportForHome.isEmpty() &&
+                m.arrReportYarnData.isEmpty() && m.arrBhidanList.isEmpty() && m.arrGreyStockData.isEmpty() &&
+                m.arrWarpingOrderListing.isEmpty());
         QCOMPARE(m.permissionMessage, QString());
         QCOMPARE(m.chartTitle, QString());
     }
@@ -144,7 +163,8 @@ private Q_SLOTS:
         QTest::newRow("status as text") << QByteArray(R"({"status":"1"})");
         QTest::newRow("list not a list") << QByteArray(R"({"status":1,"arrCharts":{}})");
         QTest::newRow("row not an object") << QByteArray(R"({"status":1,"arrReportYarnData":[1]})");
-        QTest::newRow("category counts not a list") << QByteArray(R"({"status":1,"arrFinal":[{"categoryCounts":"x"}]})");
+        QTest::newRow("category counts not a list")
+            << QByteArray(R"({"status":1,"arrFinal":[{"categoryCounts":"x"}]})");
         QTest::newRow("job cards not a list") << QByteArray(R"({"status":1,"arrJobCardData":"none"})");
         QTest::newRow("stats row not an object") << QByteArray(R"({"status":1,"arrStats":[1]})");
         QTest::newRow("not an object") << QByteArray(R"([1,2])");
@@ -163,15 +183,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("whole") << "12" << "12.000";
-        QTest::newRow("rounded") << "4.56789" << "4.568";
-        QTest::newRow("half") << "10.5" << "10.500";
-        QTest::newRow("blanks") << " 7 " << "7.000";
-        QTest::newRow("negative") << "-3.2" << "-3.200";
-        QTest::newRow("exponent") << "1e3" << "1000.000";
-        QTest::newRow("word") << "abc" << "abc";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("too large") << "1e999" << "1e999";
+        QTest::newRow("whole") << "12"
+                               << "12.000";
+        QTest::newRow("rounded") << "4.56789"
+                                 << "4.568";
+        QTest::newRow("half") << "10.5"
+                              << "10.500";
+        QTest::newRow("blanks") << " 7 "
+                                << "7.000";
+        QTest::newRow("negative") << "-3.2"
+                                  << "-3.200";
+        QTest::newRow("exponent") << "1e3"
+                                  << "1000.000";
+        QTest::newRow("word") << "abc"
+                              << "abc";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("too large") << "1e999"
+                                   << "1e999";
     }
     void yarnCells()
     {

@@ -10,12 +10,12 @@
 #include "core/nav/ScreenRegistry.h"
 #include "items/ItemModels.h"
 #include "core/platform/Platform.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderOverlay.h"
-#include "core/ui/LogoutDialog.h"
-#include "core/ui/ShowInformation.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/LogoutDialog.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "shell/DashboardActivity.h"
 #include "shell/MenuActivity.h"
 #include "shell/ShareDialog.h"
@@ -48,8 +48,8 @@ public:
 QJsonObject menuReply(const QJsonArray &rows, const QJsonArray &roles, const QJsonArray &members,
                       const QJsonValue &feeder = QJsonValue::Undefined)
 {
-    QJsonObject o{{"status", 1},          {"message", "Menu details"}, {"serverUrl", "http://files.test/"},
-                  {"arrData", rows},      {"arrPermissionsRoles", roles}, {"arrPermissionsUserMgmt", members}};
+    QJsonObject o{{"status", 1},     {"message", "Menu details"},    {"serverUrl", "http://files.test/"},
+                  {"arrData", rows}, {"arrPermissionsRoles", roles}, {"arrPermissionsUserMgmt", members}};
     if (!feeder.isUndefined())
         o.insert("jobFeederRowsDefault", feeder);
     return o;
@@ -57,8 +57,8 @@ QJsonObject menuReply(const QJsonArray &rows, const QJsonArray &roles, const QJs
 
 QJsonObject view(const QString &right)
 {
-    return {{"role_id", "1"}, {"module_id", "2"}, {"add_permission", "1"}, {"edit_permission", "1"},
-            {"delete_permission", "1"}, {"view_permission", right}};
+    return {{"role_id", "1"},         {"module_id", "2"},         {"add_permission", "1"},
+            {"edit_permission", "1"}, {"delete_permission", "1"}, {"view_permission", right}};
 }
 
 } // namespace
@@ -120,7 +120,8 @@ private Q_SLOTS:
         core::BackKeyHandler::instance().init();
         core::Navigator::registerRoute("/loginActivity", [] { return new account::LoginPage; });
         core::Navigator::registerRoute("/dashboard", [] { return new shell::DashboardActivity; });
-        core::ScreenRegistry::add("UnitsListingDialog", []() -> QWidget * { return new account::UnitsListingDialog(QString()); });
+        core::ScreenRegistry::add("UnitsListingDialog",
+                                  []() -> QWidget * { return new account::UnitsListingDialog(QString()); });
     }
     void init()
     {
@@ -143,11 +144,16 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getCompanyDetails"));
         const auto details = f.fake->last("getMenuDetails");
         QCOMPARE(details.endpoint, QStringLiteral("users"));
-        QCOMPARE(details.fields, (QList<QPair<QString, QString>>{{"option", "getMenuDetails"}, {"deviceType", "4"},
-                                                                 {"deviceId", "dev-1"}, {"userId", "42"},
-                                                                 {"sessionToken", "tok"}, {"company_id", "5"},
-                                                                 {"firstName", "Ravi"}, {"lastName", "Patel"},
-                                                                 {"unit_id", "9"}}));
+        QCOMPARE(details.fields,
+                 (QList<QPair<QString, QString>>{{"option", "getMenuDetails"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "dev-1"},
+                                                 {"userId", "42"},
+                                                 {"sessionToken", "tok"},
+                                                 {"company_id", "5"},
+                                                 {"firstName", "Ravi"},
+                                                 {"lastName", "Patel"},
+                                                 {"unit_id", "9"}}));
         QCOMPARE(f.fake->last("getCompanyDetails").keys(),
                  (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id"}));
         // Before any reply: a blank name line, no role, the stored mobile, no guarded entries.
@@ -179,11 +185,15 @@ private Q_SLOTS:
         f.fake->clearScripts();
         f.fake->reply("users", "getMenuDetails",
                       menuReply({QJsonObject{{"firstName", "A"}, {"lastName", "B"}, {"role_name", "Clerk"}},
-                                 QJsonObject{{"firstName", " Ravi "}, {"lastName", "Shah"}, {"role_name", "Owner"},
-                                             {"profilePic", "pics/7.png"}, {"user_id", "7"}}},
+                                 QJsonObject{{"firstName", " Ravi "},
+                                             {"lastName", "Shah"},
+                                             {"role_name", "Owner"},
+                                             {"profilePic", "pics/7.png"},
+                                             {"user_id", "7"}}},
                                 roles, members, "8"));
-        f.fake->reply("users", "getCompanyDetails",
-                      {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"state_id", "12"}, {"stateName", "Gujarat"}}}}});
+        f.fake->reply(
+            "users", "getCompanyDetails",
+            {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"state_id", "12"}, {"stateName", "Gujarat"}}}}});
         auto *menu = openMenu();
         QTRY_COMPARE(in<QLabel>(menu, "nameText")->text(), QStringLiteral("Ravi Shah"));
         QCOMPARE(in<QLabel>(menu, "roleText")->text(), QStringLiteral("(Owner)"));
@@ -244,9 +254,10 @@ private Q_SLOTS:
         overlay->followSharedLoader();
         overlay->setGeometry(f.window->rect());
         f.fake->clearScripts();
-        f.fake->script("users", "getCompanyDetails",
-                       FakeReply::held({{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"state_id", "24"},
-                                                                                           {"stateName", "Gujarat"}}}}}));
+        f.fake->script(
+            "users", "getCompanyDetails",
+            FakeReply::held(
+                {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"state_id", "24"}, {"stateName", "Gujarat"}}}}}));
         f.fake->reply("users", "getMenuDetails", menuReply({}, {}, {}));
         auto *menu = openMenu();
         QVERIFY(f.fake->waitForRequest("getCompanyDetails"));
@@ -268,8 +279,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("top");
         QTest::newRow("refused") << FakeReply::json({{"status", 0}, {"message", "No menu"}}) << "ShowInformation";
         QTest::newRow("http error") << FakeReply::raw("<html>", 500) << "ErrorScreen";
-        QTest::newRow("not an object in arrData") << FakeReply::json({{"status", 1}, {"arrData", QJsonArray{1}}})
-                                                  << "ErrorScreen";
+        QTest::newRow("not an object in arrData")
+            << FakeReply::json({{"status", 1}, {"arrData", QJsonArray{1}}}) << "ErrorScreen";
         QTest::newRow("session ended") << FakeReply::json({{"status", 2}}) << "LoginPage";
     }
     void failuresOfTheMenuDetails()
@@ -393,9 +404,14 @@ private Q_SLOTS:
         confirm->click(); // a second press while the first is under way
         QVERIFY(f.fake->waitForRequest("deleteAccount"));
         QCOMPARE(f.fake->last("deleteAccount").fields,
-                 (QList<QPair<QString, QString>>{{"option", "deleteAccount"}, {"userId", "42"}, {"deviceType", "4"},
-                                                 {"deviceId", "dev-1"}, {"sessionToken", "tok"},
-                                                 {"appVersion", "2.3.4"}, {"company_id", "5"}, {"unit_id", "9"}}));
+                 (QList<QPair<QString, QString>>{{"option", "deleteAccount"},
+                                                 {"userId", "42"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "dev-1"},
+                                                 {"sessionToken", "tok"},
+                                                 {"appVersion", "2.3.4"},
+                                                 {"company_id", "5"},
+                                                 {"unit_id", "9"}}));
         QTRY_COMPARE(f.nav->top()->objectName(), top);
         QCOMPARE(f.fake->count("deleteAccount"), 1);
         QVERIFY(!core::LoaderController::instance().isLoading());
@@ -497,7 +513,8 @@ private Q_SLOTS:
         QCOMPARE(f.nav->top()->findChild<QLabel *>("shareText")->text(), address);
         f.nav->top()->findChild<QPushButton *>("shareTelegram")->click();
         QCOMPARE(RecordingDesktop::opened.last(),
-                 QUrl(QStringLiteral("https://t.me/share/url?url=") + QString::fromLatin1(QUrl::toPercentEncoding(address)) + QStringLiteral("&text=")));
+                 QUrl(QStringLiteral("https://t.me/share/url?url=") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(address)) + QStringLiteral("&text=")));
         QCOMPARE(f.nav->top(), dash);
 
         ScreenFixture::click(in(menu, "shareApp"));
@@ -514,8 +531,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("address");
-        QTest::newRow("e-mail") << int(shell::ShareDialog::Email) << "mailto:?subject=&body=https%3A%2F%2Fa.test%2Fx%3Fy%3D1";
-        QTest::newRow("whatsapp") << int(shell::ShareDialog::WhatsApp) << "https://wa.me/?text=https%3A%2F%2Fa.test%2Fx%3Fy%3D1";
+        QTest::newRow("e-mail") << int(shell::ShareDialog::Email)
+                                << "mailto:?subject=&body=https%3A%2F%2Fa.test%2Fx%3Fy%3D1";
+        QTest::newRow("whatsapp") << int(shell::ShareDialog::WhatsApp)
+                                  << "https://wa.me/?text=https%3A%2F%2Fa.test%2Fx%3Fy%3D1";
         QTest::newRow("reddit") << int(shell::ShareDialog::Reddit)
                                 << "https://www.reddit.com/submit?url=https%3A%2F%2Fa.test%2Fx%3Fy%3D1&title=";
     }

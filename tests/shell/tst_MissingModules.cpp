@@ -1,7 +1,7 @@
 #include "core/api/APIService.h"
 #include "core/app/Modules.h"
 #include "core/platform/Platform.h"
-#include "core/ui/Pictures.h"
+#include "core/ui/theme/Pictures.h"
 #include "shell/BarGraph.h"
 
 #include <QLabel>
@@ -31,8 +31,9 @@ private Q_SLOTS:
         int finallies = 0;
         QList<RawReply> replies;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The module vorna-net.* could not be loaded: not found"));
-        APIService::postForm(QStringLiteral("http://127.0.0.1:9/"), FormMap(), &context,
-                             [&](const RawReply &raw) { replies.append(raw); }, [&] { ++finallies; });
+        APIService::postForm(
+            QStringLiteral("http://127.0.0.1:9/"), FormMap(), &context,
+            [&](const RawReply &raw) { replies.append(raw); }, [&] { ++finallies; });
         QCOMPARE(replies.size(), 0); // never from inside the call
         QTRY_COMPARE(replies.size(), 1);
         QCOMPARE(finallies, 1);
@@ -41,8 +42,9 @@ private Q_SLOTS:
 
         // A closed screen hears nothing, but its request still ends.
         auto *gone = new QObject;
-        APIService::postForm(QStringLiteral("http://127.0.0.1:9/"), FormMap(), gone,
-                             [&](const RawReply &raw) { replies.append(raw); }, [&] { ++finallies; });
+        APIService::postForm(
+            QStringLiteral("http://127.0.0.1:9/"), FormMap(), gone, [&](const RawReply &raw) { replies.append(raw); },
+            [&] { ++finallies; });
         delete gone;
         QTRY_COMPARE(finallies, 2);
         QCOMPARE(replies.size(), 1);

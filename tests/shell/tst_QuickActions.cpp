@@ -6,7 +6,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "shell/QuickActionsActivity.h"
 
 #include <QApplication>
@@ -15,7 +15,6 @@
 
 using core::AppPreferences;
 using shell::QuickActionsActivity;
-
 
 // The quick-actions panel as the end drawer of a host screen and as a page of its own.
 class tst_QuickActions : public QObject
@@ -73,21 +72,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("top");
         QTest::addColumn<bool>("panelOpen");
-        QTest::newRow("own tile only closes") << "Yarn" << "1" << "yarnStock" << "host" << false;
-        QTest::newRow("another tile opens its screen") << "Yarn" << "1" << "beamStock" << "BeamStockMainActivity|" << false;
-        QTest::newRow("orders listing, own tile") << "Orders" << "6" << "orders" << "host" << false;
-        QTest::newRow("orders listing, yarn stock") << "Orders" << "6" << "yarnStock" << "placeholder:Yarn Stock" << false;
-        QTest::newRow("formula hub, warping unit") << "Formula" << "6" << "warping" << "host" << false;
-        QTest::newRow("formula hub, other unit") << "Formula" << "1" << "warping" << "host" << false;
-        QTest::newRow("no tag, warping unit") << "" << "6" << "warping" << "UnitWarpingFormulaListingActivity|Quick" << false;
-        QTest::newRow("no tag, other unit") << "" << "1" << "warping" << "MainListingActivity|Menu,Quick" << false;
-        QTest::newRow("no tag, company profile") << "" << "1" << "companyProfile" << "CompanyProfileMainActivity" << false;
-        QTest::newRow("daily costing") << "Books" << "1" << "dailyCosting" << "DailyCostingActivity|Quick" << false;
-        QTest::newRow("sales leaves the panel open") << "" << "1" << "sales" << "placeholder:Sales" << true;
-        QTest::newRow("payments leave it open") << "Yarn" << "1" << "payments" << "placeholder:Payments" << true;
-        QTest::newRow("grey stock leaves it open") << "" << "1" << "greyStock" << "placeholder:Grey Stock" << true;
-        QTest::newRow("attendance leaves it open") << "" << "6" << "attendance" << "placeholder:Attendance" << true;
-        QTest::newRow("formula is the calculators") << "" << "1" << "formula" << "placeholder:Formula" << false;
+        QTest::newRow("own tile only closes") << "Yarn"
+                                              << "1"
+                                              << "yarnStock"
+                                              << "host" << false;
+        QTest::newRow("another tile opens its screen") << "Yarn"
+                                                       << "1"
+                                                       << "beamStock"
+                                                       << "BeamStockMainActivity|" << false;
+        QTest::newRow("orders listing, own tile") << "Orders"
+                                                  << "6"
+                                                  << "orders"
+                                                  << "host" << false;
+        QTest::newRow("orders listing, yarn stock") << "Orders"
+                                                    << "6"
+                                                    << "yarnStock"
+                                                    << "placeholder:Yarn Stock" << false;
+        QTest::newRow("formula hub, warping unit") << "Formula"
+                                                   << "6"
+                                                   << "warping"
+                                                   << "host" << false;
+        QTest::newRow("formula hub, other unit") << "Formula"
+                                                 << "1"
+                                                 << "warping"
+                                                 << "host" << false;
+        QTest::newRow("no tag, warping unit") << ""
+                                              << "6"
+                                              << "warping"
+                                              << "UnitWarpingFormulaListingActivity|Quick" << false;
+        QTest::newRow("no tag, other unit") << ""
+                                            << "1"
+                                            << "warping"
+                                            << "MainListingActivity|Menu,Quick" << false;
+        QTest::newRow("no tag, company profile") << ""
+                                                 << "1"
+                                                 << "companyProfile"
+                                                 << "CompanyProfileMainActivity" << false;
+        QTest::newRow("daily costing") << "Books"
+                                       << "1"
+                                       << "dailyCosting"
+                                       << "DailyCostingActivity|Quick" << false;
+        QTest::newRow("sales leaves the panel open") << ""
+                                                     << "1"
+                                                     << "sales"
+                                                     << "placeholder:Sales" << true;
+        QTest::newRow("payments leave it open") << "Yarn"
+                                                << "1"
+                                                << "payments"
+                                                << "placeholder:Payments" << true;
+        QTest::newRow("grey stock leaves it open") << ""
+                                                   << "1"
+                                                   << "greyStock"
+                                                   << "placeholder:Grey Stock" << true;
+        QTest::newRow("attendance leaves it open") << ""
+                                                   << "6"
+                                                   << "attendance"
+                                                   << "placeholder:Attendance" << true;
+        QTest::newRow("formula is the calculators") << ""
+                                                    << "1"
+                                                    << "formula"
+                                                    << "placeholder:Formula" << false;
     }
     void tapByCallerTag()
     {
@@ -117,9 +161,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("members");
         QTest::addColumn<QStringList>("fourthRow");
         QTest::addColumn<QStringList>("fifthRow");
-        QTest::newRow("both allowed") << "0" << "0" << QStringList{"manageCodes", "report", "roles"}
+        QTest::newRow("both allowed") << "0"
+                                      << "0" << QStringList{"manageCodes", "report", "roles"}
                                       << QStringList{"addMember", "payments", ""};
-        QTest::newRow("both denied") << "1" << "1" << QStringList{"manageCodes", "report", ""}
+        QTest::newRow("both denied") << "1"
+                                     << "1" << QStringList{"manageCodes", "report", ""}
                                      << QStringList{"", "payments", ""};
     }
     void rightsAsInTheMenu()

@@ -39,8 +39,9 @@ struct RefGetMenuDetailsRequestModel : GetMenuDetailsRequestModel
     {
         return core::FormBuilder(QStringLiteral("GetMenuDetailsRequestModel"))
             .add(QStringLiteral("option"), option)
-            .session(session, {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::UserId, SessionKey::SessionToken,
-                               SessionKey::CompanyId})
+            .session(session,
+                     {SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::UserId, SessionKey::SessionToken,
+                      SessionKey::CompanyId})
             .required(QStringLiteral("firstName"), firstName)
             .add(QStringLiteral("lastName"), lastName)
             .session(session, {SessionKey::UnitId})
@@ -60,8 +61,9 @@ struct RefDeleteAccountRequestModel : DeleteAccountForm
     {
         return core::FormBuilder(QStringLiteral("DeleteAccountRequestModel"))
             .add(QStringLiteral("option"), option)
-            .session(session, {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
-                               SessionKey::AppVersion, SessionKey::CompanyId, SessionKey::UnitId})
+            .session(session,
+                     {SessionKey::UserId, SessionKey::DeviceType, SessionKey::DeviceId, SessionKey::SessionToken,
+                      SessionKey::AppVersion, SessionKey::CompanyId, SessionKey::UnitId})
             .build();
     }
 };
@@ -92,8 +94,9 @@ private Q_SLOTS:
             m.isFilter = QStringLiteral(" isF9 ");
             m.unitId = QStringLiteral(" uni10 ");
             QTest::newRow("GetHomeRequestModel") << sameForms<RefGetHomeRequestModel>(
-                m, {&M::deviceId, &M::deviceType, &M::userId, &M::sessionToken, &M::appVersion, &M::companyId,
-                    &M::startDate, &M::endDate, &M::isFilter, &M::unitId, &M::option});
+                m,
+                {&M::deviceId, &M::deviceType, &M::userId, &M::sessionToken, &M::appVersion, &M::companyId,
+                 &M::startDate, &M::endDate, &M::isFilter, &M::unitId, &M::option});
         }
         {
             using M = GetMenuDetailsRequestModel;
@@ -101,15 +104,14 @@ private Q_SLOTS:
             m.session = s;
             m.firstName = QStringLiteral(" fir11 ");
             m.lastName = QStringLiteral(" las12 ");
-            QTest::newRow("GetMenuDetailsRequestModel") << sameForms<RefGetMenuDetailsRequestModel>(
-                m, {&M::firstName, &M::lastName, &M::option});
+            QTest::newRow("GetMenuDetailsRequestModel")
+                << sameForms<RefGetMenuDetailsRequestModel>(m, {&M::firstName, &M::lastName, &M::option});
         }
         {
             using M = DeleteAccountForm;
             M m;
             m.session = s;
-            QTest::newRow("DeleteAccountRequestModel") << sameForms<RefDeleteAccountRequestModel>(
-                m, {&M::option});
+            QTest::newRow("DeleteAccountRequestModel") << sameForms<RefDeleteAccountRequestModel>(m, {&M::option});
         }
     }
     void sameForms()

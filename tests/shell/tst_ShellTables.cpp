@@ -50,27 +50,37 @@ private Q_SLOTS:
         const QStringList head{"unit", "companyProfile"};
         const QStringList tail{"itemMaster", "yarnMaster", "shortage"};
         const QStringList end{"payments", "support", "deleteAccount", "logout"};
-        QTest::newRow("khata 3, all rights")
-            << "3" << "0" << "0"
-            << head + QStringList{"settings", "notifications", "formulaCalculations", "calculator", "attendance",
-                                  "labourManagement", "greyStock", "jobWork", "jobCard", "sales", "reports", "roles",
-                                  "addMember"} + tail + QStringList{"machineMaster"} + end;
+        QTest::newRow("khata 3, all rights") << "3"
+                                             << "0"
+                                             << "0"
+                                             << head + QStringList{"settings",   "notifications", "formulaCalculations",
+                                                                   "calculator", "attendance",    "labourManagement",
+                                                                   "greyStock",  "jobWork",       "jobCard",
+                                                                   "sales",      "reports",       "roles",
+                                                                   "addMember"} +
+                tail + QStringList{"machineMaster"} + end;
         QTest::newRow("warping unit: fifteen at most")
-            << "6" << "0" << "0"
-            << head + QStringList{"notifications", "attendance", "labourManagement", "reports", "roles", "addMember"}
-                   + tail + end;
+            << "6"
+            << "0"
+            << "0"
+            << head + QStringList{"notifications", "attendance", "labourManagement", "reports", "roles", "addMember"} +
+                tail + end;
         QTest::newRow("default khata, no rights yet")
-            << "123" << "" << ""
-            << head + QStringList{"notifications", "formulaCalculations", "calculator", "attendance",
-                                  "labourManagement", "greyStock", "sales", "reports"} + tail
-                   + QStringList{"machineMaster"} + end;
-        QTest::newRow("roles denied, members allowed")
-            << "6" << "1" << "0"
-            << head + QStringList{"notifications", "attendance", "labourManagement", "reports", "addMember"} + tail
-                   + end;
+            << "123"
+            << ""
+            << ""
+            << head + QStringList{"notifications",    "formulaCalculations", "calculator", "attendance",
+                                  "labourManagement", "greyStock",           "sales",      "reports"} +
+                tail + QStringList{"machineMaster"} + end;
+        QTest::newRow("roles denied, members allowed") << "6"
+                                                       << "1"
+                                                       << "0"
+                                                       << head +
+                QStringList{"notifications", "attendance", "labourManagement", "reports", "addMember"} + tail + end;
         QTest::newRow("a right other than 0 hides")
-            << "6" << "yes" << " 0"
-            << head + QStringList{"notifications", "attendance", "labourManagement", "reports"} + tail + end;
+            << "6"
+            << "yes"
+            << " 0" << head + QStringList{"notifications", "attendance", "labourManagement", "reports"} + tail + end;
     }
     void menuEntries()
     {
@@ -89,9 +99,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QString>("label");
-        QTest::newRow("both") << "Unit A" << "Warping" << "Unit (Unit A - Warping)";
-        QTest::newRow("no unit name") << "" << "Warping" << "Unit";
-        QTest::newRow("no khata name") << "Unit A" << "" << "Unit";
+        QTest::newRow("both") << "Unit A"
+                              << "Warping"
+                              << "Unit (Unit A - Warping)";
+        QTest::newRow("no unit name") << ""
+                                      << "Warping"
+                                      << "Unit";
+        QTest::newRow("no khata name") << "Unit A"
+                                       << ""
+                                       << "Unit";
     }
     void unitLabel()
     {
@@ -108,19 +124,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("khata");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("opened"); // the stand-in's object name: "<class>|<arguments>"
-        QTest::newRow("warping, warping unit") << "warping" << "6" << "UnitWarpingFormulaListingActivity"
+        QTest::newRow("warping, warping unit") << "warping"
+                                               << "6"
+                                               << "UnitWarpingFormulaListingActivity"
                                                << "UnitWarpingFormulaListingActivity|Quick";
-        QTest::newRow("warping, other unit") << "warping" << "1" << "MainListingActivity" << "MainListingActivity|Menu,Quick";
-        QTest::newRow("formula is the calculators hub") << "formula" << "1" << "GSMCalculationActivity"
+        QTest::newRow("warping, other unit") << "warping"
+                                             << "1"
+                                             << "MainListingActivity"
+                                             << "MainListingActivity|Menu,Quick";
+        QTest::newRow("formula is the calculators hub") << "formula"
+                                                        << "1"
+                                                        << "GSMCalculationActivity"
                                                         << "GSMCalculationActivity|";
-        QTest::newRow("report is the labour reports") << "report" << "1" << "LabourReportsListActivity"
+        QTest::newRow("report is the labour reports") << "report"
+                                                      << "1"
+                                                      << "LabourReportsListActivity"
                                                       << "LabourReportsListActivity|";
-        QTest::newRow("expenses") << "expenses" << "1" << "GetAllExpenses" << "GetAllExpenses|Quick";
-        QTest::newRow("daily costing") << "dailyCosting" << "1" << "DailyCostingActivity" << "DailyCostingActivity|Quick";
-        QTest::newRow("beam stock") << "beamStock" << "6" << "BeamStockMainActivity" << "BeamStockMainActivity|";
-        QTest::newRow("item master") << "itemMaster" << "1" << "ItemMasterMainActivity" << "ItemMasterMainActivity|";
-        QTest::newRow("yarn master") << "yarnMaster" << "1" << "YarnMasterMainActivity" << "YarnMasterMainActivity|";
-        QTest::newRow("shortage") << "shortage" << "1" << "ShortageListingActivity" << "ShortageListingActivity|Menu";
+        QTest::newRow("expenses") << "expenses"
+                                  << "1"
+                                  << "GetAllExpenses"
+                                  << "GetAllExpenses|Quick";
+        QTest::newRow("daily costing") << "dailyCosting"
+                                       << "1"
+                                       << "DailyCostingActivity"
+                                       << "DailyCostingActivity|Quick";
+        QTest::newRow("beam stock") << "beamStock"
+                                    << "6"
+                                    << "BeamStockMainActivity"
+                                    << "BeamStockMainActivity|";
+        QTest::newRow("item master") << "itemMaster"
+                                     << "1"
+                                     << "ItemMasterMainActivity"
+                                     << "ItemMasterMainActivity|";
+        QTest::newRow("yarn master") << "yarnMaster"
+                                     << "1"
+                                     << "YarnMasterMainActivity"
+                                     << "YarnMasterMainActivity|";
+        QTest::newRow("shortage") << "shortage"
+                                  << "1"
+                                  << "ShortageListingActivity"
+                                  << "ShortageListingActivity|Menu";
     }
     void quickTargets()
     {
@@ -147,9 +190,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("khata");
         QTest::addColumn<int>("operationalRows");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("warping unit") << "6" << 5
-                                      << QStringList{"efficiency", "beamLoad", "formula", "calculator", "dailyCosting",
-                                                     "books", "expenses", "greyStock", "sales"};
+        QTest::newRow("warping unit") << "6" << 5 << QStringList{"efficiency", "beamLoad",     "formula",
+                                                                 "calculator", "dailyCosting", "books",
+                                                                 "expenses",   "greyStock",    "sales"};
         QTest::newRow("other unit") << "1" << 7 << QStringList{"orders", "costing", "manageCodes", "roles"};
         QTest::newRow("never stored") << "123" << 7 << QStringList{"orders", "costing", "manageCodes", "roles"};
     }
@@ -161,7 +204,8 @@ private Q_SLOTS:
         QCOMPARE(sections.size(), 2);
         QCOMPARE(sections[0].heading, QStringLiteral("Operational"));
         QTEST(int(sections[0].rows.size()), "operationalRows");
-        QCOMPARE(sections[1].rows, (QList<QStringList>{{"yarnMaster", "machineMaster", "itemMaster"}, {"shortage", "", ""}}));
+        QCOMPARE(sections[1].rows,
+                 (QList<QStringList>{{"yarnMaster", "machineMaster", "itemMaster"}, {"shortage", "", ""}}));
         QStringList present;
         for (const QuickSection &s : sections)
             for (const QStringList &row : s.rows) {
@@ -180,10 +224,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("complete") << "Ravi" << "Patel" << "t" << "";
-        QTest::newRow("empty last name is sent") << "Ravi" << "" << "t" << "";
-        QTest::newRow("empty first name") << "" << "Patel" << "t" << "firstName can't be null";
-        QTest::newRow("empty token") << "Ravi" << "Patel" << "" << "sessionToken can't be null";
+        QTest::newRow("complete") << "Ravi"
+                                  << "Patel"
+                                  << "t"
+                                  << "";
+        QTest::newRow("empty last name is sent") << "Ravi"
+                                                 << ""
+                                                 << "t"
+                                                 << "";
+        QTest::newRow("empty first name") << ""
+                                          << "Patel"
+                                          << "t"
+                                          << "firstName can't be null";
+        QTest::newRow("empty token") << "Ravi"
+                                     << "Patel"
+                                     << ""
+                                     << "sessionToken can't be null";
     }
     void menuDetailsForm()
     {
@@ -196,11 +252,16 @@ private Q_SLOTS:
         QCOMPARE(form.refusal(), refusal);
         if (!refusal.isEmpty())
             return;
-        QCOMPARE(form.fields(), (QList<QPair<QString, QString>>{{"option", "getMenuDetails"}, {"deviceType", "4"},
-                                                                {"deviceId", "dev"}, {"userId", "77"},
-                                                                {"sessionToken", token}, {"company_id", "12"},
-                                                                {"firstName", firstName}, {"lastName", lastName},
-                                                                {"unit_id", "5"}}));
+        QCOMPARE(form.fields(),
+                 (QList<QPair<QString, QString>>{{"option", "getMenuDetails"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "dev"},
+                                                 {"userId", "77"},
+                                                 {"sessionToken", token},
+                                                 {"company_id", "12"},
+                                                 {"firstName", firstName},
+                                                 {"lastName", lastName},
+                                                 {"unit_id", "5"}}));
     }
 
     void menuDetailsReply()
@@ -213,8 +274,8 @@ private Q_SLOTS:
         m.fromMap({{"status", 1},
                    {"serverUrl", "http://s/"},
                    {"arrData", rows},
-                   {"arrPermissionsRoles", QJsonArray{QJsonObject{{"view_permission", "1"}},
-                                                      QJsonObject{{"view_permission", " 0 "}}}},
+                   {"arrPermissionsRoles",
+                    QJsonArray{QJsonObject{{"view_permission", "1"}}, QJsonObject{{"view_permission", " 0 "}}}},
                    {"arrPermissionsUserMgmt", QJsonValue::Null}});
         QCOMPARE(m.status, 1);
         QCOMPARE(m.rows.size(), 3);
@@ -241,10 +302,15 @@ private Q_SLOTS:
     {
         DeleteAccountRequestModel m;
         m.session = {"4", "dev", "77", "tok", "2.0.1", "12", "5"};
-        QCOMPARE(m.getMap().fields(), (QList<QPair<QString, QString>>{{"option", "deleteAccount"}, {"userId", "77"},
-                                                                      {"deviceType", "4"}, {"deviceId", "dev"},
-                                                                      {"sessionToken", "tok"}, {"appVersion", "2.0.1"},
-                                                                      {"company_id", "12"}, {"unit_id", "5"}}));
+        QCOMPARE(m.getMap().fields(),
+                 (QList<QPair<QString, QString>>{{"option", "deleteAccount"},
+                                                 {"userId", "77"},
+                                                 {"deviceType", "4"},
+                                                 {"deviceId", "dev"},
+                                                 {"sessionToken", "tok"},
+                                                 {"appVersion", "2.0.1"},
+                                                 {"company_id", "12"},
+                                                 {"unit_id", "5"}}));
         m.session.sessionToken.clear();
         QCOMPARE(m.getMap().refusal(), QStringLiteral("sessionToken can't be null"));
     }

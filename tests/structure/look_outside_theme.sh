@@ -1,5 +1,5 @@
 #!/bin/bash
-# The window's look comes from the theme (src/core/ui/Theme.*): no other file sets a style sheet
+# The window's look comes from the theme (src/core/ui/theme/Theme.*): no other file sets a style sheet
 # or writes a colour of its own, except the files the list names, each with as many as it has.
 #
 #   look_outside_theme.sh <src dir> <list> [--write]
@@ -32,7 +32,7 @@ declare -A sheets=() colours=()
 while read -r file s c; do
     sheets[$file]=$s
     colours[$file]=$c
-done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -path ./core/ui/Theme.h ! -path ./core/ui/Theme.cpp |
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -path ./core/ui/theme/Theme.h ! -path ./core/ui/theme/Theme.cpp |
     sed 's#^\./##' | sort | perl -e '
         my $colour = qr/$ARGV[0]/;
         my $screen = qr/$ARGV[1]/;

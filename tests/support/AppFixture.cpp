@@ -5,7 +5,7 @@
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
+#include "core/ui/pages/LoaderController.h"
 
 #include <QApplication>
 #include <QTest>

@@ -14,8 +14,8 @@ inline void saveButtonsStandApart(const QWidget *screen)
     auto *again = screen->findChild<QPushButton *>(QStringLiteral("saveAndCreateNew"));
     QVERIFY(save && again);
     QTRY_VERIFY(save->isVisible() && again->isVisible());
-    const int gap = again->mapTo(again->window(), QPoint(0, 0)).x()
-        - (save->mapTo(save->window(), QPoint(0, 0)).x() + save->width());
+    const int gap = again->mapTo(again->window(), QPoint(0, 0)).x() -
+        (save->mapTo(save->window(), QPoint(0, 0)).x() + save->width());
     QVERIFY2(gap >= 12, qPrintable(QStringLiteral("Save and Save & Create New stand %1 px apart").arg(gap)));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QLabel>
 #include <QTest>
@@ -24,7 +24,8 @@ inline void titleLeftCrossRight(const QWidget *dialog, const QString &title, con
     const QRect titleBox(label->mapTo(dialog, QPoint(0, 0)), label->size());
     const QRect closeBox(close->mapTo(dialog, QPoint(0, 0)), close->size());
     QVERIFY2(closeBox.left() >= titleBox.right(), "the cross stands left of the title");
-    QVERIFY2(closeBox.top() < titleBox.bottom() && titleBox.top() < closeBox.bottom(), "the cross is off the title's row");
+    QVERIFY2(closeBox.top() < titleBox.bottom() && titleBox.top() < closeBox.bottom(),
+             "the cross is off the title's row");
 }
 
 } // namespace testsupport

@@ -60,7 +60,8 @@ QStringList RecordedRequest::keys() const
 struct FakeService::Pending
 {
     explicit Pending(QHttpServerResponder &&r, const FakeReply &reply)
-        : responder(std::move(r)), reply(reply)
+        : responder(std::move(r))
+        , reply(reply)
     {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         // Qt 6.4's responder keeps a plain pointer to the connection, which the server deletes
@@ -244,8 +245,9 @@ void FakeService::send(Pending &pending)
 void FakeService::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
     RecordedRequest recorded;
-    recorded.method = QString::fromLatin1(
-        QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()))).toUpper();
+    recorded.method =
+        QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
+            .toUpper();
     recorded.endpoint = request.url().path().mid(1);
     recorded.rawBody = request.body();
     for (const auto &[name, value] : request.headers()) {

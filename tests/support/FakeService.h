@@ -27,8 +27,7 @@ struct FakeReply
 
     static FakeReply json(const QJsonObject &body, int httpStatus = 200);
     // Any bytes: an HTML error page, a truncated or non-object JSON text, an empty body.
-    static FakeReply raw(const QByteArray &body, int httpStatus = 200,
-                         const QByteArray &contentType = "text/html");
+    static FakeReply raw(const QByteArray &body, int httpStatus = 200, const QByteArray &contentType = "text/html");
     // A request that gets no answer: the connection stays open.
     static FakeReply held(const QJsonObject &bodyIfReleased = {});
 
@@ -45,7 +44,7 @@ struct RecordedRequest
     QList<MultipartPart> parts;            // multipart bodies only, every part in order
     QByteArray rawBody;
     QByteArray contentType;
-    bool wellFormed = true;                // the body parsed as its content type says
+    bool wellFormed = true; // the body parsed as its content type says
 
     QString value(const QString &key) const { return FormBody::value(fields, key); }
     bool has(const QString &key) const { return !value(key).isNull(); }

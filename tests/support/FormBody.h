@@ -11,7 +11,7 @@ namespace testsupport {
 struct MultipartPart
 {
     QString name;
-    QString fileName;     // the filename parameter as sent; empty when the part has none
+    QString fileName; // the filename parameter as sent; empty when the part has none
     bool hasFileName = false;
     QByteArray contentType;
     QByteArray data;

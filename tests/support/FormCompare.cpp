@@ -6,8 +6,8 @@ namespace testsupport {
 
 core::Session distinctSession()
 {
-    return {QStringLiteral("dt1"), QStringLiteral("dev2"), QStringLiteral("usr3"), QStringLiteral("tok4"),
-            QStringLiteral("ver5"), QStringLiteral("co6"), QStringLiteral("un7")};
+    return {QStringLiteral("dt1"),  QStringLiteral("dev2"), QStringLiteral("usr3"), QStringLiteral("tok4"),
+            QStringLiteral("ver5"), QStringLiteral("co6"),  QStringLiteral("un7")};
 }
 
 namespace {

@@ -34,13 +34,11 @@ struct OwnField
     std::function<void(Model &)> clear;
     OwnField(QString Model::*field)
         : clear([field](Model &m) { (m.*field).clear(); })
-    {
-    }
+    {}
     template <class Part>
     OwnField(Part Model::*part, QString Part::*field)
         : clear([part, field](Model &m) { ((m.*part).*field).clear(); })
-    {
-    }
+    {}
 };
 
 // Compares `Reference{model}.getMapData()` with `model.getMapData()`. `Reference` derives from
@@ -52,15 +50,16 @@ FormCheck sameForms(const Model &model, std::initializer_list<OwnField<std::type
     const QList<OwnField<Model>> fields(own);
     return [model, fields]() -> QString {
         auto compare = [](const Model &m, const QString &what) {
-            const QString d = formDifference([&m] { return Reference{m}.getMapData(); }, [&m] { return m.getMapData(); });
+            const QString d =
+                formDifference([&m] { return Reference{m}.getMapData(); }, [&m] { return m.getMapData(); });
             return d.isEmpty() ? d : what + QStringLiteral(": ") + d;
         };
         QString d = compare(model, QStringLiteral("as given"));
         if constexpr (requires { model.session; }) {
             static const QList<QPair<const char *, QString core::Session::*>> session{
-                {"deviceType", &core::Session::deviceType},     {"deviceId", &core::Session::deviceId},
-                {"userId", &core::Session::userId},             {"sessionToken", &core::Session::sessionToken},
-                {"appVersion", &core::Session::appVersion},     {"company_id", &core::Session::companyId},
+                {"deviceType", &core::Session::deviceType}, {"deviceId", &core::Session::deviceId},
+                {"userId", &core::Session::userId},         {"sessionToken", &core::Session::sessionToken},
+                {"appVersion", &core::Session::appVersion}, {"company_id", &core::Session::companyId},
                 {"unit_id", &core::Session::unitId}};
             for (const auto &[name, member] : session) {
                 if (!d.isEmpty())

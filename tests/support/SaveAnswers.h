@@ -6,7 +6,7 @@
 #include "support/TestEnv.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/LoaderController.h"
+#include "core/ui/pages/LoaderController.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
+#include "core/ui/pages/LoaderController.h"
 #include "support/FakeService.h"
 #include "support/ShownRows.h"
 #include "support/TestEnv.h"
@@ -70,8 +70,8 @@ struct ScreenFixture
 
     static QJsonObject rights(const QString &add, const QString &edit, const QString &del, const QString &view)
     {
-        return QJsonObject{{"add_permission", add}, {"edit_permission", edit}, {"delete_permission", del},
-                           {"view_permission", view}};
+        return QJsonObject{
+            {"add_permission", add}, {"edit_permission", edit}, {"delete_permission", del}, {"view_permission", view}};
     }
 
     static QJsonObject listReply(const QJsonArray &rows, const QJsonArray &permissions,

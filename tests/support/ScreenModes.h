@@ -6,7 +6,7 @@ namespace testsupport {
 
 namespace detail {
 // screens::text, found by the mode's namespace where the mode is known.
-template<typename Mode>
+template <typename Mode>
 QString screensText(Mode mode)
 {
     return text(mode);
@@ -15,7 +15,7 @@ QString screensText(Mode mode)
 
 // The mode of a screen contract whose text is `text` (screens::text), so that a table of cases
 // can name modes by the text the service sees; the first mode when none has it.
-template<typename Mode>
+template <typename Mode>
 Mode modeOf(const QString &text)
 {
     for (int i = 0; i < 16; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/PdfViewerPage.h"
+#include "core/ui/pages/PdfViewerPage.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/PagedListView.h"
+#include "core/ui/lists/PagedListView.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/PlaceholderPage.h"
 
 namespace testsupport {
 

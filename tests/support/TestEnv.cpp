@@ -5,9 +5,9 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/prefs/SecretStore.h"
 #include "core/net/Http.h"
-#include "core/ui/AccessibleScrollArea.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/Theme.h"
+#include "core/ui/lists/AccessibleScrollArea.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/PickerScreen.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/OtpCodeField.h"
+#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/fields/OtpCodeField.h"
 #include "users/ChooseRoleDialog.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/MemberForm.h"
@@ -28,12 +28,13 @@ class tst_MemberScreens : public QObject
 
     static QJsonObject member(const QString &id, const QString &first, const QString &last = "Shah")
     {
-        return QJsonObject{{"teamMemberId", id}, {"first_name", first}, {"last_name", last},
-                           {"mobile_number", QString("98765432" + id.right(2))}, {"role_name", "Manager"}, {"role_id", "3"}};
+        return QJsonObject{{"teamMemberId", id},     {"first_name", first},
+                           {"last_name", last},      {"mobile_number", QString("98765432" + id.right(2))},
+                           {"role_name", "Manager"}, {"role_id", "3"}};
     }
 
-    QPointer<MainUserManagementListingActivity> openListing(const QJsonArray &rows,
-                                                            const QJsonObject &rights = ScreenFixture::rights("0", "0", "0", "0"))
+    QPointer<MainUserManagementListingActivity>
+    openListing(const QJsonArray &rows, const QJsonObject &rights = ScreenFixture::rights("0", "0", "0", "0"))
     {
         f.fake->reply("users", "getUsersListing", ScreenFixture::listReply(rows, {rights}, "No members"));
         auto *l = new MainUserManagementListingActivity;
@@ -70,8 +71,8 @@ class tst_MemberScreens : public QObject
 
     static QStringList addKeys()
     {
-        return {"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "mobile", "appVersion",
-                "latitude", "longitude", "firstName", "role_id", "lastName", "unit_id"};
+        return {"deviceType", "deviceId", "sessionToken", "userId",    "option",  "company_id", "mobile",
+                "appVersion", "latitude", "longitude",    "firstName", "role_id", "lastName",   "unit_id"};
     }
 
 private Q_SLOTS:
@@ -131,8 +132,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteTeamUser"));
         const auto r = f.fake->last("deleteTeamUser");
-        QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
-                                        "company_id", "teamMemberId", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "teamMemberId", "unit_id"}));
         QCOMPARE(r.value("teamMemberId"), QStringLiteral("11"));
         QTRY_COMPARE(l->rows().size(), 1);
         QCOMPARE(l->rows().constFirst().teamMemberId, QStringLiteral("12"));
@@ -145,7 +147,8 @@ private Q_SLOTS:
         f.fake->script("users", "getUsersListing",
                        FakeReply::json(ScreenFixture::listReply({member("21", "Old")}, {})).after(300));
         l->callGetUserListingApi(false);
-        f.fake->script("users", "getUsersListing", FakeReply::json(ScreenFixture::listReply({member("31", "New")}, {})));
+        f.fake->script("users", "getUsersListing",
+                       FakeReply::json(ScreenFixture::listReply({member("31", "New")}, {})));
         l->callGetUserListingApi(false);
         QTRY_COMPARE(l->rows().constFirst().teamMemberId, QStringLiteral("31"));
         // the older answer comes 300 ms after it was asked for; past that it must not replace the rows
@@ -159,7 +162,8 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_I, l);
         QTest::qWait(30); // the form would open now; nothing else shows that it did not
         QVERIFY(!f.find<QWidget>("CreateUserManagementActivity"));
-        l->frame()->applyList({}, {core::PermissionArrData::fromMap(ScreenFixture::rights("0", "0", "0", "0"))}, QString());
+        l->frame()->applyList({}, {core::PermissionArrData::fromMap(ScreenFixture::rights("0", "0", "0", "0"))},
+                              QString());
         ScreenFixture::ctrl(Qt::Key_I, l);
         QTRY_VERIFY(f.find<QWidget>("CreateUserManagementActivity"));
         // While the form is open, Ctrl+I opens no second one.
@@ -174,12 +178,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<bool>("role");
         QTest::addColumn<QStringList>("errors"); // first, last, mobile, role; "-" for no error
-        QTest::newRow("empty form") << "" << "" << false
-                                    << QStringList{"Enter first name", "Enter last name", "Enter mobile number", "Select role"};
+        QTest::newRow("empty form") << ""
+                                    << "" << false
+                                    << QStringList{"Enter first name", "Enter last name", "Enter mobile number",
+                                                   "Select role"};
         QTest::newRow("blank first name, nine zeros")
-            << "   " << "000000000" << true << QStringList{"Enter valid first name", "Enter last name",
-                                                          "Enter valid mobile number", "-"};
-        QTest::newRow("short mobile") << "Asha" << "98765" << true
+            << "   "
+            << "000000000" << true
+            << QStringList{"Enter valid first name", "Enter last name", "Enter valid mobile number", "-"};
+        QTest::newRow("short mobile") << "Asha"
+                                      << "98765" << true
                                       << QStringList{"-", "Enter last name", "Enter valid mobile number", "-"};
     }
     void validationTexts()
@@ -265,9 +273,11 @@ private Q_SLOTS:
     void roleChooser()
     {
         f.fake->reply("users", "getUserRoles",
-                      QJsonObject{{"status", 1}, {"message", "None"},
-                                  {"arrData", QJsonArray{QJsonObject{{"roleId", "4"}, {"role_name", "Operator"}},
-                                                         QJsonObject{{"role_name", "No id"}}}}});
+                      QJsonObject{{"status", 1},
+                                  {"message", "None"},
+                                  {"arrData",
+                                   QJsonArray{QJsonObject{{"roleId", "4"}, {"role_name", "Operator"}},
+                                              QJsonObject{{"role_name", "No id"}}}}});
         auto form = openAddForm(nullptr, false);
         QTest::mouseClick(f.find<QLineEdit>("role"), Qt::LeftButton);
         QVERIFY(f.fake->waitForRequest("getUserRoles"));
@@ -291,7 +301,8 @@ private Q_SLOTS:
     void roleChooserTakesNoPull()
     {
         f.fake->reply("users", "getUserRoles",
-                      QJsonObject{{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"roleId", "4"}, {"role_name", "Operator"}}}}});
+                      QJsonObject{{"status", 1},
+                                  {"arrData", QJsonArray{QJsonObject{{"roleId", "4"}, {"role_name", "Operator"}}}}});
         auto form = openAddForm(nullptr, false);
         QTest::mouseClick(f.find<QLineEdit>("role"), Qt::LeftButton);
         QVERIFY(f.fake->waitForRequest("getUserRoles"));
@@ -348,8 +359,9 @@ private Q_SLOTS:
         QTest::keyClick(code, Qt::Key_Return); // no second validation while one is under way
         QVERIFY(f.fake->waitForRequest("validateOTPAndTransfer"));
         const auto v = f.fake->last("validateOTPAndTransfer");
-        QCOMPARE(v.keys(), (QStringList{"option", "deviceType", "deviceId", "appVersion", "userId", "sessionToken",
-                                        "mobile", "company_id", "otp", "first_name", "last_name", "role_id", "unit_id"}));
+        QCOMPARE(v.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "appVersion", "userId", "sessionToken", "mobile",
+                              "company_id", "otp", "first_name", "last_name", "role_id", "unit_id"}));
         QCOMPARE(v.value("otp"), QStringLiteral("4821"));
         QCOMPARE(v.value("first_name"), QStringLiteral("Asha"));
         QCOMPARE(v.value("unit_id"), QStringLiteral("9"));
@@ -454,9 +466,10 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("editUser"));
         const auto r = f.fake->last("editUser");
-        QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id",
-                                        "mobile", "appVersion", "latitude", "longitude", "firstName", "lastName",
-                                        "teamMemberId", "role_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "mobile",
+                              "appVersion", "latitude", "longitude", "firstName", "lastName", "teamMemberId", "role_id",
+                              "unit_id"}));
         QCOMPARE(r.value("teamMemberId"), QStringLiteral("11"));
         // No location is stored (this client's sign-up sends none): the edit still goes out.
         QCOMPARE(r.value("latitude"), QString(""));
@@ -476,10 +489,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("first name, letters") << "firstName" << "Zoë-Anne" << " Marie" << "Zoë-Anne Marie";
-        QTest::newRow("first name, a figure among them") << "firstName" << "Zoë-Anne" << "M2a" << "Zoë-AnneMa";
-        QTest::newRow("last name, letters") << "lastName" << "D'Souza Mistry" << "n" << "D'Souza Mistryn";
-        QTest::newRow("last name, a refused mark") << "lastName" << "D'Souza Mistry" << "-k" << "D'Souza Mistryk";
+        QTest::newRow("first name, letters") << "firstName"
+                                             << "Zoë-Anne"
+                                             << " Marie"
+                                             << "Zoë-Anne Marie";
+        QTest::newRow("first name, a figure among them") << "firstName"
+                                                         << "Zoë-Anne"
+                                                         << "M2a"
+                                                         << "Zoë-AnneMa";
+        QTest::newRow("last name, letters") << "lastName"
+                                            << "D'Souza Mistry"
+                                            << "n"
+                                            << "D'Souza Mistryn";
+        QTest::newRow("last name, a refused mark") << "lastName"
+                                                   << "D'Souza Mistry"
+                                                   << "-k"
+                                                   << "D'Souza Mistryk";
     }
     void storedNamesTakeNewLetters()
     {

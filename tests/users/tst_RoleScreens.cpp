@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/PickerScreen.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesMainActivity.h"
 #include "users/RolesPermissionScreen.h"
@@ -57,10 +57,13 @@ class tst_RoleScreens : public QObject
     }
     static QJsonObject module(const QString &id, const QString &add, const QString &view)
     {
-        return QJsonObject{{"module_id", id}, {"module_name", QString("Module " + id)},
-                           {"permissions", QJsonArray{QJsonObject{{"add_permission", add}, {"edit_permission", "1"},
-                                                                  {"delete_permission", "1"},
-                                                                  {"view_permission", view}}}}};
+        return QJsonObject{{"module_id", id},
+                           {"module_name", QString("Module " + id)},
+                           {"permissions",
+                            QJsonArray{QJsonObject{{"add_permission", add},
+                                                   {"edit_permission", "1"},
+                                                   {"delete_permission", "1"},
+                                                   {"view_permission", view}}}}};
     }
 
     static void waitPastDoubleTap() { testsupport::waitPastDoubleTap(); }
@@ -81,8 +84,9 @@ private Q_SLOTS:
     void listingRequestsAndRows()
     {
         auto r = openRoles({role("3", "Manager"), role("4", "Operator")});
-        QCOMPARE(f.fake->last("getAllRoles").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
-                                                                   "sessionToken", "company_id", "appVersion", "unit_id"}));
+        QCOMPARE(f.fake->last("getAllRoles").keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "appVersion",
+                              "unit_id"}));
         QTRY_VERIFY(f.find<QWidget>("roleName_1"));
         QVERIFY(f.find<QWidget>("permissions_0"));
         QVERIFY(f.find<QWidget>("editRole_0"));
@@ -105,9 +109,9 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QPushButton>("confirmButton"));
         ScreenFixture::click(f.find<QPushButton>("confirmButton"));
         QVERIFY(f.fake->waitForRequest("deleteRole"));
-        QCOMPARE(f.fake->last("deleteRole").keys(), (QStringList{"option", "deviceType", "deviceId", "userId",
-                                                                  "sessionToken", "appVersion", "company_id", "role_id",
-                                                                  "unit_id"}));
+        QCOMPARE(f.fake->last("deleteRole").keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "role_id", "unit_id"}));
         QCOMPARE(f.fake->last("deleteRole").value("role_id"), QStringLiteral("3"));
         QVERIFY(f.fake->waitForRequest("getAllRoles", 2));
     }
@@ -157,15 +161,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");    // empty: refused
         QTest::addColumn<QString>("message"); // the error text when refused
-        QTest::newRow("0") << "0" << "" << "Enter role";
-        QTest::newRow("000") << "000" << "" << "Enter valid role";
-        QTest::newRow(" 00 ") << " 00 " << "" << "Enter valid role";
-        QTest::newRow("three blanks") << "   " << "" << "Enter valid role";
-        QTest::newRow("empty") << "" << "" << "Enter role";
-        QTest::newRow("0a") << "0a" << "0a" << "";
-        QTest::newRow("10") << "10" << "10" << "";
-        QTest::newRow("00 1") << "00 1" << "00 1" << "";
-        QTest::newRow("trimmed") << "  Head Weaver " << "Head Weaver" << "";
+        QTest::newRow("0") << "0"
+                           << ""
+                           << "Enter role";
+        QTest::newRow("000") << "000"
+                             << ""
+                             << "Enter valid role";
+        QTest::newRow(" 00 ") << " 00 "
+                              << ""
+                              << "Enter valid role";
+        QTest::newRow("three blanks") << "   "
+                                      << ""
+                                      << "Enter valid role";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Enter role";
+        QTest::newRow("0a") << "0a"
+                            << "0a"
+                            << "";
+        QTest::newRow("10") << "10"
+                            << "10"
+                            << "";
+        QTest::newRow("00 1") << "00 1"
+                              << "00 1"
+                              << "";
+        QTest::newRow("trimmed") << "  Head Weaver "
+                                 << "Head Weaver"
+                                 << "";
     }
     void roleNames()
     {
@@ -186,8 +208,9 @@ private Q_SLOTS:
         }
         QVERIFY(f.fake->waitForRequest("createRole"));
         const auto r = f.fake->last("createRole");
-        QCOMPARE(r.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "role_name",
-                                        "company_id", "appVersion", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "role_name", "company_id",
+                              "appVersion", "unit_id"}));
         QCOMPARE(r.value("role_name"), sent);
         QTRY_VERIFY(!d);
     }
@@ -216,8 +239,9 @@ private Q_SLOTS:
         QTest::qWait(50); // a second request would follow now; nothing else shows that none did
         QCOMPARE(f.fake->count("updateRole"), 1);
         const auto r = f.fake->last("updateRole");
-        QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
-                                        "company_id", "role_name", "role_id", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "role_name", "role_id", "unit_id"}));
         QCOMPARE(r.value("role_id"), QStringLiteral("3"));
         f.fake->answerHeld();
         QTRY_VERIFY(!d);
@@ -264,12 +288,14 @@ private Q_SLOTS:
         waitPastDoubleTap();
         QCOMPARE(f.fake->count("updateRolesPermissions"), 1);
         const auto r = f.fake->last("updateRolesPermissions");
-        QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion",
-                                        "company_id", "role_id", "permissions", "unit_id"}));
-        QCOMPARE(r.value("permissions"),
-                 QStringLiteral("[{\"module_id\":\"7\",\"add_permission\":0,\"edit_permission\":1,\"delete_permission\":1,"
-                                "\"view_permission\":0},{\"module_id\":\"8\",\"add_permission\":1,\"edit_permission\":1,"
-                                "\"delete_permission\":1,\"view_permission\":1}]"));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "appVersion", "company_id",
+                              "role_id", "permissions", "unit_id"}));
+        QCOMPARE(
+            r.value("permissions"),
+            QStringLiteral("[{\"module_id\":\"7\",\"add_permission\":0,\"edit_permission\":1,\"delete_permission\":1,"
+                           "\"view_permission\":0},{\"module_id\":\"8\",\"add_permission\":1,\"edit_permission\":1,"
+                           "\"delete_permission\":1,\"view_permission\":1}]"));
         // The screen stays, under the loader, until the service has taken the rights.
         QVERIFY(s);
         QVERIFY(core::LoaderController::instance().isLoading());
@@ -359,8 +385,9 @@ private Q_SLOTS:
             f.fake->reply("users", "getAllModulesWithPermissions", modules({module("7", "0", "1")}));
             const int depth = f.nav->depth();
             // Back closes the listing; Permissions opens its screen, Delete its confirmation.
-            acted = control == QLatin1String("back") ? std::function<int()>([this, depth] { return depth - f.nav->depth(); })
-                                                     : std::function<int()>([this, depth] { return f.nav->depth() - depth; });
+            acted = control == QLatin1String("back")
+                ? std::function<int()>([this, depth] { return depth - f.nav->depth(); })
+                : std::function<int()>([this, depth] { return f.nav->depth() - depth; });
         }
         testsupport::singleTapsOnly(f.find<QWidget>(control), acted);
     }

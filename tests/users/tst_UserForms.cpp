@@ -46,9 +46,9 @@ struct RefGetUserListingRequestModel : GetUserListingRequestModel
 {
     core::FormMap getMapData() const
     {
-        return optionFirst(QStringLiteral("GetUserListingRequestModel"), QStringLiteral("getUsersListing"), session,
-                           {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                            K::UnitId})
+        return optionFirst(
+                   QStringLiteral("GetUserListingRequestModel"), QStringLiteral("getUsersListing"), session,
+                   {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion, K::UnitId})
             .build();
     }
 };
@@ -94,9 +94,9 @@ struct RefGetUserRolesRequestModel : GetUserRolesRequestModel
 {
     core::FormMap getMapData() const
     {
-        return optionFirst(QStringLiteral("GetUserRolesRequestModel"), QStringLiteral("getUserRoles"), session,
-                           {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                            K::UnitId})
+        return optionFirst(
+                   QStringLiteral("GetUserRolesRequestModel"), QStringLiteral("getUserRoles"), session,
+                   {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion, K::UnitId})
             .build();
     }
 };
@@ -117,8 +117,9 @@ struct RefValidateAndTransferOTPRequestModel : ValidateAndTransferOTPRequestMode
 {
     core::FormMap getMapData() const
     {
-        return optionFirst(QStringLiteral("ValidateAndTransferOTPRequestModel"), QStringLiteral("validateOTPAndTransfer"),
-                           session, {K::DeviceType, K::DeviceId, K::AppVersion, K::UserId, K::SessionToken})
+        return optionFirst(QStringLiteral("ValidateAndTransferOTPRequestModel"),
+                           QStringLiteral("validateOTPAndTransfer"), session,
+                           {K::DeviceType, K::DeviceId, K::AppVersion, K::UserId, K::SessionToken})
             .required(QStringLiteral("mobile"), mobile)
             .session(session, {K::CompanyId})
             .required(QStringLiteral("otp"), otp)
@@ -134,9 +135,9 @@ struct RefGetAllRolesRequestModel : GetAllRolesRequestModel
 {
     core::FormMap getMapData() const
     {
-        return optionFirst(QStringLiteral("GetAllRolesRequestModel"), QStringLiteral("getAllRoles"), session,
-                           {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                            K::UnitId})
+        return optionFirst(
+                   QStringLiteral("GetAllRolesRequestModel"), QStringLiteral("getAllRoles"), session,
+                   {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion, K::UnitId})
             .build();
     }
 };
@@ -157,10 +158,10 @@ struct RefUpdateRolesPermissionsForSuperAdminRequestModel : UpdateRolesPermissio
 {
     core::FormMap getMapData() const
     {
-        return optionFirst(QStringLiteral("UpdateRolesPermissionsForSuperAdminRequestModel"),
-                           QStringLiteral("updateRolesPermissionsForSuperAdmin"), session,
-                           {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::AppVersion, K::CompanyId,
-                            K::UnitId})
+        return optionFirst(
+                   QStringLiteral("UpdateRolesPermissionsForSuperAdminRequestModel"),
+                   QStringLiteral("updateRolesPermissionsForSuperAdmin"), session,
+                   {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::AppVersion, K::CompanyId, K::UnitId})
             .build();
     }
 };
@@ -207,8 +208,9 @@ struct RefUpdateRolesPermissionsRequestModel : UpdateRolesPermissionsRequestMode
 {
     core::FormMap getMapData() const
     {
-        return optionFirst(QStringLiteral("UpdateRolesPermissionsRequestModel"), QStringLiteral("updateRolesPermissions"),
-                           session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
+        return optionFirst(QStringLiteral("UpdateRolesPermissionsRequestModel"),
+                           QStringLiteral("updateRolesPermissions"), session,
+                           {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::AppVersion, K::CompanyId})
             .required(QStringLiteral("role_id"), roleId)
             .required(QStringLiteral("permissions"), permissions)
             .session(session, {K::UnitId})
@@ -239,8 +241,7 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.teamMemberId = QStringLiteral(" tea1 ");
-            QTest::newRow("DeleteUserRequestModel") << sameForms<RefDeleteUserRequestModel>(
-                m, {&M::teamMemberId});
+            QTest::newRow("DeleteUserRequestModel") << sameForms<RefDeleteUserRequestModel>(m, {&M::teamMemberId});
         }
         {
             using M = AddUserRequestModel;
@@ -252,10 +253,14 @@ private Q_SLOTS:
             m.member.firstName = QStringLiteral(" fir5 ");
             m.member.lastName = QStringLiteral(" las6 ");
             m.member.roleId = QStringLiteral(" rol7 ");
-            QTest::newRow("AddUserRequestModel") << sameForms<RefAddUserRequestModel>(
-                m, {{&M::member, &MemberFields::mobile}, {&M::member, &MemberFields::latitude},
-                    {&M::member, &MemberFields::longitude}, {&M::member, &MemberFields::firstName},
-                    {&M::member, &MemberFields::lastName}, {&M::member, &MemberFields::roleId}});
+            QTest::newRow("AddUserRequestModel")
+                << sameForms<RefAddUserRequestModel>(m,
+                                                     {{&M::member, &MemberFields::mobile},
+                                                      {&M::member, &MemberFields::latitude},
+                                                      {&M::member, &MemberFields::longitude},
+                                                      {&M::member, &MemberFields::firstName},
+                                                      {&M::member, &MemberFields::lastName},
+                                                      {&M::member, &MemberFields::roleId}});
         }
         {
             using M = EditUserRequestModel;
@@ -268,10 +273,15 @@ private Q_SLOTS:
             m.member.lastName = QStringLiteral(" las12 ");
             m.member.roleId = QStringLiteral(" rol13 ");
             m.teamMemberId = QStringLiteral(" tea14 ");
-            QTest::newRow("EditUserRequestModel") << sameForms<RefEditUserRequestModel>(
-                m, {{&M::member, &MemberFields::mobile}, {&M::member, &MemberFields::latitude},
-                    {&M::member, &MemberFields::longitude}, {&M::member, &MemberFields::firstName},
-                    {&M::member, &MemberFields::lastName}, {&M::member, &MemberFields::roleId}, &M::teamMemberId});
+            QTest::newRow("EditUserRequestModel")
+                << sameForms<RefEditUserRequestModel>(m,
+                                                      {{&M::member, &MemberFields::mobile},
+                                                       {&M::member, &MemberFields::latitude},
+                                                       {&M::member, &MemberFields::longitude},
+                                                       {&M::member, &MemberFields::firstName},
+                                                       {&M::member, &MemberFields::lastName},
+                                                       {&M::member, &MemberFields::roleId},
+                                                       &M::teamMemberId});
         }
         {
             using M = GetUserRolesRequestModel;
@@ -284,8 +294,7 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.mobile = QStringLiteral(" mob15 ");
-            QTest::newRow("TransferOTPRequestModel") << sameForms<RefTransferOTPRequestModel>(
-                m, {&M::mobile});
+            QTest::newRow("TransferOTPRequestModel") << sameForms<RefTransferOTPRequestModel>(m, {&M::mobile});
         }
         {
             using M = ValidateAndTransferOTPRequestModel;
@@ -310,22 +319,21 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.roleId = QStringLiteral(" rol21 ");
-            QTest::newRow("DeleteRoleRequestModel") << sameForms<RefDeleteRoleRequestModel>(
-                m, {&M::roleId});
+            QTest::newRow("DeleteRoleRequestModel") << sameForms<RefDeleteRoleRequestModel>(m, {&M::roleId});
         }
         {
             using M = UpdateRolesPermissionsForSuperAdminRequestModel;
             M m;
             m.session = s;
-            QTest::newRow("UpdateRolesPermissionsForSuperAdminRequestModel") << sameForms<RefUpdateRolesPermissionsForSuperAdminRequestModel>(m);
+            QTest::newRow("UpdateRolesPermissionsForSuperAdminRequestModel")
+                << sameForms<RefUpdateRolesPermissionsForSuperAdminRequestModel>(m);
         }
         {
             using M = CreateRoleRequestModel;
             M m;
             m.session = s;
             m.roleName = QStringLiteral(" rol22 ");
-            QTest::newRow("CreateRoleRequestModel") << sameForms<RefCreateRoleRequestModel>(
-                m, {&M::roleName});
+            QTest::newRow("CreateRoleRequestModel") << sameForms<RefCreateRoleRequestModel>(m, {&M::roleName});
         }
         {
             using M = UpdateRolesRequestModel;
@@ -333,16 +341,16 @@ private Q_SLOTS:
             m.session = s;
             m.roleName = QStringLiteral(" rol23 ");
             m.roleId = QStringLiteral(" rol24 ");
-            QTest::newRow("UpdateRolesRequestModel") << sameForms<RefUpdateRolesRequestModel>(
-                m, {&M::roleName, &M::roleId});
+            QTest::newRow("UpdateRolesRequestModel")
+                << sameForms<RefUpdateRolesRequestModel>(m, {&M::roleName, &M::roleId});
         }
         {
             using M = GetAllModulesPermissionsRequestModel;
             M m;
             m.session = s;
             m.roleId = QStringLiteral(" rol25 ");
-            QTest::newRow("GetAllModulesPermissionsRequestModel") << sameForms<RefGetAllModulesPermissionsRequestModel>(
-                m, {&M::roleId});
+            QTest::newRow("GetAllModulesPermissionsRequestModel")
+                << sameForms<RefGetAllModulesPermissionsRequestModel>(m, {&M::roleId});
         }
         {
             using M = UpdateRolesPermissionsRequestModel;
@@ -350,8 +358,8 @@ private Q_SLOTS:
             m.session = s;
             m.roleId = QStringLiteral(" rol26 ");
             m.permissions = QStringLiteral(" per27 ");
-            QTest::newRow("UpdateRolesPermissionsRequestModel") << sameForms<RefUpdateRolesPermissionsRequestModel>(
-                m, {&M::roleId, &M::permissions});
+            QTest::newRow("UpdateRolesPermissionsRequestModel")
+                << sameForms<RefUpdateRolesPermissionsRequestModel>(m, {&M::roleId, &M::permissions});
         }
     }
     void sameForms()

@@ -68,8 +68,8 @@ core::FormMap refFormula(const WarpingFormulaRequestFields &f, const UpdateWarpi
 // The session in the order of the list operations.
 core::FormBuilder &listSession(core::FormBuilder &b, const core::Session &s)
 {
-    return b.session(s, {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId,
-                         K::AppVersion});
+    return b.session(s,
+                     {K::UserId, K::DeviceType, K::DeviceId, K::SessionToken, K::CompanyId, K::UnitId, K::AppVersion});
 }
 
 core::FormMap refOrder(const char *model, const char *option, const WarpingOrderFields &f, const QString *orderId)
@@ -92,7 +92,6 @@ core::FormMap refOrder(const char *model, const char *option, const WarpingOrder
     b.required(QStringLiteral("order_date"), f.orderDate);
     return b.build();
 }
-
 
 struct RefCreateWarpingFormulaRequestModel : CreateWarpingFormulaRequestModel
 {
@@ -149,8 +148,8 @@ struct RefGetAllYarnStocksForDDRequestModel : GetAllYarnStocksForDDRequestModel
     {
         core::FormBuilder b{QStringLiteral("GetAllYarnStocksForDDRequestModel")};
         b.add(QStringLiteral("option"), QStringLiteral("getYarnStocksForDD"))
-            .session(session, {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion,
-                               K::UnitId});
+            .session(session,
+                     {K::DeviceType, K::DeviceId, K::UserId, K::SessionToken, K::CompanyId, K::AppVersion, K::UnitId});
         return b.build();
     }
 };
@@ -192,12 +191,18 @@ struct RefGetLatestSeriesCodeRequestModel : GetLatestSeriesCodeRequestModel
 
 struct RefCreateWarpingOrdersRequestModel : CreateWarpingOrdersRequestModel
 {
-    core::FormMap getMapData() const { return refOrder("CreateWarpingOrdersRequestModel", "createWarpingOrders", *this, nullptr); }
+    core::FormMap getMapData() const
+    {
+        return refOrder("CreateWarpingOrdersRequestModel", "createWarpingOrders", *this, nullptr);
+    }
 };
 
 struct RefEditWarpingOrdersRequestModel : EditWarpingOrdersRequestModel
 {
-    core::FormMap getMapData() const { return refOrder("EditWarpingOrdersRequestModel", "editWarpingOrders", *this, &orderId); }
+    core::FormMap getMapData() const
+    {
+        return refOrder("EditWarpingOrdersRequestModel", "editWarpingOrders", *this, &orderId);
+    }
 };
 
 WarpingInputs inputs(const QString &meter)
@@ -223,7 +228,8 @@ UpdateWarpingRequestModel update(const core::Session &s, const WarpingInputs &in
 {
     UpdateWarpingRequestModel u = formula<UpdateWarpingRequestModel>(s, in);
     u.warpingFormulaId = QStringLiteral("31");
-    u.stored = {{"201", "1", "2400", "150", "900", "Silk", "1.5", "3.5"}, {"202", "9", "10", "20", "30", "Wool", "1", "2"}};
+    u.stored = {{"201", "1", "2400", "150", "900", "Silk", "1.5", "3.5"},
+                {"202", "9", "10", "20", "30", "Wool", "1", "2"}};
     return u;
 }
 
@@ -231,8 +237,8 @@ template <class Model>
 Model order(const core::Session &s)
 {
     Model m;
-    static_cast<WarpingOrderFields &>(m) = {s, "11", "21", " 2400 ", " 48 ", " 1000 ", " 3 ", " 500 ", "1", " 12.5 ", "WO-111",
-                                            "2026-12-15"};
+    static_cast<WarpingOrderFields &>(m) = {s,     "11",    "21", " 2400 ", " 48 ",   " 1000 ",
+                                            " 3 ", " 500 ", "1",  " 12.5 ", "WO-111", "2026-12-15"};
     return m;
 }
 
@@ -251,14 +257,15 @@ private Q_SLOTS:
         using C = CreateWarpingFormulaRequestModel;
         using U = UpdateWarpingRequestModel;
         const std::initializer_list<testsupport::OwnField<C>> createOwn{
-            &C::description, &C::warpingDate, &C::yarnQualityId, &C::serialNumberId, &C::lotNumberId, &C::partyId,
-            &C::warpingOrderId};
+            &C::description, &C::warpingDate, &C::yarnQualityId, &C::serialNumberId,
+            &C::lotNumberId, &C::partyId,     &C::warpingOrderId};
         const std::initializer_list<testsupport::OwnField<U>> updateOwn{
-            &U::description, &U::warpingDate, &U::yarnQualityId, &U::serialNumberId, &U::lotNumberId,
-            &U::partyId,     &U::warpingOrderId, &U::warpingFormulaId};
+            &U::description, &U::warpingDate, &U::yarnQualityId,  &U::serialNumberId,
+            &U::lotNumberId, &U::partyId,     &U::warpingOrderId, &U::warpingFormulaId};
         QTest::newRow("createWarpingFormula")
             << sameForms<RefCreateWarpingFormulaRequestModel>(formula<C>(s, inputs("1000")), createOwn);
-        QTest::newRow("updateWarpingFormula") << sameForms<RefUpdateWarpingRequestModel>(update(s, inputs("1000")), updateOwn);
+        QTest::newRow("updateWarpingFormula")
+            << sameForms<RefUpdateWarpingRequestModel>(update(s, inputs("1000")), updateOwn);
         WarpingInputs noWeight = inputs("1000");
         noWeight.weight = QStringLiteral("  ");
         QTest::newRow("createWarpingFormula without weight")
@@ -267,7 +274,8 @@ private Q_SLOTS:
             << sameForms<RefUpdateWarpingRequestModel>(update(s, noWeight));
         QTest::newRow("createWarpingFormula not finite")
             << sameForms<RefCreateWarpingFormulaRequestModel>(formula<C>(s, inputs("")));
-        QTest::newRow("updateWarpingFormula not finite") << sameForms<RefUpdateWarpingRequestModel>(update(s, inputs("")));
+        QTest::newRow("updateWarpingFormula not finite")
+            << sameForms<RefUpdateWarpingRequestModel>(update(s, inputs("")));
         using FD = GetWarpingFormulaDetailsRequestModel;
         QTest::newRow("getWarpingFormulaDetails")
             << sameForms<RefGetWarpingFormulaDetailsRequestModel>(FD{s, "31"}, {&FD::warpingFormulaId});
@@ -284,19 +292,22 @@ private Q_SLOTS:
         using WO = GetWarpingOrdersRequestModel;
         QTest::newRow("getWarpingOrders") << sameForms<RefGetWarpingOrdersRequestModel>(WO{s, "2"}, {&WO::page});
         using DO = DeleteWarpingOrdersRequestModel;
-        QTest::newRow("deleteWarpingOrder") << sameForms<RefDeleteWarpingOrdersRequestModel>(DO{s, "101"}, {&DO::orderId});
+        QTest::newRow("deleteWarpingOrder")
+            << sameForms<RefDeleteWarpingOrdersRequestModel>(DO{s, "101"}, {&DO::orderId});
         QTest::newRow("getLatestSeriesCode")
             << sameForms<RefGetLatestSeriesCodeRequestModel>(GetLatestSeriesCodeRequestModel{s});
         using CO = CreateWarpingOrdersRequestModel;
         using EO = EditWarpingOrdersRequestModel;
         QTest::newRow("createWarpingOrders") << sameForms<RefCreateWarpingOrdersRequestModel>(
-            order<CO>(s), {&CO::partyId, &CO::itemId, &CO::ends, &CO::pannaWidth, &CO::meter, &CO::pipeQty, &CO::pipeMeter,
-                           &CO::centerTarRequired, &CO::rates, &CO::orderNo, &CO::orderDate});
+            order<CO>(s),
+            {&CO::partyId, &CO::itemId, &CO::ends, &CO::pannaWidth, &CO::meter, &CO::pipeQty, &CO::pipeMeter,
+             &CO::centerTarRequired, &CO::rates, &CO::orderNo, &CO::orderDate});
         EO edit = order<EO>(s);
         edit.orderId = QStringLiteral("101");
         QTest::newRow("editWarpingOrders") << sameForms<RefEditWarpingOrdersRequestModel>(
-            edit, {&EO::partyId, &EO::itemId, &EO::ends, &EO::pannaWidth, &EO::meter, &EO::pipeQty, &EO::pipeMeter,
-                   &EO::centerTarRequired, &EO::rates, &EO::orderNo, &EO::orderId, &EO::orderDate});
+            edit,
+            {&EO::partyId, &EO::itemId, &EO::ends, &EO::pannaWidth, &EO::meter, &EO::pipeQty, &EO::pipeMeter,
+             &EO::centerTarRequired, &EO::rates, &EO::orderNo, &EO::orderId, &EO::orderDate});
     }
     void sameForms()
     {

@@ -46,20 +46,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("real");
         // hidden weight, row weight, balance, sort goods, first, second hidden, final denier: as sent
         QTest::addColumn<QStringList>("figures");
-        QTest::newRow("example") << "2400" << "1000" << "150" << "50" << "4"
-                                 << QStringList{"0.04", "40.0", "10.0", "6.0", "15.0", "22.5", "172.5"};
-        QTest::newRow("empty") << "" << "" << "" << "" << ""
-                               << QStringList{"0.0", "0.0", "0.0", "0.0", "NaN", "0.0", "0.0"};
-        QTest::newRow("no real") << "2400" << "1000" << "150" << "50" << ""
-                                 << QStringList{"0.04", "40.0", "10.0", "0.0", "0.0", "0.0", "150.0"};
-        QTest::newRow("no denier") << "2400" << "1000" << "" << "50" << "4"
-                                   << QStringList{"0.0", "0.0", "50.0", "46.0", "Infinity", "0.0", "0.0"};
-        QTest::newRow("no weight") << "2400" << "1000" << "150" << "" << "4"
-                                   << QStringList{"0.04", "40.0", "0.0", "-4.0", "-10.0", "-15.0", "135.0"};
-        QTest::newRow("no meter") << "2400" << "" << "150" << "50" << "4"
+        QTest::newRow("example") << "2400"
+                                 << "1000"
+                                 << "150"
+                                 << "50"
+                                 << "4" << QStringList{"0.04", "40.0", "10.0", "6.0", "15.0", "22.5", "172.5"};
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "" << QStringList{"0.0", "0.0", "0.0", "0.0", "NaN", "0.0", "0.0"};
+        QTest::newRow("no real") << "2400"
+                                 << "1000"
+                                 << "150"
+                                 << "50"
+                                 << "" << QStringList{"0.04", "40.0", "10.0", "0.0", "0.0", "0.0", "150.0"};
+        QTest::newRow("no denier") << "2400"
+                                   << "1000"
+                                   << ""
+                                   << "50"
+                                   << "4" << QStringList{"0.0", "0.0", "50.0", "46.0", "Infinity", "0.0", "0.0"};
+        QTest::newRow("no weight") << "2400"
+                                   << "1000"
+                                   << "150"
+                                   << ""
+                                   << "4" << QStringList{"0.04", "40.0", "0.0", "-4.0", "-10.0", "-15.0", "135.0"};
+        QTest::newRow("no meter") << "2400"
+                                  << ""
+                                  << "150"
+                                  << "50"
+                                  << "4"
                                   << QStringList{"0.04", "0.0", "50.0", "46.0", "Infinity", "Infinity", "Infinity"};
-        QTest::newRow("trailing point") << "2400" << "1000." << "150." << "50" << "4"
-                                        << QStringList{"0.04", "40.0", "10.0", "6.0", "15.0", "22.5", "172.5"};
+        QTest::newRow("trailing point") << "2400"
+                                        << "1000."
+                                        << "150."
+                                        << "50"
+                                        << "4" << QStringList{"0.04", "40.0", "10.0", "6.0", "15.0", "22.5", "172.5"};
     }
     void chain()
     {
@@ -70,9 +92,9 @@ private Q_SLOTS:
         QFETCH(QString, real);
         QFETCH(QStringList, figures);
         const WarpingResult r = calculate(example(ends, meter, denier, weight, real));
-        const QStringList got{sent(r.rowHiddenWeights.at(0)), sent(r.rowWeights.at(0)),   sent(r.balanceWeight),
-                              sent(r.sortGoods),              sent(r.firstHiddenValue),    sent(r.secondHiddenValue),
-                              sent(r.finalDenier)};
+        const QStringList got{
+            sent(r.rowHiddenWeights.at(0)), sent(r.rowWeights.at(0)),  sent(r.balanceWeight), sent(r.sortGoods),
+            sent(r.firstHiddenValue),       sent(r.secondHiddenValue), sent(r.finalDenier)};
         QCOMPARE(got, figures);
         QCOMPARE(sent(r.totalWeight), figures.at(1));
     }
@@ -92,8 +114,9 @@ private Q_SLOTS:
     void createJson()
     {
         WarpingInputs in = example("2400", "1000", "150", "50", "4");
-        QCOMPARE(toJson(in), QString(R"({"items":[{"srno":"1","ends":"2400","denier":"150","meter_production":"1000",)"
-                                     R"("quality":"Silk","col1":40.0,"col2":40.0}]})"));
+        QCOMPARE(toJson(in),
+                 QString(R"({"items":[{"srno":"1","ends":"2400","denier":"150","meter_production":"1000",)"
+                         R"("quality":"Silk","col1":40.0,"col2":40.0}]})"));
         in.rows.clear();
         QCOMPARE(toJson(in), QString(R"({"items":[]})"));
     }
@@ -128,12 +151,35 @@ private Q_SLOTS:
         c.serialNumberId = "7";
         const core::FormMap create = c.getMapData();
         QVERIFY2(create.ok(), qPrintable(create.refusal()));
-        QCOMPARE(create.keys(),
-                 QStringList({"deviceType", "deviceId", "appVersion", "option", "userId", "sessionToken", "description",
-                              "name", "weight", "denier", "total", "total_balance", "total_real", "sort_goods",
-                              "total_hidden_one", "total_hidden_two", "total_denier", "party", "company_id",
-                              "warping_date", "serial_number", "party_lot", "jsonWeftData", "yarn_quality_id",
-                              "serial_number_id", "lot_number_id", "party_id", "unit_id", "warping_order_id"}));
+        QCOMPARE(create.keys(), QStringList({"deviceType",
+                                             "deviceId",
+                                             "appVersion",
+                                             "option",
+                                             "userId",
+                                             "sessionToken",
+                                             "description",
+                                             "name",
+                                             "weight",
+                                             "denier",
+                                             "total",
+                                             "total_balance",
+                                             "total_real",
+                                             "sort_goods",
+                                             "total_hidden_one",
+                                             "total_hidden_two",
+                                             "total_denier",
+                                             "party",
+                                             "company_id",
+                                             "warping_date",
+                                             "serial_number",
+                                             "party_lot",
+                                             "jsonWeftData",
+                                             "yarn_quality_id",
+                                             "serial_number_id",
+                                             "lot_number_id",
+                                             "party_id",
+                                             "unit_id",
+                                             "warping_order_id"}));
         QCOMPARE(create.value("denier"), QString("150"));
         QCOMPARE(create.value("total_hidden_one"), QString("15.0"));
         QCOMPARE(create.value("total_denier"), QString("172.5"));
@@ -161,22 +207,23 @@ private Q_SLOTS:
         QCOMPARE((DeleteWarpingFormulaItemRequestModel{s, "31", "201"}.getMap().keys()),
                  QStringList({"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion",
                               "warping_formula_id", "warping_formulas_item_id", "company_id", "unit_id"}));
-        const QStringList list{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
-                               "appVersion"};
+        const QStringList list{"option",       "userId",     "deviceType", "deviceId",
+                               "sessionToken", "company_id", "unit_id",    "appVersion"};
         QCOMPARE(WarpingOrdersListingRequestModel{s}.getMapData().keys(), list);
         QCOMPARE((GetWarpingOrdersRequestModel{s, "0"}.getMapData().keys()), list + QStringList{"page"});
         QCOMPARE((GetWarpingOrdersRequestModel{s, ""}.getMapData().refusal()), QString("Page can't be null"));
         QCOMPARE((DeleteWarpingOrdersRequestModel{s, "101"}.getMapData().keys()), list + QStringList{"orderId"});
         const core::FormMap code = GetLatestSeriesCodeRequestModel{s}.getMapData();
-        QCOMPARE(code.keys(), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
-                                           "unit_id", "module_id", "appVersion"}));
+        QCOMPARE(code.keys(),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "unit_id",
+                              "module_id", "appVersion"}));
         QCOMPARE(code.value("module_id"), QString("53"));
         QCOMPARE(GetAllYarnStocksForDDRequestModel{s}.getMapData().keys(),
-                 QStringList({"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id",
-                              "appVersion", "unit_id"}));
+                 QStringList({"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "appVersion",
+                              "unit_id"}));
         CreateWarpingOrdersRequestModel o;
-        static_cast<WarpingOrderFields &>(o) = {s, "11", "21", " 2400 ", "48", "1000", "3", "500", "1", "12.5",
-                                                "WO-111", "2026-12-15"};
+        static_cast<WarpingOrderFields &>(o) = {s,   "11",  "21", " 2400 ", "48",     "1000",
+                                                "3", "500", "1",  "12.5",   "WO-111", "2026-12-15"};
         const core::FormMap created = o.getMapData();
         QCOMPARE(created.keys().size(), 19);
         QCOMPARE(created.value("ends"), QString("2400"));

@@ -1,15 +1,15 @@
 #include "support/Rights.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/Snackbar.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "support/FormDriver.h"
 #include "support/SaveAnswers.h"
 #include "support/SignedIn.h"
 #include "support/SingleTapCheck.h"
-#include "core/ui/TableInputCell.h"
+#include "core/ui/fields/TableInputCell.h"
 #include "warping/BeamRowsTable.h"
 #include "warping/WarpingFormulaForm.h"
 
@@ -62,18 +62,37 @@ class tst_WarpingFormulaScreens : public QObject
     static QJsonObject details()
     {
         return QJsonObject{{"status", 1},
-             {"arrData", QJsonArray{QJsonObject{{"name", "Polyester 75D"}, {"party", "Shree Textiles"}, {"weight", "50"},
-                                                {"denier", "120"}, {"total_real", "4"}, {"warping_date", "2026-12-10"},
-                                                {"serial_number", "S-12"}, {"serial_number_id", "7"},
-                                                {"lot_number_id", "3"}, {"party_lot", "LOT-3"}, {"party_id", "11"},
-                                                {"description", "two beams"}, {"yarn_quality_id", "5"}}}},
-             {"warpingItems",
-              QJsonArray{QJsonObject{{"warping_formulas_item_id", "201"}, {"srno", "1"}, {"ends", "2400"},
-                                     {"denier", "150"}, {"meter_production", "500"}, {"quality", "Silk"},
-                                     {"col1", "20.0"}, {"col2", "40.0"}},
-                         QJsonObject{{"warping_formulas_item_id", "202"}, {"srno", "2"}, {"ends", "2400"},
-                                     {"denier", "150"}, {"meter_production", "500"}, {"quality", "Silk"},
-                                     {"col1", "20.0"}, {"col2", "40.0"}}}}};
+                           {"arrData",
+                            QJsonArray{QJsonObject{{"name", "Polyester 75D"},
+                                                   {"party", "Shree Textiles"},
+                                                   {"weight", "50"},
+                                                   {"denier", "120"},
+                                                   {"total_real", "4"},
+                                                   {"warping_date", "2026-12-10"},
+                                                   {"serial_number", "S-12"},
+                                                   {"serial_number_id", "7"},
+                                                   {"lot_number_id", "3"},
+                                                   {"party_lot", "LOT-3"},
+                                                   {"party_id", "11"},
+                                                   {"description", "two beams"},
+                                                   {"yarn_quality_id", "5"}}}},
+                           {"warpingItems",
+                            QJsonArray{QJsonObject{{"warping_formulas_item_id", "201"},
+                                                   {"srno", "1"},
+                                                   {"ends", "2400"},
+                                                   {"denier", "150"},
+                                                   {"meter_production", "500"},
+                                                   {"quality", "Silk"},
+                                                   {"col1", "20.0"},
+                                                   {"col2", "40.0"}},
+                                       QJsonObject{{"warping_formulas_item_id", "202"},
+                                                   {"srno", "2"},
+                                                   {"ends", "2400"},
+                                                   {"denier", "150"},
+                                                   {"meter_production", "500"},
+                                                   {"quality", "Silk"},
+                                                   {"col1", "20.0"},
+                                                   {"col2", "40.0"}}}}};
     }
     bool shownButton(const char *name) const
     {
@@ -323,9 +342,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("denierError");
         QTest::addColumn<QStringList>("marked"); // the rows' cells marked as reading 0
-        QTest::newRow("meter 0") << "meter_0" << "0.0" << false << QStringList{"meter_0"};
-        QTest::newRow("ends 0") << "ends_0" << "0.00" << false << QStringList{"ends_0"};
-        QTest::newRow("denier 0") << "denier" << "0.0" << true << QStringList{};
+        QTest::newRow("meter 0") << "meter_0"
+                                 << "0.0" << false << QStringList{"meter_0"};
+        QTest::newRow("ends 0") << "ends_0"
+                                << "0.00" << false << QStringList{"ends_0"};
+        QTest::newRow("denier 0") << "denier"
+                                  << "0.0" << true << QStringList{};
     }
     void noInfiniteFigures()
     {
@@ -366,8 +388,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("meter"); // the first row's meter before the save
         QTest::addColumn<QString>("note");
-        QTest::newRow("a row not filled") << "" << "*Please fill all the required fields.";
-        QTest::newRow("a meter of 0") << "0.0" << "*ENDS and METER must be more than 0.";
+        QTest::newRow("a row not filled") << ""
+                                          << "*Please fill all the required fields.";
+        QTest::newRow("a meter of 0") << "0.0"
+                                      << "*ENDS and METER must be more than 0.";
     }
     void qualityPickTakesTheNoteDown()
     {
@@ -393,11 +417,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("create ends") << false << "ends_0" << "12.345" << "12.345";
-        QTest::newRow("create meter") << false << "meter_0" << "1.234567891" << "1.23456789";
-        QTest::newRow("edit ends") << true << "ends_0" << "12.345" << "12.34";
-        QTest::newRow("edit meter") << true << "meter_0" << "1.23456789" << "1.23";
-        QTest::newRow("edit double point") << true << "meter_0" << "5..2" << "5.2";
+        QTest::newRow("create ends") << false << "ends_0"
+                                     << "12.345"
+                                     << "12.345";
+        QTest::newRow("create meter") << false << "meter_0"
+                                      << "1.234567891"
+                                      << "1.23456789";
+        QTest::newRow("edit ends") << true << "ends_0"
+                                   << "12.345"
+                                   << "12.34";
+        QTest::newRow("edit meter") << true << "meter_0"
+                                    << "1.23456789"
+                                    << "1.23";
+        QTest::newRow("edit double point") << true << "meter_0"
+                                           << "5..2"
+                                           << "5.2";
     }
     void beamCellDecimals()
     {
@@ -424,10 +458,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("sent");
         const QString today = QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00.000";
-        QTest::newRow("warping unit, date and time") << "6" << "2026-12-10 08:30:00" << "10-12-2026" << "2026-12-10 08:30:00";
-        QTest::newRow("other unit, date and time") << "1" << "2026-12-10 08:30:00" << "10-12-2026" << "2026-12-10 08:30:00";
-        QTest::newRow("other unit, date") << "3" << "2026-12-10" << "10-12-2026" << "2026-12-10";
-        QTest::newRow("other unit, no date") << "1" << "" << "Select Date" << today;
+        QTest::newRow("warping unit, date and time") << "6"
+                                                     << "2026-12-10 08:30:00"
+                                                     << "10-12-2026"
+                                                     << "2026-12-10 08:30:00";
+        QTest::newRow("other unit, date and time") << "1"
+                                                   << "2026-12-10 08:30:00"
+                                                   << "10-12-2026"
+                                                   << "2026-12-10 08:30:00";
+        QTest::newRow("other unit, date") << "3"
+                                          << "2026-12-10"
+                                          << "10-12-2026"
+                                          << "2026-12-10";
+        QTest::newRow("other unit, no date") << "1"
+                                             << ""
+                                             << "Select Date" << today;
     }
     void editSendsBackTheStoredOrderAndDate()
     {
@@ -587,8 +632,11 @@ private Q_SLOTS:
         QCOMPARE(f->fake().count("deleteWarpingFormulaItem"), 0);
         d.click("save");
         QVERIFY(f->fake().waitForRequest("updateWarpingFormula"));
-        const QJsonArray items = QJsonDocument::fromJson(f->fake().last("updateWarpingFormula").value("jsonWeftData").toUtf8())
-                                     .object().value("items").toArray();
+        const QJsonArray items =
+            QJsonDocument::fromJson(f->fake().last("updateWarpingFormula").value("jsonWeftData").toUtf8())
+                .object()
+                .value("items")
+                .toArray();
         QCOMPARE(items.size(), 2);
         const QJsonObject kept = items.at(0).toObject();
         QCOMPARE(kept.value("id").toString(), QString("201"));
@@ -610,7 +658,8 @@ private Q_SLOTS:
         QFETCH(QString, top);
         if (status >= 0) {
             f->fake().clearScripts();
-            f->fake().reply("users", "getWarpingFormulaDetails", {{"status", status}, {"message", "Formula not found"}});
+            f->fake().reply("users", "getWarpingFormulaDetails",
+                            {{"status", status}, {"message", "Formula not found"}});
         }
         f->env().setOnline(status >= 0);
         open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
@@ -671,9 +720,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("letters") << "4a" << "4";
-        QTest::newRow("second point, and the digit after it") << "4.5.6" << "4.5";
-        QTest::newRow("sign") << "-4" << "4";
+        QTest::newRow("letters") << "4a"
+                                 << "4";
+        QTest::newRow("second point, and the digit after it") << "4.5.6"
+                                                              << "4.5";
+        QTest::newRow("sign") << "-4"
+                              << "4";
     }
     void realTakesNumbersOnly()
     {
@@ -689,11 +741,14 @@ private Q_SLOTS:
     void saveAnswers_data() { testsupport::saveAnswersTable(); }
     void saveAnswers()
     {
-        testsupport::checkSaveAnswer(*f, d, "createWarpingFormula", [this]() -> QWidget * {
-            open(new CreateWarpingActivity);
-            fillExample();
-            return form;
-        }, closedWith);
+        testsupport::checkSaveAnswer(
+            *f, d, "createWarpingFormula",
+            [this]() -> QWidget * {
+                open(new CreateWarpingActivity);
+                fillExample();
+                return form;
+            },
+            closedWith);
     }
 };
 

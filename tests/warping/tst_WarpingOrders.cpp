@@ -1,12 +1,12 @@
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/ConfirmationDialog.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DateRow.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/fields/DateRow.h"
 #include "support/FormDriver.h"
 #include "support/SignedIn.h"
 #include "support/SingleTapCheck.h"
@@ -28,18 +28,25 @@ using testsupport::FakeReply;
 
 namespace {
 
-const QJsonArray kRights{QJsonObject{{"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"},
-                                     {"view_permission", "0"}}};
+const QJsonArray kRights{QJsonObject{
+    {"add_permission", "0"}, {"edit_permission", "0"}, {"delete_permission", "0"}, {"view_permission", "0"}}};
 
 QJsonObject order(int i)
 {
-    return {{"orderId", QString::number(100 + i)}, {"order_no", QString("WO-%1").arg(100 + i)},
-            {"party_customer_id", "11"},          {"quality_item_id", "21"},
-            {"ends", "2400"},                     {"panna_width", "48"},
-            {"meter_production", "1000"},         {"pipe_qty", "3"},
-            {"pipe_meter_production", "500"},     {"center_tar_required", i % 2 ? "1" : "0"},
-            {"rates", "12.5"},                    {"customerName", "Shree Textiles"},
-            {"order_date", "2026-12-01"},         {"item_name", "Saree Silk"}};
+    return {{"orderId", QString::number(100 + i)},
+            {"order_no", QString("WO-%1").arg(100 + i)},
+            {"party_customer_id", "11"},
+            {"quality_item_id", "21"},
+            {"ends", "2400"},
+            {"panna_width", "48"},
+            {"meter_production", "1000"},
+            {"pipe_qty", "3"},
+            {"pipe_meter_production", "500"},
+            {"center_tar_required", i % 2 ? "1" : "0"},
+            {"rates", "12.5"},
+            {"customerName", "Shree Textiles"},
+            {"order_date", "2026-12-01"},
+            {"item_name", "Saree Silk"}};
 }
 
 QJsonObject page(int rows, int from = 0)
@@ -132,10 +139,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("label");
-        QTest::newRow("order number") << "order_no" << "orderNo_0";
-        QTest::newRow("party") << "customerName" << "party_0";
-        QTest::newRow("item") << "item_name" << "itemName_0";
-        QTest::newRow("rate") << "rates" << "rate_0";
+        QTest::newRow("order number") << "order_no"
+                                      << "orderNo_0";
+        QTest::newRow("party") << "customerName"
+                               << "party_0";
+        QTest::newRow("item") << "item_name"
+                              << "itemName_0";
+        QTest::newRow("rate") << "rates"
+                              << "rate_0";
     }
     void cardsShowServiceTextsPlain()
     {
@@ -183,7 +194,8 @@ private Q_SLOTS:
     void addOrder()
     {
         f->fake().clearScripts();
-        f->fake().script("users", "getLatestSeriesCode", FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));
+        f->fake().script("users", "getLatestSeriesCode",
+                         FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));
         f->fake().reply("users", "createWarpingOrders", {{"status", 1}, {"message", "created"}});
         auto *form = open(new AddOrdersActivity(QString(), {}, 0, QString()));
         QVERIFY(!form->findChild<QPushButton *>("send")->isEnabled());
@@ -192,14 +204,19 @@ private Q_SLOTS:
         QCOMPARE(f->fake().last("getLatestSeriesCode").value("module_id"), QString("53"));
         // An untouched form marks all eight fields and sends nothing.
         d.click("send");
-        for (const char *key : {"ends", "panna_width", "meter_production", "pipe_qty", "pipe_meter_production", "rates"})
+        for (const char *key :
+             {"ends", "panna_width", "meter_production", "pipe_qty", "pipe_meter_production", "rates"})
             QVERIFY2(d.iconShown(key), key);
         QVERIFY(form->findChild<QWidget *>("partyErrorIcon")->isVisibleTo(form));
         QVERIFY(form->findChild<QWidget *>("itemErrorIcon")->isVisibleTo(form));
         form->backToSetPartyName("Shree Textiles", "11");
         form->addItemsList("Saree Silk", "21");
-        d.typeAll({{"ends", "2400"}, {"panna_width", "48"}, {"meter_production", "1000"}, {"pipe_qty", "3"},
-                   {"pipe_meter_production", "500"}, {"rates", "12.5"}});
+        d.typeAll({{"ends", "2400"},
+                   {"panna_width", "48"},
+                   {"meter_production", "1000"},
+                   {"pipe_qty", "3"},
+                   {"pipe_meter_production", "500"},
+                   {"rates", "12.5"}});
         d.type("ends", "a"); // letters are refused
         d.click("send");
         d.click("send");
@@ -231,7 +248,7 @@ private Q_SLOTS:
     void editOrder()
     {
         const QList<GetWarpingOrdersListingArrData> rows{GetWarpingOrdersListingArrData::fromMap(order(0)),
-                                                          GetWarpingOrdersListingArrData::fromMap(order(1))};
+                                                         GetWarpingOrdersListingArrData::fromMap(order(1))};
         auto *form = open(new AddOrdersActivity("Edit", rows, 1, rows.at(1).orderId));
         QCOMPARE(d.shown("ends"), QString("2400"));
         QCOMPARE(form->centerTarRequired(), QString("1"));
@@ -288,8 +305,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("sent");
         const QDate today = QDate::currentDate();
-        QTest::newRow("date and time") << "2026-12-01 09:15:00" << "01/12/2026" << "2026-12-01 09:15:00";
-        QTest::newRow("date") << "2026-12-01" << "01/12/2026" << "2026-12-01";
+        QTest::newRow("date and time") << "2026-12-01 09:15:00"
+                                       << "01/12/2026"
+                                       << "2026-12-01 09:15:00";
+        QTest::newRow("date") << "2026-12-01"
+                              << "01/12/2026"
+                              << "2026-12-01";
         QTest::newRow("none") << "" << today.toString("dd/MM/yyyy") << today.toString("yyyy-MM-dd");
     }
     void editOrderKeepsItsDate()
@@ -313,24 +334,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
-        QTest::newRow("order picker: back") << "orderPicker" << "back";
-        QTest::newRow("yarn picker: back") << "yarnPicker" << "back";
-        QTest::newRow("yarn picker: row") << "yarnPicker" << "row_0";
-        QTest::newRow("yarn picker: empty part") << "yarnPicker" << "";
-        QTest::newRow("orders from home: back") << "Home" << "back";
-        QTest::newRow("orders from quick actions: back") << "Quick" << "back";
-        QTest::newRow("orders: add") << "Home" << "addButton";
+        QTest::newRow("order picker: back") << "orderPicker"
+                                            << "back";
+        QTest::newRow("yarn picker: back") << "yarnPicker"
+                                           << "back";
+        QTest::newRow("yarn picker: row") << "yarnPicker"
+                                          << "row_0";
+        QTest::newRow("yarn picker: empty part") << "yarnPicker"
+                                                 << "";
+        QTest::newRow("orders from home: back") << "Home"
+                                                << "back";
+        QTest::newRow("orders from quick actions: back") << "Quick"
+                                                         << "back";
+        QTest::newRow("orders: add") << "Home"
+                                     << "addButton";
     }
     void doubleTapDoesNothing()
     {
         QFETCH(QString, screen);
         QFETCH(QString, control);
-        f->fake().reply("users", "getWarpingOrderNos",
-                        {{"status", 1},
-                         {"arrData", QJsonArray{QJsonObject{{"orderId", "101"}, {"order_no", "WO-101"}, {"pipe_qty", "3"}}}},
-                         {"arrPermissions", kRights}});
-        f->fake().reply("users", "getYarnStocksForDD",
-                        {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"yarn_id", "5"}, {"yarn_name", "Polyester"}}}}});
+        f->fake().reply(
+            "users", "getWarpingOrderNos",
+            {{"status", 1},
+             {"arrData", QJsonArray{QJsonObject{{"orderId", "101"}, {"order_no", "WO-101"}, {"pipe_qty", "3"}}}},
+             {"arrPermissions", kRights}});
+        f->fake().reply(
+            "users", "getYarnStocksForDD",
+            {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"yarn_id", "5"}, {"yarn_name", "Polyester"}}}}});
         f->fake().reply("users", "getWarpingOrders", page(2));
         QWidget *page = nullptr;
         if (screen == QLatin1String("orderPicker")) {
@@ -365,10 +395,11 @@ private Q_SLOTS:
 
     void orderPickerAnswers()
     {
-        f->fake().reply("users", "getWarpingOrderNos",
-                        {{"status", 1},
-                         {"arrData", QJsonArray{QJsonObject{{"orderId", "101"}, {"order_no", "WO-101"}, {"pipe_qty", " 3 "}}}},
-                         {"arrPermissions", kRights}});
+        f->fake().reply(
+            "users", "getWarpingOrderNos",
+            {{"status", 1},
+             {"arrData", QJsonArray{QJsonObject{{"orderId", "101"}, {"order_no", "WO-101"}, {"pipe_qty", " 3 "}}}},
+             {"arrPermissions", kRights}});
         auto *picker = open(new WarpingOrderListingActivity);
         QTRY_COMPARE(picker->rows().size(), 1);
         QVERIFY(!picker->findChild<QWidget *>("addButton")->isVisibleTo(picker));
@@ -380,14 +411,16 @@ private Q_SLOTS:
         QTRY_VERIFY(std::abs(number->parentWidget()->height() - picker->window()->height() * 0.055) <= 1);
         QTest::mouseClick(picker->findChild<QWidget *>("row_0"), Qt::LeftButton);
         QTRY_COMPARE(closedWith.size(), 1);
-        QCOMPARE(closedWith.first().toMap(), (QVariantMap{{"orderNo", "WO-101"}, {"orderId", "101"}, {"pipeQty", "3"}}));
+        QCOMPARE(closedWith.first().toMap(),
+                 (QVariantMap{{"orderNo", "WO-101"}, {"orderId", "101"}, {"pipeQty", "3"}}));
     }
 
     void yarnPickerAnswers()
     {
-        f->fake().reply("users", "getYarnStocksForDD",
-                        {{"status", 1},
-                         {"arrData", QJsonArray{QJsonObject{{"yarn_id", "5"}, {"yarn_name", "Polyester"}, {"denier", "150"}}}}});
+        f->fake().reply(
+            "users", "getYarnStocksForDD",
+            {{"status", 1},
+             {"arrData", QJsonArray{QJsonObject{{"yarn_id", "5"}, {"yarn_name", "Polyester"}, {"denier", "150"}}}}});
         auto *picker = open(new ChooseYarnNameActivity(3));
         QTRY_COMPARE(picker->rows().size(), 1);
         QTest::mouseClick(picker->findChild<QWidget *>("row_0"), Qt::LeftButton);
@@ -404,7 +437,8 @@ private Q_SLOTS:
     void inputsTakeDigitsAndOnePoint_data()
     {
         QTest::addColumn<QString>("key");
-        for (const char *key : {"ends", "panna_width", "meter_production", "pipe_qty", "pipe_meter_production", "rates"})
+        for (const char *key :
+             {"ends", "panna_width", "meter_production", "pipe_qty", "pipe_meter_production", "rates"})
             QTest::newRow(key) << QString::fromLatin1(key);
     }
     void inputsTakeDigitsAndOnePoint()
@@ -423,8 +457,10 @@ private Q_SLOTS:
     {
         auto &loader = core::LoaderController::instance();
         f->fake().clearScripts();
-        f->fake().script("users", "getLatestSeriesCode", FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));
-        f->fake().script("users", "createWarpingOrders", FakeReply::json({{"status", 1}, {"message", "created"}}).after(200));
+        f->fake().script("users", "getLatestSeriesCode",
+                         FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));
+        f->fake().script("users", "createWarpingOrders",
+                         FakeReply::json({{"status", 1}, {"message", "created"}}).after(200));
         auto *form = open(new AddOrdersActivity(QString(), {}, 0, QString()));
         QVERIFY(f->fake().waitForRequest("getLatestSeriesCode"));
         QVERIFY(loader.isLoading());
@@ -432,8 +468,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!loader.isLoading());
         form->backToSetPartyName("Shree Textiles", "11");
         form->addItemsList("Saree Silk", "21");
-        d.typeAll({{"ends", "2400"}, {"panna_width", "48"}, {"meter_production", "1000"}, {"pipe_qty", "3"},
-                   {"pipe_meter_production", "500"}, {"rates", "12.5"}});
+        d.typeAll({{"ends", "2400"},
+                   {"panna_width", "48"},
+                   {"meter_production", "1000"},
+                   {"pipe_qty", "3"},
+                   {"pipe_meter_production", "500"},
+                   {"rates", "12.5"}});
         d.click("send");
         QVERIFY(f->fake().waitForRequest("createWarpingOrders"));
         QVERIFY(loader.isLoading());
@@ -447,18 +487,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("del");
-        QTest::newRow("both") << "0" << "0";
-        QTest::newRow("edit only") << "0" << "1";
-        QTest::newRow("delete only") << "1" << "0";
-        QTest::newRow("neither") << "1" << "1";
+        QTest::newRow("both") << "0"
+                              << "0";
+        QTest::newRow("edit only") << "0"
+                                   << "1";
+        QTest::newRow("delete only") << "1"
+                                     << "0";
+        QTest::newRow("neither") << "1"
+                                 << "1";
     }
     void cardsFollowTheRights()
     {
         QFETCH(QString, edit);
         QFETCH(QString, del);
         QJsonObject reply = page(2);
-        reply["arrPermissions"] = QJsonArray{QJsonObject{{"add_permission", "0"}, {"edit_permission", edit},
-                                                         {"delete_permission", del}, {"view_permission", "0"}}};
+        reply["arrPermissions"] = QJsonArray{QJsonObject{
+            {"add_permission", "0"}, {"edit_permission", edit}, {"delete_permission", del}, {"view_permission", "0"}}};
         f->fake().reply("users", "getWarpingOrders", reply);
         auto *listing = open(new OrdersListingActivity("Home"));
         QTRY_COMPARE(listing->rows().size(), 2);

@@ -1,10 +1,10 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/PdfViewerPage.h"
-#include "core/ui/ScrollingText.h"
-#include "core/ui/SideDrawer.h"
-#include "core/ui/Theme.h"
+#include "core/ui/pages/PdfViewerPage.h"
+#include "core/ui/fields/ScrollingText.h"
+#include "core/ui/pages/SideDrawer.h"
+#include "core/ui/theme/Theme.h"
 #include "support/FakeDesktop.h"
 #include "support/ShownPdf.h"
 #include "support/SingleTapCheck.h"
@@ -75,7 +75,8 @@ private Q_SLOTS:
         QTest::newRow("ends one empty") << Kind::Ends << QStringList{"72", "48", ""} << "0.00";
         QTest::newRow("ends lone point") << Kind::Ends << QStringList{"72", "48", "."} << "0.00";
         QTest::newRow("ends exact half") << Kind::Ends << QStringList{"0.5", "0.25", "0"} << "0.13";
-        QTest::newRow("ends largest") << Kind::Ends << QStringList{"99999.99", "99999.99", "99999.99"} << "10000097999.99";
+        QTest::newRow("ends largest") << Kind::Ends << QStringList{"99999.99", "99999.99", "99999.99"}
+                                      << "10000097999.99";
         QTest::newRow("ends trailing and leading point") << Kind::Ends << QStringList{"5.", ".5", "00012"} << "14.50";
         QTest::newRow("gsm") << Kind::Gsm << QStringList{"250", "44.5"} << "282.57556515";
         QTest::newRow("gsm empty") << Kind::Gsm << QStringList{"", ""} << "0.00000000";
@@ -107,13 +108,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("sixth digit") << "12345" << "6" << "12345";
-        QTest::newRow("third decimal") << "1.25" << "7" << "1.25";
-        QTest::newRow("second point") << "1.2" << "." << "1.2";
-        QTest::newRow("letter") << "1" << "a" << "1";
-        QTest::newRow("sign") << "1" << "-" << "1";
-        QTest::newRow("blank") << "1" << " " << "1";
-        QTest::newRow("eight characters") << "12345.6" << "7" << "12345.67";
+        QTest::newRow("sixth digit") << "12345"
+                                     << "6"
+                                     << "12345";
+        QTest::newRow("third decimal") << "1.25"
+                                       << "7"
+                                       << "1.25";
+        QTest::newRow("second point") << "1.2"
+                                      << "."
+                                      << "1.2";
+        QTest::newRow("letter") << "1"
+                                << "a"
+                                << "1";
+        QTest::newRow("sign") << "1"
+                              << "-"
+                              << "1";
+        QTest::newRow("blank") << "1"
+                               << " "
+                               << "1";
+        QTest::newRow("eight characters") << "12345.6"
+                                          << "7"
+                                          << "12345.67";
     }
     void filterRefusesEdits()
     {
@@ -147,8 +162,8 @@ private Q_SLOTS:
     {
         auto *hub = new GSMCalculationActivity;
         f.nav->push(hub);
-        const QStringList rows{"GSMCalculationFormulaActivity", "EndsCalculationActivity", "PickProductionFormulaActivity",
-                               "WarpingFormulaActivity"};
+        const QStringList rows{"GSMCalculationFormulaActivity", "EndsCalculationActivity",
+                               "PickProductionFormulaActivity", "WarpingFormulaActivity"};
         for (const QString &screen : rows) {
             ScreenFixture::click(hub->findChild<QWidget *>("row_" + screen));
             QTRY_COMPARE(f.nav->top()->objectName(), screen);
@@ -298,8 +313,8 @@ private Q_SLOTS:
     void stampIsWhole()
     {
         const QString stamp = QStringLiteral("05 Mar 2024, 02:07 pm");
-        const QByteArray pdf = CalculatorSheet::write(FormulaCalculator::of(Kind::Ends), {"72", "48", "24"}, stamp,
-                                                      QSizeF(1600, 800));
+        const QByteArray pdf =
+            CalculatorSheet::write(FormulaCalculator::of(Kind::Ends), {"72", "48", "24"}, stamp, QSizeF(1600, 800));
         QTemporaryDir dir;
         QFile file(dir.filePath("sheet.pdf"));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size());
@@ -314,8 +329,12 @@ private Q_SLOTS:
         QCOMPARE(drawn.text(), line);
         const QRectF inner = QRectF(QPointF(0, 0), doc.pagePointSize(0)).marginsRemoved(QMarginsF(56, 56, 56, 56));
         const QRectF box = drawn.boundingRectangle();
-        QVERIFY2(inner.contains(box), qPrintable(QStringLiteral("drawn at %1, %2 to %3, %4")
-                                                     .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())));
+        QVERIFY2(inner.contains(box),
+                 qPrintable(QStringLiteral("drawn at %1, %2 to %3, %4")
+                                .arg(box.left())
+                                .arg(box.top())
+                                .arg(box.right())
+                                .arg(box.bottom())));
         // Past half the inner width, where a cut would fall.
         QVERIFY2(box.right() > inner.center().x(), qPrintable(QString::number(box.right())));
         const QRectF last = doc.getSelectionAtIndex(0, int(at + line.size() - 2), 2).boundingRectangle();
@@ -397,17 +416,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("acts");
-        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << "=";
-        QTest::newRow("numpad enter") << int(Qt::Key_Enter) << "\r" << "=";
-        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << ".";
-        QTest::newRow("star") << int(Qt::Key_Asterisk) << "*" << "×";
-        QTest::newRow("slash") << int(Qt::Key_Slash) << "/" << "÷";
-        QTest::newRow("percent") << int(Qt::Key_Percent) << "%" << "%";
-        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "-";
-        QTest::newRow("digit") << int(Qt::Key_7) << "7" << "7";
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "" << "Backspace";
-        QTest::newRow("letter c is not clear") << int(Qt::Key_C) << "c" << "";
-        QTest::newRow("escape passes") << int(Qt::Key_Escape) << "" << "";
+        QTest::newRow("enter") << int(Qt::Key_Return) << "\r"
+                               << "=";
+        QTest::newRow("numpad enter") << int(Qt::Key_Enter) << "\r"
+                                      << "=";
+        QTest::newRow("comma") << int(Qt::Key_Comma) << ","
+                               << ".";
+        QTest::newRow("star") << int(Qt::Key_Asterisk) << "*"
+                              << "×";
+        QTest::newRow("slash") << int(Qt::Key_Slash) << "/"
+                               << "÷";
+        QTest::newRow("percent") << int(Qt::Key_Percent) << "%"
+                                 << "%";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-"
+                               << "-";
+        QTest::newRow("digit") << int(Qt::Key_7) << "7"
+                               << "7";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << ""
+                                   << "Backspace";
+        QTest::newRow("letter c is not clear") << int(Qt::Key_C) << "c"
+                                               << "";
+        QTest::newRow("escape passes") << int(Qt::Key_Escape) << ""
+                                       << "";
     }
     void keyMap()
     {

@@ -12,10 +12,7 @@ class tst_CostingChain : public QObject
 {
     Q_OBJECT
 
-    static CostingInputs worked()
-    {
-        return {"3000", "1000", "75", "0.5", "100", "10", "200", "300"};
-    }
+    static CostingInputs worked() { return {"3000", "1000", "75", "0.5", "100", "10", "200", "300"}; }
     // The ten displays in screen order: W, TBK, JCM, JCK, MYG, T, SRG, G, P, N.
     static QStringList shown(const CostingFigures &f)
     {
@@ -37,28 +34,24 @@ private Q_SLOTS:
         QTest::addColumn<CostingInputs>("in");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("causes");
-        QTest::newRow("worked example") << worked()
-                                        << QStringList{"25.00", "4.00", "500.00", "24.00", "24.00", "234.00", "36.00",
-                                                       "12.00", "246.00", "54.00"}
+        QTest::newRow("worked example") << worked() << QStringList{"25.00",  "4.00",  "500.00", "24.00",  "24.00",
+                                                                   "234.00", "36.00", "12.00",  "246.00", "54.00"}
                                         << QStringList{};
         // 0 / 0 is NaN for the job charge per kg.
-        QTest::newRow("empty form") << CostingInputs{}
-                                    << QStringList{"0.00", "0.00", "0.00", "0.0", "0.00", "0.00", "0.00", "0.00", "0.00",
-                                                   "0.00"}
+        QTest::newRow("empty form") << CostingInputs{} << QStringList{"0.00", "0.00", "0.00", "0.0",  "0.00",
+                                                                      "0.00", "0.00", "0.00", "0.00", "0.00"}
                                     << QStringList{"tar", "meter", "denier"};
         CostingInputs tarEmpty = worked();
         tarEmpty.tar.clear();
-        QTest::newRow("tar empty") << tarEmpty
-                                   << QStringList{"0.00", "0.0", "500.00", "0.0", "24.00", "0.0", "36.00", "12.00", "0.0",
-                                                  "-Infinity"}
+        QTest::newRow("tar empty") << tarEmpty << QStringList{"0.00", "0.0",   "500.00", "0.0", "24.00",
+                                                              "0.0",  "36.00", "12.00",  "0.0", "-Infinity"}
                                    << QStringList{"tar"};
         CostingInputs zeroWeight = worked();
         zeroWeight.denier = "0";
         zeroWeight.tempaBhadu = "0";
-        QTest::newRow("weight 0, no freight") << zeroWeight
-                                              << QStringList{"0.00", "NaN", "500.00", "0.0", "24.00", "0.0", "36.00",
-                                                             "12.00", "0.0", "0.0"}
-                                              << QStringList{"denier"};
+        QTest::newRow("weight 0, no freight")
+            << zeroWeight << QStringList{"0.00", "NaN", "500.00", "0.0", "24.00", "0.0", "36.00", "12.00", "0.0", "0.0"}
+            << QStringList{"denier"};
         CostingInputs letters = worked();
         letters.motherYarnRate = "abc";
         QTest::newRow("letters in mother yarn rate")
@@ -67,8 +60,8 @@ private Q_SLOTS:
             << QStringList{};
         CostingInputs point = worked();
         point.tar = "3000.";
-        QTest::newRow("trailing point reads the number before it") << point << shown(CostingChain::work(worked()))
-                                                                   << QStringList{};
+        QTest::newRow("trailing point reads the number before it")
+            << point << shown(CostingChain::work(worked())) << QStringList{};
     }
     void displays()
     {

@@ -1,9 +1,9 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "warpingCosting/AddCostingActivity.h"
 #include "warpingCosting/CostingListingActivity.h"
 #include "support/SingleTapCheck.h"
@@ -35,13 +35,29 @@ class tst_CostingScreens : public QObject
     static QJsonObject row(int i)
     {
         const QString n = QString::number(i);
-        return {{"costingId", QString("C" + n)}, {"user_id", "42"}, {"company_id", "5"}, {"item_id", QString("I" + n)},
-                {"tar_ends", "3000"}, {"meter", "1000"}, {"denier", "75"}, {"weight", "25.00"},
-                {"job_charge_per_meter", "0.5"}, {"logistic_expense", "100"}, {"logistic_expense_per_kg", "4.00"},
-                {"job_charge_per_meters", "500.00"}, {"job_charge_per_kg", "24.00"}, {"split_majuri_per_kg", "10"},
-                {"mother_yarn_rate", "99.99"}, {"mother_yarn_rate_input", "200"}, {"total", "234.00"},
-                {"gst_payable", "12.00"}, {"padtar_after_gst", "246.00"}, {"sale_rate", "36.00"},
-                {"sale_rate_input", "300"}, {"net_profit_yarn", "54.00"}, {"createdBy", "42"},
+        return {{"costingId", QString("C" + n)},
+                {"user_id", "42"},
+                {"company_id", "5"},
+                {"item_id", QString("I" + n)},
+                {"tar_ends", "3000"},
+                {"meter", "1000"},
+                {"denier", "75"},
+                {"weight", "25.00"},
+                {"job_charge_per_meter", "0.5"},
+                {"logistic_expense", "100"},
+                {"logistic_expense_per_kg", "4.00"},
+                {"job_charge_per_meters", "500.00"},
+                {"job_charge_per_kg", "24.00"},
+                {"split_majuri_per_kg", "10"},
+                {"mother_yarn_rate", "99.99"},
+                {"mother_yarn_rate_input", "200"},
+                {"total", "234.00"},
+                {"gst_payable", "12.00"},
+                {"padtar_after_gst", "246.00"},
+                {"sale_rate", "36.00"},
+                {"sale_rate_input", "300"},
+                {"net_profit_yarn", "54.00"},
+                {"createdBy", "42"},
                 {"item_name", QString("Silk " + n)}};
     }
     static QJsonArray rows(int n, int from = 0)
@@ -77,8 +93,8 @@ class tst_CostingScreens : public QObject
     }
     static void fill(AddCostingActivity *form, const QStringList &values)
     {
-        const QStringList keys{"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate",
-                               "saleRate"};
+        const QStringList keys{"tar",        "meter",       "denier",         "jobCharge",
+                               "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"};
         for (int i = 0; i < keys.size(); ++i)
             type(form, keys.at(i), values.at(i));
     }
@@ -129,11 +145,33 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("createWarpingCosting"));
         const auto r = f.fake->last("createWarpingCosting");
         QCOMPARE(r.keys(),
-                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "appVersion", "company_id",
-                              "unit_id", "item_id", "tar_ends", "meter", "denier", "weight", "job_charge_per_meter",
-                              "logistic_expense", "logistic_expense_per_kg", "job_charge_per_meters", "job_charge_per_kg",
-                              "split_majuri_per_kg", "mother_yarn_rate", "mother_yarn_rate_input", "total", "gst_payable",
-                              "padtar_after_gst", "sale_rate", "net_profit_yarn", "sale_rate_input"}));
+                 (QStringList{"option",
+                              "userId",
+                              "deviceType",
+                              "deviceId",
+                              "sessionToken",
+                              "appVersion",
+                              "company_id",
+                              "unit_id",
+                              "item_id",
+                              "tar_ends",
+                              "meter",
+                              "denier",
+                              "weight",
+                              "job_charge_per_meter",
+                              "logistic_expense",
+                              "logistic_expense_per_kg",
+                              "job_charge_per_meters",
+                              "job_charge_per_kg",
+                              "split_majuri_per_kg",
+                              "mother_yarn_rate",
+                              "mother_yarn_rate_input",
+                              "total",
+                              "gst_payable",
+                              "padtar_after_gst",
+                              "sale_rate",
+                              "net_profit_yarn",
+                              "sale_rate_input"}));
         QCOMPARE(r.value("option"), QStringLiteral("createWarpingCosting"));
         QCOMPARE(r.value("item_id"), QStringLiteral("77"));
         QCOMPARE(r.value("job_charge_per_meter"), QStringLiteral("0.5"));
@@ -151,7 +189,8 @@ private Q_SLOTS:
         f.nav->push(form);
         tap(f.find<QPushButton>("sendButton"));
         QVERIFY(form->itemErrorShown());
-        for (const char *key : {"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"})
+        for (const char *key :
+             {"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"})
             QVERIFY2(form->field(key)->iconShown(), key);
         // Typing clears that input's marks; picking an item clears the item's.
         type(form, "tar", "5");
@@ -210,7 +249,8 @@ private Q_SLOTS:
 
     void oneSaveAtATime()
     {
-        f.fake->script("users", "createWarpingCosting", FakeReply::held(QJsonObject{{"status", 0}, {"message", "Not now"}}));
+        f.fake->script("users", "createWarpingCosting",
+                       FakeReply::held(QJsonObject{{"status", 0}, {"message", "Not now"}}));
         auto *form = new AddCostingActivity(QString(), {}, 0, QString());
         f.nav->push(form);
         fill(form, worked());
@@ -242,16 +282,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
-        QTest::newRow("listing: add") << "listing" << "addButton";
-        QTest::newRow("listing: back from quick actions") << "quick" << "back";
-        QTest::newRow("listing: card") << "listing" << "card_0";
-        QTest::newRow("listing: delete") << "listing" << "delete_0";
-        QTest::newRow("form: back") << "form" << "backButton";
-        QTest::newRow("form: item box") << "form" << "item";
-        QTest::newRow("form: item arrow") << "form" << "itemButton";
-        QTest::newRow("form: item clear") << "chosen" << "itemButton";
-        QTest::newRow("form: send") << "chosen" << "sendButton";
-        QTest::newRow("form: error icon") << "form" << "tarErrorIcon";
+        QTest::newRow("listing: add") << "listing"
+                                      << "addButton";
+        QTest::newRow("listing: back from quick actions") << "quick"
+                                                          << "back";
+        QTest::newRow("listing: card") << "listing"
+                                       << "card_0";
+        QTest::newRow("listing: delete") << "listing"
+                                         << "delete_0";
+        QTest::newRow("form: back") << "form"
+                                    << "backButton";
+        QTest::newRow("form: item box") << "form"
+                                        << "item";
+        QTest::newRow("form: item arrow") << "form"
+                                          << "itemButton";
+        QTest::newRow("form: item clear") << "chosen"
+                                          << "itemButton";
+        QTest::newRow("form: send") << "chosen"
+                                    << "sendButton";
+        QTest::newRow("form: error icon") << "form"
+                                          << "tarErrorIcon";
     }
     void doubleTapDoesNothing()
     {
@@ -315,8 +365,8 @@ private Q_SLOTS:
     {
         auto *listing = openListing(rows(10), allRights("0", "0", "1"));
         QCOMPARE(f.fake->last("getWarpingCostingListing").keys(),
-                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page", "company_id", "unit_id",
-                              "appVersion"}));
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "page", "company_id",
+                              "unit_id", "appVersion"}));
         QCOMPARE(f.fake->last("getWarpingCostingListing").value("page"), QStringLiteral("0"));
         QCOMPARE(text("cell_0_0"), QStringLiteral("Silk 0"));
         QCOMPARE(text("cell_0_5"), QStringLiteral("0.5"));
@@ -345,8 +395,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("view");
-        QTest::newRow("edit denied") << "1" << "0";
-        QTest::newRow("view denied") << "0" << "1";
+        QTest::newRow("edit denied") << "1"
+                                     << "0";
+        QTest::newRow("view denied") << "0"
+                                     << "1";
     }
     void rightsDecide()
     {
@@ -404,15 +456,17 @@ private Q_SLOTS:
         tap(f.find<QToolButton>("delete_2"));
         auto *dialog = f.find<core::ConfirmationDialog>("DeleteAccountsCustomerDialog");
         QVERIFY(dialog);
-        f.fake->reply("users", "deleteWarpingCosting", QJsonObject{{"status", 1}, {"message", "Deleted"}, {"arrData", QJsonArray{}}});
+        f.fake->reply("users", "deleteWarpingCosting",
+                      QJsonObject{{"status", 1}, {"message", "Deleted"}, {"arrData", QJsonArray{}}});
         f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(2), allRights()));
         f.fake->clear();
         QTest::keyClick(dialog, Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("deleteWarpingCosting"));
         const auto r = f.fake->last("deleteWarpingCosting");
-        QCOMPARE(r.keys(), (QStringList{"deviceType", "deviceId", "appVersion", "sessionToken", "userId", "option", "unit_id",
-                                       "company_id", "costingId"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"deviceType", "deviceId", "appVersion", "sessionToken", "userId", "option", "unit_id",
+                              "company_id", "costingId"}));
         QCOMPARE(r.value("costingId"), QStringLiteral("C2"));
         // The reply is no page: the list loads again from page 0.
         QTRY_COMPARE(pagesAsked("0"), 1);

@@ -99,8 +99,8 @@ struct RefSaveWarpingCostingRequestModel : SaveWarpingCostingRequestModel
 {
     core::FormMap getMapData() const
     {
-        return costingForm(QStringLiteral("SaveWarpingCostingRequestModel"), QStringLiteral("createWarpingCosting"), session,
-                           values, nullptr);
+        return costingForm(QStringLiteral("SaveWarpingCostingRequestModel"), QStringLiteral("createWarpingCosting"),
+                           session, values, nullptr);
     }
 };
 
@@ -108,8 +108,8 @@ struct RefEditWarpingCostingRequestModel : EditWarpingCostingRequestModel
 {
     core::FormMap getMapData() const
     {
-        return costingForm(QStringLiteral("EditWarpingCostingRequestModel"), QStringLiteral("editWarpingCosting"), session,
-                           values, &costingId);
+        return costingForm(QStringLiteral("EditWarpingCostingRequestModel"), QStringLiteral("editWarpingCosting"),
+                           session, values, &costingId);
     }
 };
 
@@ -130,16 +130,16 @@ private Q_SLOTS:
             M m;
             m.session = s;
             m.page = QStringLiteral(" pag1 ");
-            QTest::newRow("GetWarpingCostingListingRequestModel") << sameForms<RefGetWarpingCostingListingRequestModel>(
-                m, {&M::page});
+            QTest::newRow("GetWarpingCostingListingRequestModel")
+                << sameForms<RefGetWarpingCostingListingRequestModel>(m, {&M::page});
         }
         {
             using M = DeleteWarpingCostingRequestModel;
             M m;
             m.session = s;
             m.costingId = QStringLiteral(" cos2 ");
-            QTest::newRow("DeleteWarpingCostingRequestModel") << sameForms<RefDeleteWarpingCostingRequestModel>(
-                m, {&M::costingId});
+            QTest::newRow("DeleteWarpingCostingRequestModel")
+                << sameForms<RefDeleteWarpingCostingRequestModel>(m, {&M::costingId});
         }
         {
             using M = SaveWarpingCostingRequestModel;
@@ -165,20 +165,26 @@ private Q_SLOTS:
             m.values.netProfitYarn = QStringLiteral(" net20 ");
             m.values.saleRateInput = QStringLiteral(" sal21 ");
             QTest::newRow("SaveWarpingCostingRequestModel") << sameForms<RefSaveWarpingCostingRequestModel>(
-                m, {{&M::values, &WarpingCostingValues::itemId}, {&M::values, &WarpingCostingValues::tarEnds},
-                    {&M::values, &WarpingCostingValues::meter}, {&M::values, &WarpingCostingValues::denier},
-                    {&M::values, &WarpingCostingValues::weight}, {&M::values, &WarpingCostingValues::jobChargePerMeter},
-                    {&M::values, &WarpingCostingValues::logisticExpense},
-                    {&M::values, &WarpingCostingValues::logisticExpensePerKg},
-                    {&M::values, &WarpingCostingValues::jobChargePerMeters},
-                    {&M::values, &WarpingCostingValues::jobChargePerKg},
-                    {&M::values, &WarpingCostingValues::splitMajuriPerKg},
-                    {&M::values, &WarpingCostingValues::motherYarnRate},
-                    {&M::values, &WarpingCostingValues::motherYarnRateInput},
-                    {&M::values, &WarpingCostingValues::total}, {&M::values, &WarpingCostingValues::gstPayable},
-                    {&M::values, &WarpingCostingValues::padtarAfterGst}, {&M::values, &WarpingCostingValues::saleRate},
-                    {&M::values, &WarpingCostingValues::netProfitYarn},
-                    {&M::values, &WarpingCostingValues::saleRateInput}});
+                m,
+                {{&M::values, &WarpingCostingValues::itemId},
+                 {&M::values, &WarpingCostingValues::tarEnds},
+                 {&M::values, &WarpingCostingValues::meter},
+                 {&M::values, &WarpingCostingValues::denier},
+                 {&M::values, &WarpingCostingValues::weight},
+                 {&M::values, &WarpingCostingValues::jobChargePerMeter},
+                 {&M::values, &WarpingCostingValues::logisticExpense},
+                 {&M::values, &WarpingCostingValues::logisticExpensePerKg},
+                 {&M::values, &WarpingCostingValues::jobChargePerMeters},
+                 {&M::values, &WarpingCostingValues::jobChargePerKg},
+                 {&M::values, &WarpingCostingValues::splitMajuriPerKg},
+                 {&M::values, &WarpingCostingValues::motherYarnRate},
+                 {&M::values, &WarpingCostingValues::motherYarnRateInput},
+                 {&M::values, &WarpingCostingValues::total},
+                 {&M::values, &WarpingCostingValues::gstPayable},
+                 {&M::values, &WarpingCostingValues::padtarAfterGst},
+                 {&M::values, &WarpingCostingValues::saleRate},
+                 {&M::values, &WarpingCostingValues::netProfitYarn},
+                 {&M::values, &WarpingCostingValues::saleRateInput}});
         }
         {
             using M = EditWarpingCostingRequestModel;
@@ -205,20 +211,27 @@ private Q_SLOTS:
             m.values.saleRateInput = QStringLiteral(" sal40 ");
             m.costingId = QStringLiteral(" cos41 ");
             QTest::newRow("EditWarpingCostingRequestModel") << sameForms<RefEditWarpingCostingRequestModel>(
-                m, {{&M::values, &WarpingCostingValues::itemId}, {&M::values, &WarpingCostingValues::tarEnds},
-                    {&M::values, &WarpingCostingValues::meter}, {&M::values, &WarpingCostingValues::denier},
-                    {&M::values, &WarpingCostingValues::weight}, {&M::values, &WarpingCostingValues::jobChargePerMeter},
-                    {&M::values, &WarpingCostingValues::logisticExpense},
-                    {&M::values, &WarpingCostingValues::logisticExpensePerKg},
-                    {&M::values, &WarpingCostingValues::jobChargePerMeters},
-                    {&M::values, &WarpingCostingValues::jobChargePerKg},
-                    {&M::values, &WarpingCostingValues::splitMajuriPerKg},
-                    {&M::values, &WarpingCostingValues::motherYarnRate},
-                    {&M::values, &WarpingCostingValues::motherYarnRateInput},
-                    {&M::values, &WarpingCostingValues::total}, {&M::values, &WarpingCostingValues::gstPayable},
-                    {&M::values, &WarpingCostingValues::padtarAfterGst}, {&M::values, &WarpingCostingValues::saleRate},
-                    {&M::values, &WarpingCostingValues::netProfitYarn},
-                    {&M::values, &WarpingCostingValues::saleRateInput}, &M::costingId});
+                m,
+                {{&M::values, &WarpingCostingValues::itemId},
+                 {&M::values, &WarpingCostingValues::tarEnds},
+                 {&M::values, &WarpingCostingValues::meter},
+                 {&M::values, &WarpingCostingValues::denier},
+                 {&M::values, &WarpingCostingValues::weight},
+                 {&M::values, &WarpingCostingValues::jobChargePerMeter},
+                 {&M::values, &WarpingCostingValues::logisticExpense},
+                 {&M::values, &WarpingCostingValues::logisticExpensePerKg},
+                 {&M::values, &WarpingCostingValues::jobChargePerMeters},
+                 {&M::values, &WarpingCostingValues::jobChargePerKg},
+                 {&M::values, &WarpingCostingValues::splitMajuriPerKg},
+                 {&M::values, &WarpingCostingValues::motherYarnRate},
+                 {&M::values, &WarpingCostingValues::motherYarnRateInput},
+                 {&M::values, &WarpingCostingValues::total},
+                 {&M::values, &WarpingCostingValues::gstPayable},
+                 {&M::values, &WarpingCostingValues::padtarAfterGst},
+                 {&M::values, &WarpingCostingValues::saleRate},
+                 {&M::values, &WarpingCostingValues::netProfitYarn},
+                 {&M::values, &WarpingCostingValues::saleRateInput},
+                 &M::costingId});
         }
     }
     void sameForms()

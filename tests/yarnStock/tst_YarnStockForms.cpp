@@ -98,15 +98,27 @@ private Q_SLOTS:
         using V = YarnStockValues;
         const V v{" 12 ", "party", "et", "qual", "2024-03-05 10:20:30", "lot", "ys", " 3 "};
         using A = AddYarnStockRequestModel;
-        QTest::newRow("addYarkStock") << sameForms<RefAddYarnStockRequestModel>(
-            A{s, v}, {{&A::values, &V::amount}, {&A::values, &V::partyId}, {&A::values, &V::entryType}, {&A::values, &V::quality},
-                      {&A::values, &V::datetime}, {&A::values, &V::lotNumber}, {&A::values, &V::yarnStockId},
-                      {&A::values, &V::rates}, &A::option});
+        QTest::newRow("addYarkStock") << sameForms<RefAddYarnStockRequestModel>(A{s, v},
+                                                                                {{&A::values, &V::amount},
+                                                                                 {&A::values, &V::partyId},
+                                                                                 {&A::values, &V::entryType},
+                                                                                 {&A::values, &V::quality},
+                                                                                 {&A::values, &V::datetime},
+                                                                                 {&A::values, &V::lotNumber},
+                                                                                 {&A::values, &V::yarnStockId},
+                                                                                 {&A::values, &V::rates},
+                                                                                 &A::option});
         using E = EditStockRequestModel;
-        QTest::newRow("editYarnStock") << sameForms<RefEditStockRequestModel>(
-            E{s, v}, {{&E::values, &V::amount}, {&E::values, &V::partyId}, {&E::values, &V::entryType}, {&E::values, &V::quality},
-                      {&E::values, &V::datetime}, {&E::values, &V::lotNumber}, {&E::values, &V::yarnStockId},
-                      {&E::values, &V::rates}, &E::option});
+        QTest::newRow("editYarnStock") << sameForms<RefEditStockRequestModel>(E{s, v},
+                                                                              {{&E::values, &V::amount},
+                                                                               {&E::values, &V::partyId},
+                                                                               {&E::values, &V::entryType},
+                                                                               {&E::values, &V::quality},
+                                                                               {&E::values, &V::datetime},
+                                                                               {&E::values, &V::lotNumber},
+                                                                               {&E::values, &V::yarnStockId},
+                                                                               {&E::values, &V::rates},
+                                                                               &E::option});
         using H = EditYarnStockHistoryRequestModel;
         QTest::newRow("getYarnStockEditHistory")
             << sameForms<RefEditYarnStockHistoryRequestModel>(H{s, "ys"}, {&H::yarnStockId, &H::option});

@@ -10,8 +10,8 @@ namespace {
 
 core::Session session()
 {
-    return {QStringLiteral("1"), QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
-            QStringLiteral("1.0.0"), QStringLiteral("5"), QStringLiteral("9")};
+    return {QStringLiteral("1"),     QStringLiteral("dev"), QStringLiteral("42"), QStringLiteral("tok"),
+            QStringLiteral("1.0.0"), QStringLiteral("5"),   QStringLiteral("9")};
 }
 
 QStringList keysOf(const core::FormMap &m)
@@ -47,8 +47,9 @@ private Q_SLOTS:
         GetAllYarnStocksRequestModel m{session(), QStringLiteral("2"), QStringLiteral("cot"), QStringLiteral("{}")};
         const core::FormMap form = m.getMapData();
         QVERIFY(form.ok());
-        QCOMPARE(keysOf(form), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id",
-                                            "page", "appVersion", "searchText", "jsonFilters", "unit_id"}));
+        QCOMPARE(keysOf(form),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "page",
+                              "appVersion", "searchText", "jsonFilters", "unit_id"}));
         QCOMPARE(form.value("option"), QStringLiteral("getAllYarnStocks"));
         QCOMPARE(form.value("page"), QStringLiteral("2"));
         QCOMPARE(form.value("searchText"), QStringLiteral("cot"));
@@ -66,8 +67,9 @@ private Q_SLOTS:
     void deleteFields()
     {
         DeleteYarnStockEntryRequestModel m{session(), QStringLiteral("501")};
-        QCOMPARE(keysOf(m.getMap()), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
-                                                  "yarn_stock_id", "company_id", "unit_id"}));
+        QCOMPARE(keysOf(m.getMap()),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "yarn_stock_id",
+                              "company_id", "unit_id"}));
         QCOMPARE(m.getMap().value("option"), QStringLiteral("deleteYarnStock"));
         m.session.sessionToken.clear();
         QCOMPARE(m.getMap().refusal(), QStringLiteral("sessionToken can't be null"));
@@ -79,8 +81,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lot");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("lotSent");
-        const QStringList add{"deviceType", "deviceId", "sessionToken", "userId", "option", "company_id", "amount",
-                              "party_id", "entry_type", "quality", "datetime", "lot_number", "rates", "unit_id"};
+        const QStringList add{"deviceType", "deviceId",   "sessionToken", "userId",     "option",
+                              "company_id", "amount",     "party_id",     "entry_type", "quality",
+                              "datetime",   "lot_number", "rates",        "unit_id"};
         QStringList edit = add;
         edit.insert(edit.indexOf("rates"), "yarn_stock_id");
         QTest::newRow("add, no lot") << false << "" << add << "0";
@@ -110,12 +113,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("add amount") << false << "amount" << "amount can't be null";
-        QTest::newRow("add quality") << false << "quality" << "quality can't be null";
-        QTest::newRow("add rates empty is sent") << false << "rates" << "";
-        QTest::newRow("add party empty is sent") << false << "party" << "";
-        QTest::newRow("edit id") << true << "id" << "yarn_stock_id can't be null";
-        QTest::newRow("edit unit") << true << "unit" << "unit_id can't be null";
+        QTest::newRow("add amount") << false << "amount"
+                                    << "amount can't be null";
+        QTest::newRow("add quality") << false << "quality"
+                                     << "quality can't be null";
+        QTest::newRow("add rates empty is sent") << false << "rates"
+                                                 << "";
+        QTest::newRow("add party empty is sent") << false << "party"
+                                                 << "";
+        QTest::newRow("edit id") << true << "id"
+                                 << "yarn_stock_id can't be null";
+        QTest::newRow("edit unit") << true << "unit"
+                                   << "unit_id can't be null";
     }
     void entryRefusals()
     {
@@ -136,15 +145,17 @@ private Q_SLOTS:
             v.yarnStockId.clear();
         else if (field == "unit")
             s.unitId.clear();
-        const core::FormMap form = edit ? EditStockRequestModel{s, v}.getMapData() : AddYarnStockRequestModel{s, v}.getMapData();
+        const core::FormMap form =
+            edit ? EditStockRequestModel{s, v}.getMapData() : AddYarnStockRequestModel{s, v}.getMapData();
         QCOMPARE(form.refusal(), refusal);
     }
 
     void historyFields()
     {
         EditYarnStockHistoryRequestModel m{session(), QStringLiteral("501")};
-        QCOMPARE(keysOf(m.getMapData()), (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken",
-                                                      "company_id", "yarn_stock_id", "unit_id"}));
+        QCOMPARE(keysOf(m.getMapData()),
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
+                              "yarn_stock_id", "unit_id"}));
         m.yarnStockId.clear();
         QCOMPARE(m.getMapData().refusal(), QStringLiteral("yarn_stock_id can't be null"));
     }
@@ -154,7 +165,8 @@ private Q_SLOTS:
         GetAllYarnStockResponseModel m;
         m.fromMap(QJsonDocument::fromJson(R"({"status":1,"message":" Found ","arrData":[
             {"yarn_stock_id":" 5 ","amount":12.5,"daily_costing_id":"0","rates":"190"}],
-            "arrNetBalance":[{"totalIn":"1"},{"totalIn":"100","totalOut":"40","netBalance":"60"}]})").object());
+            "arrNetBalance":[{"totalIn":"1"},{"totalIn":"100","totalOut":"40","netBalance":"60"}]})")
+                      .object());
         QCOMPARE(m.status, 1);
         QCOMPARE(m.message, QStringLiteral("Found"));
         QCOMPARE(m.rows.size(), 1);
@@ -231,14 +243,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QDateTime>("moment");
-        QTest::newRow("full date-time") << "2024-03-05" << "2024-03-05 14:07:33" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33));
-        QTest::newRow("date alone") << "2024-03-05" << "2024-03-05" << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
-        QTest::newRow("with milliseconds") << "2024-03-05" << "2024-03-05 14:07:33.250"
-                                           << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33, 250));
-        QTest::newRow("with a T") << "2024-03-05" << "2024-03-05T14:07:33" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33));
-        QTest::newRow("12-hour time") << "2024-03-05" << "02:07 PM" << QDateTime(QDate(2024, 3, 5), QTime(14, 7));
-        QTest::newRow("bad time") << "2024-03-05" << "later" << QDateTime();
-        QTest::newRow("bad date") << "soon" << "02:07 PM" << QDateTime();
+        QTest::newRow("full date-time") << "2024-03-05"
+                                        << "2024-03-05 14:07:33" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33));
+        QTest::newRow("date alone") << "2024-03-05"
+                                    << "2024-03-05" << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+        QTest::newRow("with milliseconds")
+            << "2024-03-05"
+            << "2024-03-05 14:07:33.250" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33, 250));
+        QTest::newRow("with a T") << "2024-03-05"
+                                  << "2024-03-05T14:07:33" << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 33));
+        QTest::newRow("12-hour time") << "2024-03-05"
+                                      << "02:07 PM" << QDateTime(QDate(2024, 3, 5), QTime(14, 7));
+        QTest::newRow("bad time") << "2024-03-05"
+                                  << "later" << QDateTime();
+        QTest::newRow("bad date") << "soon"
+                                  << "02:07 PM" << QDateTime();
     }
     void entryMoment()
     {

@@ -2,12 +2,12 @@
 
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/ui/ErrorField.h"
-#include "core/ui/PagedListView.h"
-#include "core/ui/SearchField.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/TimeWheelDialog.h"
-#include "core/ui/ConfirmationDialog.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/lists/PagedListView.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
+#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "support/ButtonGap.h"
 #include "support/Rights.h"
 #include "support/SingleTapCheck.h"
@@ -37,11 +37,25 @@ QJsonArray allRights()
 
 QJsonObject entry(int i, const QString &when = QStringLiteral("2024-03-05 10:30:15"), const QString &dailyCosting = "0")
 {
-    return {{"yarn_stock_id", QString::number(i)}, {"user_id", "42"}, {"amount", "25"}, {"entry_type", "1"},
-            {"datetime", when}, {"datetimefilter", when}, {"created_on", when}, {"updated_on", "2024-03-06 18:00:00"},
-            {"party_name", "Mehta"}, {"party_id", "8"}, {"quality", "31"}, {"quality_name", "30s Cotton"},
-            {"lot_number", "71"}, {"lot_number_name", "LOT-14"}, {"rates", "185"}, {"balance", "125"},
-            {"daily_costing_id", dailyCosting}, {"enteredByFirstName", "Asha"}, {"updatedByFirstName", "Ravi"}};
+    return {{"yarn_stock_id", QString::number(i)},
+            {"user_id", "42"},
+            {"amount", "25"},
+            {"entry_type", "1"},
+            {"datetime", when},
+            {"datetimefilter", when},
+            {"created_on", when},
+            {"updated_on", "2024-03-06 18:00:00"},
+            {"party_name", "Mehta"},
+            {"party_id", "8"},
+            {"quality", "31"},
+            {"quality_name", "30s Cotton"},
+            {"lot_number", "71"},
+            {"lot_number_name", "LOT-14"},
+            {"rates", "185"},
+            {"balance", "125"},
+            {"daily_costing_id", dailyCosting},
+            {"enteredByFirstName", "Asha"},
+            {"updatedByFirstName", "Ravi"}};
 }
 
 QJsonArray entries(int from, int n)
@@ -108,7 +122,7 @@ class tst_YarnStockScreens : public QObject
 
     YarnStockForm *openAddForm()
     {
-        auto *form = YarnStockListingActivity();
+        auto *form = addYarnStockForm();
         f.nav->push(form);
         [&] { QTRY_VERIFY(edit("amount")->hasFocus()); }();
         return form;
@@ -128,10 +142,10 @@ class tst_YarnStockScreens : public QObject
     {
         const auto r = GetAllYarnStocksArrData::fromMap(row);
         auto *form = EditYarnStockActivity({r}, 0, r.datetimefilter.left(10), entryTime,
-                                            [detailsTold](const GetAllYarnStocksArrData &) {
-            if (detailsTold)
-                *detailsTold = true;
-        });
+                                           [detailsTold](const GetAllYarnStocksArrData &) {
+                                               if (detailsTold)
+                                                   *detailsTold = true;
+                                           });
         f.nav->push(form);
         [&] { QTRY_VERIFY(edit("amount")->hasFocus()); }();
         return form;
@@ -151,11 +165,12 @@ private Q_SLOTS:
 
     void listingFieldsAndCards()
     {
-        auto *list = openListing(stockReply(QJsonArray{entry(1, "2024-03-05 10:30:15"), entry(2, "2024-03-05 16:00:00", "12"),
-                                                       entry(3, "2024-03-04 09:00:00")}));
+        auto *list = openListing(stockReply(QJsonArray{
+            entry(1, "2024-03-05 10:30:15"), entry(2, "2024-03-05 16:00:00", "12"), entry(3, "2024-03-04 09:00:00")}));
         const auto r = f.fake->last("getAllYarnStocks");
-        QCOMPARE(r.keys(), (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "page",
-                                        "appVersion", "searchText", "jsonFilters", "unit_id"}));
+        QCOMPARE(r.keys(),
+                 (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "page",
+                              "appVersion", "searchText", "jsonFilters", "unit_id"}));
         QCOMPARE(r.value("page"), QStringLiteral("0"));
         QTRY_COMPARE(list->rows().size(), 3);
         QCOMPARE(text("netBalance"), QStringLiteral("300"));
@@ -274,9 +289,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("view");
-        QTest::newRow("all") << "0" << "0";
-        QTest::newRow("no add") << "1" << "0";
-        QTest::newRow("no view") << "0" << "1";
+        QTest::newRow("all") << "0"
+                             << "0";
+        QTest::newRow("no add") << "1"
+                                << "0";
+        QTest::newRow("no view") << "0"
+                                 << "1";
     }
     void rights()
     {
@@ -369,10 +387,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("del");
         QTest::addColumn<bool>("menu");
         QTest::addColumn<bool>("editButton");
-        QTest::newRow("by hand") << "0" << "0" << "0" << true << true;
-        QTest::newRow("daily costing") << "12" << "0" << "0" << false << false;
-        QTest::newRow("no edit right") << "0" << "1" << "0" << true << false;
-        QTest::newRow("no delete right") << "0" << "0" << "1" << false << true;
+        QTest::newRow("by hand") << "0"
+                                 << "0"
+                                 << "0" << true << true;
+        QTest::newRow("daily costing") << "12"
+                                       << "0"
+                                       << "0" << false << false;
+        QTest::newRow("no edit right") << "0"
+                                       << "1"
+                                       << "0" << true << false;
+        QTest::newRow("no delete right") << "0"
+                                         << "0"
+                                         << "1" << false << true;
     }
     void detailsOfDailyCosting()
     {
@@ -418,10 +444,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("with seconds") << "2024-03-05 14:07:33" << "2024-03-05 14:07:33";
-        QTest::newRow("date alone") << "2024-03-05" << "2024-03-05 00:00:00";
-        QTest::newRow("with milliseconds") << "2024-03-05 14:07:33.250" << "2024-03-05 14:07:33";
-        QTest::newRow("with a T") << "2024-03-05T14:07:33" << "2024-03-05 14:07:33";
+        QTest::newRow("with seconds") << "2024-03-05 14:07:33"
+                                      << "2024-03-05 14:07:33";
+        QTest::newRow("date alone") << "2024-03-05"
+                                    << "2024-03-05 00:00:00";
+        QTest::newRow("with milliseconds") << "2024-03-05 14:07:33.250"
+                                           << "2024-03-05 14:07:33";
+        QTest::newRow("with a T") << "2024-03-05T14:07:33"
+                                  << "2024-03-05 14:07:33";
     }
     void editFromTheListing()
     {
@@ -479,21 +509,32 @@ private Q_SLOTS:
 
     void history()
     {
-        f.fake->reply("users", "getYarnStockEditHistory",
-                      QJsonObject{{"status", 1}, {"totalRecordCounts", "3"},
-                                  {"arrData", QJsonArray{QJsonObject{{"datetimeGroup", "2024-03-05"},
-                                                                     {"dateWiseData", QJsonArray{
-                                                                          QJsonObject{{"field_name", "quality"}, {"old_quality_name", "A"}, {"new_quality_name", "B"}},
-                                                                          QJsonObject{{"field_name", "lot_number"}, {"old_value", "L1"}, {"new_value", "L2"}},
-                                                                          QJsonObject{{"field_name", "rates"}, {"old_value", "1"}, {"new_value", "2"}},
-                                                                          QJsonObject{{"field_name", "odd"}, {"old_payment_mode_name", "x"}}}}}}},
-                                  {"arrInitialData", QJsonArray{QJsonObject{{"amount", "10"}, {"lot_number", ""}, {"lot_number_name", "L1"},
-                                                                            {"entry_type_name", "Stock Out"}, {"party_name", "Mehta"},
-                                                                            {"datetime", "bad"}}}}});
+        f.fake->reply(
+            "users", "getYarnStockEditHistory",
+            QJsonObject{
+                {"status", 1},
+                {"totalRecordCounts", "3"},
+                {"arrData",
+                 QJsonArray{QJsonObject{
+                     {"datetimeGroup", "2024-03-05"},
+                     {"dateWiseData",
+                      QJsonArray{
+                          QJsonObject{{"field_name", "quality"}, {"old_quality_name", "A"}, {"new_quality_name", "B"}},
+                          QJsonObject{{"field_name", "lot_number"}, {"old_value", "L1"}, {"new_value", "L2"}},
+                          QJsonObject{{"field_name", "rates"}, {"old_value", "1"}, {"new_value", "2"}},
+                          QJsonObject{{"field_name", "odd"}, {"old_payment_mode_name", "x"}}}}}}},
+                {"arrInitialData",
+                 QJsonArray{QJsonObject{{"amount", "10"},
+                                        {"lot_number", ""},
+                                        {"lot_number_name", "L1"},
+                                        {"entry_type_name", "Stock Out"},
+                                        {"party_name", "Mehta"},
+                                        {"datetime", "bad"}}}}});
         f.nav->push(new YarnViewEditHistory("501"));
         QVERIFY(f.fake->waitForRequest("getYarnStockEditHistory"));
         QCOMPARE(f.fake->last("getYarnStockEditHistory").keys(),
-                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id", "yarn_stock_id", "unit_id"}));
+                 (QStringList{"option", "userId", "deviceType", "deviceId", "sessionToken", "company_id",
+                              "yarn_stock_id", "unit_id"}));
         QTRY_COMPARE(text("countLine"), QStringLiteral("Showing 4 activities"));
         QCOMPARE(text("change_0_0Field"), QStringLiteral("Quality"));
         QCOMPARE(text("change_0_0To"), QStringLiteral("To: B"));
@@ -515,10 +556,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
-        QTest::newRow("listing: back") << "MenuYarnStockListing" << "back";
-        QTest::newRow("listing: clear icon") << "MenuYarnStockListing" << "searchClear";
-        QTest::newRow("details: back") << "YarnStockDetailActivity" << "back";
-        QTest::newRow("edit history: back") << "YarnViewEditHistory" << "back";
+        QTest::newRow("listing: back") << "MenuYarnStockListing"
+                                       << "back";
+        QTest::newRow("listing: clear icon") << "MenuYarnStockListing"
+                                             << "searchClear";
+        QTest::newRow("details: back") << "YarnStockDetailActivity"
+                                       << "back";
+        QTest::newRow("edit history: back") << "YarnViewEditHistory"
+                                            << "back";
     }
     void singleTaps()
     {
@@ -535,7 +580,9 @@ private Q_SLOTS:
             f.nav->push(page);
         } else {
             f.fake->reply("users", "getYarnStockEditHistory",
-                          QJsonObject{{"status", 1}, {"totalRecordCounts", "0"}, {"arrData", QJsonArray{}},
+                          QJsonObject{{"status", 1},
+                                      {"totalRecordCounts", "0"},
+                                      {"arrData", QJsonArray{}},
                                       {"arrInitialData", QJsonArray{}}});
             page = new YarnViewEditHistory("501");
             f.nav->push(page);
@@ -566,8 +613,10 @@ private Q_SLOTS:
         openAddForm();
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->staysAt("addYarkStock", 0));
-        const QList<QPair<QString, QString>> errors{{"amount", "Please enter amount"}, {"party", "Please select party"},
-                                                    {"quality", "Please select item name"}, {"rate", "Please enter rate"}};
+        const QList<QPair<QString, QString>> errors{{"amount", "Please enter amount"},
+                                                    {"party", "Please select party"},
+                                                    {"quality", "Please select item name"},
+                                                    {"rate", "Please enter rate"}};
         for (const auto &[name, message] : errors) {
             QVERIFY2(field(name)->iconShown(), qPrintable(name));
             QCOMPARE(text(name + "Error"), message);
@@ -582,13 +631,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("amount 11th digit") << "amount" << "12345678901" << "1234567890";
-        QTest::newRow("amount 3rd decimal") << "amount" << "1.234" << "1.23";
-        QTest::newRow("amount two points") << "amount" << "1..2" << "1.2";
-        QTest::newRow("amount letters") << "amount" << "a1b" << "1";
-        QTest::newRow("rate 9th digit") << "rate" << "123456789" << "12345678";
-        QTest::newRow("rate 3rd decimal") << "rate" << "9.999" << "9.99";
-        QTest::newRow("rate letters") << "rate" << "x5" << "5";
+        QTest::newRow("amount 11th digit") << "amount"
+                                           << "12345678901"
+                                           << "1234567890";
+        QTest::newRow("amount 3rd decimal") << "amount"
+                                            << "1.234"
+                                            << "1.23";
+        QTest::newRow("amount two points") << "amount"
+                                           << "1..2"
+                                           << "1.2";
+        QTest::newRow("amount letters") << "amount"
+                                        << "a1b"
+                                        << "1";
+        QTest::newRow("rate 9th digit") << "rate"
+                                        << "123456789"
+                                        << "12345678";
+        QTest::newRow("rate 3rd decimal") << "rate"
+                                          << "9.999"
+                                          << "9.99";
+        QTest::newRow("rate letters") << "rate"
+                                      << "x5"
+                                      << "5";
     }
     void amountAndRate()
     {

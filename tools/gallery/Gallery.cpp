@@ -6,9 +6,9 @@
 #include "core/nav/Navigator.h"
 #include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderController.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "support/SampleReply.h"
 #include "support/SignedIn.h"
@@ -75,14 +75,15 @@ const QList<Shot> &shots()
     // Static tables fill in no set order: the areas come in the order of the client's areas.
     static const QList<Shot> sorted = [] {
         static const QStringList order{
-            QStringLiteral("core"), QStringLiteral("dialogs"), QStringLiteral("account"), QStringLiteral("shell"),
-            QStringLiteral("items"), QStringLiteral("formula"), QStringLiteral("dailyCosting"),
-            QStringLiteral("rapier"), QStringLiteral("warping"), QStringLiteral("costing"),
-            QStringLiteral("bookMasters"), QStringLiteral("books"), QStringLiteral("filters"),
-            QStringLiteral("yarnStock"), QStringLiteral("beamStock"), QStringLiteral("jobCards"),
-            QStringLiteral("jobWork"), QStringLiteral("efficiency"), QStringLiteral("sales"),
-            QStringLiteral("labour"), QStringLiteral("expenses"), QStringLiteral("masters"),
-            QStringLiteral("users"), QStringLiteral("reports"), QStringLiteral("help")};
+            QStringLiteral("core"),         QStringLiteral("dialogs"),     QStringLiteral("account"),
+            QStringLiteral("shell"),        QStringLiteral("items"),       QStringLiteral("formula"),
+            QStringLiteral("dailyCosting"), QStringLiteral("rapier"),      QStringLiteral("warping"),
+            QStringLiteral("costing"),      QStringLiteral("bookMasters"), QStringLiteral("books"),
+            QStringLiteral("filters"),      QStringLiteral("yarnStock"),   QStringLiteral("beamStock"),
+            QStringLiteral("jobCards"),     QStringLiteral("jobWork"),     QStringLiteral("efficiency"),
+            QStringLiteral("sales"),        QStringLiteral("labour"),      QStringLiteral("expenses"),
+            QStringLiteral("masters"),      QStringLiteral("users"),       QStringLiteral("reports"),
+            QStringLiteral("help")};
         QList<Shot> all = table();
         std::stable_sort(all.begin(), all.end(), [](const Shot &a, const Shot &b) {
             const auto rank = [](const QString &area) {

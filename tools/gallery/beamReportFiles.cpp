@@ -3,7 +3,7 @@
 
 #include "Gallery.h"
 
-#include "core/ui/PdfViewerPage.h"
+#include "core/ui/pages/PdfViewerPage.h"
 #include "reportFiles/BeamReports.h"
 #include "reportFiles/EfficiencyReport.h"
 
@@ -37,31 +37,33 @@ QWidget *viewer(const QString &title, const QString &fileName, const QByteArray 
 
 const QSizeF kWindow(gallery::kWidth, gallery::kHeight);
 
-const gallery::Area area("reportFiles", {
-    {"PdfViewerPage efficiency",
-     [](Stage &s) {
-         s.pushed(viewer(QStringLiteral("Efficiency"), QStringLiteral("Efficiency.pdf"),
-                         efficiencyPdf(sample("getEfficiencyListingPDF"), kWindow), QStringLiteral("Efficiency")));
-     }},
-    {"PdfViewerPage beam stock",
-     [](Stage &s) {
-         s.pushed(viewer(QStringLiteral("Beam Stock"), QStringLiteral("Beam Stock.pdf"),
-                         drawTable(beamStockPdfTable(), sample("getAllBeamStock").rows, kWindow),
-                         QStringLiteral("Share PDF")));
-     }},
-    {"PdfViewerPage beam stock quality wise",
-     [](Stage &s) {
-         s.pushed(viewer(QStringLiteral("Beam Stock"), QStringLiteral("Beam Stock Quality.pdf"),
-                         drawTable(beamStockGroupPdfTable(BeamGroup::Quality), sample("getAllBeamStockQualityWise").rows,
-                                   kWindow),
-                         QStringLiteral("Share PDF")));
-     }},
-    {"PdfViewerPage beam load",
-     [](Stage &s) {
-         s.pushed(viewer(QStringLiteral("Beam Load"), QStringLiteral("Beam Load.pdf"),
-                         drawTable(beamLoadPdfTable(), sample("getBeamLoadDataForPDF").rows, kWindow),
-                         QStringLiteral("Share PDF")));
-     }},
-});
+const gallery::Area area(
+    "reportFiles",
+    {
+        {"PdfViewerPage efficiency",
+         [](Stage &s) {
+             s.pushed(viewer(QStringLiteral("Efficiency"), QStringLiteral("Efficiency.pdf"),
+                             efficiencyPdf(sample("getEfficiencyListingPDF"), kWindow), QStringLiteral("Efficiency")));
+         }},
+        {"PdfViewerPage beam stock",
+         [](Stage &s) {
+             s.pushed(viewer(QStringLiteral("Beam Stock"), QStringLiteral("Beam Stock.pdf"),
+                             drawTable(beamStockPdfTable(), sample("getAllBeamStock").rows, kWindow),
+                             QStringLiteral("Share PDF")));
+         }},
+        {"PdfViewerPage beam stock quality wise",
+         [](Stage &s) {
+             s.pushed(viewer(QStringLiteral("Beam Stock"), QStringLiteral("Beam Stock Quality.pdf"),
+                             drawTable(beamStockGroupPdfTable(BeamGroup::Quality),
+                                       sample("getAllBeamStockQualityWise").rows, kWindow),
+                             QStringLiteral("Share PDF")));
+         }},
+        {"PdfViewerPage beam load",
+         [](Stage &s) {
+             s.pushed(viewer(QStringLiteral("Beam Load"), QStringLiteral("Beam Load.pdf"),
+                             drawTable(beamLoadPdfTable(), sample("getBeamLoadDataForPDF").rows, kWindow),
+                             QStringLiteral("Share PDF")));
+         }},
+    });
 
 } // namespace

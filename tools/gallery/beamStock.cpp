@@ -11,8 +11,8 @@
 #include "beamStock/BeamStockMainActivity.h"
 #include "beamStock/ChooseEntryListing.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
@@ -65,40 +65,46 @@ BeamLoadDetailsActivity *beamLoadDetails()
     return new BeamLoadDetailsActivity(row);
 }
 
-const gallery::Area area("beamStock", {
-    {"ChooseLotNumberActivity", [](Stage &s) { s.pushed(ChooseLotNumberActivity({}, QString())); }},
-    {"ChooseWarpListing", [](Stage &s) { s.pushed(ChooseWarpListing({}, QString(), QStringLiteral("0"))); }},
-    {"CreateLotNumberDialog", entryDialog(EntryKind::Lot)},
-    {"CreateWarpDialog", entryDialog(EntryKind::WarpOther)},
-    {"BeamStockMainActivity", [](Stage &s) { s.pushed(new BeamStockMainActivity); }},
-    {"BeamStockMainActivity Warping", [](Stage &s) {
-        core::AppPreferences::setKhataId(QStringLiteral("6"));
-        s.pushed(new BeamStockMainActivity);
-    }},
-    {"CreateBeamStockListing", form(false, QStringLiteral("1"))},
-    {"CreateBeamStockListing Warping", form(false, QStringLiteral("6"))},
-    {"UpdateBeamStockListing", form(true, QStringLiteral("1"))},
-    {"BeamLoadParentPageActivity", [](Stage &s) { s.pushed(new BeamLoadParentPageActivity); }},
-    {"BeamLoadParentPageActivity Bhiran", [](Stage &s) {
-        auto *screen = new BeamLoadParentPageActivity;
-        s.pushed(screen);
-        screen->navigateToBhiran();
-        s.settle();
-    }},
-    // One page of the beam load screen on its own: the under-production list.
-    {"BeamLoadPage", [](Stage &s) { s.page(new BeamLoadPage(QStringLiteral("0"))); }},
-    {"BeamLoadDetailsActivity", [](Stage &s) { s.pushed(beamLoadDetails()); }},
-    // Its two confirmations, with the messages of its reply, as its Update opens them.
-    {"ConfirmationDialog BhidanDoneDialog", [](Stage &s) {
-        s.pushed(beamLoadDetails());
-        choose(s, QStringLiteral("bhidanOption"));
-        s.tap(QStringLiteral("update"));
-    }},
-    {"ConfirmationDialog RevertBhidanDialog", [](Stage &s) {
-        s.pushed(beamLoadDetails());
-        choose(s, QStringLiteral("revertOption"));
-        s.tap(QStringLiteral("update"));
-    }},
-});
+const gallery::Area
+    area("beamStock",
+         {
+             {"ChooseLotNumberActivity", [](Stage &s) { s.pushed(ChooseLotNumberActivity({}, QString())); }},
+             {"ChooseWarpListing", [](Stage &s) { s.pushed(ChooseWarpListing({}, QString(), QStringLiteral("0"))); }},
+             {"CreateLotNumberDialog", entryDialog(EntryKind::Lot)},
+             {"CreateWarpDialog", entryDialog(EntryKind::WarpOther)},
+             {"BeamStockMainActivity", [](Stage &s) { s.pushed(new BeamStockMainActivity); }},
+             {"BeamStockMainActivity Warping",
+              [](Stage &s) {
+                  core::AppPreferences::setKhataId(QStringLiteral("6"));
+                  s.pushed(new BeamStockMainActivity);
+              }},
+             {"CreateBeamStockListing", form(false, QStringLiteral("1"))},
+             {"CreateBeamStockListing Warping", form(false, QStringLiteral("6"))},
+             {"UpdateBeamStockListing", form(true, QStringLiteral("1"))},
+             {"BeamLoadParentPageActivity", [](Stage &s) { s.pushed(new BeamLoadParentPageActivity); }},
+             {"BeamLoadParentPageActivity Bhiran",
+              [](Stage &s) {
+                  auto *screen = new BeamLoadParentPageActivity;
+                  s.pushed(screen);
+                  screen->navigateToBhiran();
+                  s.settle();
+              }},
+             // One page of the beam load screen on its own: the under-production list.
+             {"BeamLoadPage", [](Stage &s) { s.page(new BeamLoadPage(QStringLiteral("0"))); }},
+             {"BeamLoadDetailsActivity", [](Stage &s) { s.pushed(beamLoadDetails()); }},
+             // Its two confirmations, with the messages of its reply, as its Update opens them.
+             {"ConfirmationDialog BhidanDoneDialog",
+              [](Stage &s) {
+                  s.pushed(beamLoadDetails());
+                  choose(s, QStringLiteral("bhidanOption"));
+                  s.tap(QStringLiteral("update"));
+              }},
+             {"ConfirmationDialog RevertBhidanDialog",
+              [](Stage &s) {
+                  s.pushed(beamLoadDetails());
+                  choose(s, QStringLiteral("revertOption"));
+                  s.tap(QStringLiteral("update"));
+              }},
+         });
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "bookMasters/ChooseSerialNumberActivity.h"
 #include "bookMasters/ChooseTagActivity.h"
 #include "bookMasters/NameDialog.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/PlaceholderPage.h"
 
 namespace {
 
@@ -26,22 +26,29 @@ std::function<void(Stage &)> nameDialog(std::function<bookMasters::NameDialog *(
     };
 }
 
-const gallery::Area area("bookMasters", {
-    {"ChoosePartyActivity", [](Stage &s) { s.pushed(new bookMasters::ChoosePartyActivity({}, kBook, QStringLiteral("0"))); }},
-    {"AmountUnitListingActivity", [](Stage &s) { s.pushed(new bookMasters::AmountUnitListingActivity({}, kBook)); }},
-    {"ChooseCategoryActivity", [](Stage &s) { s.pushed(bookMasters::ChooseCategoryActivity({}, QString(), kBook)); }},
-    {"ChoosePaymentModesActivity", [](Stage &s) { s.pushed(bookMasters::ChoosePaymentModesActivity({}, QString(), kBook)); }},
-    {"ChooseSerialNumberActivity", [](Stage &s) { s.pushed(new bookMasters::ChooseSerialNumberActivity({})); }},
-    {"NameDialog AddPartyDialog", nameDialog([] { return bookMasters::AddPartyDialog({}, kBook, QStringLiteral("0")); })},
-    {"NameDialog CreateAmountUnitDialog", nameDialog([] { return bookMasters::CreateAmountUnitDialog({}, kBook); })},
-    {"NameDialog AddNewCategoryDialog", nameDialog([] { return bookMasters::AddNewCategoryDialog({}, kBook); })},
-    {"NameDialog AddNewPaymentModeDialog", nameDialog([] { return bookMasters::AddNewPaymentModeDialog({}, kBook); })},
-    {"NameDialog AddSerialNumberDialog", nameDialog([] {
-        return bookMasters::AddSerialNumberDialog({}, {});
-    })},
-    {"NameDialog AddSerialNumberDialog Edit", nameDialog([] {
-        return bookMasters::AddSerialNumberDialog({}, {QStringLiteral("2"), QStringLiteral("SN-105")});
-    })},
-});
+const gallery::Area area(
+    "bookMasters",
+    {
+        {"ChoosePartyActivity",
+         [](Stage &s) { s.pushed(new bookMasters::ChoosePartyActivity({}, kBook, QStringLiteral("0"))); }},
+        {"AmountUnitListingActivity",
+         [](Stage &s) { s.pushed(new bookMasters::AmountUnitListingActivity({}, kBook)); }},
+        {"ChooseCategoryActivity",
+         [](Stage &s) { s.pushed(bookMasters::ChooseCategoryActivity({}, QString(), kBook)); }},
+        {"ChoosePaymentModesActivity",
+         [](Stage &s) { s.pushed(bookMasters::ChoosePaymentModesActivity({}, QString(), kBook)); }},
+        {"ChooseSerialNumberActivity", [](Stage &s) { s.pushed(new bookMasters::ChooseSerialNumberActivity({})); }},
+        {"NameDialog AddPartyDialog",
+         nameDialog([] { return bookMasters::AddPartyDialog({}, kBook, QStringLiteral("0")); })},
+        {"NameDialog CreateAmountUnitDialog",
+         nameDialog([] { return bookMasters::CreateAmountUnitDialog({}, kBook); })},
+        {"NameDialog AddNewCategoryDialog", nameDialog([] { return bookMasters::AddNewCategoryDialog({}, kBook); })},
+        {"NameDialog AddNewPaymentModeDialog",
+         nameDialog([] { return bookMasters::AddNewPaymentModeDialog({}, kBook); })},
+        {"NameDialog AddSerialNumberDialog", nameDialog([] { return bookMasters::AddSerialNumberDialog({}, {}); })},
+        {"NameDialog AddSerialNumberDialog Edit", nameDialog([] {
+             return bookMasters::AddSerialNumberDialog({}, {QStringLiteral("2"), QStringLiteral("SN-105")});
+         })},
+    });
 
 } // namespace

@@ -11,9 +11,9 @@
 #include "books/CashInActivity.h"
 #include "books/CreateBookDialog.h"
 #include "books/ViewEditHistory.h"
-#include "books/YarnStockListing.h"
+#include "books/BookEntriesListing.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/PlaceholderPage.h"
 #include "shell/DashboardActivity.h"
 #include "support/Rights.h"
 
@@ -52,9 +52,10 @@ std::function<void(Stage &)> bookDialog(const QString &mode)
         auto *page = new core::PlaceholderPage(QStringLiteral("Books"));
         s.page(page);
         const bool edit = mode == QLatin1String("edit");
-        openCreateBookDialog(page, new CreateBookDialog({}, mode, edit ? kBook : QString(),
-                                                        edit ? QStringLiteral("Shop Cash") : QString(),
-                                                        edit ? QString() : QStringLiteral("1"), QString()));
+        openCreateBookDialog(page,
+                             new CreateBookDialog({}, mode, edit ? kBook : QString(),
+                                                  edit ? QStringLiteral("Shop Cash") : QString(),
+                                                  edit ? QString() : QStringLiteral("1"), QString()));
         s.settle();
     };
 }
@@ -67,41 +68,47 @@ std::function<void(Stage &)> details(int index)
     };
 }
 
-const gallery::Area area("books", {
-    {"BookListingFragment", [](Stage &s) { asDashboardTab(s); }},
-    {"BookListingFragment Personal", [](Stage &s) {
-        auto *hub = new BookListingFragment(QStringLiteral("Quick"));
-        s.pushed(hub);
-        hub->navigateToPersonal();
-        s.settle();
-    }},
-    {"BookListingFragment Search", [](Stage &s) {
-        if (auto *hub = asDashboardTab(s)) {
-            hub->openSearch();
-            s.settle();
-        }
-    }},
-    // The two book lists on their own, as the hub's pages hold them.
-    {"BookMasterListing Groups", [](Stage &s) { s.page(PublicBookMasterListingActivity(QString())); }},
-    {"BookMasterListing Personal", [](Stage &s) { s.page(PrivateBookMasterActivity(QString())); }},
-    {"CreateBookDialog", bookDialog(QStringLiteral("create"))},
-    {"CreateBookDialog Edit", bookDialog(QStringLiteral("edit"))},
-    {"YarnStockListing", [](Stage &s) { s.pushed(new YarnStockListing(kBook, QStringLiteral("Shop Cash"))); }},
-    {"CashEntryDetailActivity", details(0)},
-    {"CashEntryDetailActivity Cash Out", details(2)},
-    {"CashInActivity", [](Stage &s) { s.pushed(CashInActivity(kBook, {})); }},
-    {"CashInActivity Cash Out", [](Stage &s) {
-        auto *form = CashInActivity(kBook, {});
-        s.pushed(form);
-        if (auto *out = form->findChild<QPushButton *>(QStringLiteral("cashOut")))
-            out->click();
-        s.settle();
-    }},
-    {"EditBookingEntryActivity", [](Stage &s) {
-        const GetBookingDataArrData row = entryRow(0);
-        s.pushed(EditBookingEntryActivity({row}, 0, timeText(row.datetime), kBook, {}));
-    }},
-    {"ViewEditHistory", [](Stage &s) { s.pushed(new ViewEditHistory(QStringLiteral("101"))); }},
-});
+const gallery::Area area(
+    "books",
+    {
+        {"BookListingFragment", [](Stage &s) { asDashboardTab(s); }},
+        {"BookListingFragment Personal",
+         [](Stage &s) {
+             auto *hub = new BookListingFragment(QStringLiteral("Quick"));
+             s.pushed(hub);
+             hub->navigateToPersonal();
+             s.settle();
+         }},
+        {"BookListingFragment Search",
+         [](Stage &s) {
+             if (auto *hub = asDashboardTab(s)) {
+                 hub->openSearch();
+                 s.settle();
+             }
+         }},
+        // The two book lists on their own, as the hub's pages hold them.
+        {"BookMasterListing Groups", [](Stage &s) { s.page(PublicBookMasterListingActivity(QString())); }},
+        {"BookMasterListing Personal", [](Stage &s) { s.page(PrivateBookMasterActivity(QString())); }},
+        {"CreateBookDialog", bookDialog(QStringLiteral("create"))},
+        {"CreateBookDialog Edit", bookDialog(QStringLiteral("edit"))},
+        {"YarnStockListing", [](Stage &s) { s.pushed(new BookEntriesListing(kBook, QStringLiteral("Shop Cash"))); }},
+        {"CashEntryDetailActivity", details(0)},
+        {"CashEntryDetailActivity Cash Out", details(2)},
+        {"CashInActivity", [](Stage &s) { s.pushed(CashInActivity(kBook, {})); }},
+        {"CashInActivity Cash Out",
+         [](Stage &s) {
+             auto *form = CashInActivity(kBook, {});
+             s.pushed(form);
+             if (auto *out = form->findChild<QPushButton *>(QStringLiteral("cashOut")))
+                 out->click();
+             s.settle();
+         }},
+        {"EditBookingEntryActivity",
+         [](Stage &s) {
+             const GetBookingDataArrData row = entryRow(0);
+             s.pushed(EditBookingEntryActivity({row}, 0, timeText(row.datetime), kBook, {}));
+         }},
+        {"ViewEditHistory", [](Stage &s) { s.pushed(new ViewEditHistory(QStringLiteral("101"))); }},
+    });
 
 } // namespace

@@ -10,15 +10,15 @@
 #include "core/api/Road.h"
 #include "core/app/MyHomePage.h"
 #include "core/net/NoInternetConformationDialog.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/CsvDownloadDialog.h"
-#include "core/ui/DatePickerDialog.h"
-#include "core/ui/DateRangeDialog.h"
-#include "core/ui/EditHistoryPage.h"
-#include "core/ui/LogoutDialog.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/ShowInformation.h"
-#include "core/ui/TimeWheelDialog.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/CsvDownloadDialog.h"
+#include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/DateRangeDialog.h"
+#include "core/ui/pages/EditHistoryPage.h"
+#include "core/ui/dialogs/LogoutDialog.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/TimeWheelDialog.h"
 
 #include <QDate>
 #include <QFrame>
@@ -50,8 +50,7 @@ public:
         change.updatedByLastName = QStringLiteral("Shah");
         const std::function<QWidget *()> created = [] {
             return core::createdCardFrame(QStringLiteral("created_0"), false, QStringLiteral("Cash Out"),
-                                          QStringLiteral("2026-12-12 10:20:00"), QStringLiteral("1,200.00"),
-                                          true);
+                                          QStringLiteral("2026-12-12 10:20:00"), QStringLiteral("1,200.00"), true);
         };
         showHistory(QStringLiteral("1"), {{QStringLiteral("2026-12-14"), {change}}}, {created});
     }
@@ -62,44 +61,53 @@ protected:
     void callGetEditHistory(bool showLoader) override
     {
         sendHistory<books::GetEditHistoryResponseModel>(
-            books::EditHistoryRequestModel{core::Session::fromPreferences(), QStringLiteral("1")}.getMapData(), showLoader,
-            [](const books::GetInitialDataArrData &r, const QString &name) {
+            books::EditHistoryRequestModel{core::Session::fromPreferences(), QStringLiteral("1")}.getMapData(),
+            showLoader, [](const books::GetInitialDataArrData &r, const QString &name) {
                 return core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
                                               r.datetime, r.amount, false);
             });
     }
 };
 
-const gallery::Area area("core", {
-    {"MyHomePage", [](Stage &s) { s.page(new core::MyHomePage); }},
-    {"PlaceholderPage", [](Stage &s) { s.page(opener()); }},
-    {"ShowInformation", [](Stage &s) { s.dialog(opener(), new core::ShowInformation(QStringLiteral("Unit saved successfully"))); }},
-    // The longest message it shows: every line of it whole.
-    {"ShowInformation inDoubt", [](Stage &s) { s.dialog(opener(), new core::ShowInformation(core::road::saveInDoubtMessage())); }},
-    {"ErrorScreen", [](Stage &s) { s.page(new core::ErrorScreen); }},
-    {"EditHistoryPage", [](Stage &s) { s.pushed(new HistoryPage); }},
-    {"NoInternetConformationDialog", [](Stage &s) { s.dialog(opener(), new core::NoInternetConformationDialog, false); }},
-    {"LogoutDialog", [](Stage &s) { s.dialog(opener(), new core::LogoutDialog); }},
-    {"DatePickerDialog", [](Stage &s) {
-        const QDate day(2026, 12, 15);
-        s.dialog(opener(), new core::DatePickerDialog(day, day.addYears(-5), day, {}));
-    }},
-    {"DateRangeDialog", [](Stage &s) {
-        s.dialog(opener(), new core::DateRangeDialog(QDate(2026, 12, 1), QDate(2026, 12, 15), {}));
-    }},
-    // An end chosen before the start.
-    {"RangeAlert", [](Stage &s) {
-        auto *range = new core::DateRangeDialog(QDate(2026, 12, 10), QDate(2026, 12, 15), {});
-        s.dialog(opener(), range);
-        range->setEditingEnd(true);
-        range->pick(QDate(2026, 12, 5));
-        s.settle();
-    }},
-    {"TimeWheelDialog", [](Stage &s) { s.dialog(opener(), new core::TimeWheelDialog(QTime(9, 30), {}), false); }},
-    {"CSVDownloadDialog", [](Stage &s) {
-        s.dialog(opener(), new core::CSVDownloadDialog(QStringLiteral("/tmp/Item Master.csv"),
-                                                       QStringLiteral("Item Master.csv saved in Downloads")), false);
-    }},
-});
+const gallery::Area area(
+    "core",
+    {
+        {"MyHomePage", [](Stage &s) { s.page(new core::MyHomePage); }},
+        {"PlaceholderPage", [](Stage &s) { s.page(opener()); }},
+        {"ShowInformation",
+         [](Stage &s) { s.dialog(opener(), new core::ShowInformation(QStringLiteral("Unit saved successfully"))); }},
+        // The longest message it shows: every line of it whole.
+        {"ShowInformation inDoubt",
+         [](Stage &s) { s.dialog(opener(), new core::ShowInformation(core::road::saveInDoubtMessage())); }},
+        {"ErrorScreen", [](Stage &s) { s.page(new core::ErrorScreen); }},
+        {"EditHistoryPage", [](Stage &s) { s.pushed(new HistoryPage); }},
+        {"NoInternetConformationDialog",
+         [](Stage &s) { s.dialog(opener(), new core::NoInternetConformationDialog, false); }},
+        {"LogoutDialog", [](Stage &s) { s.dialog(opener(), new core::LogoutDialog); }},
+        {"DatePickerDialog",
+         [](Stage &s) {
+             const QDate day(2026, 12, 15);
+             s.dialog(opener(), new core::DatePickerDialog(day, day.addYears(-5), day, {}));
+         }},
+        {"DateRangeDialog",
+         [](Stage &s) { s.dialog(opener(), new core::DateRangeDialog(QDate(2026, 12, 1), QDate(2026, 12, 15), {})); }},
+        // An end chosen before the start.
+        {"RangeAlert",
+         [](Stage &s) {
+             auto *range = new core::DateRangeDialog(QDate(2026, 12, 10), QDate(2026, 12, 15), {});
+             s.dialog(opener(), range);
+             range->setEditingEnd(true);
+             range->pick(QDate(2026, 12, 5));
+             s.settle();
+         }},
+        {"TimeWheelDialog", [](Stage &s) { s.dialog(opener(), new core::TimeWheelDialog(QTime(9, 30), {}), false); }},
+        {"CSVDownloadDialog",
+         [](Stage &s) {
+             s.dialog(opener(),
+                      new core::CSVDownloadDialog(QStringLiteral("/tmp/Item Master.csv"),
+                                                  QStringLiteral("Item Master.csv saved in Downloads")),
+                      false);
+         }},
+    });
 
 } // namespace

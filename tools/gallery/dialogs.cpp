@@ -3,8 +3,8 @@
 
 #include "Gallery.h"
 
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/ConfirmationDialogs.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "beamStock/BeamStockConfirmations.h"
 #include "bookMasters/BookMasterConfirmations.h"
 #include "books/BookConfirmations.h"
@@ -28,34 +28,39 @@ std::function<void(Stage &)> confirm(const core::Confirmation &row)
         auto *page = new core::PlaceholderPage(QStringLiteral("Dashboard"));
         s.page(page);
         const QString message = QStringLiteral("Item name \"Rapier 60\" is used in 3 entries.");
-        auto *dialog = new core::ConfirmationDialog(row, page, [] {}, message);
+        auto *dialog = new core::ConfirmationDialog(
+            row, page, [] {}, message);
         dialog->openOver(page);
         s.settle();
     };
 }
 
-const gallery::Area area("dialogs", {
-    {"ConfirmationDialog DeleteAccountDialog", confirm(shell::deleteAccountDialogRow)},
-    {"ConfirmationDialog DeleteBookDialog", confirm(books::deleteBookDialogRow)},
-    {"ConfirmationDialog DeleteCostFormulaDialog", confirm(formula::deleteCostFormulaDialogRow)},
-    {"ConfirmationDialog DeleteMultipleFormulaDialog", confirm(formula::deleteMultipleFormulaDialogRow)},
-    {"ConfirmationDialog DeleteWarpingFormulaDialog", confirm(formula::deleteWarpingFormulaDialogRow)},
-    {"ConfirmationDialog DeleteRapierDialog", confirm(formula::deleteRapierDialogRow)},
-    {"ConfirmationDialog DeleteUserDialog", confirm(users::deleteUserDialogRow)},
-    {"ConfirmationDialog DeleteLabourDialog", confirm(core::deleteLabourDialogRow)},
-    {"ConfirmationDialog DeleteLabourPayment", confirm(labour::deleteLabourPaymentRow)},
-    {"ConfirmationDialog DeleteEfficiencyDialog", confirm(efficiency::deleteEfficiencyDialogRow)},
-    {"ConfirmationDialog DeleteEffciencyDialog", confirm(efficiency::deleteEffciencyDialogRow)},
-    {"ConfirmationDialog CostingEditDailyCostingDeleteDialog", confirm(dailyCosting::costingEditDailyCostingDeleteDialogRow)},
-    {"ConfirmationDialog DeleteBookEntryDialog", confirm(books::deleteBookEntryDialogRow)},
-    {"ConfirmationDialog ExpensesListingDeleteDialog", confirm(expenses::expensesListingDeleteDialogRow)},
-    {"ConfirmationDialog MenuYarnStockListingDeleteDialog", confirm(yarnStock::menuYarnStockListingDeleteDialogRow)},
-    {"ConfirmationDialog DeleteBeamStockDialog", confirm(beamStock::deleteBeamStockDialogRow)},
-    {"ConfirmationDialog DeleteItemNameDialog", confirm(core::deleteItemNameDialogRow)},
-    {"ConfirmationDialog DeleteSerialNumberDialog", confirm(bookMasters::deleteSerialNumberDialogRow)},
-    {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(core::deleteAccountsCustomerDialogRow)},
-    {"ConfirmationDialog CancelDialog", confirm(jobCards::cancelDialogRow)},
-    // The bhidan confirmations are opened by the beam load details (tools/gallery/beamStock.cpp).
-});
+const gallery::Area
+    area("dialogs",
+         {
+             {"ConfirmationDialog DeleteAccountDialog", confirm(shell::deleteAccountDialogRow)},
+             {"ConfirmationDialog DeleteBookDialog", confirm(books::deleteBookDialogRow)},
+             {"ConfirmationDialog DeleteCostFormulaDialog", confirm(formula::deleteCostFormulaDialogRow)},
+             {"ConfirmationDialog DeleteMultipleFormulaDialog", confirm(formula::deleteMultipleFormulaDialogRow)},
+             {"ConfirmationDialog DeleteWarpingFormulaDialog", confirm(formula::deleteWarpingFormulaDialogRow)},
+             {"ConfirmationDialog DeleteRapierDialog", confirm(formula::deleteRapierDialogRow)},
+             {"ConfirmationDialog DeleteUserDialog", confirm(users::deleteUserDialogRow)},
+             {"ConfirmationDialog DeleteLabourDialog", confirm(core::deleteLabourDialogRow)},
+             {"ConfirmationDialog DeleteLabourPayment", confirm(labour::deleteLabourPaymentRow)},
+             {"ConfirmationDialog DeleteEfficiencyDialog", confirm(efficiency::deleteEfficiencyDialogRow)},
+             {"ConfirmationDialog DeleteEffciencyDialog", confirm(efficiency::deleteEffciencyDialogRow)},
+             {"ConfirmationDialog CostingEditDailyCostingDeleteDialog",
+              confirm(dailyCosting::costingEditDailyCostingDeleteDialogRow)},
+             {"ConfirmationDialog DeleteBookEntryDialog", confirm(books::deleteBookEntryDialogRow)},
+             {"ConfirmationDialog ExpensesListingDeleteDialog", confirm(expenses::expensesListingDeleteDialogRow)},
+             {"ConfirmationDialog MenuYarnStockListingDeleteDialog",
+              confirm(yarnStock::menuYarnStockListingDeleteDialogRow)},
+             {"ConfirmationDialog DeleteBeamStockDialog", confirm(beamStock::deleteBeamStockDialogRow)},
+             {"ConfirmationDialog DeleteItemNameDialog", confirm(core::deleteItemNameDialogRow)},
+             {"ConfirmationDialog DeleteSerialNumberDialog", confirm(bookMasters::deleteSerialNumberDialogRow)},
+             {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(core::deleteAccountsCustomerDialogRow)},
+             {"ConfirmationDialog CancelDialog", confirm(jobCards::cancelDialogRow)},
+             // The bhidan confirmations are opened by the beam load details (tools/gallery/beamStock.cpp).
+         });
 
 } // namespace

@@ -21,33 +21,38 @@ expenses::EditExpenseActivity *editForm(const QString &editFlag)
                                               testsupport::rights(editFlag)});
 }
 
-const gallery::Area area("expenses", {
-    {"GetAllExpenses", [](Stage &s) { s.pushed(new expenses::GetAllExpenses(QStringLiteral("Quick"))); }},
-    {"GetAllExpenses filter", [](Stage &s) {
-        auto *listing = new expenses::GetAllExpenses(QStringLiteral("Quick"));
-        s.pushed(listing);
-        s.settle();
-        listing->openFilter();
-        s.settle();
-    }},
-    {"AddExpenseActivity", [](Stage &s) { s.pushed(new expenses::AddExpenseActivity(nullptr)); }},
-    {"AddExpenseActivity errors", [](Stage &s) {
-        auto *form = new expenses::AddExpenseActivity(nullptr);
-        s.pushed(form);
-        s.settle();
-        form->save();
-        s.settle();
-    }},
-    {"AddExpenseActivity bill", [](Stage &s) {
-        auto *form = new expenses::AddExpenseActivity(nullptr);
-        s.pushed(form);
-        s.settle();
-        form->pickDate(QDate(2026, 12, 14));
-        form->userImage(QStringLiteral("/home/user/Pictures/diesel-bill.jpg"));
-        s.settle();
-    }},
-    {"EditExpenseActivity", [](Stage &s) { s.pushed(editForm(QStringLiteral("0"))); }},
-    {"EditExpenseActivity read only", [](Stage &s) { s.pushed(editForm(QStringLiteral("1"))); }},
-});
+const gallery::Area
+    area("expenses",
+         {
+             {"GetAllExpenses", [](Stage &s) { s.pushed(new expenses::GetAllExpenses(QStringLiteral("Quick"))); }},
+             {"GetAllExpenses filter",
+              [](Stage &s) {
+                  auto *listing = new expenses::GetAllExpenses(QStringLiteral("Quick"));
+                  s.pushed(listing);
+                  s.settle();
+                  listing->openFilter();
+                  s.settle();
+              }},
+             {"AddExpenseActivity", [](Stage &s) { s.pushed(new expenses::AddExpenseActivity(nullptr)); }},
+             {"AddExpenseActivity errors",
+              [](Stage &s) {
+                  auto *form = new expenses::AddExpenseActivity(nullptr);
+                  s.pushed(form);
+                  s.settle();
+                  form->save();
+                  s.settle();
+              }},
+             {"AddExpenseActivity bill",
+              [](Stage &s) {
+                  auto *form = new expenses::AddExpenseActivity(nullptr);
+                  s.pushed(form);
+                  s.settle();
+                  form->pickDate(QDate(2026, 12, 14));
+                  form->userImage(QStringLiteral("/home/user/Pictures/diesel-bill.jpg"));
+                  s.settle();
+              }},
+             {"EditExpenseActivity", [](Stage &s) { s.pushed(editForm(QStringLiteral("0"))); }},
+             {"EditExpenseActivity read only", [](Stage &s) { s.pushed(editForm(QStringLiteral("1"))); }},
+         });
 
 } // namespace

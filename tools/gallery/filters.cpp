@@ -46,34 +46,37 @@ std::function<void(Stage &)> datePick(const QString &id)
     };
 }
 
-const gallery::Area area("filters", {
-    {"FilterActivity", pane(QString(), QStringLiteral("1"))},
-    {"FilterActivity Stock", pane(QStringLiteral("stock"), QStringLiteral("1"))},
-    {"FilterActivity Beam", pane(QStringLiteral("beam"), QStringLiteral("1"))},
-    {"FilterActivity Efficiency", pane(QStringLiteral("efficiency"), QStringLiteral("1"))},
-    {"FilterDateActivity Stored Range", [](Stage &s) {
-        core::AppPreferences::setDateSelectedId(QStringLiteral("7"));
-        core::AppPreferences::setStartDate(QStringLiteral("2024-03-01"));
-        core::AppPreferences::setEndDate(QStringLiteral("2024-03-10"));
-        core::AppPreferences::setJsonParty(QStringLiteral(R"([{"id":"11"},{"id":"12"}])"));
-        s.pushed(new FilterActivity({QStringLiteral("1")}));
-    }},
-    {"FilterDateActivity Single Day", datePick(QStringLiteral("6"))},
-    {"FilterDateActivity Date Range", datePick(QStringLiteral("7"))},
-    {"FilterEntryTypeActivity", pane(QString(), QStringLiteral("2"))},
-    {"FilterEntryTypeActivity Stock", pane(QStringLiteral("stock"), QStringLiteral("2"))},
-    {"FilterShiftTypeActivity", pane(QStringLiteral("efficiency"), QStringLiteral("13"))},
-    {"FilterChooseActivity", pane(QStringLiteral("beam"), QStringLiteral("9"))},
-    {"FilterPartyActivity", pane(QString(), QStringLiteral("3"), 2)},
-    {"FilterCategoryActivity", pane(QString(), QStringLiteral("4"), 1)},
-    {"FilterPaymentModeActivity", pane(QString(), QStringLiteral("5"), 1)},
-    {"FilterQualityListingActivity", pane(QStringLiteral("stock"), QStringLiteral("6"), 1)},
-    {"FilterLotListingActivity", pane(QStringLiteral("stock"), QStringLiteral("7"), 2)},
-    {"FilterSerialNumberListingActivity", pane(QStringLiteral("beam"), QStringLiteral("8"), 1)},
-    {"FilterQtyListingActivity", pane(QStringLiteral("beam"), QStringLiteral("10"), 1)},
-    {"FilterWarpListingActivity", pane(QStringLiteral("beam"), QStringLiteral("11"), 1)},
-    {"FilterItemNameActivity", pane(QStringLiteral("efficiency"), QStringLiteral("12"), 2)},
-    {"FilterMachineActivity", pane(QStringLiteral("efficiency"), QStringLiteral("14"), 1)},
-});
+const gallery::Area
+    area("filters",
+         {
+             {"FilterActivity", pane(QString(), QStringLiteral("1"))},
+             {"FilterActivity Stock", pane(QStringLiteral("stock"), QStringLiteral("1"))},
+             {"FilterActivity Beam", pane(QStringLiteral("beam"), QStringLiteral("1"))},
+             {"FilterActivity Efficiency", pane(QStringLiteral("efficiency"), QStringLiteral("1"))},
+             {"FilterDateActivity Stored Range",
+              [](Stage &s) {
+                  core::AppPreferences::setDateSelectedId(QStringLiteral("7"));
+                  core::AppPreferences::setStartDate(QStringLiteral("2024-03-01"));
+                  core::AppPreferences::setEndDate(QStringLiteral("2024-03-10"));
+                  core::AppPreferences::setJsonParty(QStringLiteral(R"([{"id":"11"},{"id":"12"}])"));
+                  s.pushed(new FilterActivity({QStringLiteral("1")}));
+              }},
+             {"FilterDateActivity Single Day", datePick(QStringLiteral("6"))},
+             {"FilterDateActivity Date Range", datePick(QStringLiteral("7"))},
+             {"FilterEntryTypeActivity", pane(QString(), QStringLiteral("2"))},
+             {"FilterEntryTypeActivity Stock", pane(QStringLiteral("stock"), QStringLiteral("2"))},
+             {"FilterShiftTypeActivity", pane(QStringLiteral("efficiency"), QStringLiteral("13"))},
+             {"FilterChooseActivity", pane(QStringLiteral("beam"), QStringLiteral("9"))},
+             {"FilterPartyActivity", pane(QString(), QStringLiteral("3"), 2)},
+             {"FilterCategoryActivity", pane(QString(), QStringLiteral("4"), 1)},
+             {"FilterPaymentModeActivity", pane(QString(), QStringLiteral("5"), 1)},
+             {"FilterQualityListingActivity", pane(QStringLiteral("stock"), QStringLiteral("6"), 1)},
+             {"FilterLotListingActivity", pane(QStringLiteral("stock"), QStringLiteral("7"), 2)},
+             {"FilterSerialNumberListingActivity", pane(QStringLiteral("beam"), QStringLiteral("8"), 1)},
+             {"FilterQtyListingActivity", pane(QStringLiteral("beam"), QStringLiteral("10"), 1)},
+             {"FilterWarpListingActivity", pane(QStringLiteral("beam"), QStringLiteral("11"), 1)},
+             {"FilterItemNameActivity", pane(QStringLiteral("efficiency"), QStringLiteral("12"), 2)},
+             {"FilterMachineActivity", pane(QStringLiteral("efficiency"), QStringLiteral("14"), 1)},
+         });
 
 } // namespace

@@ -21,7 +21,8 @@ using gallery::Stage;
 
 jobWork::GetBootaCuttingListingArrData sentEntry()
 {
-    return jobWork::GetBootaCuttingListingArrData::fromMap(gallery::sampleRow(QStringLiteral("users/getBootaCuttingListing.json")));
+    return jobWork::GetBootaCuttingListingArrData::fromMap(
+        gallery::sampleRow(QStringLiteral("users/getBootaCuttingListing.json")));
 }
 
 jobWork::ReceiveInputs receipt(const QString &mode)
@@ -48,41 +49,46 @@ jobWork::ReceiveInputs receipt(const QString &mode)
     return in;
 }
 
-const gallery::Area area("jobWork", {
-    {"BootaCuttingListing", [](Stage &s) { s.pushed(new jobWork::BootaCuttingListing); }},
-    {"SendItemForBootaCuttingActivity", [](Stage &s) {
-        s.pushed(new jobWork::SendItemForBootaCuttingActivity({}, QString()));
-    }},
-    {"SendItemForBootaCuttingActivity Edit", [](Stage &s) {
-        s.pushed(new jobWork::SendItemForBootaCuttingActivity(sentEntry(), QStringLiteral("Edit")));
-    }},
-    {"ReceiveBootaCuttingListing", [](Stage &s) { s.pushed(new jobWork::ReceiveBootaCuttingListing(sentEntry())); }},
-    {"ReceiveBootaCutting", [](Stage &s) { s.pushed(new jobWork::ReceiveBootaCutting(receipt(QString()))); }},
-    {"ReceiveBootaCutting Edit", [](Stage &s) { s.pushed(new jobWork::ReceiveBootaCutting(receipt(QStringLiteral("Edit")))); }},
-    {"RefinishedListing", [](Stage &s) {
-        s.pushed(new jobWork::RefinishedListing(QStringLiteral("11"), QStringLiteral("31")));
-    }},
-    {"CreateRefinished", [](Stage &s) {
-        jobWork::GetRefinishedListingArrData receipt;
-        receipt.bootaCuttingId = QStringLiteral("11");
-        receipt.bootaCuttingReceivedId = QStringLiteral("31");
-        s.pushed(new jobWork::CreateRefinished(receipt));
-    }},
-    {"CreateRefinished Edit", [](Stage &s) {
-        jobWork::GetRefinishedListingArrData row;
-        row.bootaCuttingId = QStringLiteral("11");
-        row.bootaCuttingReceivedId = QStringLiteral("31");
-        row.refinishedId = QStringLiteral("4");
-        row.qty = QStringLiteral("5");
-        row.reason = QStringLiteral("Colour bleed");
-        s.pushed(new jobWork::CreateRefinished(row));
-    }},
-    {"ChooseVendorActivity", [](Stage &s) { s.pushed(new jobWork::ChooseVendorActivity(jobWork::MasterChosen())); }},
-    {"AddVendorDialog", [](Stage &s) { s.pushed(new jobWork::AddVendorDialog({}, QString(), {})); }},
-    {"JobWorkTypeListing", [](Stage &s) { s.pushed(new jobWork::JobWorkTypeListing(jobWork::MasterChosen())); }},
-    {"AddJobWorkTypeDialog", [](Stage &s) { s.pushed(new jobWork::AddJobWorkTypeDialog({})); }},
-    {"IssueListingActivity", [](Stage &s) { s.pushed(new jobWork::IssueListingActivity(jobWork::MasterChosen())); }},
-    {"AddIssueTypeDialog", [](Stage &s) { s.pushed(new jobWork::AddIssueTypeDialog({})); }},
-});
+const gallery::Area area(
+    "jobWork",
+    {
+        {"BootaCuttingListing", [](Stage &s) { s.pushed(new jobWork::BootaCuttingListing); }},
+        {"SendItemForBootaCuttingActivity",
+         [](Stage &s) { s.pushed(new jobWork::SendItemForBootaCuttingActivity({}, QString())); }},
+        {"SendItemForBootaCuttingActivity Edit",
+         [](Stage &s) { s.pushed(new jobWork::SendItemForBootaCuttingActivity(sentEntry(), QStringLiteral("Edit"))); }},
+        {"ReceiveBootaCuttingListing",
+         [](Stage &s) { s.pushed(new jobWork::ReceiveBootaCuttingListing(sentEntry())); }},
+        {"ReceiveBootaCutting", [](Stage &s) { s.pushed(new jobWork::ReceiveBootaCutting(receipt(QString()))); }},
+        {"ReceiveBootaCutting Edit",
+         [](Stage &s) { s.pushed(new jobWork::ReceiveBootaCutting(receipt(QStringLiteral("Edit")))); }},
+        {"RefinishedListing",
+         [](Stage &s) { s.pushed(new jobWork::RefinishedListing(QStringLiteral("11"), QStringLiteral("31"))); }},
+        {"CreateRefinished",
+         [](Stage &s) {
+             jobWork::GetRefinishedListingArrData receipt;
+             receipt.bootaCuttingId = QStringLiteral("11");
+             receipt.bootaCuttingReceivedId = QStringLiteral("31");
+             s.pushed(new jobWork::CreateRefinished(receipt));
+         }},
+        {"CreateRefinished Edit",
+         [](Stage &s) {
+             jobWork::GetRefinishedListingArrData row;
+             row.bootaCuttingId = QStringLiteral("11");
+             row.bootaCuttingReceivedId = QStringLiteral("31");
+             row.refinishedId = QStringLiteral("4");
+             row.qty = QStringLiteral("5");
+             row.reason = QStringLiteral("Colour bleed");
+             s.pushed(new jobWork::CreateRefinished(row));
+         }},
+        {"ChooseVendorActivity",
+         [](Stage &s) { s.pushed(new jobWork::ChooseVendorActivity(jobWork::MasterChosen())); }},
+        {"AddVendorDialog", [](Stage &s) { s.pushed(new jobWork::AddVendorDialog({}, QString(), {})); }},
+        {"JobWorkTypeListing", [](Stage &s) { s.pushed(new jobWork::JobWorkTypeListing(jobWork::MasterChosen())); }},
+        {"AddJobWorkTypeDialog", [](Stage &s) { s.pushed(new jobWork::AddJobWorkTypeDialog({})); }},
+        {"IssueListingActivity",
+         [](Stage &s) { s.pushed(new jobWork::IssueListingActivity(jobWork::MasterChosen())); }},
+        {"AddIssueTypeDialog", [](Stage &s) { s.pushed(new jobWork::AddIssueTypeDialog({})); }},
+    });
 
 } // namespace

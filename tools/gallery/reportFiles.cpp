@@ -3,7 +3,7 @@
 
 #include "Gallery.h"
 
-#include "core/ui/PdfViewerPage.h"
+#include "core/ui/pages/PdfViewerPage.h"
 #include "reportFiles/ReportFile.h"
 
 #include <QDir>
@@ -41,11 +41,12 @@ std::function<void(Stage &)> viewer(const char *option, int type)
     };
 }
 
-const gallery::Area area("reportFiles", {
-    {"PdfViewerPage Yarn Stock", viewer("getAllYarnStocksAllEntries", 1)},
-    {"PdfViewerPage Yarn Stock Party Wise", viewer("getAllYarnStocksPDF", 2)},
-    {"PdfViewerPage Books", viewer("getAllBooksData", 1)},
-    {"PdfViewerPage Books Party Wise", viewer("getAllBooksDataPartyWise", 2)},
-});
+const gallery::Area area("reportFiles",
+                         {
+                             {"PdfViewerPage Yarn Stock", viewer("getAllYarnStocksAllEntries", 1)},
+                             {"PdfViewerPage Yarn Stock Party Wise", viewer("getAllYarnStocksPDF", 2)},
+                             {"PdfViewerPage Books", viewer("getAllBooksData", 1)},
+                             {"PdfViewerPage Books Party Wise", viewer("getAllBooksDataPartyWise", 2)},
+                         });
 
 } // namespace

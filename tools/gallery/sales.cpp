@@ -26,48 +26,55 @@ sales::CreateSalesActivity *saleForm(Stage &s, const QString &khata)
     return form;
 }
 
-const gallery::Area area("sales", {
-    {"SalesListingActivity", [](Stage &s) { s.pushed(new sales::SalesListingActivity); }},
-    {"CreateSalesActivity", [](Stage &s) {
-        auto *form = saleForm(s, QStringLiteral("1"));
-        form->setEntrySelected(1, true);
-        s.settle();
-    }},
-    {"CreateSalesActivity quantity", [](Stage &s) {
-        saleForm(s, QStringLiteral("3"));
-        core::AppPreferences::setKhataId(QStringLiteral("1"));
-    }},
-    {"CreateSalesActivity errors", [](Stage &s) {
-        auto *form = new sales::CreateSalesActivity(QStringLiteral("0"));
-        s.pushed(form);
-        s.settle();
-        form->saveSales();
-        s.settle();
-    }},
-    {"SalesPartyListingActivity", [](Stage &s) { s.pushed(new sales::SalesPartyListingActivity({})); }},
-    {"SalesAddPartyDialog", [](Stage &s) { s.pushed(new sales::SalesAddPartyDialog({}, QString(), {})); }},
-    {"SalesAddPartyDialog edit", [](Stage &s) {
-        sales::SalesPartyListingArrData row;
-        row.partyId = QStringLiteral("300");
-        row.partyName = QStringLiteral("Shree Ganesh Textiles");
-        row.address = QStringLiteral("10, Ring Road");
-        row.zipcode = QStringLiteral("395002");
-        row.city = QStringLiteral("Surat");
-        row.stateId = QStringLiteral("12");
-        row.stateName = QStringLiteral("Gujarat");
-        row.mobile = QStringLiteral("9825012345");
-        row.email = QStringLiteral("accounts@example.com");
-        row.gst = QStringLiteral("24ABCDE1234F1Z5");
-        s.pushed(new sales::SalesAddPartyDialog({}, QStringLiteral("edit"), row));
-    }},
-    {"StockListingActivity", [](Stage &s) { s.pushed(new sales::StockListingActivity); }},
-    {"GreyStockDetailsPage", [](Stage &s) {
-        sales::GetStockArrData row;
-        row.itemId = QStringLiteral("37");
-        row.name = QStringLiteral("Rapier 60 Cotton");
-        row.itemPrefix = QStringLiteral("RP-");
-        s.pushed(new sales::GreyStockDetailsPage(row));
-    }},
-});
+const gallery::Area
+    area("sales",
+         {
+             {"SalesListingActivity", [](Stage &s) { s.pushed(new sales::SalesListingActivity); }},
+             {"CreateSalesActivity",
+              [](Stage &s) {
+                  auto *form = saleForm(s, QStringLiteral("1"));
+                  form->setEntrySelected(1, true);
+                  s.settle();
+              }},
+             {"CreateSalesActivity quantity",
+              [](Stage &s) {
+                  saleForm(s, QStringLiteral("3"));
+                  core::AppPreferences::setKhataId(QStringLiteral("1"));
+              }},
+             {"CreateSalesActivity errors",
+              [](Stage &s) {
+                  auto *form = new sales::CreateSalesActivity(QStringLiteral("0"));
+                  s.pushed(form);
+                  s.settle();
+                  form->saveSales();
+                  s.settle();
+              }},
+             {"SalesPartyListingActivity", [](Stage &s) { s.pushed(new sales::SalesPartyListingActivity({})); }},
+             {"SalesAddPartyDialog", [](Stage &s) { s.pushed(new sales::SalesAddPartyDialog({}, QString(), {})); }},
+             {"SalesAddPartyDialog edit",
+              [](Stage &s) {
+                  sales::SalesPartyListingArrData row;
+                  row.partyId = QStringLiteral("300");
+                  row.partyName = QStringLiteral("Shree Ganesh Textiles");
+                  row.address = QStringLiteral("10, Ring Road");
+                  row.zipcode = QStringLiteral("395002");
+                  row.city = QStringLiteral("Surat");
+                  row.stateId = QStringLiteral("12");
+                  row.stateName = QStringLiteral("Gujarat");
+                  row.mobile = QStringLiteral("9825012345");
+                  row.email = QStringLiteral("accounts@example.com");
+                  row.gst = QStringLiteral("24ABCDE1234F1Z5");
+                  s.pushed(new sales::SalesAddPartyDialog({}, QStringLiteral("edit"), row));
+              }},
+             {"StockListingActivity", [](Stage &s) { s.pushed(new sales::StockListingActivity); }},
+             {"GreyStockDetailsPage",
+              [](Stage &s) {
+                  sales::GetStockArrData row;
+                  row.itemId = QStringLiteral("37");
+                  row.name = QStringLiteral("Rapier 60 Cotton");
+                  row.itemPrefix = QStringLiteral("RP-");
+                  s.pushed(new sales::GreyStockDetailsPage(row));
+              }},
+         });
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "Gallery.h"
 
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/PlaceholderPage.h"
-#include "core/ui/SideDrawer.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/PlaceholderPage.h"
+#include "core/ui/pages/SideDrawer.h"
 #include "shell/DashboardActivity.h"
 #include "shell/HomeFilterDialog.h"
 #include "shell/QuickActionsActivity.h"
@@ -45,50 +45,60 @@ std::function<void(Stage &)> tab(const char *khata, const char *tab, int page = 
     };
 }
 
-const gallery::Area area("shell", {
-    // A run from the splash screen with a stored session, up to the dashboard with its menu open.
-    {"DashboardActivity from start", [](Stage &s) {
-        core::AppPreferences::setLoginSignUp(QStringLiteral("0"));
-        core::AppPreferences::setProfileComplete(QStringLiteral("3"));
-        core::AppPreferences::setKhataId(QStringLiteral("1"));
-        s.start();
-        if (auto *dash = qobject_cast<shell::DashboardActivity *>(s.waitForTop(QStringLiteral("DashboardActivity")))) {
-            dash->openDrawer();
-            s.settle();
-        }
-    }},
-    {"DashboardActivity khata 1", [](Stage &s) { dashboard(s, QStringLiteral("1")); }},
-    {"DashboardActivity khata 3", [](Stage &s) { dashboard(s, QStringLiteral("3")); }},
-    {"DashboardActivity khata 6", [](Stage &s) { dashboard(s, QStringLiteral("6")); }},
-    {"DashboardActivity tab FormulaFragment", tab("1", "FormulaFragment")},
-    {"DashboardActivity tab FormulaFragment page 1", tab("1", "FormulaFragment", 1)},
-    {"DashboardActivity tab FormulaFragment page 2", tab("1", "FormulaFragment", 2)},
-    {"DashboardActivity tab FormulaFragment page 3", tab("1", "FormulaFragment", 3)},
-    {"DashboardActivity tab YarnStockFragment", tab("1", "YarnStockFragment")},
-    {"DashboardActivity tab ExpensesFragment", tab("1", "ExpensesFragment")},
-    {"DashboardActivity tab Daily Costing", tab("1", "Daily Costing")},
-    {"DashboardActivity khata 6 tab OrdersFragment", tab("6", "OrdersFragment")},
-    {"DashboardActivity khata 6 tab FormulaFragment", tab("6", "FormulaFragment")},
-    {"DashboardActivity khata 6 tab CostingFragment", tab("6", "CostingFragment")},
-    {"MenuActivity", [](Stage &s) {
-        dashboard(s, QStringLiteral("3"))->openDrawer();
-        s.settle();
-    }},
-    {"QuickActionsActivity drawer", [](Stage &s) {
-        dashboard(s, QStringLiteral("1"))->openEndDrawer();
-        s.settle();
-    }},
-    {"QuickActionsActivity page", [](Stage &s) { s.pushed(new shell::QuickActionsActivity(QStringLiteral("Home"))); }},
-    {"ShareDialog", [](Stage &s) {
-        s.dialog(new core::PlaceholderPage(QStringLiteral("Menu")),
-                 new shell::ShareDialog(QStringLiteral("Manage your weaving business with Vorna.")));
-    }},
-    {"HomeFilterDialog", [](Stage &s) {
-        core::showSafeDialog(dashboard(s, QStringLiteral("1")),
-                             new shell::HomeFilterDialog([](const QString &, const QString &) {},
-                                                         QStringLiteral("2026-12-01"), QStringLiteral("2026-12-15")));
-        s.settle();
-    }},
-});
+const gallery::Area
+    area("shell",
+         {
+             // A run from the splash screen with a stored session, up to the dashboard with its menu open.
+             {"DashboardActivity from start",
+              [](Stage &s) {
+                  core::AppPreferences::setLoginSignUp(QStringLiteral("0"));
+                  core::AppPreferences::setProfileComplete(QStringLiteral("3"));
+                  core::AppPreferences::setKhataId(QStringLiteral("1"));
+                  s.start();
+                  if (auto *dash =
+                          qobject_cast<shell::DashboardActivity *>(s.waitForTop(QStringLiteral("DashboardActivity")))) {
+                      dash->openDrawer();
+                      s.settle();
+                  }
+              }},
+             {"DashboardActivity khata 1", [](Stage &s) { dashboard(s, QStringLiteral("1")); }},
+             {"DashboardActivity khata 3", [](Stage &s) { dashboard(s, QStringLiteral("3")); }},
+             {"DashboardActivity khata 6", [](Stage &s) { dashboard(s, QStringLiteral("6")); }},
+             {"DashboardActivity tab FormulaFragment", tab("1", "FormulaFragment")},
+             {"DashboardActivity tab FormulaFragment page 1", tab("1", "FormulaFragment", 1)},
+             {"DashboardActivity tab FormulaFragment page 2", tab("1", "FormulaFragment", 2)},
+             {"DashboardActivity tab FormulaFragment page 3", tab("1", "FormulaFragment", 3)},
+             {"DashboardActivity tab YarnStockFragment", tab("1", "YarnStockFragment")},
+             {"DashboardActivity tab ExpensesFragment", tab("1", "ExpensesFragment")},
+             {"DashboardActivity tab Daily Costing", tab("1", "Daily Costing")},
+             {"DashboardActivity khata 6 tab OrdersFragment", tab("6", "OrdersFragment")},
+             {"DashboardActivity khata 6 tab FormulaFragment", tab("6", "FormulaFragment")},
+             {"DashboardActivity khata 6 tab CostingFragment", tab("6", "CostingFragment")},
+             {"MenuActivity",
+              [](Stage &s) {
+                  dashboard(s, QStringLiteral("3"))->openDrawer();
+                  s.settle();
+              }},
+             {"QuickActionsActivity drawer",
+              [](Stage &s) {
+                  dashboard(s, QStringLiteral("1"))->openEndDrawer();
+                  s.settle();
+              }},
+             {"QuickActionsActivity page",
+              [](Stage &s) { s.pushed(new shell::QuickActionsActivity(QStringLiteral("Home"))); }},
+             {"ShareDialog",
+              [](Stage &s) {
+                  s.dialog(new core::PlaceholderPage(QStringLiteral("Menu")),
+                           new shell::ShareDialog(QStringLiteral("Manage your weaving business with Vorna.")));
+              }},
+             {"HomeFilterDialog",
+              [](Stage &s) {
+                  core::showSafeDialog(dashboard(s, QStringLiteral("1")),
+                                       new shell::HomeFilterDialog([](const QString &, const QString &) {},
+                                                                   QStringLiteral("2026-12-01"),
+                                                                   QStringLiteral("2026-12-15")));
+                  s.settle();
+              }},
+         });
 
 } // namespace

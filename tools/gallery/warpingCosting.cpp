@@ -10,8 +10,8 @@
 #include "warpingCosting/CalculatorSheet.h"
 #include "warpingCosting/CostingListingActivity.h"
 
-#include "core/ui/ErrorField.h"
-#include "core/ui/PdfViewerPage.h"
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/pages/PdfViewerPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,8 @@ warpingCosting::AddCostingActivity *filledForm()
 {
     auto *form = new warpingCosting::AddCostingActivity(QString(), {}, 0, QString());
     const QStringList values{"3000", "1000", "75", "0.5", "100", "10", "200", "300"};
-    const QStringList keys{"tar", "meter", "denier", "jobCharge", "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"};
+    const QStringList keys{"tar",        "meter",       "denier",         "jobCharge",
+                           "tempaBhadu", "splitMajuri", "motherYarnRate", "saleRate"};
     for (int i = 0; i < keys.size(); ++i)
         form->field(keys.at(i))->setText(values.at(i));
     form->addItemsList(QStringLiteral("Georgette 60"), QStringLiteral("70"));
@@ -58,31 +59,46 @@ QWidget *endsSheet()
     return new core::PdfViewerPage(c.title, path);
 }
 
-const gallery::Area area("warpingCosting", {
-    {"CostingListingActivity", [](Stage &s) { s.pushed(new warpingCosting::CostingListingActivity(QStringLiteral("Quick"))); }},
-    {"AddCostingActivity", [](Stage &s) { s.pushed(filledForm()); }},
-    {"AddCostingActivity marks", [](Stage &s) {
-        auto *form = new warpingCosting::AddCostingActivity(QString(), {}, 0, QString());
-        s.pushed(form);
-        form->send();
-    }},
-    {"AddCostingActivity edit", [](Stage &s) {
-        const auto row = warpingCosting::GetWarpingCostingListingArrData::fromMap(
-            gallery::sampleRow(QStringLiteral("users/getWarpingCostingListing.json"), 2));
-        s.pushed(new warpingCosting::AddCostingActivity(QStringLiteral("Edit"), {row}, 0, row.costingId));
-    }},
-    {"GSMCalculationActivity", [](Stage &s) { s.pushed(new warpingCosting::GSMCalculationActivity); }},
-    {"EndsCalculationActivity", [](Stage &s) { s.pushed(calculator(Kind::Ends, {"72", "48", "24"})); }},
-    {"GSMCalculationFormulaActivity", [](Stage &s) { s.pushed(calculator(Kind::Gsm, {"250", "44.5"})); }},
-    {"PickProductionFormulaActivity", [](Stage &s) { s.pushed(calculator(Kind::PickProduction, {"100"})); }},
-    {"WarpingFormulaActivity", [](Stage &s) { s.pushed(calculator(Kind::Warping, {"500", "8"})); }},
-    {"SheetViewer", [](Stage &s) { s.pushed(endsSheet()); }},
-    {"CalculatorMainActivity", [](Stage &s) {
-        auto *calc = new warpingCosting::CalculatorMainActivity;
-        for (const char *k : {"1", "2", "+", "3", "="})
-            calc->onButtonPressed(QString::fromLatin1(k));
-        s.pushed(calc);
-    }},
-});
+const gallery::Area
+    area("warpingCosting",
+         {
+             {"CostingListingActivity",
+              [](Stage &s) { s.pushed(new warpingCosting::CostingListingActivity(QStringLiteral("Quick"))); }},
+             {"AddCostingActivity", [](Stage &s) { s.pushed(filledForm()); }},
+             {"AddCostingActivity marks",
+              [](Stage &s) {
+                  auto *form = new warpingCosting::AddCostingActivity(QString(), {}, 0, QString());
+                  s.pushed(form);
+                  form->send();
+              }},
+             {"AddCostingActivity edit",
+              [](Stage &s) {
+                  const auto row = warpingCosting::GetWarpingCostingListingArrData::fromMap(
+                      gallery::sampleRow(QStringLiteral("users/getWarpingCostingListing.json"), 2));
+                  s.pushed(new warpingCosting::AddCostingActivity(QStringLiteral("Edit"), {row}, 0, row.costingId));
+              }},
+             {"GSMCalculationActivity", [](Stage &s) { s.pushed(new warpingCosting::GSMCalculationActivity); }},
+             {"EndsCalculationActivity",
+              [](Stage &s) {
+                  s.pushed(calculator(Kind::Ends, {"72", "48", "24"}));
+              }},
+             {"GSMCalculationFormulaActivity",
+              [](Stage &s) {
+                  s.pushed(calculator(Kind::Gsm, {"250", "44.5"}));
+              }},
+             {"PickProductionFormulaActivity", [](Stage &s) { s.pushed(calculator(Kind::PickProduction, {"100"})); }},
+             {"WarpingFormulaActivity",
+              [](Stage &s) {
+                  s.pushed(calculator(Kind::Warping, {"500", "8"}));
+              }},
+             {"SheetViewer", [](Stage &s) { s.pushed(endsSheet()); }},
+             {"CalculatorMainActivity",
+              [](Stage &s) {
+                  auto *calc = new warpingCosting::CalculatorMainActivity;
+                  for (const char *k : {"1", "2", "+", "3", "="})
+                      calc->onButtonPressed(QString::fromLatin1(k));
+                  s.pushed(calc);
+              }},
+         });
 
 } // namespace

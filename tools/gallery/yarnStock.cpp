@@ -39,40 +39,46 @@ std::function<void(Stage &)> details(int index)
     };
 }
 
-const gallery::Area area("yarnStock", {
-    {"MenuYarnStockListing", [](Stage &s) { s.pushed(new MenuYarnStockListing); }},
-    {"MenuYarnStockListing Search", [](Stage &s) {
-        auto *list = new MenuYarnStockListing;
-        s.pushed(list);
-        list->openSearch();
-        s.settle();
-    }},
-    {"MenuYarnStockListing Delete", [](Stage &s) {
-        auto *list = new MenuYarnStockListing;
-        s.pushed(list);
-        if (auto *del = list->findChild<QToolButton *>(QStringLiteral("delete_0")))
-            del->click();
-        s.settle();
-    }},
-    {"YarnStockDetailActivity", details(0)},
-    {"YarnStockDetailActivity Stock Out", details(1)},
-    {"YarnStockDetailActivity Daily Costing", details(2)},
-    {"YarnStockListingActivity", [](Stage &s) { s.pushed(YarnStockListingActivity()); }},
-    {"YarnStockListingActivity Errors", [](Stage &s) {
-        auto *form = YarnStockListingActivity();
-        s.pushed(form);
-        if (auto *out = form->findChild<QPushButton *>(QStringLiteral("stockOut")))
-            out->click();
-        if (auto *save = form->findChild<QPushButton *>(QStringLiteral("save")))
-            save->click();
-        s.settle();
-    }},
-    {"EditYarnStockActivity", [](Stage &s) {
-        const QList<GetAllYarnStocksArrData> rows = entryRows();
-        s.pushed(EditYarnStockActivity(rows, 0, rows.at(0).datetimefilter.left(10),
-                                       rows.at(0).datetimefilter, {}));
-    }},
-    {"YarnViewEditHistory", [](Stage &s) { s.pushed(new YarnViewEditHistory(QStringLiteral("501"))); }},
-});
+const gallery::Area
+    area("yarnStock",
+         {
+             {"MenuYarnStockListing", [](Stage &s) { s.pushed(new MenuYarnStockListing); }},
+             {"MenuYarnStockListing Search",
+              [](Stage &s) {
+                  auto *list = new MenuYarnStockListing;
+                  s.pushed(list);
+                  list->openSearch();
+                  s.settle();
+              }},
+             {"MenuYarnStockListing Delete",
+              [](Stage &s) {
+                  auto *list = new MenuYarnStockListing;
+                  s.pushed(list);
+                  if (auto *del = list->findChild<QToolButton *>(QStringLiteral("delete_0")))
+                      del->click();
+                  s.settle();
+              }},
+             {"YarnStockDetailActivity", details(0)},
+             {"YarnStockDetailActivity Stock Out", details(1)},
+             {"YarnStockDetailActivity Daily Costing", details(2)},
+             {"YarnStockListingActivity", [](Stage &s) { s.pushed(addYarnStockForm()); }},
+             {"YarnStockListingActivity Errors",
+              [](Stage &s) {
+                  auto *form = addYarnStockForm();
+                  s.pushed(form);
+                  if (auto *out = form->findChild<QPushButton *>(QStringLiteral("stockOut")))
+                      out->click();
+                  if (auto *save = form->findChild<QPushButton *>(QStringLiteral("save")))
+                      save->click();
+                  s.settle();
+              }},
+             {"EditYarnStockActivity",
+              [](Stage &s) {
+                  const QList<GetAllYarnStocksArrData> rows = entryRows();
+                  s.pushed(EditYarnStockActivity(rows, 0, rows.at(0).datetimefilter.left(10), rows.at(0).datetimefilter,
+                                                 {}));
+              }},
+             {"YarnViewEditHistory", [](Stage &s) { s.pushed(new YarnViewEditHistory(QStringLiteral("501"))); }},
+         });
 
 } // namespace

@@ -20,8 +20,7 @@
 
 namespace {
 
-const QByteArray notAvailable =
-    R"({"status":0,"message":"This operation is not available in the sample service."})";
+const QByteArray notAvailable = R"({"status":0,"message":"This operation is not available in the sample service."})";
 
 QTextStream &out()
 {
@@ -73,8 +72,8 @@ private:
         }
         const QString endpoint = request.url().path().mid(1);
         // Pictures that replies point at: images/<name>.png from the data folder.
-        if (const QStringList parts = endpoint.split(u'/'); parts.size() == 2 && parts[0] == u"images"
-            && parts[1].endsWith(u".png") && isPlainName(parts[1].chopped(4))) {
+        if (const QStringList parts = endpoint.split(u'/'); parts.size() == 2 && parts[0] == u"images" &&
+            parts[1].endsWith(u".png") && isPlainName(parts[1].chopped(4))) {
             QFile picture(m_data.filePath(endpoint));
             if (picture.open(QIODevice::ReadOnly))
                 responder.write(picture.readAll(), "image/png");
@@ -83,8 +82,8 @@ private:
             return;
         }
         // PDFs that replies point at ("pdfURL": "${BASE}files/<name>.pdf"): files/<name>.pdf.
-        if (const QStringList parts = endpoint.split(u'/'); parts.size() == 2 && parts[0] == u"files"
-            && parts[1].endsWith(u".pdf") && isPlainName(parts[1].chopped(4))) {
+        if (const QStringList parts = endpoint.split(u'/'); parts.size() == 2 && parts[0] == u"files" &&
+            parts[1].endsWith(u".pdf") && isPlainName(parts[1].chopped(4))) {
             QFile document(m_data.filePath(endpoint));
             if (document.open(QIODevice::ReadOnly))
                 responder.write(document.readAll(), "application/pdf");
@@ -100,8 +99,9 @@ private:
         const char *method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
         out() << (method ? QString::fromLatin1(method).toUpper() : QStringLiteral("?")) << ' '
               << (isPlainName(endpoint) ? endpoint : QStringLiteral("(unknown path)")) << ' '
-              << (option.isEmpty() ? QStringLiteral("(no option)")
-                                   : isPlainName(option) ? option : QStringLiteral("(unknown option)"))
+              << (option.isEmpty()          ? QStringLiteral("(no option)")
+                      : isPlainName(option) ? option
+                                            : QStringLiteral("(unknown option)"))
               << Qt::endl;
 
         responder.write(answer(endpoint, pagedName(endpoint, option, page)), "application/json");
@@ -133,8 +133,8 @@ private:
         QJsonParseError error;
         QJsonDocument::fromJson(body, &error);
         if (error.error != QJsonParseError::NoError)
-            out() << "  warning: " << QDir::toNativeSeparators(path) << " is not valid JSON ("
-                  << error.errorString() << ')' << Qt::endl;
+            out() << "  warning: " << QDir::toNativeSeparators(path) << " is not valid JSON (" << error.errorString()
+                  << ')' << Qt::endl;
         return body;
     }
 
@@ -178,7 +178,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "vorna-sample-service: cannot listen on 127.0.0.1:" << port << Qt::endl;
         return 1;
     }
-    out() << "Vorna sample service at " << service.baseUrl() << " answering from "
-          << QDir::toNativeSeparators(dataDir) << Qt::endl;
+    out() << "Vorna sample service at " << service.baseUrl() << " answering from " << QDir::toNativeSeparators(dataDir)
+          << Qt::endl;
     return app.exec();
 }

@@ -56,8 +56,8 @@ void APIService::postForm(const QString &address, const FormMap &form, QObject *
     send(std::move(request), context, std::move(done), std::move(finally));
 }
 
-void APIService::postMultipart(const QString &address, const FormMap &form, const QString &filePath,
-                               QObject *context, RawHandler done, Finally finally)
+void APIService::postMultipart(const QString &address, const FormMap &form, const QString &filePath, QObject *context,
+                               RawHandler done, Finally finally)
 {
     auto file = std::make_unique<QFile>(filePath);
     if (!file->open(QIODevice::ReadOnly)) {

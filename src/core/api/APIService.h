@@ -13,7 +13,8 @@
 namespace core {
 
 // What came back from one post: the HTTP status and body, or the transport's own failure.
-struct RawReply {
+struct RawReply
+{
     bool transportFailed = false;
     bool timedOut = false; // no answer in time
     QString error;
@@ -35,8 +36,8 @@ public:
                          Finally finally = {});
     // One multipart post: the form fields, then one file part "file" (application/octet-stream)
     // named by the file's own name only, never its folders.
-    static void postMultipart(const QString &address, const FormMap &form, const QString &filePath,
-                              QObject *context, RawHandler done, Finally finally = {});
+    static void postMultipart(const QString &address, const FormMap &form, const QString &filePath, QObject *context,
+                              RawHandler done, Finally finally = {});
 
     // Turns a raw reply into model M or the failure the screen sees.
     template <class M>
@@ -83,8 +84,7 @@ public:
                        std::function<void(const M &)> ok, std::function<void(const FetchDataException &)> fail,
                        Finally finally = {})
     {
-        postMultipart(address, form, filePath, context, handler<M>(std::move(ok), std::move(fail)),
-                      std::move(finally));
+        postMultipart(address, form, filePath, context, handler<M>(std::move(ok), std::move(fail)), std::move(finally));
     }
 
     template <class M>

@@ -12,11 +12,29 @@ QString &base()
 }
 } // namespace
 
-QString Constant::baseUrl() { return base(); }
-void Constant::setBaseUrlForTests(const QString &b) { base() = b; }
-QString Constant::getUser() { return base() + QStringLiteral("users"); }
-QString Constant::getLogin() { return base() + QStringLiteral("login"); }
-QString Constant::getSIGNUP() { return base() + QStringLiteral("mobilesignup"); }
-QString Constant::getNotification() { return base() + QStringLiteral("notifications"); }
+QString Constant::baseUrl()
+{
+    return base();
+}
+void Constant::setBaseUrlForTests(const QString &b)
+{
+    base() = b;
+}
+QString Constant::usersEndpoint()
+{
+    return base() + QStringLiteral("users");
+}
+QString Constant::getLogin()
+{
+    return base() + QStringLiteral("login");
+}
+QString Constant::getSIGNUP()
+{
+    return base() + QStringLiteral("mobilesignup");
+}
+QString Constant::getNotification()
+{
+    return base() + QStringLiteral("notifications");
+}
 
 } // namespace core

@@ -8,7 +8,7 @@ namespace core {
 class Constant
 {
 public:
-    static QString getUser();
+    static QString usersEndpoint();
     static QString getLogin();
     static QString getSIGNUP();
     static QString getNotification();

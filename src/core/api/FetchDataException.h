@@ -12,8 +12,7 @@ public:
     explicit FetchDataException(QString message)
         : m_message(std::move(message))
         , m_hasMessage(true)
-    {
-    }
+    {}
 
     const QString &message() const { return m_message; }
     // "Exception: <message>", or "Exception" when there is no message.

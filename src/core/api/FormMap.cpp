@@ -47,8 +47,7 @@ FormMap FormMap::asRead() const
 
 FormBuilder::FormBuilder(QString modelName)
     : m_name(std::move(modelName))
-{
-}
+{}
 
 FormBuilder &FormBuilder::add(const QString &key, const QString &value)
 {

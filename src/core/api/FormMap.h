@@ -9,7 +9,8 @@
 namespace core {
 
 // The session fields most operations send, read from the preferences store.
-struct Session {
+struct Session
+{
     QString deviceType;
     QString deviceId;
     QString userId;

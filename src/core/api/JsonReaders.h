@@ -14,8 +14,7 @@ class DecodeError : public std::runtime_error
 public:
     explicit DecodeError(const QString &what)
         : std::runtime_error(what.toStdString())
-    {
-    }
+    {}
     QString text() const { return QString::fromStdString(what()); }
 };
 

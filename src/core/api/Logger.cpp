@@ -46,7 +46,8 @@ QString maskedPlainText(const QString &text)
         const QString key = QStringLiteral(R"((?<![\w\\])(?<!</)["']?(?:%1)["'\]]?)").arg(keys.join(u'|'));
         const QString separator =
             QStringLiteral(R"((?:\s*(?:=>|[:=])|%1(?:=>|[:=]|value\s*=)?|\s+value\s*=|>)(?:%1)?\s*)").arg(tag);
-        const QString value = QStringLiteral(R"("(?:[^"\\]|\\.)*"?|'(?:[^'\\]|\\.)*'?|[^\s<,;&}\]"']+(?:[ \t]+[^\s<,;&}\]"']+)*)");
+        const QString value =
+            QStringLiteral(R"("(?:[^"\\]|\\.)*"?|'(?:[^'\\]|\\.)*'?|[^\s<,;&}\]"']+(?:[ \t]+[^\s<,;&}\]"']+)*)");
         return QRegularExpression(QStringLiteral("(%1%2)(%3)").arg(key, separator, value));
     }();
     QString out;
@@ -84,7 +85,8 @@ void formMap(const QString &prefix, const QList<QPair<QString, QString>> &fields
     QStringList parts;
     for (const auto &f : fields)
         parts << f.first + QStringLiteral(": ") + (isSecretKey(f.first) ? kMask : f.second);
-    qCDebug(apiCategory).noquote() << QString(prefix + QStringLiteral("   {") + parts.join(QStringLiteral(", ")) + u'}');
+    qCDebug(apiCategory).noquote() << QString(prefix + QStringLiteral("   {") + parts.join(QStringLiteral(", ")) +
+                                              u'}');
 }
 
 QJsonValue masked(const QJsonValue &value)
@@ -121,7 +123,8 @@ QString maskedText(const QByteArray &body)
 
 void replyBody(const char *modelName, const QByteArray &body)
 {
-    qCDebug(apiCategory).noquote() << QString(QLatin1StringView(modelName) + QStringLiteral("     ") + maskedText(body));
+    qCDebug(apiCategory).noquote() << QString(QLatin1StringView(modelName) + QStringLiteral("     ") +
+                                              maskedText(body));
 }
 
 void keyValue(const QString &key, const QString &value)

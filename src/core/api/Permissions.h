@@ -8,7 +8,8 @@ namespace core {
 
 // One permission row as the reply carries it: for each of the four rights "0" (granted), "1"
 // (denied) or "" (absent). A number 0 reads as "0".
-struct PermissionArrData {
+struct PermissionArrData
+{
     QString addPermission;
     QString editPermission;
     QString deletePermission;
@@ -32,14 +33,15 @@ Right rightOf(const QString &flag);
 enum class Gate : quint8 { Granted, NotDenied, Always };
 
 // A listing's own reading of its rights, written once beside the listing as its table row.
-struct RightsRule {
+struct RightsRule
+{
     Gate view = Gate::Granted; // the rows
     Gate add = Gate::Granted;
     Gate edit = Gate::Granted;
     Gate del = Gate::Granted;
-    bool addNeedsView = true;     // Add also needs the rows shown
-    bool searchNeedsView = false; // the search control shows only with the rows
-    bool noDataNeedsView = true;  // the no-data text also needs viewing (granted, where rows are Always)
+    bool addNeedsView = true;         // Add also needs the rows shown
+    bool searchNeedsView = false;     // the search control shows only with the rows
+    bool noDataNeedsView = true;      // the no-data text also needs viewing (granted, where rows are Always)
     bool messageUntilGranted = false; // the permission message also while viewing is unknown
     // The list's replies bring its rights; a list read without rights leaves the permission rows
     // a reply happens to carry unread, so they show nothing and hide nothing.
@@ -49,14 +51,12 @@ struct RightsRule {
 // The rule of a list whose replies carry no rights: rows, the no-data text, search and Add
 // (where the opener gives one) whatever comes, and no permission message; a permission row in
 // such a reply is not read, so no right is ever granted and the edit and delete icons never show.
-inline constexpr RightsRule kWithoutRights{.view = Gate::Always,
-                                           .add = Gate::Always,
-                                           .addNeedsView = false,
-                                           .noDataNeedsView = false,
-                                           .fromReplies = false};
+inline constexpr RightsRule kWithoutRights{
+    .view = Gate::Always, .add = Gate::Always, .addNeedsView = false, .noDataNeedsView = false, .fromReplies = false};
 
 // What a listing shows by its rights: every control and the shortcut that stands for it ask here.
-struct Shown {
+struct Shown
+{
     bool rows = false;
     bool noData = false;            // a reply came and brought no rows
     bool permissionMessage = false; // viewing is denied
@@ -68,7 +68,8 @@ struct Shown {
 
 // The rights a listing keeps: the last row of a reply's permission rows wins; an empty list keeps
 // the rights already held.
-struct Permissions {
+struct Permissions
+{
     PermissionArrData row;
     bool known = false; // a permission row has come
 

@@ -17,8 +17,7 @@ public:
         : m_view(view)
         , m_success(std::move(onSuccess))
         , m_error(std::move(onError))
-    {
-    }
+    {}
 
     void call(const QString &address, const FormMap &form, APIService::Finally finally = {}) const
     {

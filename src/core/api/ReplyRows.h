@@ -25,7 +25,8 @@ QList<Row> readRows(const QList<QJsonObject> &objects)
 
 // A reply that carries the envelope and nothing but its rows of `Row`.
 template <class Row>
-struct RowsResponse : ResponseEnvelope {
+struct RowsResponse : ResponseEnvelope
+{
     QList<Row> rows;
 
     void fromMap(const QJsonObject &o)
@@ -37,14 +38,16 @@ struct RowsResponse : ResponseEnvelope {
 
 // Replies of the envelope alone (status and message), named as the console prints them.
 template <const char *Name>
-struct NamedEnvelope : ResponseEnvelope {
+struct NamedEnvelope : ResponseEnvelope
+{
     static constexpr const char *modelName = Name;
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
 
 // List replies: the envelope and its rows, named as the console prints them.
 template <class Row, const char *Name>
-struct NamedRowsResponse : RowsResponse<Row> {
+struct NamedRowsResponse : RowsResponse<Row>
+{
     static constexpr const char *modelName = Name;
 };
 

@@ -10,7 +10,8 @@
 namespace core {
 
 // The envelope every reply model reads: status, message, rows and permission rows.
-struct ResponseEnvelope {
+struct ResponseEnvelope
+{
     int status = 0;
     QString message;
     QList<QJsonObject> arrData;

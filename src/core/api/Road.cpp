@@ -3,8 +3,8 @@
 #include "core/api/ListReload.h"
 #include "core/nav/Navigator.h"
 #include "core/net/InternetChecker.h"
-#include "core/ui/CommonWidget.h"
-#include "core/ui/LoaderController.h"
+#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderController.h"
 
 #include <QCoreApplication>
 

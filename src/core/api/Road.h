@@ -14,7 +14,8 @@ class LoaderController;
 
 // What a screen states about one request; everything else follows the common road.
 template <class M>
-struct Road {
+struct Road
+{
     // Status 1.
     std::function<void(const M &)> onSuccess;
     // Status 0; by default the reply's message in the information dialog.

@@ -1,7 +1,7 @@
 #include "core/app/MainWindow.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/LoaderOverlay.h"
+#include "core/ui/pages/LoaderOverlay.h"
 
 #include <QLoggingCategory>
 #include <QResizeEvent>

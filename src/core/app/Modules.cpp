@@ -38,6 +38,9 @@ QObject *loadModule(const QString &fileName)
     return nullptr;
 }
 
-void setModuleFolder(const QString &folder) { moduleFolder() = folder; }
+void setModuleFolder(const QString &folder)
+{
+    moduleFolder() = folder;
+}
 
 } // namespace core

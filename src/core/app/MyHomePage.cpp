@@ -1,5 +1,5 @@
 #include "core/app/MyHomePage.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
 #include "core/api/Logger.h"
 #include "core/app/Durations.h"
@@ -7,7 +7,7 @@
 #include "core/net/InternetChecker.h"
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/SizeConfig.h"
+#include "core/ui/theme/SizeConfig.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -138,8 +138,8 @@ void MyHomePage::paintEvent(QPaintEvent *)
         // 256 pixels each way (the window's first size) is covered by its 256-pixel copy, which
         // reads in half the time of the full one.
         const bool small = qMax(box.width(), box.height()) <= 256;
-        QImageReader reader(small ? QStringLiteral(":/images/vorna_logo_256.png") : QStringLiteral(":/images/vorna_logo.png"),
-                            "png");
+        QImageReader reader(
+            small ? QStringLiteral(":/images/vorna_logo_256.png") : QStringLiteral(":/images/vorna_logo.png"), "png");
         reader.setAutoDetectImageFormat(false);
         // Read whole, then scaled to the size that covers the box: the reader's own scaling
         // works row by row and takes about twice as long as reading and scaling the picture.
@@ -153,7 +153,8 @@ void MyHomePage::paintEvent(QPaintEvent *)
         return;
     // Covering the box, cropping what does not fit.
     const QRect target(QPoint((width() - box.width()) / 2, (height() - box.height()) / 2), box);
-    const QRect source((m_logo.width() - box.width()) / 2, (m_logo.height() - box.height()) / 2, box.width(), box.height());
+    const QRect source((m_logo.width() - box.width()) / 2, (m_logo.height() - box.height()) / 2, box.width(),
+                       box.height());
     p.drawPixmap(target, m_logo, source);
 }
 

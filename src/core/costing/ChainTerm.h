@@ -79,14 +79,14 @@ inline Construction construction(const Reading &machineRpm, const Reading &runni
                                  const Reading &pickCharges)
 {
     Construction c;
-    c.rpmDifference = term(machineRpm.ok && runningRpm.ok ? machineRpm.value - runningRpm.value : 0.0, {},
-                           machineRpm.key);
-    c.rpmPercent = term(machineRpm.ok ? c.rpmDifference.value / machineRpm.value * 100 : 0.0, {&c.rpmDifference},
-                        machineRpm.key);
+    c.rpmDifference =
+        term(machineRpm.ok && runningRpm.ok ? machineRpm.value - runningRpm.value : 0.0, {}, machineRpm.key);
+    c.rpmPercent =
+        term(machineRpm.ok ? c.rpmDifference.value / machineRpm.value * 100 : 0.0, {&c.rpmDifference}, machineRpm.key);
     c.pickAdjustment = term(pick * c.rpmPercent.value / 100, {&c.rpmPercent}, machineRpm.key);
     c.adjustedPick = term(pick + c.pickAdjustment.value, {&c.pickAdjustment}, machineRpm.key);
-    c.charges = term(pickCharges.ok ? c.adjustedPick.value * pickCharges.value : 0.0, {&c.adjustedPick},
-                     pickCharges.key);
+    c.charges =
+        term(pickCharges.ok ? c.adjustedPick.value * pickCharges.value : 0.0, {&c.adjustedPick}, pickCharges.key);
     return c;
 }
 

@@ -29,7 +29,8 @@ public:
     static bool isInFront(const QObject *context);
 
 private:
-    struct Binding {
+    struct Binding
+    {
         QPointer<QObject> context;
         std::function<void()> fn;
     };

@@ -21,8 +21,7 @@ public:
     RawKeyListener(QWidget *node, HardwareKeyboard::Handler listener)
         : QObject(node)
         , handler(std::move(listener))
-    {
-    }
+    {}
     HardwareKeyboard::Handler handler;
 };
 

@@ -12,12 +12,13 @@ class QKeyEvent;
 namespace core {
 
 // One key event as the keyboard layer hands it on.
-struct KeyEvent {
+struct KeyEvent
+{
     enum Kind { Down, Repeat, Up };
     Kind kind = Down;
-    int key = 0;                                  // Qt::Key
+    int key = 0; // Qt::Key
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    QWidget *focus = nullptr;                     // the element the event was sent to
+    QWidget *focus = nullptr; // the element the event was sent to
 
     bool isDown() const { return kind == Down; }
     bool control() const { return modifiers & Qt::ControlModifier; }
@@ -77,14 +78,16 @@ protected:
 private:
     explicit HardwareKeyboard(QObject *parent);
 
-    struct Registration {
+    struct Registration
+    {
         const void *owner;
         Handler handler;
     };
     std::vector<Registration> m_registrations;
 
     void noteKey(const QKeyEvent &event);
-    struct KeyRunState {
+    struct KeyRunState
+    {
         quint64 run = 0;
         bool down = false;
         qint64 lastMs = 0; // of the last press or release

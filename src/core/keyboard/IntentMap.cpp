@@ -11,8 +11,7 @@ namespace core {
 
 IntentMap::IntentMap(QWidget *scope)
     : QObject(scope)
-{
-}
+{}
 
 IntentMap *IntentMap::of(QWidget *scope)
 {

@@ -22,12 +22,12 @@ QString text(std::string_view s)
 
 } // namespace
 
-struct GuardRelease::Ticket {
+struct GuardRelease::Ticket
+{
     Ticket(NavigationStateManager *g, quint64 gen)
         : guard(g)
         , generation(gen)
-    {
-    }
+    {}
     Ticket(const Ticket &) = delete;
     Ticket &operator=(const Ticket &) = delete;
 
@@ -56,8 +56,7 @@ NavigationStateManager::NavigationStateManager(QString name, GuardKind kind, QSt
     : m_name(std::move(name))
     , m_kind(kind)
     , m_fixedName(std::move(fixedName))
-{
-}
+{}
 
 NavigationStateManager &NavigationStateManager::instance()
 {
@@ -137,8 +136,7 @@ bool NavigationStateManager::runAtOnce(const QString &action, const std::functio
     });
 }
 
-bool NavigationStateManager::pushAndWait(const QString &action, QWidget *from,
-                                         const std::function<QWidget *()> &build,
+bool NavigationStateManager::pushAndWait(const QString &action, QWidget *from, const std::function<QWidget *()> &build,
                                          Navigator::PopHandler onClosed)
 {
     return run(action, [&](GuardRelease release) {

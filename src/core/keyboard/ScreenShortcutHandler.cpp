@@ -30,8 +30,7 @@ std::map<std::string, std::unique_ptr<ScreenShortcutHandler>, std::less<>> &hand
 ScreenShortcutHandler::ScreenShortcutHandler(const ShortcutHandlerRow *row)
     : m_row(row)
     , m_callbacks(row->bindings.size())
-{
-}
+{}
 
 ScreenShortcutHandler &ScreenShortcutHandler::instance(std::string_view handlerName)
 {
@@ -43,7 +42,9 @@ ScreenShortcutHandler &ScreenShortcutHandler::instance(std::string_view handlerN
             qWarning("Keyboard handler %.*s is not in the shortcut table", int(handlerName.size()), handlerName.data());
             row = &emptyRow();
         }
-        it = map.emplace(std::string(handlerName), std::unique_ptr<ScreenShortcutHandler>(new ScreenShortcutHandler(row))).first;
+        it = map.emplace(std::string(handlerName),
+                         std::unique_ptr<ScreenShortcutHandler>(new ScreenShortcutHandler(row)))
+                 .first;
     }
     return *it->second;
 }
@@ -103,7 +104,8 @@ bool ScreenShortcutHandler::bind(std::string_view method, QObject *context, std:
     for (size_t i = 0; i < m_row->bindings.size(); ++i)
         if (m_row->bindings[i].method == method)
             return bind(int(i) + 1, context, std::move(fn));
-    qWarning("%.*s binds no %.*s", int(m_row->handler.size()), m_row->handler.data(), int(method.size()), method.data());
+    qWarning("%.*s binds no %.*s", int(m_row->handler.size()), m_row->handler.data(), int(method.size()),
+             method.data());
     return false;
 }
 
@@ -114,8 +116,8 @@ bool ScreenShortcutHandler::isBound(int slot) const
 
 bool ScreenShortcutHandler::keyMatches(const ShortcutBinding &binding, const KeyEvent &event)
 {
-    return event.isDown() && event.key == Qt::Key_A + (binding.key - 'A') && event.control() && !event.alt()
-        && (!binding.shift || event.shift());
+    return event.isDown() && event.key == Qt::Key_A + (binding.key - 'A') && event.control() && !event.alt() &&
+        (!binding.shift || event.shift());
 }
 
 bool ScreenShortcutHandler::handleKeyPress(const KeyEvent &event)

@@ -21,11 +21,12 @@ enum class ActionWay {
 
 // One key of a screen's handler. Every key needs Control; `shift` also needs Shift (a binding
 // without Shift does not look at Shift).
-struct ShortcutBinding {
-    char key;                     // 'A' to 'Z'
+struct ShortcutBinding
+{
+    char key; // 'A' to 'Z'
     bool shift;
-    std::string_view method;      // the screen method (or callback) the binding runs
-    std::string_view action;      // the name tested against the guard; empty for Unguarded
+    std::string_view method; // the screen method (or callback) the binding runs
+    std::string_view action; // the name tested against the guard; empty for Unguarded
     ActionWay way;
     std::string_view records = {}; // what the method records when it is not `action`
 };
@@ -33,7 +34,8 @@ struct ShortcutBinding {
 // One handler instance with its guard. Handler and guard names are the instance names under
 // which the registries keep them; classes that share a name on several screens carry the
 // screen after a colon.
-struct ShortcutHandlerRow {
+struct ShortcutHandlerRow
+{
     std::string_view screen;
     std::string_view otherScreen; // a second screen sharing this handler and guard, or empty
     std::string_view handler;
@@ -45,7 +47,8 @@ struct ShortcutHandlerRow {
 };
 
 // A screen or dialog that maps Enter (and perhaps Ctrl+Shift+S) to its save routine.
-struct IntentRow {
+struct IntentRow
+{
     std::string_view screen;
     std::string_view enterRuns;            // empty: Enter is taken and does nothing
     std::string_view saveAndCreateNewRuns; // empty: Ctrl+Shift+S is not mapped
@@ -54,14 +57,16 @@ struct IntentRow {
 // Every key of the program: the screens' handlers, the Enter rows, the home tab's bindings and
 // the screens wrapped in GlobalKeyboardListener. Core names no screen: the listing of the screens'
 // rows is installed from above (src/shortcuts), and a screen finds its row by its registered name.
-struct ShortcutListing {
+struct ShortcutListing
+{
     std::span<const ShortcutHandlerRow> handlers;
     std::span<const IntentRow> intents;
     std::span<const ShortcutBinding> global;
     std::span<const std::string_view> listenerScreens;
 };
 
-struct ShortcutTable {
+struct ShortcutTable
+{
     static constexpr std::string_view globalGuard = "NavigationStateManager";
 
     // The listing every lookup reads from now on; the rows must outlive the program (a table of

@@ -3,7 +3,7 @@
 #include "core/app/Durations.h"
 #include "core/nav/PopupFrame.h"
 #include "core/nav/SecondClickGuard.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QHash>
 #include <QApplication>

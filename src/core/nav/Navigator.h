@@ -18,7 +18,8 @@ public:
     using PopHandler = std::function<void(const QVariant &value)>;
     using Factory = std::function<QWidget *()>;
 
-    struct PopupOptions {
+    struct PopupOptions
+    {
         bool barrierDismissible = false; // a tap on the barrier closes the pop-up
         bool animate = true;             // slide down from 200 px above while fading in
         bool barrier = true;             // dim what lies below with black
@@ -73,7 +74,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Route {
+    struct Route
+    {
         QPointer<QWidget> frame;   // what is laid over the window (the page itself, or a barrier frame)
         QPointer<QWidget> content; // the screen or dialog content
         PopHandler onPopped;

@@ -19,10 +19,11 @@ namespace core {
 void openPicker(QWidget *opener, const QString &className, const QString &title, const std::any &args,
                 std::function<void(const QVariantMap &choice)> onChosen, std::function<void()> onClosed = {});
 // The same through the screen's contract, which fixes the type of `args`.
-template<typename Args>
-    requires(!std::is_void_v<Args>)
-void openPicker(QWidget *opener, Screen<Args> screen, const QString &title, const std::type_identity_t<Args> &args,
-                std::function<void(const QVariantMap &choice)> onChosen, std::function<void()> onClosed = {})
+template <typename Args>
+requires(!std::is_void_v<Args>) void openPicker(QWidget *opener, Screen<Args> screen, const QString &title,
+                                                const std::type_identity_t<Args> &args,
+                                                std::function<void(const QVariantMap &choice)> onChosen,
+                                                std::function<void()> onClosed = {})
 {
     openPicker(opener, screen.className(), title, std::any(args), std::move(onChosen), std::move(onClosed));
 }

@@ -1,7 +1,7 @@
 #include "core/nav/PopupFrame.h"
-#include "core/ui/Theme.h"
+#include "core/ui/theme/Theme.h"
 
-#include "core/ui/SingleTap.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -28,7 +28,7 @@ PopupFrame::PopupFrame(QWidget *content, const Navigator::PopupOptions &options,
 namespace {
 const char *const kWindowShare = "vornaWindowShare";
 const char *const kNearTop = "vornaNearTop";
-}
+} // namespace
 
 void PopupFrame::setNearTop(QWidget *content)
 {
@@ -103,13 +103,15 @@ void PopupFrame::place()
     const QSizeF share = windowShare(m_content);
     size = size.expandedTo(QSize(int(share.width() * width()), int(share.height() * height())))
                .boundedTo(m_content->maximumSize());
-    if (m_content->maximumWidth() < QWIDGETSIZE_MAX || m_content->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding)
+    if (m_content->maximumWidth() < QWIDGETSIZE_MAX ||
+        m_content->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding)
         size.setWidth(std::min(width(), m_content->maximumWidth()));
     // Wrapped text grows taller as the popup gets narrower than its hint: give it at least the
     // height it needs at the width it gets.
     if (m_content->hasHeightForWidth())
         size.setHeight(std::max(size.height(), m_content->heightForWidth(std::min(size.width(), width()))));
-    if (m_content->maximumHeight() < QWIDGETSIZE_MAX || m_content->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)
+    if (m_content->maximumHeight() < QWIDGETSIZE_MAX ||
+        m_content->sizePolicy().verticalPolicy() == QSizePolicy::Expanding)
         size.setHeight(std::min(height(), m_content->maximumHeight()));
     size = size.boundedTo(this->size());
     QRect r(QPoint(0, 0), size);

@@ -1,6 +1,6 @@
 #include "core/nav/ScreenRegistry.h"
 
-#include "core/ui/PlaceholderPage.h"
+#include "core/ui/pages/PlaceholderPage.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -10,7 +10,8 @@ namespace core {
 namespace {
 Q_LOGGING_CATEGORY(lcScreens, "vorna.screens")
 
-struct Entry {
+struct Entry
+{
     const std::type_info *args = nullptr; // typeid(void): the screen takes none
     std::function<QWidget *(const std::any &)> make;
 };

@@ -15,15 +15,17 @@ namespace core {
 
 namespace detail {
 // The argument type of a screen factory: `const Args &` of its one parameter, or none.
-template<typename Call>
+template <typename Call>
 struct FactoryArgs;
-template<typename C, typename R, typename A>
-struct FactoryArgs<R (C::*)(const A &) const> {
+template <typename C, typename R, typename A>
+struct FactoryArgs<R (C::*)(const A &) const>
+{
     using type = A;
     static constexpr bool takesArgs = true;
 };
-template<typename C, typename R>
-struct FactoryArgs<R (C::*)() const> {
+template <typename C, typename R>
+struct FactoryArgs<R (C::*)() const>
+{
     using type = void;
     static constexpr bool takesArgs = false;
 };
@@ -47,7 +49,7 @@ struct FactoryArgs<R (C::*)() const> {
 class ScreenRegistry
 {
 public:
-    template<typename Factory>
+    template <typename Factory>
     static void add(const QString &className, Factory factory)
     {
         using Traits = detail::FactoryArgs<decltype(&Factory::operator())>;
@@ -63,11 +65,12 @@ public:
                        [factory = std::move(factory)](const std::any &) -> QWidget * { return factory(); });
         }
     }
-    template<typename Args, typename Factory>
+    template <typename Args, typename Factory>
     static void add(Screen<Args> screen, Factory factory)
     {
         using Traits = detail::FactoryArgs<decltype(&Factory::operator())>;
-        static_assert(std::is_same_v<typename Traits::type, Args>, "the factory takes the arguments of the screen's contract");
+        static_assert(std::is_same_v<typename Traits::type, Args>,
+                      "the factory takes the arguments of the screen's contract");
         add(screen.className(), std::move(factory));
     }
     static bool has(const QString &className);
@@ -75,19 +78,19 @@ public:
     static QStringList names();
     // Never null.
     static QWidget *build(const QString &className, const QString &title) { return buildAny(className, title, {}); }
-    template<typename Args>
+    template <typename Args>
     static QWidget *build(const QString &className, const QString &title, const Args &args)
     {
         return buildAny(className, title, std::any(args));
     }
-    template<typename Args>
+    template <typename Args>
     static QWidget *build(Screen<Args> screen, const QString &title)
     {
         return buildAny(screen.className(), title, {});
     }
-    template<typename Args>
-        requires(!std::is_void_v<Args>)
-    static QWidget *build(Screen<Args> screen, const QString &title, const std::type_identity_t<Args> &args)
+    template <typename Args>
+    requires(!std::is_void_v<Args>) static QWidget *build(Screen<Args> screen, const QString &title,
+                                                          const std::type_identity_t<Args> &args)
     {
         return buildAny(screen.className(), title, std::any(args));
     }

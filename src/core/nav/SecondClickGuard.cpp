@@ -18,8 +18,8 @@ SecondClickGuard::SecondClickGuard(Navigator *navigator)
 bool SecondClickGuard::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease
-        && type != QEvent::MouseMove)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseMove)
         return false;
     // Only what the user's pointer does (the window system's events, and a test's as it sends them).
     if (!event->spontaneous() || !watched->isWidgetType())

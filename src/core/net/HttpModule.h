@@ -17,7 +17,8 @@ class QObject;
 // links Qt and nothing of the client.
 namespace core {
 
-struct HttpRequest {
+struct HttpRequest
+{
     enum class Method { Get, PostBody, PostMultipart };
     Method method = Method::Get;
     QUrl url;
@@ -32,7 +33,8 @@ struct HttpRequest {
     QString fileName;
 };
 
-struct HttpAnswer {
+struct HttpAnswer
+{
     int status = 0; // 0: no HTTP answer at all (refused, unreachable, timed out, aborted)
     QByteArray body;
     bool cancelled = false; // the time limit ran out, or the request was aborted

@@ -6,8 +6,8 @@
 #include "core/nav/Navigator.h"
 #include "core/net/GlobalRetryManager.h"
 #include "core/net/InternetChecker.h"
-#include "core/ui/ScreenParts.h"
-#include "core/ui/SingleTap.h"
+#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/buttons/SingleTap.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "core/net/Http.h"
 #include "core/platform/DocumentFiles.h"
 #include "core/platform/Platform.h"
-#include "core/ui/Notice.h"
-#include "core/ui/Snackbar.h"
+#include "core/ui/dialogs/Notice.h"
+#include "core/ui/dialogs/Snackbar.h"
 
 #include <QDir>
 #include <QPointer>

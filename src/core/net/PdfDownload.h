@@ -10,7 +10,8 @@ namespace core {
 
 // The texts a caller shows around a download; the defaults are those of the formula, job card
 // and payment receipt PDFs.
-struct PdfDownloadTexts {
+struct PdfDownloadTexts
+{
     QString failedTitle = QStringLiteral("Failed");
     QString failedText = QStringLiteral("Error downloading PDF");
     QString openFailed = QStringLiteral("Could not open the PDF: "); // followed by the reason
@@ -20,7 +21,8 @@ struct PdfDownloadTexts {
     QString progressText;
 };
 
-struct PdfDownloadOutcome {
+struct PdfDownloadOutcome
+{
     bool saved = false;  // the PDF is in the documents folder
     bool opened = false; // the system reported it opened
     QString path;        // the file, when saved

@@ -75,8 +75,9 @@ bool isDeviceName(const QString &name)
     for (const QLatin1String &device : plain)
         if (stem.compare(device, Qt::CaseInsensitive) == 0)
             return true;
-    if (stem.size() != 4 || !(stem.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)
-                              || stem.startsWith(QLatin1String("LPT"), Qt::CaseInsensitive)))
+    if (stem.size() != 4 ||
+        !(stem.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) ||
+          stem.startsWith(QLatin1String("LPT"), Qt::CaseInsensitive)))
         return false;
     const char16_t n = stem[3].unicode();
     return (n >= u'0' && n <= u'9') || n == u'\u00b9' || n == u'\u00b2' || n == u'\u00b3';

@@ -23,7 +23,8 @@ bool isDeviceName(const QString &name);
 // The documents folder, "/" and the cleaned `fileName`; empty when there is no documents folder.
 QString documentPath(const QString &fileName);
 
-struct DocumentWrite {
+struct DocumentWrite
+{
     bool ok = false;
     QString path;  // where the file is (or would have been) written
     QString error; // why it was not written

@@ -3,7 +3,7 @@
 #include "core/platform/ImagePickerHandler.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/ButtonKinds.h"
+#include "core/ui/buttons/ButtonKinds.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

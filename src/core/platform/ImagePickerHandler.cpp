@@ -3,7 +3,7 @@
 #include "core/platform/ImagePickerDialog.h"
 #include "core/api/Logger.h"
 #include "core/platform/Platform.h"
-#include "core/ui/CommonWidget.h"
+#include "core/ui/dialogs/CommonWidget.h"
 
 #include <QWidget>
 
@@ -14,8 +14,7 @@ ImagePickerHandler::ImagePickerHandler(ImagePickerDialogInterface *listener, QWi
     , m_mListener(listener)
     , m_form(form)
     , m_context(form)
-{
-}
+{}
 
 void ImagePickerHandler::init(QWidget *context)
 {

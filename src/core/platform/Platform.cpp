@@ -72,13 +72,14 @@ class SystemFilePicker : public FilePicker
 public:
     QString pickImage(QWidget *parent) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(),
+        return QFileDialog::getOpenFileName(
+            parent, QString(), QString(),
             QStringLiteral("Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)"));
     }
     QString pickVideo(QWidget *parent) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(),
-            QStringLiteral("Videos (*.mov *.wmv *.mkv *.mp4 *.webm *.avi *.mpeg *.mpg)"));
+        return QFileDialog::getOpenFileName(
+            parent, QString(), QString(), QStringLiteral("Videos (*.mov *.wmv *.mkv *.mp4 *.webm *.avi *.mpeg *.mpg)"));
     }
 };
 
@@ -194,25 +195,74 @@ void replace(std::unique_ptr<T> v)
 bool isWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+        !url.host().isEmpty();
 }
 
-Connectivity &connectivity() { return *slot<Connectivity, SystemConnectivity>(); }
-ColourScheme &colourScheme() { return *slot<ColourScheme, SystemColourScheme>(); }
-DeviceInfo &deviceInfo() { return *slot<DeviceInfo, SystemDeviceInfo>(); }
-Desktop &desktop() { return *slot<Desktop, SystemDesktop>(); }
-FilePicker &filePicker() { return *slot<FilePicker, SystemFilePicker>(); }
-WindowControl &windowControl() { return *slot<WindowControl, SystemWindowControl>(); }
-PushService &pushService() { return *slot<PushService, NoPushService>(); }
-SpeechInput &speechInput() { return *slot<SpeechInput, NoSpeechInput>(); }
+Connectivity &connectivity()
+{
+    return *slot<Connectivity, SystemConnectivity>();
+}
+ColourScheme &colourScheme()
+{
+    return *slot<ColourScheme, SystemColourScheme>();
+}
+DeviceInfo &deviceInfo()
+{
+    return *slot<DeviceInfo, SystemDeviceInfo>();
+}
+Desktop &desktop()
+{
+    return *slot<Desktop, SystemDesktop>();
+}
+FilePicker &filePicker()
+{
+    return *slot<FilePicker, SystemFilePicker>();
+}
+WindowControl &windowControl()
+{
+    return *slot<WindowControl, SystemWindowControl>();
+}
+PushService &pushService()
+{
+    return *slot<PushService, NoPushService>();
+}
+SpeechInput &speechInput()
+{
+    return *slot<SpeechInput, NoSpeechInput>();
+}
 
-void setConnectivity(std::unique_ptr<Connectivity> c) { replace<Connectivity, SystemConnectivity>(std::move(c)); }
-void setColourScheme(std::unique_ptr<ColourScheme> s) { replace<ColourScheme, SystemColourScheme>(std::move(s)); }
-void setDeviceInfo(std::unique_ptr<DeviceInfo> d) { replace<DeviceInfo, SystemDeviceInfo>(std::move(d)); }
-void setDesktop(std::unique_ptr<Desktop> d) { replace<Desktop, SystemDesktop>(std::move(d)); }
-void setFilePicker(std::unique_ptr<FilePicker> f) { replace<FilePicker, SystemFilePicker>(std::move(f)); }
-void setWindowControl(std::unique_ptr<WindowControl> w) { replace<WindowControl, SystemWindowControl>(std::move(w)); }
-void setPushService(std::unique_ptr<PushService> p) { replace<PushService, NoPushService>(std::move(p)); }
-void setSpeechInput(std::unique_ptr<SpeechInput> s) { replace<SpeechInput, NoSpeechInput>(std::move(s)); }
+void setConnectivity(std::unique_ptr<Connectivity> c)
+{
+    replace<Connectivity, SystemConnectivity>(std::move(c));
+}
+void setColourScheme(std::unique_ptr<ColourScheme> s)
+{
+    replace<ColourScheme, SystemColourScheme>(std::move(s));
+}
+void setDeviceInfo(std::unique_ptr<DeviceInfo> d)
+{
+    replace<DeviceInfo, SystemDeviceInfo>(std::move(d));
+}
+void setDesktop(std::unique_ptr<Desktop> d)
+{
+    replace<Desktop, SystemDesktop>(std::move(d));
+}
+void setFilePicker(std::unique_ptr<FilePicker> f)
+{
+    replace<FilePicker, SystemFilePicker>(std::move(f));
+}
+void setWindowControl(std::unique_ptr<WindowControl> w)
+{
+    replace<WindowControl, SystemWindowControl>(std::move(w));
+}
+void setPushService(std::unique_ptr<PushService> p)
+{
+    replace<PushService, NoPushService>(std::move(p));
+}
+void setSpeechInput(std::unique_ptr<SpeechInput> s)
+{
+    replace<SpeechInput, NoSpeechInput>(std::move(s));
+}
 
 } // namespace core::platform

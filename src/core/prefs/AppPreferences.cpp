@@ -54,8 +54,8 @@ void store(const QString &key, const QVariant &value)
 void AppPreferences::open(const QString &iniFile)
 {
     if (iniFile.isEmpty())
-        settings() = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                 QStringLiteral("Vorna"), QStringLiteral("Vorna"));
+        settings() = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorna"),
+                                                 QStringLiteral("Vorna"));
     else
         settings() = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
     keepPrivate(settings()->fileName());
@@ -156,27 +156,49 @@ void AppPreferences::removeAll(const QStringList &keys)
 
 const QStringList &AppPreferences::appPreferenceKeys()
 {
-    static const QStringList keys{
-        "userId", "date", "sessionToken", "tempSessionToken", "email", "genderId", "completeStatus", "phase",
-        "dob", "mobile", "userName", "socialMediaId", "ShowWifiEnable", "profileRegisteredId", "nEventId",
-        "filterShow", "FirstName", "lastName", "entry_name", "duration", "userType", "industryType",
-        "efficiencyDayOrNight", "jobFeederRowsDefault", "stateName", "state_id"};
+    static const QStringList keys{"userId",
+                                  "date",
+                                  "sessionToken",
+                                  "tempSessionToken",
+                                  "email",
+                                  "genderId",
+                                  "completeStatus",
+                                  "phase",
+                                  "dob",
+                                  "mobile",
+                                  "userName",
+                                  "socialMediaId",
+                                  "ShowWifiEnable",
+                                  "profileRegisteredId",
+                                  "nEventId",
+                                  "filterShow",
+                                  "FirstName",
+                                  "lastName",
+                                  "entry_name",
+                                  "duration",
+                                  "userType",
+                                  "industryType",
+                                  "efficiencyDayOrNight",
+                                  "jobFeederRowsDefault",
+                                  "stateName",
+                                  "state_id"};
     return keys;
 }
 
 const QStringList &AppPreferences::authDataKeys()
 {
-    static const QStringList keys{"sessionToken", "userId", "completeStatus", "tempSessionToken",
-                                  "appWasTerminated", "fromLogin"};
+    static const QStringList keys{"sessionToken",     "userId",           "completeStatus",
+                                  "tempSessionToken", "appWasTerminated", "fromLogin"};
     return keys;
 }
 
 const QStringList &AppPreferences::jsonKeys()
 {
     static const QStringList keys{
-        "paymentMode", "party", "category", "selectedId", "entryType", "entryTypeJson", "selectedDateJson",
-        "filterShow", "startDate", "endDate", "userProfile", "quality", "lot", "serial_number", "meter", "qty",
-        "warp", "stock", "machine", "item_name", "shiftType", "labour"};
+        "paymentMode", "party",     "category", "selectedId",  "entryType", "entryTypeJson", "selectedDateJson",
+        "filterShow",  "startDate", "endDate",  "userProfile", "quality",   "lot",           "serial_number",
+        "meter",       "qty",       "warp",     "stock",       "machine",   "item_name",     "shiftType",
+        "labour"};
     return keys;
 }
 
@@ -186,7 +208,10 @@ const QStringList &AppPreferences::unitKeys()
     return keys;
 }
 
-void AppPreferences::clearAppPreference() { removeAll(appPreferenceKeys()); }
+void AppPreferences::clearAppPreference()
+{
+    removeAll(appPreferenceKeys());
+}
 
 void AppPreferences::clearAuthData()
 {
@@ -194,13 +219,37 @@ void AppPreferences::clearAuthData()
     Log::print(QStringLiteral("AUTH DATA CLEARED COMPLETELY"));
 }
 
-void AppPreferences::clearJson() { removeAll(jsonKeys()); }
-void AppPreferences::clearUnit() { removeAll(unitKeys()); }
-void AppPreferences::clearPartyPDF() { remove(QStringLiteral("partyPdf")); }
-void AppPreferences::clearPaymentModePDF() { remove(QStringLiteral("paymentPdf")); }
-void AppPreferences::clearEntryPDF() { remove(QStringLiteral("entryType_Pdf")); }
-void AppPreferences::clearDatePDF() { remove(QStringLiteral("selectedDate_pdf")); }
-void AppPreferences::clearProfileComplete() { remove(QStringLiteral("profileComplete")); }
-void AppPreferences::clearLoginSignUp() { remove(QStringLiteral("loginSignup")); }
+void AppPreferences::clearJson()
+{
+    removeAll(jsonKeys());
+}
+void AppPreferences::clearUnit()
+{
+    removeAll(unitKeys());
+}
+void AppPreferences::clearPartyPDF()
+{
+    remove(QStringLiteral("partyPdf"));
+}
+void AppPreferences::clearPaymentModePDF()
+{
+    remove(QStringLiteral("paymentPdf"));
+}
+void AppPreferences::clearEntryPDF()
+{
+    remove(QStringLiteral("entryType_Pdf"));
+}
+void AppPreferences::clearDatePDF()
+{
+    remove(QStringLiteral("selectedDate_pdf"));
+}
+void AppPreferences::clearProfileComplete()
+{
+    remove(QStringLiteral("profileComplete"));
+}
+void AppPreferences::clearLoginSignUp()
+{
+    remove(QStringLiteral("loginSignup"));
+}
 
 } // namespace core

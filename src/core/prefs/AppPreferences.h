@@ -27,19 +27,43 @@ public:
     static void remove(const QString &key);
     static void clearAll();
 
-#define VORNA_TEXT_PREF(getter, setter, key, fallback)                                                        \
-    static QString getter() { return text(QStringLiteral(key), QStringLiteral(fallback)); }                   \
-    static void setter(const QString &value) { setText(QStringLiteral(key), value); }
-#define VORNA_TEXT_GET(getter, key, fallback)                                                                 \
-    static QString getter() { return text(QStringLiteral(key), QStringLiteral(fallback)); }
-#define VORNA_TEXT_SET(setter, key)                                                                           \
-    static void setter(const QString &value) { setText(QStringLiteral(key), value); }
-#define VORNA_FLAG_PREF(getter, setter, key)                                                                  \
-    static bool getter() { return readFlag(QStringLiteral(key)); }                                            \
-    static void setter(bool value) { writeFlag(QStringLiteral(key), value); }
-#define VORNA_LIST_PREF(getter, setter, key)                                                                  \
-    static QList<ListingData> getter() { return list(QStringLiteral(key)); }                                  \
-    static void setter(const QList<ListingData> &value) { setList(QStringLiteral(key), value); }
+#define VORNA_TEXT_PREF(getter, setter, key, fallback)                                                                 \
+    static QString getter()                                                                                            \
+    {                                                                                                                  \
+        return text(QStringLiteral(key), QStringLiteral(fallback));                                                    \
+    }                                                                                                                  \
+    static void setter(const QString &value)                                                                           \
+    {                                                                                                                  \
+        setText(QStringLiteral(key), value);                                                                           \
+    }
+#define VORNA_TEXT_GET(getter, key, fallback)                                                                          \
+    static QString getter()                                                                                            \
+    {                                                                                                                  \
+        return text(QStringLiteral(key), QStringLiteral(fallback));                                                    \
+    }
+#define VORNA_TEXT_SET(setter, key)                                                                                    \
+    static void setter(const QString &value)                                                                           \
+    {                                                                                                                  \
+        setText(QStringLiteral(key), value);                                                                           \
+    }
+#define VORNA_FLAG_PREF(getter, setter, key)                                                                           \
+    static bool getter()                                                                                               \
+    {                                                                                                                  \
+        return readFlag(QStringLiteral(key));                                                                          \
+    }                                                                                                                  \
+    static void setter(bool value)                                                                                     \
+    {                                                                                                                  \
+        writeFlag(QStringLiteral(key), value);                                                                         \
+    }
+#define VORNA_LIST_PREF(getter, setter, key)                                                                           \
+    static QList<ListingData> getter()                                                                                 \
+    {                                                                                                                  \
+        return list(QStringLiteral(key));                                                                              \
+    }                                                                                                                  \
+    static void setter(const QList<ListingData> &value)                                                                \
+    {                                                                                                                  \
+        setList(QStringLiteral(key), value);                                                                           \
+    }
 
     // Session and user
     VORNA_TEXT_PREF(getUserId, setUserId, "userId", "")
@@ -66,7 +90,10 @@ public:
     VORNA_TEXT_PREF(getDeviceId, setDeviceId, "deviceId", "123")
     VORNA_TEXT_GET(getDeviceType, "deviceType", "1")
     // The code of this desktop client.
-    static void setDeviceType() { setText(QStringLiteral("deviceType"), QStringLiteral("4")); }
+    static void setDeviceType()
+    {
+        setText(QStringLiteral("deviceType"), QStringLiteral("4"));
+    }
     VORNA_TEXT_PREF(getAppVersion, setAppVersion, "appVersion", "1.0.0")
 
     // Unit
@@ -77,12 +104,19 @@ public:
 
     // Interface flags
     VORNA_FLAG_PREF(getIsShowTutorialForHome, setIsShowTutorialForHome, "isShowTutorialForHome")
-    VORNA_FLAG_PREF(getIsShowTutorialForDailyCosting, setIsShowTutorialForForDailyCosting, "isShowTutorialForDailyCosting")
+    VORNA_FLAG_PREF(getIsShowTutorialForDailyCosting, setIsShowTutorialForForDailyCosting,
+                    "isShowTutorialForDailyCosting")
     VORNA_FLAG_PREF(getIsShowTutorialForExpenses, setIsShowTutorialForForExpense, "isShowTutorialForExpenses")
     VORNA_FLAG_PREF(getIsShowTutorialForBooks, setIsShowTutorialForForBooks, "isShowTutorialForBooks")
     VORNA_FLAG_PREF(getIsShowTutorialForFormula, setIsShowTutorialForFormula, "isShowTutorialForFormula")
-    static bool getExpencesVisibility() { return readFlag(QStringLiteral("Expences")); }
-    static void setExpencesVisibility() { writeFlag(QStringLiteral("Expences"), false); }
+    static bool getExpencesVisibility()
+    {
+        return readFlag(QStringLiteral("Expences"));
+    }
+    static void setExpencesVisibility()
+    {
+        writeFlag(QStringLiteral("Expences"), false);
+    }
     VORNA_FLAG_PREF(getEfficiencyDayOrNight, setEfficiencyDayOrNight, "efficiencyDayOrNight")
     VORNA_TEXT_PREF(getJobRowCount, setJobRowCount, "jobFeederRowsDefault", "")
     VORNA_FLAG_PREF(getIsFilterShow, setIsFilterShow, "filterShow")

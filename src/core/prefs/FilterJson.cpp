@@ -12,9 +12,9 @@ using core::AppPreferences;
 
 StoredChoices StoredChoices::fromPreferences()
 {
-    return {AppPreferences::getJsonParty(),  AppPreferences::getJsonCategory(), AppPreferences::getJsonPayment(),
-            AppPreferences::getJsonQuality(), AppPreferences::getJsonLot(),     AppPreferences::getJsonSerial(),
-            AppPreferences::getJsonQty(),     AppPreferences::getJsonWarp(),    AppPreferences::getStockType(),
+    return {AppPreferences::getJsonParty(),    AppPreferences::getJsonCategory(), AppPreferences::getJsonPayment(),
+            AppPreferences::getJsonQuality(),  AppPreferences::getJsonLot(),      AppPreferences::getJsonSerial(),
+            AppPreferences::getJsonQty(),      AppPreferences::getJsonWarp(),     AppPreferences::getStockType(),
             AppPreferences::getItemNameType(), AppPreferences::getMachineType()};
 }
 
@@ -85,7 +85,6 @@ QString jsonObject(const QList<std::pair<const char *, QString>> &members)
     return out + u'}';
 }
 
-
 QString storedArray(const QString &text)
 {
     return isArrayOfObjects(text) ? compact(text) : QStringLiteral("[]");
@@ -101,22 +100,34 @@ QString buildFilterJson(const QString &kind, const StoredChoices &s, const Chose
 {
     const QString date = recordsJson(r.dateId, r.date);
     if (kind == QLatin1String("stock"))
-        return jsonObject({{"date", date}, {"entryType", recordsJson(r.entryTypeId, r.entryType)},
-                       {"party", storedArray(s.party)}, {"quality", storedArray(s.quality)}, {"lots", storedArray(s.lot)}});
+        return jsonObject({{"date", date},
+                           {"entryType", recordsJson(r.entryTypeId, r.entryType)},
+                           {"party", storedArray(s.party)},
+                           {"quality", storedArray(s.quality)},
+                           {"lots", storedArray(s.lot)}});
     if (kind == QLatin1String("beam"))
-        return jsonObject({{"date", date}, {"serial_number", storedArray(s.serial)}, {"stock", storedArray(s.stock)},
-                       {"qty", storedArray(s.qty)}, {"warp_other", storedArray(s.warp)}});
+        return jsonObject({{"date", date},
+                           {"serial_number", storedArray(s.serial)},
+                           {"stock", storedArray(s.stock)},
+                           {"qty", storedArray(s.qty)},
+                           {"warp_other", storedArray(s.warp)}});
     if (kind == QLatin1String("efficiency"))
-        return jsonObject({{"date", date}, {"item_name", storedArray(s.itemName)}, {"shift", recordsJson(r.shiftId, r.shift)},
-                       {"machine", storedArray(s.machine)}});
-    return jsonObject({{"date", date}, {"entryType", recordsJson(r.entryTypeId, r.entryType)}, {"party", storedArray(s.party)},
-                   {"category", storedArray(s.category)}, {"paymentMode", storedArray(s.paymentMode)}});
+        return jsonObject({{"date", date},
+                           {"item_name", storedArray(s.itemName)},
+                           {"shift", recordsJson(r.shiftId, r.shift)},
+                           {"machine", storedArray(s.machine)}});
+    return jsonObject({{"date", date},
+                       {"entryType", recordsJson(r.entryTypeId, r.entryType)},
+                       {"party", storedArray(s.party)},
+                       {"category", storedArray(s.category)},
+                       {"paymentMode", storedArray(s.paymentMode)}});
 }
 
 const QList<DatePreset> &datePresets()
 {
-    static const QList<DatePreset> presets{{"1", "All Time"},  {"2", "Today"},      {"3", "Yesterday"}, {"4", "This Month"},
-                                           {"5", "Last Month"}, {"6", "Single Day"}, {"7", "Date Range"}};
+    static const QList<DatePreset> presets{{"1", "All Time"},   {"2", "Today"},      {"3", "Yesterday"},
+                                           {"4", "This Month"}, {"5", "Last Month"}, {"6", "Single Day"},
+                                           {"7", "Date Range"}};
     return presets;
 }
 

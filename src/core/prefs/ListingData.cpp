@@ -16,8 +16,8 @@ std::optional<ListingData> ListingData::fromJson(const QJsonObject &json)
     };
     ListingData d;
     const QJsonValue selected = json.value(QLatin1String("isSelected"));
-    if (!text("id", d.id) || !text("name", d.name) || !selected.isBool() || !text("filterType", d.filterType)
-        || !text("startDate", d.startDate) || !text("endDate", d.endDate))
+    if (!text("id", d.id) || !text("name", d.name) || !selected.isBool() || !text("filterType", d.filterType) ||
+        !text("startDate", d.startDate) || !text("endDate", d.endDate))
         return std::nullopt;
     d.isSelected = selected.toBool();
     return d;
@@ -25,8 +25,12 @@ std::optional<ListingData> ListingData::fromJson(const QJsonObject &json)
 
 QJsonObject ListingData::toJson() const
 {
-    return {{"id", id}, {"name", name}, {"isSelected", isSelected},
-            {"filterType", filterType}, {"startDate", startDate}, {"endDate", endDate}};
+    return {{"id", id},
+            {"name", name},
+            {"isSelected", isSelected},
+            {"filterType", filterType},
+            {"startDate", startDate},
+            {"endDate", endDate}};
 }
 
 QString ListingData::toJsonText() const
@@ -37,8 +41,8 @@ QString ListingData::toJsonText() const
         return QString::fromUtf8(a.mid(1, a.size() - 2));
     };
     return QStringLiteral("{\"id\":%1,\"name\":%2,\"isSelected\":%3,\"filterType\":%4,\"startDate\":%5,\"endDate\":%6}")
-        .arg(q(id), q(name), isSelected ? QStringLiteral("true") : QStringLiteral("false"), q(filterType),
-             q(startDate), q(endDate));
+        .arg(q(id), q(name), isSelected ? QStringLiteral("true") : QStringLiteral("false"), q(filterType), q(startDate),
+             q(endDate));
 }
 
 } // namespace core

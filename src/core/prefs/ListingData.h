@@ -7,7 +7,8 @@
 namespace core {
 
 // One filter choice of a listing, kept in the preferences store as JSON.
-struct ListingData {
+struct ListingData
+{
     QString id;
     QString name;
     bool isSelected = false;

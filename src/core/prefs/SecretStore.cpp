@@ -40,8 +40,7 @@ class Keychain : public CredentialStore
 public:
     explicit Keychain(QString service)
         : m_service(std::move(service))
-    {
-    }
+    {}
 
     Read read(const QString &key, QString &value) override
     {
@@ -99,8 +98,7 @@ public:
     SystemStore(std::unique_ptr<CredentialStore> credentials, QString fallbackFile)
         : m_credentials(std::move(credentials))
         , m_file(std::move(fallbackFile))
-    {
-    }
+    {}
 
     QString read(const QString &key) const override
     {

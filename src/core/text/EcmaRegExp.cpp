@@ -6,9 +6,8 @@ namespace {
 
 // ECMAScript WhiteSpace and LineTerminator: TAB VT FF SP NBSP ZWNBSP, the Zs category, LF CR
 // LS PS. Written as the inside of a PCRE2 character class.
-const QLatin1StringView kWhiteSpace(
-    "\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"
-    "\\x{205F}\\x{3000}\\x{FEFF}");
+const QLatin1StringView kWhiteSpace("\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}"
+                                    "\\x{205F}\\x{3000}\\x{FEFF}");
 const QLatin1StringView kWord("A-Za-z0-9_");
 const QLatin1StringView kDigit("0-9");
 
@@ -117,8 +116,7 @@ QString EcmaRegExp::translate(const QString &p, bool *ok)
                     out += u"\\x{00}";
                 break;
             case u'u':
-                if (i + 4 < n && isHex(p.at(i + 1)) && isHex(p.at(i + 2)) && isHex(p.at(i + 3))
-                    && isHex(p.at(i + 4))) {
+                if (i + 4 < n && isHex(p.at(i + 1)) && isHex(p.at(i + 2)) && isHex(p.at(i + 3)) && isHex(p.at(i + 4))) {
                     const QString hex = p.mid(i + 1, 4);
                     if (QChar(char16_t(hex.toUInt(nullptr, 16))).isSurrogate())
                         fail();

@@ -70,7 +70,8 @@ bool keepsChain(const QList<InputFormatter> &chain, const QString &text)
 // a "," in an amount), each of them stood in for by a character it does take makes a text it
 // takes. `standIn` is that character. Empty where no such characters explain the break (a text too
 // long, figures in the wrong order).
-struct StandingAside {
+struct StandingAside
+{
     QList<qsizetype> positions; // offsets of the characters, in order; a surrogate pair counts at its first
     QString standIn;
 };
@@ -171,17 +172,14 @@ std::optional<TextEditValue> judgeAround(const QList<InputFormatter> &chain, con
 
 InputFormatter::InputFormatter(Function function)
     : m_function(std::move(function))
-{
-}
+{}
 
-TextEditValue InputFormatter::formatEditUpdate(const TextEditValue &oldValue,
-                                               const TextEditValue &newValue) const
+TextEditValue InputFormatter::formatEditUpdate(const TextEditValue &oldValue, const TextEditValue &newValue) const
 {
     return m_function ? m_function(oldValue, newValue) : newValue;
 }
 
-TextEditValue InputFormatter::formatChain(const QList<InputFormatter> &chain,
-                                          const TextEditValue &oldValue,
+TextEditValue InputFormatter::formatChain(const QList<InputFormatter> &chain, const TextEditValue &oldValue,
                                           const TextEditValue &newValue)
 {
     TextEditValue value = newValue;
@@ -190,8 +188,7 @@ TextEditValue InputFormatter::formatChain(const QList<InputFormatter> &chain,
     return value;
 }
 
-TextEditValue InputFormatter::judgeEdit(const QList<InputFormatter> &chain,
-                                        const TextEditValue &oldValue,
+TextEditValue InputFormatter::judgeEdit(const QList<InputFormatter> &chain, const TextEditValue &oldValue,
                                         const TextEditValue &newValue)
 {
     if (!keepsChain(chain, oldValue.text)) {
@@ -205,29 +202,25 @@ TextEditValue InputFormatter::judgeEdit(const QList<InputFormatter> &chain,
 
 InputFormatter InputFormatter::accepting(Predicate accepts)
 {
-    return InputFormatter([accepts = std::move(accepts)](const TextEditValue &oldValue,
-                                                         const TextEditValue &newValue) {
+    return InputFormatter([accepts = std::move(accepts)](const TextEditValue &oldValue, const TextEditValue &newValue) {
         return accepts(newValue.text) ? newValue : oldValue;
     });
 }
 
 InputFormatter InputFormatter::lengthLimit(int maxLength)
 {
-    return InputFormatter([maxLength](const TextEditValue &oldValue,
-                                      const TextEditValue &newValue) {
+    return InputFormatter([maxLength](const TextEditValue &oldValue, const TextEditValue &newValue) {
         const qsizetype limit = qMax(qsizetype(maxLength), oldValue.text.size());
         if (maxLength < 0 || newValue.text.size() <= limit)
             return newValue;
         if (oldValue.text.size() == limit && oldValue.isCollapsed())
             return oldValue;
         qsizetype cut = limit;
-        if (cut > 0 && newValue.text.at(cut - 1).isHighSurrogate()
-            && newValue.text.at(cut).isLowSurrogate())
+        if (cut > 0 && newValue.text.at(cut - 1).isHighSurrogate() && newValue.text.at(cut).isLowSurrogate())
             --cut;
         const QString text = newValue.text.left(cut);
         const int size = int(text.size());
-        return TextEditValue{text, qMin(newValue.selectionBase, size),
-                             qMin(newValue.selectionExtent, size)};
+        return TextEditValue{text, qMin(newValue.selectionBase, size), qMin(newValue.selectionExtent, size)};
     });
 }
 
@@ -237,7 +230,14 @@ InputFormatter InputFormatter::oneLine()
         const QString &text = newValue.text;
         const auto breaks = [](QChar c) {
             switch (c.unicode()) {
-            case u'\t': case u'\n': case u'\v': case u'\f': case u'\r': case 0x85: case 0x2028: case 0x2029:
+            case u'\t':
+            case u'\n':
+            case u'\v':
+            case u'\f':
+            case u'\r':
+            case 0x85:
+            case 0x2028:
+            case 0x2029:
                 return true;
             default:
                 return false;

@@ -17,18 +17,15 @@ namespace core {
 class InputFormatter
 {
 public:
-    using Function =
-        std::function<TextEditValue(const TextEditValue &oldValue, const TextEditValue &newValue)>;
+    using Function = std::function<TextEditValue(const TextEditValue &oldValue, const TextEditValue &newValue)>;
     using Predicate = std::function<bool(const QString &text)>;
 
     explicit InputFormatter(Function function);
 
-    TextEditValue formatEditUpdate(const TextEditValue &oldValue,
-                                   const TextEditValue &newValue) const;
+    TextEditValue formatEditUpdate(const TextEditValue &oldValue, const TextEditValue &newValue) const;
 
     // Runs the filters of one field in list order, each on the result of the one before.
-    static TextEditValue formatChain(const QList<InputFormatter> &chain,
-                                     const TextEditValue &oldValue,
+    static TextEditValue formatChain(const QList<InputFormatter> &chain, const TextEditValue &oldValue,
                                      const TextEditValue &newValue);
 
     // Keeps the proposed value when `accepts` holds for its text, else the old value.

@@ -13,13 +13,13 @@ namespace {
 // Steps run in the order of the members; the first that decides ends the test.
 struct TextRule
 {
-    bool emptyAccepted = false;     // an empty text passes before any other step
-    QStringView acceptedAtOnce{};    // this exact text passes before any other step
-    bool noDoubleDot = false;       // a text holding ".." fails
-    int maxLength = -1;             // a longer text fails
+    bool emptyAccepted = false;   // an empty text passes before any other step
+    QStringView acceptedAtOnce{}; // this exact text passes before any other step
+    bool noDoubleDot = false;     // a text holding ".." fails
+    int maxLength = -1;           // a longer text fails
     std::array<QStringView, 2> refusedPrefixes{};
     std::array<QStringView, 3> refusedSubstrings{};
-    QStringView pattern{};          // must match
+    QStringView pattern{};                        // must match
     std::array<QStringView, 2> refusedPatterns{}; // must not match
 };
 
@@ -63,19 +63,15 @@ const std::array<TextRule, RuleCount> kRules = [] {
     r[LotNumber] = {.noDoubleDot = true, .pattern = u"^[a-zA-Z0-9]{0,20}(\\.\\d{0,2})?$"};
     r[YarnRate] = {.noDoubleDot = true, .pattern = u"^\\d{0,8}(\\.\\d{0,2})?$"};
     r[BookEntryAmount] = {.pattern = u"^\\d*\\.?\\d{0,2}$"};
-    r[ExpenseAmount] = {.emptyAccepted = true, .noDoubleDot = true,
-                        .pattern = u"^(?!0\\d)\\d{1,8}(\\.\\d{0,2})?$"};
+    r[ExpenseAmount] = {.emptyAccepted = true, .noDoubleDot = true, .pattern = u"^(?!0\\d)\\d{1,8}(\\.\\d{0,2})?$"};
     r[DigitsOnly] = {.pattern = u"^[0-9]*$"};
-    r[SevenTwo] = {.emptyAccepted = true, .noDoubleDot = true,
-                   .pattern = u"^(?!0{1,10}$)(\\d{0,7}(\\.\\d{0,2})?)$"};
+    r[SevenTwo] = {.emptyAccepted = true, .noDoubleDot = true, .pattern = u"^(?!0{1,10}$)(\\d{0,7}(\\.\\d{0,2})?)$"};
     r[SevenEight] = {.acceptedAtOnce = u"0.", .pattern = u"^(?!0{1,10}$)(\\d{0,7}(\\.\\d{0,8})?)$"};
     r[TenDigits] = {.noDoubleDot = true, .pattern = u"^\\d{0,10}$"};
     r[SaleRate] = {.noDoubleDot = true, .pattern = u"^\\d{0,7}(\\.\\d{0,2})?$"};
-    r[Percentage] = {.acceptedAtOnce = u"0.",
-                     .pattern = u"^(?!0\\d|0+$)(\\d{0,3}(\\.\\d{0,2})?|\\.\\d{0,2})$"};
+    r[Percentage] = {.acceptedAtOnce = u"0.", .pattern = u"^(?!0\\d|0+$)(\\d{0,3}(\\.\\d{0,2})?|\\.\\d{0,2})$"};
     r[PinCode] = {.noDoubleDot = true, .pattern = u"^\\d{0,6}$"};
-    r[MeterAndRpm] = {.noDoubleDot = true,
-                      .pattern = u"^(?!0(\\.0{0,2})?$)\\d{0,10}(\\.\\d{0,2})?$"};
+    r[MeterAndRpm] = {.noDoubleDot = true, .pattern = u"^(?!0(\\.0{0,2})?$)\\d{0,10}(\\.\\d{0,2})?$"};
     r[MobileNoLeadingZero] = {.pattern = u"^$|^[1-9]\\d{0,9}$"};
     r[MobileTenDigits] = {.pattern = u"^\\d{0,10}$"};
     r[MobileNotAllZeros] = {.pattern = u"^\\d{0,10}$", .refusedPatterns = {u"^0000000000$"}};
@@ -212,10 +208,14 @@ bool acceptsCalculatorDecimal(const QString &text)
 Rule ruleFor(SingleDotFormatter::Variant v)
 {
     switch (v) {
-    case SingleDotFormatter::Variant::TenDigitsTwoDecimals: return BoxAmount;
-    case SingleDotFormatter::Variant::LettersDigitsOneDot: return LettersDigitsOneDot;
-    case SingleDotFormatter::Variant::TwentyLettersDigitsTwoDecimals: return LotNumber;
-    case SingleDotFormatter::Variant::TenCharactersTwoDecimals: break;
+    case SingleDotFormatter::Variant::TenDigitsTwoDecimals:
+        return BoxAmount;
+    case SingleDotFormatter::Variant::LettersDigitsOneDot:
+        return LettersDigitsOneDot;
+    case SingleDotFormatter::Variant::TwentyLettersDigitsTwoDecimals:
+        return LotNumber;
+    case SingleDotFormatter::Variant::TenCharactersTwoDecimals:
+        break;
     }
     Q_UNREACHABLE();
     return BoxAmount;
@@ -224,11 +224,16 @@ Rule ruleFor(SingleDotFormatter::Variant v)
 Rule ruleFor(SingleDigitFormatter::Variant v)
 {
     switch (v) {
-    case SingleDigitFormatter::Variant::EightDigitsNoLeadingZero: return ExpenseAmount;
-    case SingleDigitFormatter::Variant::DigitsOnly: return DigitsOnly;
-    case SingleDigitFormatter::Variant::SevenDigitsTwoDecimals: return SevenTwo;
-    case SingleDigitFormatter::Variant::SevenDigitsEightDecimals: return SevenEight;
-    case SingleDigitFormatter::Variant::TenDigits: return TenDigits;
+    case SingleDigitFormatter::Variant::EightDigitsNoLeadingZero:
+        return ExpenseAmount;
+    case SingleDigitFormatter::Variant::DigitsOnly:
+        return DigitsOnly;
+    case SingleDigitFormatter::Variant::SevenDigitsTwoDecimals:
+        return SevenTwo;
+    case SingleDigitFormatter::Variant::SevenDigitsEightDecimals:
+        return SevenEight;
+    case SingleDigitFormatter::Variant::TenDigits:
+        return TenDigits;
     }
     Q_UNREACHABLE();
     return TenDigits;
@@ -237,9 +242,12 @@ Rule ruleFor(SingleDigitFormatter::Variant v)
 Rule ruleFor(MobileNumberFormatter::Variant v)
 {
     switch (v) {
-    case MobileNumberFormatter::Variant::NoLeadingZero: return MobileNoLeadingZero;
-    case MobileNumberFormatter::Variant::TenDigits: return MobileTenDigits;
-    case MobileNumberFormatter::Variant::TenDigitsNotAllZeros: return MobileNotAllZeros;
+    case MobileNumberFormatter::Variant::NoLeadingZero:
+        return MobileNoLeadingZero;
+    case MobileNumberFormatter::Variant::TenDigits:
+        return MobileTenDigits;
+    case MobileNumberFormatter::Variant::TenDigitsNotAllZeros:
+        return MobileNotAllZeros;
     }
     Q_UNREACHABLE();
     return MobileTenDigits;
@@ -248,9 +256,12 @@ Rule ruleFor(MobileNumberFormatter::Variant v)
 Rule ruleFor(AlphanumericWithSpaceFormatter::Variant v)
 {
     switch (v) {
-    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces: return Search;
-    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots: return SearchWithDot;
-    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace: return SearchWhiteSpace;
+    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces:
+        return Search;
+    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots:
+        return SearchWithDot;
+    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace:
+        return SearchWhiteSpace;
     }
     Q_UNREACHABLE();
     return Search;
@@ -259,8 +270,10 @@ Rule ruleFor(AlphanumericWithSpaceFormatter::Variant v)
 Rule ruleFor(AlphanumWithSpaceFormatter::Variant v)
 {
     switch (v) {
-    case AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace: return Number10WhiteSpace;
-    case AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces: return Role;
+    case AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace:
+        return Number10WhiteSpace;
+    case AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces:
+        return Role;
     }
     Q_UNREACHABLE();
     return Role;
@@ -275,37 +288,49 @@ InputFormatter::Function singleDot(SingleDotFormatter::Variant v)
 
 } // namespace
 
-SingleDotFormatter::SingleDotFormatter(Variant variant) : InputFormatter(singleDot(variant)) {}
-RateSingleDotFormatter::RateSingleDotFormatter() : InputFormatter(byRule(YarnRate)) {}
-SingleDotInputFormatter::SingleDotInputFormatter() : InputFormatter(byRule(BookEntryAmount)) {}
+SingleDotFormatter::SingleDotFormatter(Variant variant)
+    : InputFormatter(singleDot(variant))
+{}
+RateSingleDotFormatter::RateSingleDotFormatter()
+    : InputFormatter(byRule(YarnRate))
+{}
+SingleDotInputFormatter::SingleDotInputFormatter()
+    : InputFormatter(byRule(BookEntryAmount))
+{}
 
 SingleDotInputFormatter::SingleDotInputFormatter(const QString &ecmaPattern)
-    : InputFormatter([regex = std::make_shared<const EcmaRegExp>(ecmaPattern)](
-                         const TextEditValue &oldValue, const TextEditValue &newValue) {
+    : InputFormatter([regex = std::make_shared<const EcmaRegExp>(ecmaPattern)](const TextEditValue &oldValue,
+                                                                               const TextEditValue &newValue) {
         return regex->test(newValue.text) ? newValue : oldValue;
     })
-{
-}
+{}
 
 SingleDigitFormatter::SingleDigitFormatter(Variant variant)
     : InputFormatter(byRule(ruleFor(variant)))
-{
-}
+{}
 
-RateSingleDigitFormatter::RateSingleDigitFormatter() : InputFormatter(byRule(SaleRate)) {}
-ThreeDigitFormatter::ThreeDigitFormatter() : InputFormatter(byRule(Percentage)) {}
-SixDigitFormatter::SixDigitFormatter() : InputFormatter(byRule(PinCode)) {}
-MeterAndRpmSingleDotFormatter::MeterAndRpmSingleDotFormatter() : InputFormatter(byRule(MeterAndRpm)) {}
+RateSingleDigitFormatter::RateSingleDigitFormatter()
+    : InputFormatter(byRule(SaleRate))
+{}
+ThreeDigitFormatter::ThreeDigitFormatter()
+    : InputFormatter(byRule(Percentage))
+{}
+SixDigitFormatter::SixDigitFormatter()
+    : InputFormatter(byRule(PinCode))
+{}
+MeterAndRpmSingleDotFormatter::MeterAndRpmSingleDotFormatter()
+    : InputFormatter(byRule(MeterAndRpm))
+{}
 
 DecimalTextInputFormatter::DecimalTextInputFormatter()
     : InputFormatter(byPredicate(acceptsCalculatorDecimal))
-{
-}
+{}
 
-SingleDotHourFormatter::SingleDotHourFormatter() : InputFormatter(&SingleDotHourFormatter::format) {}
+SingleDotHourFormatter::SingleDotHourFormatter()
+    : InputFormatter(&SingleDotHourFormatter::format)
+{}
 
-TextEditValue SingleDotHourFormatter::format(const TextEditValue &oldValue,
-                                             const TextEditValue &newValue)
+TextEditValue SingleDotHourFormatter::format(const TextEditValue &oldValue, const TextEditValue &newValue)
 {
     const QString &oldText = oldValue.text;
     const QString &newText = newValue.text;
@@ -359,27 +384,40 @@ TextEditValue SingleDotHourFormatter::format(const TextEditValue &oldValue,
 
 MobileNumberFormatter::MobileNumberFormatter(Variant variant)
     : InputFormatter(byRule(ruleFor(variant)))
-{
-}
+{}
 
-NameFormatter::NameFormatter() : InputFormatter(byRule(Name)) {}
-AlphaSpaceFormatter::AlphaSpaceFormatter() : InputFormatter(byRule(AlphaSpace25)) {}
-OnlyAlphabetFormatter::OnlyAlphabetFormatter() : InputFormatter(byRule(AlphaSpace50)) {}
-EmailFormatter::EmailFormatter() : InputFormatter(byRule(Email)) {}
-AlphaNumericFormatter::AlphaNumericFormatter() : InputFormatter(byRule(AlphaNumeric25)) {}
+NameFormatter::NameFormatter()
+    : InputFormatter(byRule(Name))
+{}
+AlphaSpaceFormatter::AlphaSpaceFormatter()
+    : InputFormatter(byRule(AlphaSpace25))
+{}
+OnlyAlphabetFormatter::OnlyAlphabetFormatter()
+    : InputFormatter(byRule(AlphaSpace50))
+{}
+EmailFormatter::EmailFormatter()
+    : InputFormatter(byRule(Email))
+{}
+AlphaNumericFormatter::AlphaNumericFormatter()
+    : InputFormatter(byRule(AlphaNumeric25))
+{}
 
 AlphanumericWithSpaceFormatter::AlphanumericWithSpaceFormatter(Variant variant)
     : InputFormatter(byRule(ruleFor(variant)))
-{
-}
+{}
 
 AlphanumWithSpaceFormatter::AlphanumWithSpaceFormatter(Variant variant)
     : InputFormatter(byRule(ruleFor(variant)))
-{
-}
+{}
 
-CustomFormatter::CustomFormatter() : InputFormatter(byRule(Custom)) {}
-CustomTextInputFormatter::CustomTextInputFormatter() : InputFormatter(byRule(Custom)) {}
-CustomTextFormatter::CustomTextFormatter() : InputFormatter(byRule(Description)) {}
+CustomFormatter::CustomFormatter()
+    : InputFormatter(byRule(Custom))
+{}
+CustomTextInputFormatter::CustomTextInputFormatter()
+    : InputFormatter(byRule(Custom))
+{}
+CustomTextFormatter::CustomTextFormatter()
+    : InputFormatter(byRule(Description))
+{}
 
 } // namespace core

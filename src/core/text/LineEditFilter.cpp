@@ -34,8 +34,9 @@ QString insertedText(const TextEditValue &old, const TextEditValue &proposed)
     const int start = old.selectionStart();
     const int end = old.selectionEnd();
     const int caret = proposed.selectionExtent;
-    if (caret >= start && is.size() - caret == was.size() - end && QStringView(is).left(start) == QStringView(was).left(start)
-        && QStringView(is).mid(caret) == QStringView(was).mid(end))
+    if (caret >= start && is.size() - caret == was.size() - end &&
+        QStringView(is).left(start) == QStringView(was).left(start) &&
+        QStringView(is).mid(caret) == QStringView(was).mid(end))
         return is.mid(start, caret - start);
     // Otherwise the part of the new text between what both texts begin and end with.
     qsizetype head = 0;

@@ -42,8 +42,7 @@ public:
     static LineEditFilter *install(QLineEdit *edit, QList<InputFormatter> chain);
 
     template <typename... Formatters>
-    static LineEditFilter *install(QLineEdit *edit, const InputFormatter &first,
-                                   const Formatters &...rest)
+    static LineEditFilter *install(QLineEdit *edit, const InputFormatter &first, const Formatters &...rest)
     {
         return install(edit, QList<InputFormatter>{first, InputFormatter(rest)...});
     }

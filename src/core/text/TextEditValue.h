@@ -14,15 +14,9 @@ struct TextEditValue
     int selectionExtent = 0;
 
     // The text with the caret at `caret` and nothing selected.
-    static TextEditValue collapsed(const QString &text, int caret)
-    {
-        return {text, caret, caret};
-    }
+    static TextEditValue collapsed(const QString &text, int caret) { return {text, caret, caret}; }
     // The text with the caret after its last character.
-    static TextEditValue atEnd(const QString &text)
-    {
-        return collapsed(text, int(text.size()));
-    }
+    static TextEditValue atEnd(const QString &text) { return collapsed(text, int(text.size())); }
 
     int selectionStart() const { return qMin(selectionBase, selectionExtent); }
     int selectionEnd() const { return qMax(selectionBase, selectionExtent); }

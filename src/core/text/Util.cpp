@@ -46,8 +46,7 @@ bool Util::isPinCodeValid(const QString &text)
 
 bool Util::validateCustomEmail(const QString &text)
 {
-    static const EcmaRegExp email(
-        QStringLiteral("^[a-zA-Z0-9._]+@[a-zA-Z0-9]+\\.[a-zA-Z]{2,}$"));
+    static const EcmaRegExp email(QStringLiteral("^[a-zA-Z0-9._]+@[a-zA-Z0-9]+\\.[a-zA-Z]{2,}$"));
     return lengthWithin(text, 100) && email.test(text);
 }
 

@@ -1,0 +1,70 @@
+#include "core/ui/dialogs/ShowInformation.h"
+
+#include "core/keyboard/IntentMap.h"
+#include "core/nav/Navigator.h"
+#include "core/nav/PopupFrame.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/buttons/SingleTap.h"
+#include "core/ui/theme/WindowShare.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+
+ShowInformation::ShowInformation(const QString &message, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ShowInformation"));
+    // 30 % of the window wide; the popup frame gives the card its share.
+    PopupFrame::setWindowShare(this, 0.30, 0);
+    setFocusPolicy(Qt::StrongFocus);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 16);
+    auto *text = ui::boldLabel(message, this);
+    text->setObjectName(QStringLiteral("informationMessage"));
+    column->addWidget(text);
+    auto *ok = ui::kindButton(ui::ButtonKind::Bar, QStringLiteral("Ok"), QStringLiteral("okButton"), this);
+    ok->setFocusPolicy(Qt::NoFocus);
+    followWindowSize(ok, [ok](const QSize &window) { ok->setMinimumWidth(std::max(80, int(window.height() * 0.12))); });
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+    onSingleTap(ok, this, [this] { closeWithTrue(); });
+    bindIntent(this, Intent::SaveIntent, [this] { closeWithTrue(); });
+}
+
+void ShowInformation::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette().color(QPalette::Base));
+    p.drawRoundedRect(rect(), 8, 8);
+}
+
+void ShowInformation::closeWithTrue()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (auto *nav = Navigator::of(this))
+        nav->close(this, true);
+}
+
+ErrorScreen::ErrorScreen(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ErrorScreen"));
+    auto *button = ui::buildNoticePage(this, QStringLiteral(":/images/error_show.png"), 15,
+                                       QStringLiteral("Something went wrong"));
+    button->setObjectName(QStringLiteral("tryAgainButton"));
+    onSingleTap(button, this, [this] {
+        if (auto *nav = Navigator::of(this))
+            nav->close(this, true);
+    });
+}
+
+} // namespace core

@@ -1,0 +1,111 @@
+#include "core/ui/lists/Listing.h"
+
+#include "core/prefs/AppPreferences.h"
+#include "core/ui/pages/PageParts.h"
+#include "core/ui/fields/SearchField.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/TopBar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace core::ui {
+
+int floatingColumn()
+{
+    return metric::kRoundAddSize + kFootMargin;
+}
+
+QVBoxLayout *listingPage(QWidget *screen, const QString &title)
+{
+    whitePage(screen);
+    QVBoxLayout *column = pageColumn(screen);
+    column->addWidget(core::topBar(title, screen, true));
+    return column;
+}
+
+ListingAdd pushedListingAdd()
+{
+    return {QStringLiteral("add"), QStringLiteral("Add"), colour(Colour::Action)};
+}
+
+ListingFrame::ListingFrame(QWidget *screen, const ListingRow &row, const ListingAdd *addButton)
+    : m_row(row)
+{
+    list = new core::PagedListView(screen);
+    list->setEmptyTextOneLine(row.emptyOneLine);
+    if (row.bottomShare > 0)
+        list->setBottomShare(row.bottomShare);
+    if (row.bottomSpace > 0)
+        list->setBottomSpace(row.bottomSpace);
+    if (row.floating)
+        list->setFloatingRoom(floatingColumn());
+    permission = new QLabel(core::AppPreferences::getPermissionMsg(), screen);
+    permission->setObjectName(QStringLiteral("permissionText"));
+    permission->setAlignment(Qt::AlignCenter);
+    permission->setWordWrap(true);
+    if (addButton)
+        add = roundAddButton(screen, addButton->icon, addButton->toolTip, addButton->fill);
+}
+
+ListingFrame::~ListingFrame() = default;
+
+void ListingFrame::keepClearOf(QWidget *floating) const
+{
+    // Its width as the theme dresses it, and its margin from the list's edge.
+    floating->ensurePolished();
+    list->setFloatingRoom(std::max(floatingColumn(), floating->sizeHint().width() + kFootMargin));
+}
+
+void ListingFrame::place(QVBoxLayout *column) const
+{
+    column->addWidget(list, 1);
+    column->addWidget(permission, 1);
+}
+
+void ListingFrame::showRights() const
+{
+    const core::Shown s = shown();
+    list->setVisible(s.rows);
+    permission->setVisible(s.permissionMessage);
+    if (add)
+        add->setVisible(s.add);
+    if (alsoShows)
+        alsoShows(s);
+}
+
+void ListingFrame::received(const QList<core::PermissionArrData> &rows, const QString &message)
+{
+    rights.apply(rows);
+    if (m_row.emptyFromReply)
+        list->setEmptyText(message);
+    showRights();
+}
+
+core::SearchField *listingSearch(QWidget *parent, const ListingSearch &how, std::function<void()> reload)
+{
+    auto *field = new core::SearchField(how.delayMs, parent);
+    field->setObjectName(QLatin1String(how.name));
+    QObject::connect(field, &core::SearchField::searchSettled, field, [field, reload](const QString &text) {
+        field->setClearVisible(!text.isEmpty());
+        reload();
+    });
+    QObject::connect(field, &core::SearchField::clearTapped, field, [field, how, reload] {
+        field->setClearVisible(false);
+        if (how.clearCancelsPending)
+            field->cancelPending();
+        field->clearText();
+        if (how.afterClear == ListingSearch::AfterClear::Drops)
+            field->edit()->clearFocus();
+        else if (how.afterClear == ListingSearch::AfterClear::Takes)
+            field->edit()->setFocus();
+        reload();
+    });
+    return field;
+}
+
+} // namespace core::ui

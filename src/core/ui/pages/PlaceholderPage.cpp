@@ -1,0 +1,36 @@
+#include "core/ui/pages/PlaceholderPage.h"
+
+#include "core/nav/Navigator.h"
+#include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/ScreenParts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace core {
+
+PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
+    : QWidget(parent)
+    , m_column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("placeholder:") + title);
+    setAutoFillBackground(true);
+    auto *heading = ui::boldLabel(title, this);
+    heading->setObjectName(QStringLiteral("placeholderTitle"));
+    m_column->addStretch(1);
+    m_column->addWidget(heading);
+    auto *note = new QLabel(QStringLiteral("This screen is not available in this version yet."), this);
+    note->setAlignment(Qt::AlignCenter);
+    m_column->addWidget(note);
+    m_column->addStretch(1);
+    auto *back = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Back"),
+                                      QStringLiteral("placeholderBack"), this);
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (auto *nav = Navigator::of(this); nav && nav->depth() > 1)
+            nav->close(this);
+    });
+    m_column->addWidget(back, 0, Qt::AlignHCenter);
+}
+
+} // namespace core

@@ -1,0 +1,50 @@
+#include "core/ui/theme/FieldLook.h"
+
+#include "core/ui/theme/LookProperty.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace core::ui {
+
+void setFieldLook(QLineEdit *edit)
+{
+    edit->setProperty("fieldBox", true);
+    repolish(edit);
+    edit->setFixedHeight(kFieldHeight);
+}
+
+void setFieldBoxLook(QWidget *box, bool oneLine)
+{
+    box->setProperty("fieldBox", true);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setProperty("wrappedBox", !oneLine);
+    repolish(box);
+    if (oneLine)
+        box->setFixedHeight(kFieldHeight);
+}
+
+void setReadOnlyFieldBoxLook(QWidget *box)
+{
+    if (!box->property("fieldBox").toBool())
+        setFieldBoxLook(box);
+    box->setProperty("greyed", true);
+    repolish(box);
+}
+
+void setFieldButtonLook(QPushButton *button)
+{
+    button->setProperty("fieldBox", true);
+    repolish(button);
+    button->setFixedHeight(kFieldHeight);
+}
+
+void setInnerFieldLook(QLineEdit *edit)
+{
+    edit->setFrame(false);
+    edit->setProperty("innerField", true);
+    repolish(edit);
+}
+
+} // namespace core::ui

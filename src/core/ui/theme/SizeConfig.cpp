@@ -1,0 +1,28 @@
+#include "core/ui/theme/SizeConfig.h"
+
+#include <QWidget>
+
+namespace core {
+
+void SizeConfig::init(const QWidget *context)
+{
+    const QWidget *w = context ? context->window() : nullptr;
+    screenWidth = w ? w->width() : 0;
+    screenHeight = w ? w->height() : 0;
+    bottomPadding = 0;
+    usableHeight = screenHeight - bottomPadding;
+    blockSizeHorizontal = screenWidth / 100;
+    blockSizeVertical = screenHeight / 100;
+    horizontalPadding = 0;
+    verticalPadding = 0;
+}
+
+SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight::Layout
+SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight::getLayout(double extent, bool reversed) const
+{
+    const int n = crossAxisCount < 1 ? 1 : crossAxisCount;
+    const double w = (extent - crossAxisSpacing * (n - 1)) / n;
+    return {w, height, height + mainAxisSpacing, w + crossAxisSpacing, reversed};
+}
+
+} // namespace core
