@@ -60,7 +60,7 @@ LoginPage::LoginPage(QWidget *parent)
     // (a login screen pushed from sign-up goes back there).
     core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
 
-    core::CommonWidget::registerForPush();
+    core::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);
     QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
 }

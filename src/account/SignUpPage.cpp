@@ -84,7 +84,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     });
     // Escape pops the screen as it pops any route.
 
-    core::CommonWidget::registerForPush();
+    core::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);
     connect(m_firstName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnFirstName);
     connect(m_lastName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnLastName);

@@ -153,7 +153,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     QTimer::singleShot(0, this, &DashboardActivity::validateAuthData);
     core::NavigationStateManager::instance().setOnHomeScreen(false);
     getLocal();
-    core::CommonWidget::registerForPush();
+    core::CommonWidget::getPlayerId();
     addNewScreen(kHome, [this] { return newHome(); });
 }
 

@@ -76,7 +76,7 @@ private Q_SLOTS:
         int prompts = 0;
         platform::setPushService(
             std::make_unique<FakePush>(hasState ? std::optional<QString>("player-42") : std::nullopt, &prompts));
-        CommonWidget::registerForPush();
+        CommonWidget::getPlayerId();
         QCOMPARE(AppPreferences::getPushKey(), stored);
         QCOMPARE(prompts, 1);
         platform::setPushService(nullptr);

@@ -383,7 +383,7 @@ LoaderOverlay *CommonWidget::menuLoaderOver(QWidget *parent)
     return new LoaderOverlay(parent, LoaderOverlay::Kind::Menu);
 }
 
-void CommonWidget::registerForPush()
+void CommonWidget::getPlayerId()
 {
     auto &push = platform::pushService();
     push.setAppId(QString::fromUtf8(build::pushAppId));

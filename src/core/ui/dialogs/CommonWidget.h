@@ -66,7 +66,7 @@ public:
     // closes the dialog. Returns at once; a tap beside the card does not close it.
     static void showExportDialog(QWidget *context, const QString &filePath, const QString &message);
     // Registers with the push service and stores the player identifier under "push_key".
-    static void registerForPush();
+    static void getPlayerId();
 };
 
 // Opens `content` as a modal pop-up while telling the back-key handler that a dialog is open.
