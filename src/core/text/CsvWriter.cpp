@@ -1,6 +1,8 @@
 #include "core/text/CsvWriter.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace core {
 
@@ -62,11 +64,18 @@ bool needsQuotes(QStringView text)
     return false;
 }
 
-// Where the text goes: a QString, or UTF-8 bytes written straight into a buffer of the size the
-// text can take at most (save), so that a whole report is neither copied nor converted twice.
+// Where the text goes: a QString, or UTF-8 bytes written straight into a byte array (save), so
+// that a whole report is neither copied nor converted twice. Before each cell and each row's end
+// the writer asks for the room they can take at most (room), which the sink grows to when it
+// lacks it: the cells are read once, as they are written.
 struct TextOut
 {
     QString &text;
+    void room(qsizetype n)
+    {
+        if (text.capacity() - text.size() < n)
+            text.reserve(std::max(2 * text.capacity(), text.size() + n));
+    }
     void add(QStringView part) { text += part; }
     void add(QLatin1Char c) { text += c; }
     // Adds a cell that needs no quotes; false (nothing added) for one that does.
@@ -81,7 +90,24 @@ struct TextOut
 
 struct Utf8Out
 {
-    char *at;
+    QByteArray &bytes;
+    char *at = bytes.data();
+    char *end = at + bytes.size();
+    void room(qsizetype n)
+    {
+        if (end - at >= n)
+            return;
+        const qsizetype used = at - bytes.constData();
+        bytes.resize(std::max(2 * bytes.size(), used + n)); // the added bytes stay unset
+        at = bytes.data() + used;
+        end = bytes.data() + bytes.size();
+    }
+    // The bytes written, the room asked for and not taken cut off.
+    QByteArray take()
+    {
+        bytes.truncate(at - bytes.constData());
+        return std::move(bytes);
+    }
     void add(QStringView part)
     {
         for (qsizetype i = 0; i < part.size(); ++i) {
@@ -152,52 +178,60 @@ void appendCell(Out &out, QStringView text)
     out.add(QLatin1Char('"'));
 }
 
+// What a cell takes at most, with `perUnit` for each UTF-16 unit (2 for text, where a quote is
+// doubled; 3 for UTF-8): quoted, with a guard and the comma before it.
+constexpr qsizetype cellBound(qsizetype units, qsizetype perUnit)
+{
+    return perUnit * units + 4;
+}
+
 template <class Out>
-void appendRow(Out &out, const QStringList &cells)
+void appendRow(Out &out, const QStringList &cells, qsizetype perUnit)
 {
     for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QString &cell = cells.at(i);
+        out.room(cellBound(cell.size(), perUnit));
         if (i > 0)
             out.add(QLatin1Char(','));
-        appendCell(out, cells.at(i));
+        appendCell(out, cell);
     }
 }
 
 template <class Out>
-void appendRows(Out &out, const QList<QStringList> &rows)
+void appendRows(Out &out, const QList<QStringList> &rows, qsizetype perUnit)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i > 0) {
+            out.room(2);
             out.add(QLatin1Char('\r'));
             out.add(QLatin1Char('\n'));
         }
-        appendRow(out, rows.at(i));
+        appendRow(out, rows.at(i), perUnit);
     }
 }
 
-// What a row takes at most, with `perUnit` for each UTF-16 unit of its cells (2 for text, where
-// a quote is doubled; 3 for UTF-8): every cell quoted and with a guard, then a comma or CR LF.
+// What a row takes at most: every cell quoted and with a guard, then a comma or CR LF.
 qsizetype sizeBound(const QStringList &cells, qsizetype perUnit)
 {
     qsizetype n = 2;
     for (const QString &c : cells)
-        n += perUnit * c.size() + 4;
+        n += cellBound(c.size(), perUnit);
     return n;
 }
 
-qsizetype sizeBound(const QList<QStringList> &rows, qsizetype perUnit)
+// The room to start a whole report with: as many rows as the first takes at most. The rows are
+// not read through for it; a sink grows if the report takes more.
+qsizetype firstGuess(const QList<QStringList> &rows, qsizetype perUnit)
 {
-    qsizetype n = 0;
-    for (const QStringList &r : rows)
-        n += sizeBound(r, perUnit);
-    return n;
+    return rows.isEmpty() ? 0 : rows.size() * sizeBound(rows.first(), perUnit);
 }
 
-// The text that `fill` adds, in a string made once for `bound` characters.
+// The text that `fill` adds, in a string made for `room` characters.
 template <class Fill>
-QString asText(qsizetype bound, Fill fill)
+QString asText(qsizetype room, Fill fill)
 {
     QString text;
-    text.reserve(bound);
+    text.reserve(room);
     TextOut out{text};
     fill(out);
     return text;
@@ -212,27 +246,26 @@ bool CsvWriter::isPlainNumber(const QString &text)
 
 QString CsvWriter::cell(const QString &text)
 {
-    return asText(2 * text.size() + 4, [&](TextOut &out) { appendCell(out, text); });
+    return asText(cellBound(text.size(), 2), [&](TextOut &out) { appendCell(out, text); });
 }
 
 QString CsvWriter::row(const QStringList &cells)
 {
-    return asText(sizeBound(cells, 2), [&](TextOut &out) { appendRow(out, cells); });
+    return asText(sizeBound(cells, 2), [&](TextOut &out) { appendRow(out, cells, 2); });
 }
 
 QString CsvWriter::text(const QList<QStringList> &rows)
 {
-    return asText(sizeBound(rows, 2), [&](TextOut &out) { appendRows(out, rows); });
+    return asText(firstGuess(rows, 2), [&](TextOut &out) { appendRows(out, rows, 2); });
 }
 
 QByteArray CsvWriter::utf8(const QList<QStringList> &rows)
 {
     // A UTF-16 unit takes at most three bytes of UTF-8.
-    QByteArray bytes(sizeBound(rows, 3), Qt::Uninitialized);
-    Utf8Out sink{bytes.data()};
-    appendRows(sink, rows);
-    bytes.truncate(sink.at - bytes.constData());
-    return bytes;
+    QByteArray bytes(firstGuess(rows, 3), Qt::Uninitialized);
+    Utf8Out sink{bytes};
+    appendRows(sink, rows, 3);
+    return sink.take();
 }
 
 platform::DocumentWrite CsvWriter::save(const QString &fileName, const QList<QStringList> &rows)
