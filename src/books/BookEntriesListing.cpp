@@ -39,10 +39,13 @@
 namespace books {
 
 namespace {
-constexpr int kPageSize = 5;
-// Search, rows and Add only once viewing is granted; Add also needs adding.
-constexpr core::RightsRule kRights{.searchNeedsView = true};
-constexpr int kSearchDelayMs = 300;
+// Search, rows and Add only once viewing is granted; Add also needs adding. Pages of 5; the list
+// keeps its own empty text. A fifth of the window free under the last entry, so that the add
+// button covers none of it.
+constexpr core::ui::ListingRow kRow{
+    .rights = {.searchNeedsView = true}, .pageSize = 5, .emptyFromReply = false, .bottomShare = 0.20};
+// A search still settling dies with the clear, and the focus leaves the field.
+constexpr core::ui::ListingSearch kSearch{.name = "searchBar", .delayMs = 300};
 constexpr int kMaxSearch = 25;
 
 } // namespace
@@ -73,47 +76,35 @@ BookEntriesListing::BookEntriesListing(const QString &bookMasterId, const QStrin
     connect(m_filter, &QToolButton::clicked, this, &BookEntriesListing::openFilter);
     connect(m_pdf, &QToolButton::clicked, this, &BookEntriesListing::openReport);
 
-    m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
     m_search->setEnterKeepsFocus(true);
     // A tap on the page outside the search field takes the focus from it.
     core::tapTakesFocusAway(this);
-    m_search->setObjectName(QStringLiteral("searchBar"));
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     core::LineEditFilter::install(
         m_search->edit(),
         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     column->addWidget(m_search);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
-        m_search->setClearVisible(!text.isEmpty());
-        m_listing->reload(text, m_filterJson);
-    });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
-        m_search->setClearVisible(false);
-        m_search->cancelPending();
-        m_search->clearText();
-        m_search->edit()->clearFocus();
-        m_listing->reload(QString(), m_filterJson);
-    });
 
-    m_list = new core::PagedListView(this);
-    // A fifth of the window free under the last entry, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
-    column->addWidget(m_list, 1);
-    m_permission = core::entry::label(core::AppPreferences::getPermissionMsg(), QStringLiteral("permissionText"), this);
-    m_permission->setAlignment(Qt::AlignCenter);
-    m_permission->setWordWrap(true);
-    column->addWidget(m_permission, 1);
+    m_listing = std::make_unique<Listing>(
+        this, kRow, nullptr, [this](const GetBookingDataArrData &r, int i) { return entryCard(r, i); },
+        [this](const Listing::Request &request) { callGetBookingListing(request); });
+    m_listing->paging().setLayout([this](const QList<GetBookingDataArrData> &rows) { return layoutRows(rows); });
+    m_listing->place(column);
+    // The stored message shows as it stands, never as markup.
+    m_listing->permission->setTextFormat(Qt::PlainText);
+    // Its add button is the "+ Add Entry" pill.
     m_add = new QPushButton(QStringLiteral("+ Add Entry"), this);
     m_add->setObjectName(QStringLiteral("addEntry"));
     core::ui::setButtonKind(m_add, core::ui::ButtonKind::Pill);
     core::ui::floatAtFoot(m_add);
+    m_listing->keepClearOf(m_add);
     connect(m_add, &QPushButton::clicked, this, &BookEntriesListing::openAdd);
-
-    m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetBookingDataArrData &r, int i) { return entryCard(r, i); },
-        [this](const Listing::Request &request) { callGetBookingListing(request); });
-    m_listing->setLayout([this](const QList<GetBookingDataArrData> &rows) { return layoutRows(rows); });
-    showRights();
+    m_listing->alsoShows = [this](const core::Shown &shown) {
+        m_search->setVisible(shown.search);
+        m_add->setVisible(shown.add);
+    };
+    m_listing->showRights();
 
     if (core::AppPreferences::getIsShowTutorialForBooks()) {
         core::AppPreferences::setIsShowTutorialForForBooks(false);
@@ -152,21 +143,9 @@ void BookEntriesListing::callGetBookingListing(const Listing::Request &request)
     road.onSuccess = [this](const GetAllBookingEntriesResponseModel &m) {
         if (!m.arrNetBalance.isEmpty())
             m_totals = m.arrNetBalance.last();
-        m_rights.apply(m.arrPermissions);
-        showRights();
     };
-    core::sendPage<GetAllBookingEntriesResponseModel, GetBookingDataArrData>(
-        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
-        [](const GetAllBookingEntriesResponseModel &m) { return m.rows; }, road);
-}
-
-void BookEntriesListing::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    m_search->setVisible(shown.search);
-    m_list->setVisible(shown.rows);
-    m_permission->setVisible(shown.permissionMessage);
-    m_add->setVisible(shown.add);
+    m_listing->send<GetAllBookingEntriesResponseModel>(
+        request, model.getMapData(), [](const GetAllBookingEntriesResponseModel &m) { return m.rows; }, road);
 }
 
 QList<QPair<QString, QList<int>>> BookEntriesListing::groupByDay(const QList<GetBookingDataArrData> &rows)
@@ -257,12 +236,13 @@ void BookEntriesListing::openDetails(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetBookingDataArrData &row = rows().at(index);
-    pushAndReload(new CashEntryDetailActivity(rows(), index, timeText(row.datetime), m_bookMasterId, m_rights));
+    pushAndReload(
+        new CashEntryDetailActivity(rows(), index, timeText(row.datetime), m_bookMasterId, m_listing->rights));
 }
 
 void BookEntriesListing::openAdd()
 {
-    if (!m_rights.shown(kRights).add)
+    if (!m_listing->shown().add)
         return;
     auto *form = CashInActivity(m_bookMasterId, [self = QPointer<BookEntriesListing>(this)] {
         if (self)

@@ -2,7 +2,7 @@
 
 #include "books/BookModels.h"
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/lists/PagedListView.h"
+#include "core/ui/lists/Listing.h"
 
 #include <QWidget>
 #include <memory>
@@ -27,7 +27,7 @@ class BookEntriesListing : public QWidget
 public:
     BookEntriesListing(const QString &bookMasterId, const QString &bookName, QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetBookingDataArrData>;
+    using Listing = core::ui::Listing<GetBookingDataArrData>;
     const QList<GetBookingDataArrData> &rows() const { return m_listing->rows(); }
     const GetArrNetBalance &totals() const { return m_totals; }
     bool filterMarked() const;
@@ -47,7 +47,6 @@ private:
     void callGetBookingListing(const Listing::Request &request);
     QList<core::ListItem> layoutRows(const QList<GetBookingDataArrData> &rows);
     QWidget *entryCard(const GetBookingDataArrData &row, int index);
-    void showRights();
     void openDetails(int index);
     void openAdd();
     void openFilter();
@@ -62,11 +61,8 @@ private:
     QLabel *m_filterDot;
     QToolButton *m_pdf;
     core::SearchField *m_search;
-    core::PagedListView *m_list;
-    QLabel *m_permission;
     QPushButton *m_add;
     GetArrNetBalance m_totals;
-    core::Permissions m_rights;
     std::unique_ptr<Listing> m_listing;
 };
 

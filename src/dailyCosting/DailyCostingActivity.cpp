@@ -45,10 +45,11 @@ namespace {
 const QString kQuick = QStringLiteral("Quick");
 const QString kSelectItemName = QStringLiteral("Select Item Name");
 const QString kSelectMachineNo = QStringLiteral("Select Machine No.");
-constexpr int kPageSize = 10;
 constexpr int kTutorialDelayMs = 1000;
-// Rows, the header and Add once granted; Add also needs viewing.
-constexpr core::RightsRule kRights{};
+// Rows, the header and Add once granted; Add also needs viewing. A pull-down refresh and a later
+// page show no loader. A fifth of the window free under the last day, so that the add button
+// covers none of it.
+constexpr core::ui::ListingRow kRow{.loader = {.next = false}, .emptyOneLine = true, .bottomShare = 0.20};
 
 core::ScreenShortcutHandler &keys()
 {
@@ -97,7 +98,6 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
 {
     setObjectName(QStringLiteral("DailyCostingActivity"));
     m_khataType = core::AppPreferences::getKhataId();
-    m_permissionMessage = core::AppPreferences::getPermissionMsg();
     m_filter.fromDate = core::DateText::toServiceText(QDate::currentDate());
 
     auto *column = new QVBoxLayout(this);
@@ -121,35 +121,33 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     headerColumn->addWidget(m_header);
     column->addWidget(m_headerSlot);
 
-    m_list = new core::PagedListView(this);
-    m_list->setEmptyTextOneLine(true);
-    // A fifth of the window free under the last day, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
-    column->addWidget(m_list, 1);
-    core::ui::keepOverRows(m_headerSlot, m_list->scrollArea());
-    m_permission = core::ui::permissionText(column, this);
-
-    m_add = core::ui::roundAddButton(this, QStringLiteral("assets/images/add_icon.png"),
-                                     QStringLiteral("Add Daily Costing"));
-    connect(m_add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
-
+    const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing")};
     m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [this](const GetAllCostingArrData &day, int i) { return dayGroup(day, i); },
+        this, kRow, &add, [this](const GetAllCostingArrData &day, int i) { return dayGroup(day, i); },
         [this](const Listing::Request &request) { callGetAllDailyCostingApi(request); });
-    m_listing->setLayout([this](const QList<GetAllCostingArrData> &days) { return layoutDays(days); });
-    // A pull-down refresh and a later page show no loader.
-    m_listing->setLoader({.next = false});
+    m_listing->paging().setLayout([this](const QList<GetAllCostingArrData> &days) { return layoutDays(days); });
+    m_listing->place(column);
+    core::ui::keepOverRows(m_headerSlot, m_listing->list->scrollArea());
+    // The filter icon keeps its room while hidden.
+    QSizePolicy keep = m_filterButton->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_filterButton->setSizePolicy(keep);
+    m_listing->alsoShows = [this](const core::Shown &shown) {
+        m_headerSlot->setVisible(shown.rows && !m_listing->rows().isEmpty());
+        m_filterButton->setVisible(shown.rows && m_isDataLoaded);
+    };
+    connect(m_listing->add, &QPushButton::clicked, this, &DailyCostingActivity::addDailyCosting);
 
     keys().attach(this);
     keys().bind("addDailyCosting", this, [this] {
-        if (m_rights.shown(kRights).add)
+        if (m_listing->shown().add)
             addDailyCosting();
     });
     // Ctrl+F opens the filter whenever the guard allows: also before the first reply and while
     // viewing is denied.
     keys().bind("openFilter", this, [this] { openFilter(); });
 
-    showRights();
+    m_listing->showRights();
     if (core::AppPreferences::getIsShowTutorialForDailyCosting()) {
         core::AppPreferences::setIsShowTutorialForForDailyCosting(false);
         QTimer::singleShot(core::Durations::ms(kTutorialDelayMs), this, &DailyCostingActivity::startTutorial);
@@ -163,7 +161,8 @@ void DailyCostingActivity::startTutorial()
         this,
         {{m_filterButton, QStringLiteral("Here, you can refine your expense data to view specific information."),
           core::TutorialStep::Hole::Rectangle},
-         {m_add, QStringLiteral("Here, you can easily track your daily costs."), core::TutorialStep::Hole::Oval}});
+         {m_listing->add, QStringLiteral("Here, you can easily track your daily costs."),
+          core::TutorialStep::Hole::Oval}});
 }
 
 void DailyCostingActivity::showLoader(bool on)
@@ -184,20 +183,18 @@ void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &req
     // Under the dashboard its loader shows; as a page of its own, the screen's.
     if (m_openedFrom != kQuick)
         road.setLoading = [this](bool on) { showLoader(on); };
-    road.onSuccess = [this](const GetAllDailyCostingResponseModel &m) {
+    road.onSuccess = [this](const GetAllDailyCostingResponseModel &) {
         m_isDataLoaded = true;
-        m_rights.apply(m.arrPermissions);
-        m_list->setEmptyText(m.message);
-        QTimer::singleShot(0, this, [this] { showRights(); });
+        // Once more when the reply's days are in: the header shows only over days.
+        QTimer::singleShot(0, this, [this] { m_listing->showRights(); });
     };
     // A failed load only ends its loader; the same page can be asked for again.
     road.onError = [](const core::FetchDataException &) {};
     road.onOffline = [this] {
         core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); });
     };
-    core::sendPage<GetAllDailyCostingResponseModel, GetAllCostingArrData>(
-        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
-        [](const GetAllDailyCostingResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetAllDailyCostingResponseModel>(
+        request, model.getMapData(), [](const GetAllDailyCostingResponseModel &m) { return m.rows; }, road);
 }
 
 QWidget *DailyCostingActivity::headerRow()
@@ -315,22 +312,6 @@ bool DailyCostingActivity::endsMonth(int position) const
         monthOf(days.at(m_order.at(position)).dailyCostingDate);
 }
 
-void DailyCostingActivity::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    const bool canView = shown.rows;
-    m_list->setVisible(canView);
-    m_headerSlot->setVisible(canView && !m_listing->rows().isEmpty());
-    m_permission->setVisible(shown.permissionMessage);
-    m_permission->setText(m_permissionMessage);
-    m_add->setVisible(shown.add);
-    // The filter icon keeps its room while hidden.
-    QSizePolicy keep = m_filterButton->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    m_filterButton->setSizePolicy(keep);
-    m_filterButton->setVisible(canView && m_isDataLoaded);
-}
-
 void DailyCostingActivity::refreshList()
 {
     m_listing->reload(m_sent.key(), QString(), core::PageOrigin::Pull);
@@ -373,7 +354,7 @@ void DailyCostingActivity::openDay(const GetAllCostingArrData &day, const GetAll
     if (!nav)
         return;
     m_dayOpen = true;
-    nav->push(new EditMultipleCostingActivity({row.dailyCostingDate, m_rights, day.itemId}),
+    nav->push(new EditMultipleCostingActivity({row.dailyCostingDate, m_listing->rights, day.itemId}),
               [self = QPointer<DailyCostingActivity>(this)](const QVariant &v) {
                   if (!self)
                       return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/lists/PagedListView.h"
+#include "core/ui/lists/Listing.h"
 #include "dailyCosting/DailyCostingModels.h"
 
 #include <QPointer>
@@ -40,7 +40,7 @@ class DailyCostingActivity : public QWidget
 public:
     explicit DailyCostingActivity(const QString &openedFrom = QString(), QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetAllCostingArrData>;
+    using Listing = core::ui::Listing<GetAllCostingArrData>;
     const QList<GetAllCostingArrData> &rows() const { return m_listing->rows(); }
     const CostingFilter &filter() const { return m_filter; }
     Q_INVOKABLE void refresh() {}
@@ -57,7 +57,6 @@ private:
     QWidget *dayGroup(const GetAllCostingArrData &day, int index);
     QWidget *headerRow();
     void openDay(const GetAllCostingArrData &day, const GetAllDailyCostingArrData &row);
-    void showRights();
     // The day groups held, newest first over every page: the items of the list.
     QList<core::ListItem> layoutDays(const QList<GetAllCostingArrData> &days);
     // Whether the day group shown at `position` is the last of its month among those held.
@@ -67,8 +66,6 @@ private:
 
     QString m_openedFrom;
     QString m_khataType;
-    QString m_permissionMessage;
-    core::Permissions m_rights;
     bool m_isDataLoaded = false;
     // What the filter dialog opens with, and what the pages send (nothing until a filter is saved).
     CostingFilter m_filter;
@@ -76,9 +73,6 @@ private:
     QToolButton *m_filterButton = nullptr;
     QWidget *m_header = nullptr;
     QWidget *m_headerSlot = nullptr;
-    core::PagedListView *m_list = nullptr;
-    QLabel *m_permission = nullptr;
-    QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
     // The rows held in the order shown: position -> index into rows().
     QList<int> m_order;

@@ -40,9 +40,14 @@ namespace efficiency {
 
 namespace {
 
-constexpr int kPageSize = 10;
-// Add goes by the add right alone; the rest waits for a granted right.
-constexpr core::RightsRule kRights{.addNeedsView = false};
+// Add goes by the add right alone; the rest waits for a granted right. Paging and the pull to
+// refresh show no loader. A fifth of the window free under the last row, so that the add button
+// covers none of it.
+constexpr core::ui::ListingRow kRow{
+    .rights = {.addNeedsView = false}, .loader = {.next = false}, .emptyOneLine = true, .bottomShare = 0.20};
+// No delay; the clear leaves the focus where it was.
+constexpr core::ui::ListingSearch kSearch{
+    .name = "searchBar", .clearCancelsPending = false, .afterClear = core::ui::ListingSearch::AfterClear::Stays};
 constexpr qint64 kRangeDays = 36500;
 const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
 
@@ -105,7 +110,6 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     , m_openedOn(QDate::currentDate())
 {
     setObjectName(QStringLiteral("EfficiencyMainActivity"));
-    m_permissionMessage = core::AppPreferences::getPermissionMsg();
     m_night = core::AppPreferences::getEfficiencyDayOrNight();
 
     auto *column = new QVBoxLayout(this);
@@ -136,22 +140,12 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     core::addQuickActions(this, QStringLiteral("Efficiency"));
 
     // The search pane, hidden until the search icon or Ctrl+Shift+S.
-    m_search = new core::SearchField(0, this);
-    m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
     core::LineEditFilter::install(
         m_search->edit(),
         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->setVisible(false);
     column->addWidget(m_search);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
-        m_search->setClearVisible(!text.isEmpty());
-        reload();
-    });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
-        m_search->setClearVisible(false);
-        m_search->clearText();
-        reload();
-    });
 
     // The date and shift row.
     m_dateRow = new QWidget(this);
@@ -204,25 +198,17 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     dateLine->addWidget(m_shiftSwitch);
     column->addWidget(m_dateRow);
 
-    m_list = new core::PagedListView(this);
-    m_list->setObjectName(QStringLiteral("table"));
-    m_list->setEmptyTextOneLine(true);
-    m_list->setRowWidthShare(tableShare());
-    // A fifth of the window free under the last row, so that the add button covers none of it.
-    m_list->setBottomShare(0.20);
-    column->addWidget(m_list, 1);
-    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
-
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add efficiency"));
-    connect(m_add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
-
+    const core::ui::ListingAdd add{QStringLiteral("add"), QStringLiteral("Add efficiency")};
     m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [](const GetEfficiencyArrData &, int) { return new QWidget; },
+        this, kRow, &add, [](const GetEfficiencyArrData &, int) { return new QWidget; },
         [this](const Listing::Request &request) { callGetEfficiencyApiFunction(request); });
-    m_listing->setLayout([this](const QList<GetEfficiencyArrData> &rows) { return layoutTable(rows); });
-    // Paging and the pull to refresh show no loader.
-    m_listing->setLoader({.next = false});
+    m_listing->paging().setLayout([this](const QList<GetEfficiencyArrData> &rows) { return layoutTable(rows); });
+    m_listing->list->setObjectName(QStringLiteral("table"));
+    m_listing->list->setRowWidthShare(tableShare());
+    m_listing->place(column);
+    m_listing->alsoShows = [this](const core::Shown &shown) { m_dateRow->setVisible(shown.rows); };
+    connect(m_listing->add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
 
     keys().attach(this);
     keys().bind("navigateToCreateEfficiency", this, [this] { openCreate(); });
@@ -231,7 +217,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     keys().bind("openSearch", this, [this] { openSearch(); });
 
     showDate();
-    showRights();
+    m_listing->showRights();
     reload();
 }
 
@@ -305,13 +291,9 @@ void EfficiencyMainActivity::callGetEfficiencyApiFunction(const Listing::Request
         m_replyMessage = m.message;
         m_efficiencyAverage = m.totalEfficiencyAverage;
         m_actualAverage = m.totalActualEfficiencyAverage;
-        m_rights.apply(m.arrPermissions);
-        m_list->setEmptyText(m.message);
-        showRights();
     };
-    core::sendPage<GetEfficiencyListingResponseModel, GetEfficiencyArrData>(
-        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
-        [](const GetEfficiencyListingResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetEfficiencyListingResponseModel>(
+        request, model.getMapData(), [](const GetEfficiencyListingResponseModel &m) { return m.rows; }, road);
 }
 
 QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyArrData> &rows)
@@ -333,7 +315,7 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
                 },
                 QStringLiteral("header")});
 
-    const bool canDelete = m_rights.shown(kRights).del;
+    const bool canDelete = m_listing->shown().del;
     QList<QString> rpms, meters;
     rpms.reserve(rows.size());
     meters.reserve(rows.size());
@@ -403,15 +385,6 @@ QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
     return row;
 }
 
-void EfficiencyMainActivity::showRights()
-{
-    const core::Shown shown = m_rights.shown(kRights);
-    m_dateRow->setVisible(shown.rows);
-    m_list->setVisible(shown.rows);
-    m_permission->setVisible(shown.permissionMessage);
-    m_add->setVisible(shown.add);
-}
-
 void EfficiencyMainActivity::formClosed(const QVariant &value)
 {
     if (std::exchange(m_calledBack, false) || value.toBool())
@@ -426,7 +399,7 @@ void EfficiencyMainActivity::backToMainListing()
 
 void EfficiencyMainActivity::openCreate()
 {
-    if (!m_rights.shown(kRights).add)
+    if (!m_listing->shown().add)
         return;
     keys().guard().pushAndWait(
         QStringLiteral("addEfficiency"), this,
@@ -449,7 +422,7 @@ void EfficiencyMainActivity::openEdit(int index)
     if (!nav)
         return;
     m_editOpen = true;
-    nav->push(new EditEfficiencyActivity(rows().at(index).efficiencyId, m_rights,
+    nav->push(new EditEfficiencyActivity(rows().at(index).efficiencyId, m_listing->rights,
                                          [self = QPointer<EfficiencyMainActivity>(this)] {
                                              if (self)
                                                  self->backToListing();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/lists/PagedListView.h"
+#include "core/ui/lists/Listing.h"
 #include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyModels.h"
 
@@ -42,9 +42,9 @@ class EfficiencyMainActivity : public QWidget, public efficiency::DeleteEfficien
 public:
     explicit EfficiencyMainActivity(QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetEfficiencyArrData>;
+    using Listing = core::ui::Listing<GetEfficiencyArrData>;
     const QList<GetEfficiencyArrData> &rows() const { return m_listing->rows(); }
-    const core::Permissions &rights() const { return m_rights; }
+    const core::Permissions &rights() const { return m_listing->rights; }
     bool night() const { return m_night; }
     QDate shownDate() const { return m_shownDate; }
     QString efficiencyDate() const { return m_efficiencyDate; }
@@ -76,7 +76,6 @@ private:
     void callDeleteEfficiencyApiFunction(const QString &efficiencyId);
     QList<core::ListItem> layoutTable(const QList<GetEfficiencyArrData> &rows);
     QWidget *tableRow(int index, bool canDelete);
-    void showRights();
     void showDate();
     // The pop handler of a screen this listing waits for: one reload for a return with true or
     // a call back, whichever came.
@@ -90,8 +89,6 @@ private:
     QString m_replyMessage;
     QString m_efficiencyAverage;
     QString m_actualAverage;
-    QString m_permissionMessage;
-    core::Permissions m_rights;
     bool m_calledBack = false;
     bool m_editOpen = false;
     QToolButton *m_filter = nullptr;
@@ -101,9 +98,6 @@ private:
     QLabel *m_date = nullptr;
     QLabel *m_shiftLabel = nullptr;
     core::ui::Switch *m_shiftSwitch = nullptr;
-    core::PagedListView *m_list = nullptr;
-    QLabel *m_permission = nullptr;
-    QPushButton *m_add = nullptr;
     std::unique_ptr<Listing> m_listing;
     QPointer<QWidget> m_deleteDialog;
 };

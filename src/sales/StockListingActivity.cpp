@@ -28,7 +28,9 @@ namespace sales {
 
 namespace {
 
-constexpr int kPageSize = 50;
+// Fifty a page; every request shows the loader, a pull's and a later page's too. Nothing floats
+// over the rows.
+constexpr core::ui::ListingRow kRow{.pageSize = 50, .loader = {.pull = true}, .emptyOneLine = true, .floating = false};
 
 QLabel *cell(const QString &text, const QString &name, QWidget *parent, Qt::Alignment align, bool bold)
 {
@@ -44,7 +46,6 @@ QLabel *cell(const QString &text, const QString &name, QWidget *parent, Qt::Alig
 StockListingActivity::StockListingActivity(QWidget *parent)
     : QWidget(parent)
     , m_khata(core::AppPreferences::getKhataId())
-    , m_permissionMessage(core::AppPreferences::getPermissionMsg())
 {
     setObjectName(QStringLiteral("StockListingActivity"));
     auto *column = new QVBoxLayout(this);
@@ -76,20 +77,18 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     // The heading row stands still over the rows, which scroll under it.
     m_header = header();
     column->addWidget(m_header);
-    m_list = new core::PagedListView(this);
-    m_list->setEmptyTextOneLine(true);
-    column->addWidget(m_list, 1);
-    core::ui::keepOverRows(m_header, m_list->scrollArea());
-    m_permission = core::ui::permissionText(column, this, m_permissionMessage);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
-
     m_listing = std::make_unique<Listing>(
-        m_list, kPageSize, [](const GetStockArrData &, int) { return new QWidget; },
+        this, kRow, nullptr, [](const GetStockArrData &, int) { return new QWidget; },
         [this](const Listing::Request &request) { callGetStockDataApiFunction(request); });
-    m_listing->setLayout([this](const QList<GetStockArrData> &rows) { return layoutTable(rows); });
-    // Every request shows the loader, a pull's and a later page's too.
-    m_listing->setLoader({.pull = true});
-    showRights();
+    m_listing->paging().setLayout([this](const QList<GetStockArrData> &rows) { return layoutTable(rows); });
+    m_listing->place(column);
+    core::ui::keepOverRows(m_header, m_listing->list->scrollArea());
+    m_listing->alsoShows = [this](const core::Shown &shown) {
+        m_tiles->setVisible(shown.rows);
+        m_header->setVisible(shown.rows);
+    };
+    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    m_listing->showRights();
     reload();
 }
 
@@ -103,15 +102,11 @@ void StockListingActivity::callGetStockDataApiFunction(const Listing::Request &r
     GetStockRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
     core::Road<GetStockResponseModel> road;
     road.onSuccess = [this](const GetStockResponseModel &m) {
-        m_list->setEmptyText(m.message);
         m_totalItems->setText(m.totalItems);
         m_totalValue->setText(fiveColumns() ? m.totalSales : m.totalStock);
-        m_rights.apply(m.arrPermissions);
-        showRights();
     };
-    core::sendPage<GetStockResponseModel, GetStockArrData>(
-        *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
-        [](const GetStockResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetStockResponseModel>(
+        request, model.getMapData(), [](const GetStockResponseModel &m) { return m.rows; }, road);
 }
 
 QList<StockListingActivity::Column> StockListingActivity::columns() const
@@ -167,15 +162,6 @@ QList<core::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrD
                     QStringLiteral("row_%1_%2").arg(i).arg(int(five)), i});
     }
     return out;
-}
-
-void StockListingActivity::showRights()
-{
-    const core::Shown shown = m_rights.shown(core::RightsRule{});
-    m_tiles->setVisible(shown.rows);
-    m_header->setVisible(shown.rows);
-    m_list->setVisible(shown.rows);
-    m_permission->setVisible(shown.permissionMessage);
 }
 
 void StockListingActivity::openDetails(int index)

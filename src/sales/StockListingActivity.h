@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/lists/PagedListView.h"
+#include "core/ui/lists/Listing.h"
 #include "sales/SalesModels.h"
 
 #include <QWidget>
@@ -24,7 +24,7 @@ class StockListingActivity : public QWidget
 public:
     explicit StockListingActivity(QWidget *parent = nullptr);
 
-    using Listing = core::PagedListing<GetStockArrData>;
+    using Listing = core::ui::Listing<GetStockArrData>;
     const QList<GetStockArrData> &rows() const { return m_listing->rows(); }
     bool fiveColumns() const { return m_khata == QLatin1String("3"); }
     Q_INVOKABLE void refresh() {}
@@ -44,18 +44,13 @@ private:
     QList<Column> columns() const;
     QWidget *header();
     QList<core::ListItem> layoutTable(const QList<GetStockArrData> &rows);
-    void showRights();
 
     QString m_khata;
-    QString m_permissionMessage;
-    core::Permissions m_rights;
     bool m_pushed = false;
     QWidget *m_tiles = nullptr;
     QWidget *m_header = nullptr;
     QLabel *m_totalItems = nullptr;
     QLabel *m_totalValue = nullptr;
-    core::PagedListView *m_list = nullptr;
-    QLabel *m_permission = nullptr;
     std::unique_ptr<Listing> m_listing;
 };
 

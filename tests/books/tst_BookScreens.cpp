@@ -617,6 +617,21 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllBooksData").value("page"), QStringLiteral("0"));
     }
 
+    // The entries end short of the "+ Add Entry" pill floating over their right side.
+    void entriesEndShortOfTheAddEntryPill()
+    {
+        openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05")}, allRights()));
+        QTRY_VERIFY(shown("entry_0"));
+        auto *pill = f.find<QPushButton>("addEntry");
+        QTRY_VERIFY(shown("addEntry"));
+        QWidget *card = f.find<QWidget>("entry_0");
+        const int cardRight = card->mapTo(f.window.get(), QPoint(card->width(), 0)).x();
+        const int pillLeft = pill->mapTo(f.window.get(), QPoint(0, 0)).x();
+        QVERIFY2(cardRight <= pillLeft,
+                 qPrintable(
+                     QStringLiteral("the card ends at %1 px, the pill starts at %2 px").arg(cardRight).arg(pillLeft)));
+    }
+
     void entriesViewDenied()
     {
         openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05")}, {ScreenFixture::rights("0", "0", "0", "1")}));
