@@ -188,11 +188,21 @@ private Q_SLOTS:
         row("the foot bar's current tab", Colour::CurrentTab, Colour::Surface, 3.0);
         row("a home tile's label", Colour::Ink, Colour::HomeTile);
         row("a home tile's icon", Colour::HomeTileInk, Colour::HomeTile, 3.0);
-        // The light pair stands as the books have always drawn it, a hair under 4.5 (4.48).
-        row("a sum in on its card", Colour::CashIn, Colour::CashInTint, 4.45);
+        row("a sum in on its card", Colour::CashIn, Colour::CashInTint);
         row("a sum out on its card", Colour::CashOut, Colour::CashOutTint);
         row("ink on a card in", Colour::Ink, Colour::CashInTint);
         row("ink on a card out", Colour::Ink, Colour::CashOutTint);
+        // A hint-grey line of text (a caption, an entry's byline) reads as text does.
+        row("a hint-grey line on the page", Colour::Hint, Colour::Page);
+        row("a hint-grey line on a dialog", Colour::Hint, Colour::DialogGround);
+        row("a hint-grey line on a card in", Colour::Hint, Colour::CashInTint);
+        row("a hint-grey line on a card out", Colour::Hint, Colour::CashOutTint);
+        row("white on a pink bar", Colour::OnDark, Colour::Pink);
+        row("white on the totals panel's light end", Colour::OnDark, Colour::TotalsGlow);
+        row("white on the totals panel's deep end", Colour::OnDark, Colour::TotalsDeep);
+        // The calculator's key labels are large type (30 px), which reads at 3:1.
+        row("white on a calculator operator key", Colour::OnDark, Colour::CalculatorOperator, 3.0);
+        row("white on a calculator digit key", Colour::OnDark, Colour::CalculatorDigit);
     }
     void everyRoleReadsOnItsGround()
     {

@@ -1064,8 +1064,17 @@ struct TextRoom
     QWidget *widget;
     QString text;
     QFont font;
-    QRect room; // in the widget's coordinates
+    QRect room;         // in the widget's coordinates
+    bool large = false; // large type, which reads at less contrast
 };
+
+// Large type as WCAG counts it: 24 px (18 pt) and up, or 18.66 px (14 pt) and up in bold, read from
+// the font the text is drawn in.
+bool largeType(const QFont &font)
+{
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    return pixels >= 24 || (pixels >= 18.66 && font.weight() >= QFont::Bold);
+}
 
 // The plain one-line texts the route shows, each in the room it is drawn in: a label that neither
 // wraps nor elides, a button's text beside its icon, a table header's section. The fonts are read
@@ -1088,7 +1097,7 @@ QList<TextRoom> shownTexts(QWidget *route)
             QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
             if (label->indent() > 0)
                 room.adjust(label->indent(), 0, 0, 0);
-            out << TextRoom{label, text, label->font(), room};
+            out << TextRoom{label, text, label->font(), room, largeType(label->font())};
             continue;
         }
         if (auto *button = qobject_cast<QAbstractButton *>(w)) {
@@ -1099,7 +1108,7 @@ QList<TextRoom> shownTexts(QWidget *route)
             QRect room = button->rect();
             if (!button->icon().isNull())
                 room.adjust(button->iconSize().width() + 4, 0, 0, 0);
-            out << TextRoom{button, text, button->font(), room};
+            out << TextRoom{button, text, button->font(), room, largeType(button->font())};
             continue;
         }
         if (auto *header = qobject_cast<QHeaderView *>(w)) {
@@ -1112,7 +1121,7 @@ QList<TextRoom> shownTexts(QWidget *route)
                 if (text.isEmpty() || text.contains(u'\n'))
                     continue;
                 const QRect room(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height());
-                out << TextRoom{header, text, header->font(), room};
+                out << TextRoom{header, text, header->font(), room, largeType(header->font())};
             }
         }
     }
@@ -1133,6 +1142,39 @@ QStringList cutTexts(const QList<TextRoom> &texts)
                        .arg(t.font.family())
                        .arg(QFontInfo(t.font).pixelSize())
                        .arg(t.room.width());
+    }
+    return out;
+}
+
+// Every text stands out from the ground it is drawn on, as the picture shows it, by the WCAG rule:
+// 4.5:1, large type 3:1; a hint, a greyed control's text and a placeholder have their own rules.
+// What an open side panel lies over (its barrier dims the screen on purpose) is not read there.
+QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
+{
+    QList<core::SideDrawer *> panels;
+    for (core::SideDrawer *panel : route->findChildren<core::SideDrawer *>())
+        if (panel->isVisibleTo(route) && panel->isOpen())
+            panels << panel;
+    QStringList out;
+    for (const TextRoom &t : texts) {
+        QWidget *w = t.widget;
+        if (!w->isEnabled() || w->property("placeholder").toBool() ||
+            w->property("textKind").toString() == QLatin1String("placeholder"))
+            continue;
+        const QRect shown = unclipped(w, route);
+        if (shown.width() < w->width() || shown.height() < w->height())
+            continue; // partly out of sight
+        if (std::any_of(panels.begin(), panels.end(), [&](core::SideDrawer *panel) {
+                return !panel->isAncestorOf(w) && unclipped(panel, route).intersects(shown);
+            }))
+            continue; // under an open side panel
+        const DrawnText drawn = drawnText(drawnPicture(w), t.room);
+        const double least = t.large ? 3.0 : 4.5;
+        if (drawn.found && drawn.contrast() < least)
+            out << QStringLiteral("%1 draws \"%2\" in %3 on %4, a contrast of %5:1 (%6:1 wanted)")
+                       .arg(nameOf(w), t.text, drawn.text.name(), drawn.ground.name())
+                       .arg(drawn.contrast(), 0, 'f', 2)
+                       .arg(least, 0, 'f', 1);
     }
     return out;
 }
@@ -1250,7 +1292,9 @@ private Q_SLOTS:
             const QList<Hint> hints = shownHints(top);
             found << unknown("hint contrast", shot.name, faintHints(hints));
             found << unknown("hint greyed", shot.name, hintsAsValues(hints));
-            found << unknown("text cut", shot.name, cutTexts(shownTexts(top)));
+            const QList<TextRoom> texts = shownTexts(top);
+            found << unknown("text cut", shot.name, cutTexts(texts));
+            found << unknown("text contrast", shot.name, lowContrast(top, texts));
             found << unknown("empty card foot", shot.name, emptyCardFoot(top));
             found << unknown("crushed", shot.name, crushed(top));
             found << unknown("covered", shot.name, covered(top));
