@@ -2,6 +2,7 @@
 #include "core/api/Constant.h"
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
+#include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
@@ -174,8 +175,11 @@ private Q_SLOTS:
         auto *dialog = openLogoutDialog(app);
         QVERIFY(dialog);
         QCOMPARE(core::safeDialogsOpen(), 1);
+        QVERIFY(core::BackKeyHandler::instance().registrations() > 0);
         QTest::keyClick(dialog, Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Return); // a second Enter while the first is under way
+        // Logout takes the back-key handler's hook away for the rest of the run.
+        QCOMPARE(core::BackKeyHandler::instance().registrations(), 0);
         QVERIFY(fake->waitForRequest("logout"));
         const auto req = fake->last("logout");
         QCOMPARE(req.keys(),
@@ -196,6 +200,9 @@ private Q_SLOTS:
             QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
             QCOMPARE(nav->routeAt(nav->depth() - 2), dialog);
             QCOMPARE(AppPreferences::getUserId(), QStringLiteral("7"));
+            // Escape still goes back without the hook: it closes the message, then the dialog.
+            QTest::keyClick(nav->top(), Qt::Key_Escape);
+            QTRY_COMPARE(nav->top(), static_cast<QWidget *>(dialog));
         }
         QCOMPARE(fake->count("logout"), 1);
     }

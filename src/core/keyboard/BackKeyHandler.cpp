@@ -29,8 +29,10 @@ void BackKeyHandler::init()
 
 void BackKeyHandler::dispose()
 {
+    // Every hook of the handler: a client started again in the same process has added another.
     if (HardwareKeyboard *keyboard = HardwareKeyboard::existing())
-        keyboard->removeHandler(this);
+        while (keyboard->registrations(this) > 0)
+            keyboard->removeHandler(this);
 }
 
 int BackKeyHandler::registrations() const

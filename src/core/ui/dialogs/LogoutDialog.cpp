@@ -2,6 +2,7 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -85,6 +86,10 @@ void LogoutDialog::callLogoutApi()
     // One logout request at a time: a second Enter while it is under way does nothing.
     if (m_sending)
         return;
+    // The back-key handler's hook goes with the first Logout, for the rest of the run. It only
+    // answers whether Escape is taken and closes nothing, so Escape still goes back through the
+    // global handler.
+    BackKeyHandler::instance().dispose();
     LogoutRequestModel model;
     model.deviceId = AppPreferences::getDeviceId();
     model.deviceType = AppPreferences::getDeviceType();
@@ -133,6 +138,7 @@ void LogoutDialog::onLikePostSuccess(const LogoutResponseModel &reply)
 
 void LogoutDialog::sessionEnded(Navigator *nav)
 {
+    BackKeyHandler::instance().dispose();
     QWidget *login = Navigator::buildRoute(QStringLiteral("/loginActivity"));
     if (nav && login)
         nav->pushAndRemoveUntil(login);
