@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QPainter>
 #include <QPdfWriter>
@@ -38,6 +39,8 @@ public:
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         m_layout.setTextOption(option);
+        // Keeps the shaped glyphs from the layout to the drawing, which would shape the text again.
+        m_layout.setCacheEnabled(true);
     }
 
     // `text` wrapped inside `box` (at word boundaries, inside a word only when it is wider than the
@@ -161,29 +164,50 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
         // Every row is drawn under a head, in the body font.
         p.setFont(bodyFont);
     };
+    // The left edge of each column, then the table's right edge.
+    QList<double> edges;
+    edges.reserve(t.columns.size() + 1);
+    double x = left;
+    for (const PdfColumn &c : t.columns) {
+        edges.append(x);
+        x += c.width * W;
+    }
+    edges.append(x);
     const QPen gridPen(kEdge, t.lineWidth, Qt::SolidLine, Qt::SquareCap);
-    auto drawRow = [&](const ReportRow &row, double y, double height) {
-        // The row's grid first, in one pen set once (each line a stroke of its own, as the head's),
-        // then its texts.
+    // The grid of the body rows [first, last) from `top` down, drawn before their texts. Every cell
+    // has its bottom and right edges, and the first cell its left edge: together, a line across the
+    // table under each row and a line down the rows at each column edge, drawn as such in one
+    // stroke (a line of each cell's own was a stroke of its own, half of the page's content).
+    QList<QLineF> grid;
+    auto drawGrid = [&](qsizetype first, qsizetype last, double top) {
+        if (first == last || t.columns.isEmpty())
+            return;
+        grid.clear();
+        double bottom = top;
+        for (qsizetype r = first; r < last; ++r) {
+            bottom += heights.at(r);
+            grid.append(QLineF(edges.constFirst(), bottom, edges.constLast(), bottom));
+        }
+        for (const double edge : edges)
+            grid.append(QLineF(edge, top, edge, bottom));
         p.setPen(gridPen);
-        double x = left;
+        p.drawLines(grid.constData(), int(grid.size()));
+        // A cell's left edge of its own is a second stroke over the right edge of the cell before.
+        grid.clear();
+        for (qsizetype i = 1; i < t.columns.size(); ++i)
+            if (t.columns.at(i).cellLeftEdge)
+                grid.append(QLineF(edges.at(i), top, edges.at(i), bottom));
+        if (!grid.isEmpty())
+            p.drawLines(grid.constData(), int(grid.size()));
+    };
+    auto drawTexts = [&](const ReportRow &row, double y, double height) {
         for (qsizetype i = 0; i < t.columns.size(); ++i) {
             const PdfColumn &c = t.columns.at(i);
-            const QRectF cell(x, y, c.width * W, height);
-            p.drawLine(cell.topRight(), cell.bottomRight());
-            p.drawLine(cell.bottomLeft(), cell.bottomRight());
-            if (i == 0 || c.cellLeftEdge)
-                p.drawLine(cell.topLeft(), cell.bottomLeft());
-            x += c.width * W;
-        }
-        x = left;
-        for (const PdfColumn &c : t.columns) {
-            const QRectF cell(x, y, c.width * W, height);
+            const QRectF cell(edges.at(i), y, c.width * W, height);
             p.setPen(c.textColor);
             const double inset = c.cellMargin * W;
             bodyTexts.draw(p, cell.adjusted(inset, 0, -inset, 0), c.value ? c.value(row) : QString(), c.centredLines,
                            cell);
-            x += c.width * W;
         }
     };
 
@@ -193,21 +217,25 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     y += headHeight;
     // The first page holds the body box; the rows past it go on further pages under the head.
     double limit = y + bodyBox;
-    bool pageEmpty = true;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const ReportRow &row = rows.at(r);
-        const double height = heights.at(r);
-        if (!pageEmpty && y + height > limit + 0.001) {
+    qsizetype r = 0;
+    while (r < rows.size()) {
+        if (r > 0) {
             writer->newPage();
             y = 0;
             drawHead(y);
             y += headHeight;
             limit = pageHeight;
-            pageEmpty = true;
         }
-        drawRow(row, y, height);
-        y += height;
-        pageEmpty = false;
+        // The page's rows: as many as fit above the limit, one at least.
+        qsizetype end = r + 1;
+        double bottom = y + heights.at(r);
+        while (end < rows.size() && bottom + heights.at(end) <= limit + 0.001)
+            bottom += heights.at(end++);
+        drawGrid(r, end, y);
+        for (; r < end; ++r) {
+            drawTexts(rows.at(r), y, heights.at(r));
+            y += heights.at(r);
+        }
     }
     p.end();
     return bytes;

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -363,6 +364,74 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("drawn from %1 to %2").arg(top).arg(bottom)));
         if (!cut)
             QVERIFY(bottom - top < 14); // one line, drawn whole
+    }
+
+    // The body grid: a line under every row across the table and a line down every column edge,
+    // from the head to the page's last row, on the first page and on the next, for rows of two
+    // heights. A window of 1000 × 700 points keeps the table unscaled: columns of 100 and 150
+    // points centred on the A4 page (edges at 172.64, 272.64 and 422.64), rows of 21 and 70 points
+    // under the logo (100) and the head (24.5), a first page of 350 points of rows.
+    void gridLinesOfEveryPage()
+    {
+        PdfTable t;
+        t.columns = {{QStringLiteral("Name"), 0.1, key(QStringLiteral("name"))},
+                     {QStringLiteral("Note"), 0.15, key(QStringLiteral("note")), true, 0, 0, 0, false, true}};
+        t.rowHeight = [](const ReportRow &row, QSizeF) {
+            return row.text(QStringLiteral("tall")).isEmpty() ? 0.03 : 0.1;
+        };
+        QList<ReportRow> rows;
+        for (int i = 0; i < 10; ++i)
+            rows.append(
+                ReportRow::fromMap({{"name", QStringLiteral("Row %1").arg(i)}, {"tall", (i % 2 && i < 8) ? "1" : ""}}));
+        const QByteArray pdf = drawTable(t, rows, QSizeF(1000, 700));
+        QBuffer buffer;
+        buffer.setData(pdf);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QPdfDocument doc;
+        doc.load(&buffer);
+        QCOMPARE(doc.pageCount(), 2);
+        // Rows 0 to 6 fill 294 of the first page's 350 points; row 7 (70 more) opens the next page.
+        QVERIFY(doc.getAllText(0).text().contains(QStringLiteral("Row 6")));
+        QVERIFY(!doc.getAllText(0).text().contains(QStringLiteral("Row 7")));
+        QVERIFY(doc.getAllText(1).text().contains(QStringLiteral("Row 7")));
+
+        struct Page
+        {
+            double top;               // under the head
+            QList<double> rowBottoms; // points
+        };
+        const QList<Page> pages = {{124.5, {145.5, 215.5, 236.5, 306.5, 327.5, 397.5, 418.5}},
+                                   {24.5, {94.5, 115.5, 136.5}}};
+        const QList<double> edges = {172.64, 272.64, 422.64};
+        constexpr double kScale = 4; // pixels a point
+        for (int i = 0; i < pages.size(); ++i) {
+            const Page &page = pages.at(i);
+            QImage image(doc.pagePointSize(i).toSize() * kScale, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter(&image).drawImage(0, 0, doc.render(i, image.size()));
+            auto inked = [&](double x, double y) { return qGray(image.pixel(int(x * kScale), int(y * kScale))) < 235; };
+            const QString where = QStringLiteral("page %1").arg(i + 1);
+            double rowTop = page.top;
+            for (const double bottom : page.rowBottoms) {
+                const double middle = (rowTop + bottom) / 2;
+                for (const double edge : edges)
+                    QVERIFY2(inked(edge, middle),
+                             qPrintable(where + QStringLiteral(": the edge at %1 by row at %2").arg(edge).arg(middle)));
+                for (const double x : {edges.at(0) + 4, edges.at(1) - 4, edges.at(1) + 4, edges.at(2) - 4}) {
+                    QVERIFY2(inked(x, bottom),
+                             qPrintable(where + QStringLiteral(": the line under %1 at %2").arg(bottom).arg(x)));
+                    QVERIFY2(!inked(x, middle - 3),
+                             qPrintable(where + QStringLiteral(": ink inside the row at %1").arg(middle)));
+                }
+                rowTop = bottom;
+            }
+            // Nothing runs on past the page's last row, nor outside the table.
+            for (const double edge : edges)
+                QVERIFY2(!inked(edge, rowTop + 3),
+                         qPrintable(where + QStringLiteral(": the edge at %1 goes on").arg(edge)));
+            QVERIFY(!inked(edges.first() - 3, rowTop));
+            QVERIFY(!inked(edges.last() + 3, rowTop));
+        }
     }
 
     void rowsReadAsTexts()
