@@ -27,6 +27,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/fields/NameCell.h"
 #include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/FigureBox.h"
 #include "core/ui/theme/WindowShare.h"
 #include "dailyCosting/DailyCostingUi.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
@@ -81,11 +82,10 @@ const char *const kFigureNames[] = {"totalExpenses",   "perDayExpense",    "perD
                                     "serverTotalPick", "perDayPickTotal",  "perPickExpense",       "totalExpense",
                                     "totalPick",       "perPickExpenseAvg"};
 
-// A label is given a text only when it changes: an equal text would still ask for a new layout.
-void showText(QLabel *label, const QString &text)
+void showText(core::ui::FigureBox *figure, const QString &text)
 {
-    if (label && label->text() != text)
-        label->setText(text);
+    if (figure)
+        figure->setText(text);
 }
 
 core::ScreenShortcutHandler &saveKeys()
@@ -380,7 +380,7 @@ void CostingForm::build()
 
     auto *totalLine = new QHBoxLayout;
     totalLine->addWidget(ui::cell(QStringLiteral("Total Amount"), QStringLiteral("totalAmountLabel"), page, true), 72);
-    m_totalAmount = ui::cell(QString(), QStringLiteral("totalAmount"), page, true);
+    m_totalAmount = ui::figureCell(QStringLiteral("totalAmount"), page, true);
     totalLine->addWidget(m_totalAmount, 21);
     column->addLayout(totalLine);
 
@@ -437,7 +437,7 @@ void CostingForm::build()
     column->addStretch(1);
 
     for (const char *name : kFigureNames)
-        m_figures.append(page->findChild<QLabel *>(QLatin1String(name)));
+        m_figures.append(core::ui::FigureBox::holding(page->findChild<QLabel *>(QLatin1String(name))));
 
     m_loader = core::CommonWidget::loaderOver(this);
     m_loader->setLoading(false);
@@ -511,7 +511,7 @@ void CostingForm::rebuildRows()
         }
         delete item;
     }
-    m_rowTotalLabels = QList<QLabel *>(m_rows.size(), nullptr);
+    m_rowTotalLabels = QList<core::ui::FigureBox *>(m_rows.size(), nullptr);
     for (int i = 0; i < m_rows.size(); ++i)
         m_rowsLayout->addWidget(rowWidget(i));
     refreshFigures();
@@ -604,7 +604,7 @@ QWidget *CostingForm::rowWidget(int index)
         field(&CostingRow::pick, QStringLiteral("pick_"), QStringLiteral("Pick"), 150, -1, true);
         field(&CostingRow::meterProduction, QStringLiteral("meter_"), QStringLiteral("Enter MP"), 205, 8, true);
     }
-    auto *total = ui::cell(QString(), QStringLiteral("totalPick_") + n, content);
+    auto *total = ui::figureCell(QStringLiteral("totalPick_") + n, content);
     put(total, 205);
     m_rowTotalLabels[index] = total;
 

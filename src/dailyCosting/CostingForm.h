@@ -23,6 +23,9 @@ class QVBoxLayout;
 namespace core {
 class LoaderOverlay;
 }
+namespace core::ui {
+class FigureBox;
+}
 
 namespace dailyCosting {
 
@@ -138,7 +141,7 @@ private:
     QLineEdit *m_rate = nullptr;
     QLabel *m_rateError = nullptr;
     QToolButton *m_rateErrorIcon = nullptr;
-    QLabel *m_totalAmount = nullptr;
+    core::ui::FigureBox *m_totalAmount = nullptr;
     QPushButton *m_removeLast = nullptr;
     QLabel *m_required = nullptr;
     QPushButton *m_addMore = nullptr;
@@ -146,8 +149,8 @@ private:
     core::LoaderOverlay *m_loader = nullptr;
     QList<QSpacerItem *> m_boxGaps;
     // The figure labels, found once; the rows' total labels and their values, one per row.
-    QList<QLabel *> m_figures;
-    QList<QLabel *> m_rowTotalLabels;
+    QList<core::ui::FigureBox *> m_figures;
+    QList<core::ui::FigureBox *> m_rowTotalLabels;
     QList<double> m_rowTotalPicks;
 };
 

@@ -1,6 +1,7 @@
 #include "dailyCosting/DailyCostingUi.h"
 
 #include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/FigureBox.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
@@ -27,6 +28,18 @@ QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bo
     return l;
 }
 
+core::ui::FigureBox *figureCell(const QString &objectName, QWidget *parent, bool bold)
+{
+    auto *l = new QLabel;
+    l->setObjectName(objectName);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
+    l->setMinimumHeight(26);
+    core::ui::setCellKind(l, bold ? core::ui::CellKind::Heading : core::ui::CellKind::Ruled);
+    return new core::ui::FigureBox(l, parent);
+}
+
 QWidget *figuresPanel(const QStringList &labels, const QStringList &names, const QString &objectName, Figures kind,
                       QWidget *parent)
 {
@@ -38,10 +51,10 @@ QWidget *figuresPanel(const QStringList &labels, const QStringList &names, const
     grid->setContentsMargins(16, 10, 16, 10);
     for (int i = 0; i < labels.size(); ++i) {
         grid->addWidget(new QLabel(labels.at(i), card), i, 0);
-        auto *value = new QLabel(card);
+        auto *value = new QLabel;
         value->setObjectName(names.value(i));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(value, i, 1);
+        grid->addWidget(new core::ui::FigureBox(value, card), i, 1);
     }
     return card;
 }

@@ -14,6 +14,7 @@
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
+#include "core/ui/fields/FigureBox.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -84,14 +85,14 @@ QLabel *caption(const QString &text, QWidget *parent)
     return l;
 }
 
-QLabel *valueBox(const QString &name, QWidget *parent)
+core::ui::FigureBox *valueBox(const QString &name, QWidget *parent)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new QLabel;
     l->setObjectName(name);
     l->setContentsMargins(8, 0, 8, 0);
     core::ui::setFieldBoxLook(l);
     core::ui::setReadOnlyFieldBoxLook(l);
-    return l;
+    return new core::ui::FigureBox(l, parent);
 }
 
 } // namespace

@@ -22,6 +22,9 @@ namespace core {
 class ErrorField;
 class LoaderOverlay;
 } // namespace core
+namespace core::ui {
+class FigureBox;
+}
 
 namespace efficiency {
 
@@ -138,8 +141,8 @@ private:
     core::ErrorField *m_meter = nullptr;
     core::ErrorField *m_rpm = nullptr;
     QLineEdit *m_remarks = nullptr;
-    QLabel *m_actual = nullptr;
-    QLabel *m_efficiency = nullptr;
+    core::ui::FigureBox *m_actual = nullptr;
+    core::ui::FigureBox *m_efficiency = nullptr;
     QRadioButton *m_day = nullptr;
     QRadioButton *m_night = nullptr;
     core::LoaderOverlay *m_loader = nullptr;

@@ -7,6 +7,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
+#include "core/ui/fields/FigureBox.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
@@ -213,8 +214,9 @@ QWidget *AddCostingActivity::addDisplay(const QString &key, const QString &label
     // value in the paler type of a figure the user does not type.
     value->setProperty("valueBox", true);
     core::ui::setReadOnlyFieldBoxLook(value);
-    column->addWidget(value);
-    m_displays.insert(key, value);
+    auto *figure = new core::ui::FigureBox(value, box);
+    column->addWidget(figure);
+    m_displays.insert(key, figure);
     return box;
 }
 

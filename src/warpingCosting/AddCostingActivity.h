@@ -15,6 +15,9 @@ class QToolButton;
 namespace core {
 class ErrorField;
 }
+namespace core::ui {
+class FigureBox;
+}
 
 namespace warpingCosting {
 
@@ -56,7 +59,7 @@ private:
     QString m_itemName;
     QString m_itemId;
     QMap<QString, core::ErrorField *> m_fields;
-    QMap<QString, QLabel *> m_displays;
+    QMap<QString, core::ui::FigureBox *> m_displays;
     core::ErrorField *m_item = nullptr;
     QToolButton *m_itemButton = nullptr;
     core::SaveGate m_gate;

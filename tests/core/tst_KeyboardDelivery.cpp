@@ -1,5 +1,6 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/GlobalKeyboardListener.h"
+#include "core/keyboard/HardwareKeyboard.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -386,6 +387,41 @@ private Q_SLOTS:
         QVERIFY(!field->hasSelectedText());
         QTest::keyClicks(field, QStringLiteral(" Mills"));
         QCOMPARE(field->text(), QStringLiteral("Shree Ganesh Mills"));
+    }
+
+    // A raw-key listener sees the keys while the focus is anywhere inside its node: the one set
+    // last on a node, and none once its node is gone.
+    void rawKeyListenerAroundTheFocus()
+    {
+        QWidget *form = screen(QStringLiteral("Form"));
+        auto *inner = new QWidget(form);
+        auto *field = new QLineEdit(inner);
+        form->layout()->addWidget(inner);
+        auto *other = new QLineEdit(form);
+        form->layout()->addWidget(other);
+        QStringList heard;
+        auto listener = [&heard](const QString &name) {
+            return [&heard, name](const KeyEvent &e) {
+                if (e.kind == KeyEvent::Down)
+                    heard << name;
+                return false;
+            };
+        };
+        HardwareKeyboard::setRawKeyListener(form, listener(QStringLiteral("first")));
+        HardwareKeyboard::setRawKeyListener(form, listener(QStringLiteral("form")));
+        HardwareKeyboard::setRawKeyListener(inner, listener(QStringLiteral("inner")));
+        m_nav->push(form);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_5);
+        QCOMPARE(heard, QStringList({QStringLiteral("inner"), QStringLiteral("form")}));
+        QCOMPARE(field->text(), QStringLiteral("5"));
+
+        heard.clear();
+        delete inner;
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_7);
+        QCOMPARE(heard, QStringList({QStringLiteral("form")}));
+        QCOMPARE(other->text(), QStringLiteral("7"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/keyboard/IntentMap.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +15,16 @@ namespace core {
 
 namespace {
 
+class RawKeyListener;
+
+// Each node's listener, by its node: a key looks up every widget around the focus, which a
+// search of each one's children made cost as much as the widgets of a long form.
+QHash<const QWidget *, RawKeyListener *> &rawKeyListeners()
+{
+    static QHash<const QWidget *, RawKeyListener *> listeners;
+    return listeners;
+}
+
 class RawKeyListener : public QObject
 {
     Q_OBJECT
@@ -21,8 +32,15 @@ public:
     RawKeyListener(QWidget *node, HardwareKeyboard::Handler listener)
         : QObject(node)
         , handler(std::move(listener))
-    {}
+        , m_node(node)
+    {
+        rawKeyListeners().insert(node, this);
+    }
+    ~RawKeyListener() override { rawKeyListeners().remove(m_node); }
     HardwareKeyboard::Handler handler;
+
+private:
+    const QWidget *m_node;
 };
 
 // Runs one handler; a failure inside it stays here and counts as not handled.
@@ -168,15 +186,16 @@ int HardwareKeyboard::registrations(const void *owner) const
 void HardwareKeyboard::setRawKeyListener(QWidget *node, Handler listener)
 {
     instance();
-    delete node->findChild<RawKeyListener *>(QString(), Qt::FindDirectChildrenOnly);
+    delete rawKeyListeners().value(node);
     new RawKeyListener(node, std::move(listener));
 }
 
 bool HardwareKeyboard::dispatch(const KeyEvent &event)
 {
     // 1. Raw-key listeners around the focus.
-    for (QWidget *p = event.focus; p; p = p->parentWidget()) {
-        if (auto *l = p->findChild<RawKeyListener *>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QHash<const QWidget *, RawKeyListener *> &listeners = rawKeyListeners();
+    for (QWidget *p = listeners.isEmpty() ? nullptr : event.focus; p; p = p->parentWidget()) {
+        if (RawKeyListener *l = listeners.value(p)) {
             const Handler handler = l->handler; // the listener may go while it runs
             if (runHandler(handler, event))
                 return true;

@@ -1,0 +1,117 @@
+#include "core/ui/fields/FigureBox.h"
+
+#include "core/ui/fields/ElidedLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace core::ui {
+
+FigureBox::FigureBox(QLabel *label, QWidget *parent)
+    : QWidget(parent)
+    , m_label(label)
+    , m_text(label->text())
+    , m_minHeight(label->minimumHeight())
+    , m_maxHeight(label->maximumHeight())
+{
+    // The box takes the label's place: its policy and its heights.
+    setSizePolicy(label->sizePolicy());
+    setMinimumHeight(m_minHeight);
+    setMaximumHeight(m_maxHeight);
+    label->setParent(this);
+    label->move(0, 0);
+    // Its look (a style, a font) may change its height and the room its text has.
+    label->installEventFilter(this);
+}
+
+FigureBox *FigureBox::holding(const QLabel *label)
+{
+    auto *box = label ? dynamic_cast<FigureBox *>(label->parentWidget()) : nullptr;
+    return box && box->m_label == label ? box : nullptr;
+}
+
+void FigureBox::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    fit();
+}
+
+int FigureBox::labelHeight() const
+{
+    // A label of a fixed height (a field's box) keeps it; any other is as tall as its line, within
+    // the heights it was given.
+    if (m_minHeight == m_maxHeight)
+        return m_minHeight;
+    return std::clamp(m_label->sizeHint().height(), m_minHeight, m_maxHeight);
+}
+
+QSize FigureBox::sizeHint() const
+{
+    m_height = labelHeight();
+    return {0, m_height};
+}
+
+QSize FigureBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void FigureBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // At a fixed size the label's new texts ask nothing of the layout.
+    m_label->setFixedSize(size());
+    m_sized = true;
+    fit();
+}
+
+bool FigureBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ContentsRectChange:
+            m_height = -1;
+            m_widest = -1;
+            fit();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FigureBox::fit()
+{
+    // Until the layout gives the box its size the whole figure stands. A figure that fits even in
+    // its font's widest characters is not measured: measuring it costs a new figure more than its
+    // paint.
+    const int width = m_label->contentsRect().width() - 2 * m_label->margin() - std::max(0, m_label->indent());
+    if (m_widest < 0)
+        m_widest = QFontMetrics(m_label->font()).maxWidth();
+    const bool fits = !m_sized || m_text.size() * qsizetype(m_widest) <= width;
+    const QString shown = fits ? m_text : core::elideToLines(m_text, m_label->font(), std::max(0, width), 1);
+    if (m_label->text() != shown)
+        m_label->setText(shown);
+    if (!isVisible()) {
+        // Not measured here: that would dress the label before its window does. Its layout
+        // measures it again.
+        m_height = -1;
+        updateGeometry();
+        return;
+    }
+    const int h = labelHeight();
+    if (h != m_height) {
+        m_height = h;
+        updateGeometry();
+    }
+}
+
+} // namespace core::ui
