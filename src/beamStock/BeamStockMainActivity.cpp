@@ -227,7 +227,10 @@ void BeamStockMainActivity::openEdit(int index)
 void BeamStockMainActivity::openFilter()
 {
     m_listing->openFilter(
-        screens::FilterActivity, screens::FilterArgs{.kind = screens::FilterKind::Beam},
+        [] {
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.kind = screens::FilterKind::Beam});
+        },
         [this](const QString &json, bool applied) { sendFilterJson(json, applied); },
         [this] { reload(core::PageOrigin::Filter); });
 }

@@ -248,7 +248,10 @@ void BookEntriesListing::openAdd()
 void BookEntriesListing::openFilter()
 {
     m_listing->openFilter(
-        screens::FilterActivity, screens::FilterArgs{.bookMasterId = m_bookMasterId},
+        [id = m_bookMasterId] {
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.bookMasterId = id});
+        },
         [this](const QString &json, bool applied) { sendFilterJson(json, applied); }, [this] { reload(); });
 }
 

@@ -444,7 +444,10 @@ void EfficiencyMainActivity::sendFilterJson(const QString &json, bool applied)
 void EfficiencyMainActivity::openFilter()
 {
     m_listing->openFilter(
-        screens::FilterActivity, screens::FilterArgs{.kind = screens::FilterKind::Efficiency},
+        [] {
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.kind = screens::FilterKind::Efficiency});
+        },
         [this](const QString &json, bool applied) { sendFilterJson(json, applied); }, [this] { formClosed(true); },
         &keys().guard());
 }

@@ -377,7 +377,10 @@ void MenuYarnStockListing::openSearch()
 void MenuYarnStockListing::navigateToFilter()
 {
     m_listing->openFilter(
-        screens::FilterActivity, screens::FilterArgs{.kind = screens::FilterKind::Stock},
+        [] {
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.kind = screens::FilterKind::Stock});
+        },
         [this](const QString &json, bool applied) { sendFilterJson(json, applied); }, [this] { reload(); },
         &keys().guard());
 }

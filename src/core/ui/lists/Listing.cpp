@@ -100,7 +100,7 @@ void ListingFrame::received(const QList<core::PermissionArrData> &rows, const QS
     showRights();
 }
 
-void ListingFrame::pushFilter(const std::function<QWidget *()> &build, FilterAnswered answered,
+void ListingFrame::openFilter(const std::function<QWidget *()> &build, FilterAnswered answered,
                               std::function<void()> reload, core::NavigationStateManager *guard) const
 {
     // Applying or clearing closes the screen with {json, applied}; its back arrow with true.

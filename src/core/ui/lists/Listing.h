@@ -2,7 +2,6 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Permissions.h"
-#include "core/nav/ScreenRegistry.h"
 #include "core/ui/lists/PagedListView.h"
 
 #include <QColor>
@@ -124,24 +123,17 @@ public:
 
     // The filter screen's answer: its filter's json and whether one stands ("" and false once cleared).
     using FilterAnswered = std::function<void(const QString &json, bool applied)>;
-    // Opens the listing's filter screen, `filter` with `args`, over the listing. Applied or cleared, it
-    // hands its answer to `answered`; then, and when it was left by its back arrow, `reload` asks for
-    // the list again. Under `guard` the opening is its action "filter" (refused while another runs).
-    template <class Args>
-    void openFilter(core::Screen<Args> filter, const Args &args, FilterAnswered answered, std::function<void()> reload,
-                    core::NavigationStateManager *guard = nullptr) const
-    {
-        pushFilter([filter, args] { return core::ScreenRegistry::build(filter, QStringLiteral("Filter"), args); },
-                   std::move(answered), std::move(reload), guard);
-    }
+    // Opens the listing's filter screen over the listing, as `build` makes it by its contract.
+    // Applied or cleared, it hands its answer to `answered`; then, and when it was left by its back
+    // arrow, `reload` asks for the list again. Under `guard` the opening is its action "filter"
+    // (refused while another runs).
+    void openFilter(const std::function<QWidget *()> &build, FilterAnswered answered, std::function<void()> reload,
+                    core::NavigationStateManager *guard = nullptr) const;
 
 protected:
     QWidget *screen() const { return m_screen; }
 
 private:
-    void pushFilter(const std::function<QWidget *()> &build, FilterAnswered answered, std::function<void()> reload,
-                    core::NavigationStateManager *guard) const;
-
     QWidget *m_screen;
     ListingRow m_row;
 };
