@@ -226,20 +226,13 @@ void BeamStockMainActivity::openEdit(int index)
 
 void BeamStockMainActivity::openFilter()
 {
-    core::Navigator::of(this)->push(core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
-                                                                screens::FilterArgs{.kind = screens::FilterKind::Beam}),
-                                    [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
-                                        if (!self)
-                                            return;
-                                        if (v.typeId() == QMetaType::QVariantMap) {
-                                            const QVariantMap answer = v.toMap();
-                                            self->sendFilterJson(answer.value(QStringLiteral("json")).toString(),
-                                                                 answer.value(QStringLiteral("applied")).toBool());
-                                        } else if (!v.toBool()) {
-                                            return;
-                                        }
-                                        self->reload(core::PageOrigin::Filter);
-                                    });
+    m_listing->openFilter(
+        [] {
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.kind = screens::FilterKind::Beam});
+        },
+        [this](const QString &json, bool applied) { sendFilterJson(json, applied); },
+        [this] { reload(core::PageOrigin::Filter); });
 }
 
 void BeamStockMainActivity::openReport()

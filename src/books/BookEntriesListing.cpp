@@ -175,13 +175,7 @@ QList<core::ListItem> BookEntriesListing::layoutRows(const QList<GetBookingDataA
             out.append(
                 {[this, i] { return entryCard(m_listing->rows().at(i), i); }, QStringLiteral("entry_%1").arg(i), i});
     }
-    const int space = std::max(80, height() / 5);
-    out.append({[space] {
-                    auto *w = new QWidget;
-                    w->setFixedHeight(space);
-                    return w;
-                },
-                QStringLiteral("space:%1").arg(space)});
+    out.append(core::ui::listingFootRoom(this));
     return out;
 }
 
@@ -253,20 +247,12 @@ void BookEntriesListing::openAdd()
 
 void BookEntriesListing::openFilter()
 {
-    core::Navigator::of(this)->push(core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
-                                                                screens::FilterArgs{.bookMasterId = m_bookMasterId}),
-                                    [self = QPointer<BookEntriesListing>(this)](const QVariant &v) {
-                                        if (!self)
-                                            return;
-                                        if (v.typeId() == QMetaType::QVariantMap) {
-                                            const QVariantMap answer = v.toMap();
-                                            self->sendFilterJson(answer.value(QStringLiteral("json")).toString(),
-                                                                 answer.value(QStringLiteral("applied")).toBool());
-                                            self->reload();
-                                        } else if (v.toBool()) {
-                                            self->reload();
-                                        }
-                                    });
+    m_listing->openFilter(
+        [id = m_bookMasterId] {
+            return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
+                                               screens::FilterArgs{.bookMasterId = id});
+        },
+        [this](const QString &json, bool applied) { sendFilterJson(json, applied); }, [this] { reload(); });
 }
 
 void BookEntriesListing::openReport()

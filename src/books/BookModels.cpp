@@ -22,6 +22,26 @@ QList<Row> rowsOf(const QJsonObject &o, const QString &key)
 {
     return core::readRows<Row>(readObjects(o, key));
 }
+
+// The form of an entry's save: the keys of `keys` in their order, from the entry's values and its tag.
+FormMap entryForm(const char *modelName, const QString &option, const core::Session &session, const char *keys,
+                  const BookEntryValues &v, const QString &tagId)
+{
+    // The entry's unit_id is its amount unit, not the business unit.
+    return core::form(modelName, option, session, keys,
+                      {{"datetime", v.datetime},
+                       {"amount", v.amount.trimmed()},
+                       {"party_type", v.partyType},
+                       {"remarks", v.remarks.trimmed()},
+                       {"category_id", v.categoryId},
+                       {"payment_mode", v.paymentMode},
+                       {"entry_type", v.entryType},
+                       {"party_id", v.partyId},
+                       {"bookId", v.bookId},
+                       {"bookMasterId", v.bookMasterId},
+                       {"tag_id", tagId},
+                       {"unit_id", v.unitId}});
+}
 } // namespace
 
 // ---- books ----
@@ -134,42 +154,19 @@ FormMap DeleteBookEntryRequestModel::getMapData() const
 
 FormMap BookEntryRequestModel::getMapData() const
 {
-    // The entry's unit_id is its amount unit, not the business unit; a new entry has no tag.
-    const BookEntryValues &v = values;
-    return core::form("BookEntryRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
-                      "category_id? payment_mode? entry_type? party_id? bookMasterId? tag_id? unit_id?",
-                      {{"datetime", v.datetime},
-                       {"amount", v.amount.trimmed()},
-                       {"party_type", v.partyType},
-                       {"remarks", v.remarks.trimmed()},
-                       {"category_id", v.categoryId},
-                       {"payment_mode", v.paymentMode},
-                       {"entry_type", v.entryType},
-                       {"party_id", v.partyId},
-                       {"bookMasterId", v.bookMasterId},
-                       {"tag_id", QString()},
-                       {"unit_id", v.unitId}});
+    // A new entry has no tag.
+    return entryForm("BookEntryRequestModel", option, session,
+                     "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
+                     "category_id? payment_mode? entry_type? party_id? bookMasterId? tag_id? unit_id?",
+                     values, QString());
 }
 
 FormMap EditBookEntryRequestModel::getMapData() const
 {
-    const BookEntryValues &v = values;
-    return core::form("EditBookEntryRequestModel", option, session,
-                      "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
-                      "category_id? payment_mode? entry_type? party_id? bookId? bookMasterId? tag_id? unit_id?",
-                      {{"datetime", v.datetime},
-                       {"amount", v.amount.trimmed()},
-                       {"party_type", v.partyType},
-                       {"remarks", v.remarks.trimmed()},
-                       {"category_id", v.categoryId},
-                       {"payment_mode", v.paymentMode},
-                       {"entry_type", v.entryType},
-                       {"party_id", v.partyId},
-                       {"bookId", v.bookId},
-                       {"bookMasterId", v.bookMasterId},
-                       {"tag_id", v.tagId},
-                       {"unit_id", v.unitId}});
+    return entryForm("EditBookEntryRequestModel", option, session,
+                     "option? userId deviceType deviceId sessionToken company_id datetime amount party_type? remarks? "
+                     "category_id? payment_mode? entry_type? party_id? bookId? bookMasterId? tag_id? unit_id?",
+                     values, values.tagId);
 }
 
 // ---- lookups ----

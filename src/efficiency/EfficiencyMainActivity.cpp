@@ -443,22 +443,13 @@ void EfficiencyMainActivity::sendFilterJson(const QString &json, bool applied)
 
 void EfficiencyMainActivity::openFilter()
 {
-    keys().guard().pushAndWait(
-        QStringLiteral("filter"), this,
+    m_listing->openFilter(
         [] {
             return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
                                                screens::FilterArgs{.kind = screens::FilterKind::Efficiency});
         },
-        [this](const QVariant &v) {
-            if (v.typeId() == QMetaType::QVariantMap) {
-                const QVariantMap answer = v.toMap();
-                sendFilterJson(answer.value(QStringLiteral("json")).toString(),
-                               answer.value(QStringLiteral("applied")).toBool());
-                reload();
-            } else {
-                formClosed(v);
-            }
-        });
+        [this](const QString &json, bool applied) { sendFilterJson(json, applied); }, [this] { formClosed(true); },
+        &keys().guard());
 }
 
 void EfficiencyMainActivity::openReport()

@@ -3,69 +3,29 @@
 #include "core/api/JsonReaders.h"
 #include "core/api/OrderedJson.h"
 #include "core/api/ReplyRows.h"
+#include "formula/FormulaSave.h"
 
 namespace formula {
 
 namespace {
-
-// The text a figure is sent as; a figure that is not finite has none.
-QString sent(const core::Figure &figure)
-{
-    return figure.isFinite() ? figure.text : QString();
-}
-
-MultipleFormulaInputs trimmed(const MultipleFormulaInputs &in)
-{
-    MultipleFormulaInputs t = in; // the rows stay as typed
-    for (const MultipleFormulaInputs::Field &f : MultipleFormulaInputs::fields())
-        t.*f.text = (in.*f.text).trimmed();
-    return t;
-}
 
 // The form of a multiple-yarn formula save, the keys in the order `keys` sends them: the entered
 // texts trimmed (the weft rows as typed), the computed figures worked out from them.
 core::FormMap build(const MultipleFormulaRequestFields &f, const char *modelName, const char *option, const char *keys,
                     bool edit = false, const QString &formulaId = {})
 {
-    const MultipleFormulaInputs in = trimmed(f.inputs);
+    const MultipleFormulaInputs in = core::chain::trimmedNumbers(f.inputs);
     const MultipleFormulaResult r = MultipleFormulaChain::compute(in);
     QStringList amounts;
     for (int i = 0; i < r.row_amounts.size(); ++i)
         amounts.append(r.row_amounts.at(i).isFinite() ? r.row_amounts_sent.at(i) : QString());
     const bool rowsSendable = !amounts.contains(QString());
 
-    return core::form(modelName, QString::fromLatin1(option), f.session, keys,
-                      {{"description", f.description.trimmed()},
-                       {"name", f.name.trimmed()},
-                       {"machine_rpm", in.machine_rpm},
-                       {"running_rpm", in.running_rpm},
-                       {"mpd_pick", sent(r.mpd_pick)},
-                       {"pick_on_machine", sent(r.pick_on_machine)},
-                       {"per_day_mt_production", sent(r.per_day_mt_production)},
-                       {"efficiency", in.efficiency},
-                       {"output_production", sent(r.output_production)},
-                       {"warp_wt_end", in.warp_wt_end},
-                       {"warp_wt_denier", in.warp_wt_denier},
-                       {"warp_wastage", in.warp_wastage},
-                       {"warp_wt", sent(r.warp_wt)},
-                       {"weft_pick", sent(r.pick_on_machine)},
-                       // The edit sends no weft pick: its "weft_wt" carries the pick on machine.
-                       {"weft_wt", sent(edit ? r.pick_on_machine : r.weft_wt)},
-                       {"total_wt", sent(r.total_wt)},
-                       {"warp_yarn_rate", in.warp_yarn_rate},
-                       {"warp_amount", sent(r.warp_amount)},
-                       {"warping_charges", in.warping_charges},
-                       {"warping_charges_amount", sent(r.warping_charges_amount)},
-                       {"pick_charges_in_percent", in.pick_charges_in_percent},
-                       {"construction_charges", sent(r.construction_charges)},
-                       {"sub_total", sent(r.sub_total)},
-                       {"expected_profit", in.expected_profit},
-                       {"profit_amount", sent(r.profit_amount)},
-                       {"sale_rate", sent(r.sale_rate)},
-                       {"latitude", QStringLiteral("4343543543")},
-                       {"longitude", QStringLiteral("56754634")},
-                       {"jsonWeftData", rowsSendable ? toJson(in.rows, amounts) : QString()},
-                       {"formulaId", formulaId}});
+    // The edit sends no weft pick: its "weft_wt" carries the pick on machine.
+    const FormulaWeft weft{.pickOnMachine = r.pick_on_machine.sentText(),
+                           .weftWt = (edit ? r.pick_on_machine : r.weft_wt).sentText(),
+                           .jsonWeftData = rowsSendable ? toJson(in.rows, amounts) : QString()};
+    return formulaSaveForm(modelName, option, f.session, keys, f.name, f.description, in, r, weft, formulaId);
 }
 
 } // namespace

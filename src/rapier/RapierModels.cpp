@@ -2,6 +2,7 @@
 
 #include "core/api/JsonReaders.h"
 #include "core/api/ReplyRows.h"
+#include "core/costing/ChainTerm.h"
 #include "core/costing/WeftRow.h"
 #include "core/text/NumberText.h"
 
@@ -16,19 +17,11 @@ QString fixed(const Figure &f, int decimals)
     return std::isfinite(f.value) ? Figure::fixedText(f.value, decimals) : QString();
 }
 
-RapierInputs trimmed(const RapierInputs &in)
-{
-    RapierInputs t = in; // the rows stay as typed
-    for (const RapierInputs::Field &f : RapierInputs::fields())
-        t.*f.text = (in.*f.text).trimmed();
-    return t;
-}
-
 // createRaiper and editRapier: the typed inputs, trimmed, with the figures worked out from them.
 core::FormMap build(const char *model, const char *option, const char *keys, const RapierRequestFields &f, bool edit,
                     const QString &rapierId)
 {
-    const RapierInputs in = trimmed(f.inputs);
+    const RapierInputs in = core::chain::trimmedNumbers(f.inputs);
     const RapierResult r = RapierCostChain::compute(in, edit);
     QStringList amounts;
     for (double cost : r.row_costs)

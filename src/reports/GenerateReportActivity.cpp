@@ -41,7 +41,6 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     , m_bookMasterId(args.bookMasterId)
     , m_kind(screens::text(args.kind))
     , m_beamLoadTypeText(screens::text(args.beamLoadType))
-    , m_paymentsTab(screens::text(args.paymentsTab))
     , m_historyDate(args.historyDate)
     , m_labourId(args.labourId)
     , m_sources(this, args.bookMasterId, [this] { rebuild(); })
@@ -332,9 +331,8 @@ void GenerateReportActivity::jsonCombined(const QString &mode)
         c.entryType.clear();
     if (c.shiftId.isEmpty())
         c.shift.clear();
-    m_filterJson = reportFilterJson(m_kind, c);
-    const bool pdf = mode == QLatin1String("pdf");
-    const Dispatch d = dispatch(m_kind, m_state.types, pdf, m_labourId, m_paymentsTab);
+    m_filterJson = m_page->filterJson(c);
+    const Dispatch d = m_page->dispatch(mode == QLatin1String("pdf"));
     if (d.serverPdf) {
         sendPdf(d);
         return;

@@ -121,7 +121,7 @@ private:
     void rebuild();
     QWidget *filterArea();
 
-    QString m_title, m_bookMasterId, m_kind, m_beamLoadTypeText, m_paymentsTab, m_historyDate, m_labourId;
+    QString m_title, m_bookMasterId, m_kind, m_beamLoadTypeText, m_historyDate, m_labourId;
     ReportState m_state;
     ReportSources m_sources;
     std::unique_ptr<ReportPage> m_page;

@@ -27,21 +27,9 @@ QString pickedJson(const Picked &rows)
     return core::jsonList(items);
 }
 
-QString reportFilterJson(const QString &kind, const ReportChoices &c)
+QString choicesJson(screens::FilterKind kind, const ReportChoices &c)
 {
-    const QString date = core::filterJson::recordsJson(c.dateId, c.date);
-    if (kind == QLatin1String("beam"))
-        return core::filterJson::jsonObject({{"date", date},
-                                             {"serial_number", pickedJson(c.serialNumbers)},
-                                             {"meter", pickedJson(c.meters)},
-                                             {"qty", pickedJson(c.qtys)},
-                                             {"warp_other", pickedJson(c.warpOthers)},
-                                             {"stock", pickedJson(c.stockTypes)}});
-    if (kind == QLatin1String("beam_load"))
-        return core::filterJson::jsonObject(
-            {{"date", date}, {"machine", pickedJson(c.beamLoadMachines)}, {"items", pickedJson(c.beamLoadItems)}});
-    // The books, stock and efficiency objects are those of the filter screen, fed with the
-    // choices handed back here.
+    // The objects are those of the filter screen.
     core::filterJson::StoredChoices s;
     s.party = pickedJson(c.parties);
     s.category = pickedJson(c.categories);
@@ -50,8 +38,7 @@ QString reportFilterJson(const QString &kind, const ReportChoices &c)
     s.lot = pickedJson(c.lots);
     s.itemName = pickedJson(c.itemNames);
     s.machine = pickedJson(c.machines);
-    const QString books = kind == QLatin1String("stock") || kind == QLatin1String("efficiency") ? kind : QString();
-    return core::filterJson::buildFilterJson(books, s, c);
+    return core::filterJson::buildFilterJson(screens::text(kind), s, c);
 }
 
 // ---- PDFs ----
@@ -136,53 +123,29 @@ void GenerateReportPdfResponseModel::fromMap(const QJsonObject &o)
 
 // ---- dispatch ----
 
-Dispatch dispatch(const QString &kind, const ReportTypes &types, bool pdf, const QString &labourId,
-                  const QString &paymentsTab)
+Dispatch serverPdf(PdfStem stem, int reportType)
 {
-    auto server = [](PdfStem stem, int type = 0) {
-        return Dispatch{true, stem, type, QLatin1String(pdfMember(stem).option)};
-    };
-    auto data = [](const char *option) { return Dispatch{false, PdfStem::BookEntries, 0, QLatin1String(option)}; };
-    // The data operations of report types 1 to 4, and of any other type.
-    auto byType = [&](int type, std::initializer_list<const char *> options, const char *other) {
-        const QList<const char *> list(options);
-        return data(type >= 1 && type <= 4 ? list.at(type - 1) : other);
-    };
-    if (kind == QLatin1String("beam_load"))
-        return pdf ? server(PdfStem::BeamLoad) : data("getBeamLoadDataForPDF");
-    if (kind == QLatin1String("efficiency"))
-        return pdf ? server(PdfStem::Efficiency) : data("getEfficiencyListingPDF");
-    if (kind == QLatin1String("grey"))
-        return server(PdfStem::GreyStock);
-    if (kind == QLatin1String("payments")) {
-        if (!labourId.isEmpty())
-            return server(PdfStem::LabourPaymentsHistory);
-        if (paymentsTab == QLatin1String("1"))
-            return pdf ? server(PdfStem::Payments) : data("getAllPaidPayments");
-        return pdf ? server(PdfStem::PaymentsHistory) : data("getLabourPaymentHistory");
-    }
-    if (kind == QLatin1String("stock")) {
-        if (pdf)
-            return server(PdfStem::YarnStock, types.stock >= 1 && types.stock <= 4 ? types.stock : 1);
-        return byType(types.stock,
-                      {"getAllYarnStocksAllEntries", "getAllYarnStocksPDF", "getAllYarnStocksQualityWise",
-                       "getAllYarnStocksLotWise"},
-                      "getAllYarnStocks");
-    }
-    if (kind == QLatin1String("beam")) {
-        if (pdf)
-            return server(PdfStem::BeamStock, types.beam >= 1 && types.beam <= 4 ? types.beam : 1);
-        return byType(types.beam,
-                      {"getAllBeamStock", "getAllBeamStockSerialNumberWise", "getAllBeamStockQualityWise",
-                       "getAllBeamStockWarpOtherWise"},
-                      "getAllBeamStock");
-    }
-    if (pdf)
-        return server(PdfStem::BookEntries);
-    return byType(types.books,
-                  {"getAllBooksData", "getAllBooksDataPartyWise", "getAllBooksDataPaymentModeWise",
-                   "getAllBooksDataCategoryWise"},
-                  "getAllBooksData");
+    return Dispatch{true, stem, reportType, QLatin1String(pdfMember(stem).option)};
+}
+
+Dispatch reportData(const char *option)
+{
+    return Dispatch{false, PdfStem::BookEntries, 0, QLatin1String(option)};
+}
+
+Dispatch pdfOr(bool pdf, PdfStem stem, const char *option)
+{
+    return pdf ? serverPdf(stem) : reportData(option);
+}
+
+Dispatch reportDataOfType(int type, const std::array<const char *, 4> &options, const char *other)
+{
+    return reportData(type >= 1 && type <= 4 ? options[type - 1] : other);
+}
+
+Dispatch stockPdf(PdfStem stem, int type)
+{
+    return serverPdf(stem, type >= 1 && type <= 4 ? type : 1);
 }
 
 // ---- beam-load choices ----

@@ -5,6 +5,7 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/prefs/ListingData.h"
 #include "core/prefs/FilterJson.h"
+#include "screens/FilterScreens.h"
 #include "screens/ReportScreens.h"
 
 #include <QJsonObject>
@@ -12,9 +13,11 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <array>
 
-// The report screen's requests as pure values: the report filter JSON, the choice of the one
-// request a Generate starts, and the family of the nine PDFs the service builds.
+// The report screen's requests as pure values: the parts of the report filter JSON, of the one
+// request a Generate starts, and the family of the nine PDFs the service builds. Each report
+// page (ReportPage.h) puts its own together from them.
 namespace reports {
 
 // One row a filter dialog hands back: its keys and texts, in the order they are sent.
@@ -32,10 +35,10 @@ struct ReportChoices : core::filterJson::ChosenRecords
     Picked beamLoadItems, beamLoadMachines;
 };
 
-// The report filter JSON of `kind`: the keys of the kind in their order, each an array ("[]" for
-// none); a date, entry-type or shift list whose id is empty goes out empty. Kinds other than
-// "stock", "beam", "efficiency" and "beam_load" have the books keys.
-QString reportFilterJson(const QString &kind, const ReportChoices &c);
+// The report filter JSON of the filter screen's list `kind` (a book's entries, the yarn stock or
+// the efficiency): its keys in their order, each an array ("[]" for none), fed with the choices
+// made on the report screen; a date, entry-type or shift list whose id is empty goes out empty.
+QString choicesJson(screens::FilterKind kind, const ReportChoices &c);
 
 // ---- the nine PDFs the service builds ----
 
@@ -103,9 +106,16 @@ struct Dispatch
     QString option;     // the operation sent
 };
 
-// The request of a tap of "Generate PDF" (`pdf`) or "Generate EXCEL" for the screen's kind.
-Dispatch dispatch(const QString &kind, const ReportTypes &types, bool pdf, const QString &labourId,
-                  const QString &paymentsTab);
+// The PDF `stem` the service builds, with the yarn and beam stock PDFs' report type.
+Dispatch serverPdf(PdfStem stem, int reportType = 0);
+// The report data the operation `option` asks for.
+Dispatch reportData(const char *option);
+// The PDF `stem` for "Generate PDF" (`pdf`), else the report data of `option`.
+Dispatch pdfOr(bool pdf, PdfStem stem, const char *option);
+// The report data of report type `type`: the operations of types 1 to 4, `other` for any other type.
+Dispatch reportDataOfType(int type, const std::array<const char *, 4> &options, const char *other);
+// The yarn or beam stock PDF of report type `type` (1 to 4; any other asks for 1).
+Dispatch stockPdf(PdfStem stem, int type);
 
 // ---- the beam-load choices ----
 

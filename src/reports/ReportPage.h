@@ -81,6 +81,11 @@ public:
     virtual bool handBack(Source, const Picked &) { return false; }
     // One of the option cards under the filters was chosen.
     virtual void chooseOption(int) {}
+    // The report filter JSON the page's requests carry, from the choices `c`: its keys in their
+    // order, each an array ("[]" for none). By default a book's entries' keys.
+    virtual QString filterJson(const ReportChoices &c) const;
+    // The request a tap of "Generate PDF" (`pdf`) or "Generate EXCEL" starts.
+    virtual Dispatch dispatch(bool pdf) const = 0;
 
 protected:
     // The source the "Quality" tile opens, and whether a source's tile opens only on rows.

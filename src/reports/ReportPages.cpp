@@ -148,6 +148,11 @@ QWidget *ReportPage::belowFilters()
     });
 }
 
+QString ReportPage::filterJson(const ReportChoices &c) const
+{
+    return choicesJson(screens::FilterKind::Books, c);
+}
+
 void ReportPage::rebuild()
 {
     m_screen.rebuild();
@@ -180,6 +185,14 @@ public:
         m_sources.load(Source::PaymentModes);
         m_sources.load(Source::Parties);
     }
+    Dispatch dispatch(bool pdf) const override
+    {
+        return pdf ? serverPdf(PdfStem::BookEntries)
+                   : reportDataOfType(m_state.types.books,
+                                      {"getAllBooksData", "getAllBooksDataPartyWise", "getAllBooksDataPaymentModeWise",
+                                       "getAllBooksDataCategoryWise"},
+                                      "getAllBooksData");
+    }
 };
 
 // ---- the yarn stock ----
@@ -204,6 +217,15 @@ public:
         m_sources.load(Source::Parties);
         m_sources.load(Source::Serials);
         m_sources.load(Source::Lots);
+    }
+    QString filterJson(const ReportChoices &c) const override { return choicesJson(screens::FilterKind::Stock, c); }
+    Dispatch dispatch(bool pdf) const override
+    {
+        return pdf ? stockPdf(PdfStem::YarnStock, m_state.types.stock)
+                   : reportDataOfType(m_state.types.stock,
+                                      {"getAllYarnStocksAllEntries", "getAllYarnStocksPDF",
+                                       "getAllYarnStocksQualityWise", "getAllYarnStocksLotWise"},
+                                      "getAllYarnStocks");
     }
 
 protected:
@@ -250,6 +272,23 @@ public:
         requestReportData(&m_screen, r);
         m_sources.load(Source::Serials);
     }
+    QString filterJson(const ReportChoices &c) const override
+    {
+        return core::filterJson::jsonObject({{"date", core::filterJson::recordsJson(c.dateId, c.date)},
+                                             {"serial_number", pickedJson(c.serialNumbers)},
+                                             {"meter", pickedJson(c.meters)},
+                                             {"qty", pickedJson(c.qtys)},
+                                             {"warp_other", pickedJson(c.warpOthers)},
+                                             {"stock", pickedJson(c.stockTypes)}});
+    }
+    Dispatch dispatch(bool pdf) const override
+    {
+        return pdf ? stockPdf(PdfStem::BeamStock, m_state.types.beam)
+                   : reportDataOfType(m_state.types.beam,
+                                      {"getAllBeamStock", "getAllBeamStockSerialNumberWise",
+                                       "getAllBeamStockQualityWise", "getAllBeamStockWarpOtherWise"},
+                                      "getAllBeamStock");
+    }
 };
 
 // ---- the efficiency ----
@@ -262,6 +301,11 @@ public:
     QStringList typeLabels() const override { return {"All Entries"}; }
     int &reportType() override { return m_state.efficiencyType; }
     void startLoads() override { m_sources.load(Source::ItemNames); }
+    QString filterJson(const ReportChoices &c) const override
+    {
+        return choicesJson(screens::FilterKind::Efficiency, c);
+    }
+    Dispatch dispatch(bool pdf) const override { return pdfOr(pdf, PdfStem::Efficiency, "getEfficiencyListingPDF"); }
 };
 
 // ---- the beam load: under production or at bhiran ----
@@ -285,6 +329,13 @@ public:
     QWidget *belowFilters() override;
     bool handBack(Source source, const Picked &rows) override;
     void chooseOption(int value) override;
+    QString filterJson(const ReportChoices &c) const override
+    {
+        return core::filterJson::jsonObject({{"date", core::filterJson::recordsJson(c.dateId, c.date)},
+                                             {"machine", pickedJson(c.beamLoadMachines)},
+                                             {"items", pickedJson(c.beamLoadItems)}});
+    }
+    Dispatch dispatch(bool pdf) const override { return pdfOr(pdf, PdfStem::BeamLoad, "getBeamLoadDataForPDF"); }
 
 private:
     void askMachines();
@@ -422,9 +473,11 @@ void BeamLoadPage::chooseOption(int value)
 class PaymentsPage : public ReportPage
 {
 public:
-    PaymentsPage(GenerateReportActivity &screen, ReportState &state, ReportSources &sources, bool oneLabour)
+    PaymentsPage(GenerateReportActivity &screen, ReportState &state, ReportSources &sources, bool oneLabour,
+                 PaymentsTab tab)
         : ReportPage(screen, state, sources)
         , m_oneLabour(oneLabour)
+        , m_tab(tab)
     {}
     QList<QStringList> tiles() const override
     {
@@ -437,9 +490,19 @@ public:
     }
     QWidget *belowFilters() override { return nullptr; }
     void openTile(const QString &label) override;
+    // One labour's history is the PDF in both modes; else the month's payments or the year's history.
+    Dispatch dispatch(bool pdf) const override
+    {
+        if (m_oneLabour)
+            return serverPdf(PdfStem::LabourPaymentsHistory);
+        if (m_tab == PaymentsTab::ActiveWorkers)
+            return pdfOr(pdf, PdfStem::Payments, "getAllPaidPayments");
+        return pdfOr(pdf, PdfStem::PaymentsHistory, "getLabourPaymentHistory");
+    }
 
 private:
     bool m_oneLabour;
+    PaymentsTab m_tab;
 };
 
 void PaymentsPage::openTile(const QString &label)
@@ -479,6 +542,8 @@ class GreyPage : public ReportPage
 public:
     using ReportPage::ReportPage;
     QList<QStringList> tiles() const override { return {}; }
+    // The PDF in both modes.
+    Dispatch dispatch(bool) const override { return serverPdf(PdfStem::GreyStock); }
 };
 
 using PageFactory = std::unique_ptr<ReportPage> (*)(const GenerateReportArgs &, GenerateReportActivity &, ReportState &,
@@ -505,7 +570,7 @@ const std::pair<ReportKind, PageFactory> kPages[] = {
     {ReportKind::Payments,
      [](const GenerateReportArgs &a, GenerateReportActivity &screen, ReportState &state,
         ReportSources &sources) -> std::unique_ptr<ReportPage> {
-         return std::make_unique<PaymentsPage>(screen, state, sources, !a.labourId.isEmpty());
+         return std::make_unique<PaymentsPage>(screen, state, sources, !a.labourId.isEmpty(), a.paymentsTab);
      }},
 };
 

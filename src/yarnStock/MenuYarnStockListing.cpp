@@ -266,13 +266,7 @@ QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnSto
                         QStringLiteral("noData:") + message});
         }
     }
-    const int space = std::max(80, height() / 5);
-    out.append({[space] {
-                    auto *w = new QWidget;
-                    w->setFixedHeight(space);
-                    return w;
-                },
-                QStringLiteral("space:%1").arg(space)});
+    out.append(core::ui::listingFootRoom(this));
     return out;
 }
 
@@ -382,22 +376,13 @@ void MenuYarnStockListing::openSearch()
 
 void MenuYarnStockListing::navigateToFilter()
 {
-    pushAndReload(
-        QStringLiteral("filter"),
+    m_listing->openFilter(
         [] {
             return core::ScreenRegistry::build(screens::FilterActivity, QStringLiteral("Filter"),
                                                screens::FilterArgs{.kind = screens::FilterKind::Stock});
         },
-        [this](const QVariant &v) {
-            if (v.typeId() == QMetaType::QVariantMap) {
-                const QVariantMap answer = v.toMap();
-                sendFilterJson(answer.value(QStringLiteral("json")).toString(),
-                               answer.value(QStringLiteral("applied")).toBool());
-                reload();
-            } else if (v.toBool()) {
-                reload();
-            }
-        });
+        [this](const QString &json, bool applied) { sendFilterJson(json, applied); }, [this] { reload(); },
+        &keys().guard());
 }
 
 void MenuYarnStockListing::navigateToPdf()

@@ -21,6 +21,21 @@ QLocale english()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
+
+// The form of a stock entry's save: the keys of `keys` in their order, from the entry's values.
+FormMap stockForm(const char *modelName, const QString &option, const core::Session &session, const char *keys,
+                  const YarnStockValues &v)
+{
+    return core::form(modelName, option, session, keys,
+                      {{"amount", v.amount.trimmed()},
+                       {"party_id", v.partyId},
+                       {"entry_type", v.entryType},
+                       {"quality", v.quality},
+                       {"datetime", v.datetime},
+                       {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber},
+                       {"yarn_stock_id", v.yarnStockId},
+                       {"rates", v.rates.trimmed()}});
+}
 } // namespace
 
 GetAllYarnStocksArrData GetAllYarnStocksArrData::fromMap(const QJsonObject &o)
@@ -79,35 +94,18 @@ FormMap DeleteYarnStockEntryRequestModel::getMap() const
 
 FormMap AddYarnStockRequestModel::getMapData() const
 {
-    const YarnStockValues &v = values;
-    return core::form(
-        "AddYarnStockRequestModel   ", option, session,
-        "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
-        "lot_number? rates? unit_id",
-        {{"amount", v.amount.trimmed()},
-         {"party_id", v.partyId},
-         {"entry_type", v.entryType},
-         {"quality", v.quality},
-         {"datetime", v.datetime},
-         {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber},
-         {"rates", v.rates.trimmed()}});
+    return stockForm("AddYarnStockRequestModel   ", option, session,
+                     "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality "
+                     "datetime lot_number? rates? unit_id",
+                     values);
 }
 
 FormMap EditStockRequestModel::getMapData() const
 {
-    const YarnStockValues &v = values;
-    return core::form(
-        "EditStockRequestModel   ", option, session,
-        "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality datetime "
-        "lot_number yarn_stock_id rates? unit_id",
-        {{"amount", v.amount.trimmed()},
-         {"party_id", v.partyId},
-         {"entry_type", v.entryType},
-         {"quality", v.quality},
-         {"datetime", v.datetime},
-         {"lot_number", v.lotNumber.isEmpty() ? QStringLiteral("0") : v.lotNumber},
-         {"yarn_stock_id", v.yarnStockId},
-         {"rates", v.rates.trimmed()}});
+    return stockForm("EditStockRequestModel   ", option, session,
+                     "deviceType deviceId sessionToken userId option? company_id amount party_id? entry_type quality "
+                     "datetime lot_number yarn_stock_id rates? unit_id",
+                     values);
 }
 
 GetYarnStockInitialDataArrData GetYarnStockInitialDataArrData::fromMap(const QJsonObject &o)

@@ -233,6 +233,45 @@ private Q_SLOTS:
         QVERIFY(p->filterMarked());
     }
 
+    // The filter screen's answer, read by the listing scaffold: applied, the list is asked for again
+    // with its json and the dot shows; cleared, with none and no dot; left by its back arrow (true),
+    // asked for again as it stood; closed with nothing (removed), not asked for.
+    void filterAnswer_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("applied") << QVariant(QVariantMap{{"json", R"({"stock":["2"],"bp":[]})"}, {"applied", true}})
+                                 << true << R"({"stock":["2"],"bp":[]})" << true;
+        QTest::newRow("cleared") << QVariant(QVariantMap{{"json", QString()}, {"applied", false}}) << true << QString()
+                                 << false;
+        QTest::newRow("back arrow") << QVariant(true) << true << R"({"stock":["1"]})" << true;
+        QTest::newRow("closed with nothing") << QVariant() << false << R"({"stock":["1"]})" << true;
+    }
+    void filterAnswer()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, json);
+        QFETCH(bool, marked);
+        auto p = openListing(listing(stockRows(1)));
+        p->sendFilterJson(QStringLiteral(R"({"stock":["1"]})"), true);
+        ScreenFixture::click(f.find<QToolButton>("filterButton"));
+        QTRY_VERIFY(f.nav->top() != p.data());
+        f.fake->reply("users", "getAllBeamStock", listing(stockRows(1)));
+        QVERIFY(f.nav->pop(answer));
+        QTRY_COMPARE(f.nav->top(), p.data());
+        if (asked) {
+            QVERIFY(f.fake->waitForRequest("getAllBeamStock", 2));
+            QCOMPARE(f.fake->last("getAllBeamStock").value("jsonFilters"), json);
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count("getAllBeamStock"), 1);
+        }
+        QCOMPARE(p->filterMarked(), marked);
+    }
+
     // Later pages keep the search and the filter; a search starts again at page 0.
     void pagesKeepSearchAndFilter()
     {

@@ -584,6 +584,46 @@ private Q_SLOTS:
         QCOMPARE(drawn(pdf->icon()), drawn(core::icon("picture_as_pdf", Qt::white)));
     }
 
+    // The filter screen's answer, read by the listing scaffold: applied, the list is asked for again
+    // with its json and the dot shows; cleared, with none and no dot; left by its back arrow (true),
+    // asked for again as it stood; closed with nothing (removed), not asked for.
+    void filterAnswer_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("applied") << QVariant(
+                                        QVariantMap{{"json", R"({"party":["9"],"category":["4"]})"}, {"applied", true}})
+                                 << true << R"({"party":["9"],"category":["4"]})" << true;
+        QTest::newRow("cleared") << QVariant(QVariantMap{{"json", QString()}, {"applied", false}}) << true << QString()
+                                 << false;
+        QTest::newRow("back arrow") << QVariant(true) << true << R"({"party":["8"]})" << true;
+        QTest::newRow("closed with nothing") << QVariant() << false << R"({"party":["8"]})" << true;
+    }
+    void filterAnswer()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, json);
+        QFETCH(bool, marked);
+        QPointer<BookEntriesListing> list = openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05")}));
+        list->sendFilterJson(QStringLiteral(R"({"party":["8"]})"), true);
+        ScreenFixture::click(f.find<QToolButton>("filterButton"));
+        QTRY_VERIFY(f.nav->top() != list.data());
+        f.fake->reply("users", "getAllBooksData", entriesReply(QJsonArray{entry(1, "2024-03-05")}));
+        QVERIFY(f.nav->pop(answer));
+        QTRY_COMPARE(f.nav->top(), list.data());
+        if (asked) {
+            QVERIFY(f.fake->waitForRequest("getAllBooksData", 2));
+            QCOMPARE(f.fake->last("getAllBooksData").value("jsonFilters"), json);
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(f.fake->count("getAllBooksData"), 1);
+        }
+        QCOMPARE(list->filterMarked(), marked);
+    }
+
     // The red dot shows while this list sends a filter, whatever an earlier visit stored.
     void filterMarker()
     {

@@ -14,6 +14,7 @@
 #include "reports/GenerateReportActivity.h"
 #include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
+#include "reports/ReportPage.h"
 #include "support/FakeDesktop.h"
 #include "support/SingleTapCheck.h"
 
@@ -26,12 +27,27 @@
 #include <QToolButton>
 
 using namespace reports;
+
+Q_DECLARE_METATYPE(reports::ReportChoices)
 using core::AppPreferences;
 using testsupport::FakeReply;
 
 namespace {
 
 const QString kUsers = QStringLiteral("users");
+
+core::ListingData record(const QString &id, const QString &name, const QString &type)
+{
+    return {id, name, true, type, {}, {}};
+}
+
+PickedRow row(const QString &k1, const QString &v1, const QString &k2 = {}, const QString &v2 = {})
+{
+    PickedRow r{{k1, v1}};
+    if (!k2.isEmpty())
+        r.append({k2, v2});
+    return r;
+}
 
 QJsonObject rowsReply(const QJsonArray &rows)
 {
@@ -68,12 +84,32 @@ class tst_ReportScreens : public QObject
 
     GenerateReportActivity *open(const QString &kind, const QString &labourId = {}, const QString &tab = {})
     {
-        using testsupport::modeOf;
-        auto *screen = new GenerateReportActivity(
-            {QStringLiteral("Book"), kind.isEmpty() ? QStringLiteral("7") : QString(), modeOf<ReportKind>(kind),
-             BeamLoadType::UnderProduction, modeOf<PaymentsTab>(tab), QStringLiteral("2023"), labourId});
+        auto *screen = new GenerateReportActivity(argsOf(kind, labourId, tab));
         f.nav->push(screen);
         return screen;
+    }
+
+    // The page of a kind on the screen opened for it, over a state of its own.
+    struct PageOnScreen
+    {
+        PageOnScreen(GenerateReportActivity *screen, const GenerateReportArgs &args)
+            : sources(screen, QString(), [] {})
+            , page(makeReportPage(args, *screen, state, sources))
+        {}
+        ReportState state;
+        ReportSources sources;
+        std::unique_ptr<ReportPage> page;
+    };
+    static GenerateReportArgs argsOf(const QString &kind, const QString &labourId = {}, const QString &tab = {})
+    {
+        using testsupport::modeOf;
+        return {QStringLiteral("Book"),
+                kind.isEmpty() ? QStringLiteral("7") : QString(),
+                modeOf<ReportKind>(kind),
+                BeamLoadType::UnderProduction,
+                modeOf<PaymentsTab>(tab),
+                QStringLiteral("2023"),
+                labourId};
     }
 
     void tapButton(const QString &name)
@@ -190,6 +226,186 @@ private Q_SLOTS:
 
     // Each kind's type card sets the type its requests carry: the data request's report type and
     // the PDF's field, tapped through the cards as the user does.
+    void filterJson_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ReportChoices>("choices");
+        QTest::addColumn<QString>("json");
+
+        const QString books = QStringLiteral(R"({"date":[],"entryType":[],"party":[],"category":[],"paymentMode":[]})");
+        QTest::newRow("books empty") << QString() << ReportChoices{} << books;
+        QTest::newRow("payments: the books keys") << QStringLiteral("payments") << ReportChoices{} << books;
+        QTest::newRow("grey: the books keys") << QStringLiteral("grey") << ReportChoices{} << books;
+
+        ReportChoices c;
+        c.dateId = QStringLiteral("2");
+        c.date = {record("2", "Today", "Date")};
+        c.entryType = {record("1", "Cash In", "Entry_Type")}; // no id: dropped
+        c.parties = {row("id", "11", "name", "Silk")};
+        c.categories = {row("id", "4", "name", "Rent")};
+        QTest::newRow("books chosen")
+            << QString() << c
+            << QStringLiteral(
+                   R"({"date":[{"id":"2","name":"Today","isSelected":true,"filterType":"Date","startDate":"","endDate":""}],)"
+                   R"("entryType":[],"party":[{"id":"11","name":"Silk"}],"category":[{"id":"4","name":"Rent"}],"paymentMode":[]})");
+
+        ReportChoices s;
+        s.qualities = {row("qualityId", "31", "name", "Cotton")};
+        s.lots = {row("lotId", "21", "name", "L1")};
+        QTest::newRow("stock")
+            << QStringLiteral("stock") << s
+            << QStringLiteral(
+                   R"({"date":[],"entryType":[],"party":[],"quality":[{"qualityId":"31","name":"Cotton"}],"lots":[{"lotId":"21","name":"L1"}]})");
+
+        ReportChoices b;
+        b.serialNumbers = {row("beamId", "31", "serial_number", "B1")};
+        b.qtys = {row("beamId", "32", "qty", "Poly")};
+        b.warpOthers = {row("beamId", "33", "warp_other", "Warp")};
+        b.stockTypes = {row("id", "2", "stock", "BP")};
+        QTest::newRow("beam")
+            << QStringLiteral("beam") << b
+            << QStringLiteral(
+                   R"({"date":[],"serial_number":[{"beamId":"31","serial_number":"B1"}],"meter":[],)"
+                   R"("qty":[{"beamId":"32","qty":"Poly"}],"warp_other":[{"beamId":"33","warp_other":"Warp"}],"stock":[{"id":"2","stock":"BP"}]})");
+
+        ReportChoices e;
+        e.shiftId = QStringLiteral("1");
+        e.shift = {record("1", "Day", "Shift_Type")};
+        e.machines = {row("id", "8", "name", "M8")};
+        QTest::newRow("efficiency")
+            << QStringLiteral("efficiency") << e
+            << QStringLiteral(
+                   R"({"date":[],"item_name":[],"shift":[{"id":"1","name":"Day","isSelected":true,"filterType":"Shift_Type","startDate":"","endDate":""}],"machine":[{"id":"8","name":"M8"}]})");
+
+        ReportChoices l;
+        l.beamLoadItems = {row("id", "5")};
+        l.beamLoadMachines = {row("id", "9"), row("id", "10")};
+        QTest::newRow("beam_load") << QStringLiteral("beam_load") << l
+                                   << QStringLiteral(
+                                          R"({"date":[],"machine":[{"id":"9"},{"id":"10"}],"items":[{"id":"5"}]})");
+    }
+    void filterJson()
+    {
+        QFETCH(QString, kind);
+        QFETCH(ReportChoices, choices);
+        QFETCH(QString, json);
+        const PageOnScreen p(open(kind), argsOf(kind));
+        QCOMPARE(p.page->filterJson(choices), json);
+    }
+
+    void dispatchTable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("labourId");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("excel");
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<int>("pdfType");
+
+        QTest::newRow("books 1") << QString() << 1 << ""
+                                 << ""
+                                 << "getAllBooksData"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books 2") << QString() << 2 << ""
+                                 << ""
+                                 << "getAllBooksDataPartyWise"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books 3") << QString() << 3 << ""
+                                 << ""
+                                 << "getAllBooksDataPaymentModeWise"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books 4") << QString() << 4 << ""
+                                 << ""
+                                 << "getAllBooksDataCategoryWise"
+                                 << "getAllBooksDataPDF" << 0;
+        QTest::newRow("books other") << QString() << 0 << ""
+                                     << ""
+                                     << "getAllBooksData"
+                                     << "getAllBooksDataPDF" << 0;
+        QTest::newRow("stock 1") << "stock" << 1 << ""
+                                 << ""
+                                 << "getAllYarnStocksAllEntries"
+                                 << "generateYarnStockPDF" << 1;
+        QTest::newRow("stock 2") << "stock" << 2 << ""
+                                 << ""
+                                 << "getAllYarnStocksPDF"
+                                 << "generateYarnStockPDF" << 2;
+        QTest::newRow("stock 3") << "stock" << 3 << ""
+                                 << ""
+                                 << "getAllYarnStocksQualityWise"
+                                 << "generateYarnStockPDF" << 3;
+        QTest::newRow("stock 4") << "stock" << 4 << ""
+                                 << ""
+                                 << "getAllYarnStocksLotWise"
+                                 << "generateYarnStockPDF" << 4;
+        QTest::newRow("stock 0") << "stock" << 0 << ""
+                                 << ""
+                                 << "getAllYarnStocks"
+                                 << "generateYarnStockPDF" << 1;
+        QTest::newRow("beam 1") << "beam" << 1 << ""
+                                << ""
+                                << "getAllBeamStock"
+                                << "generateBeamStockPDF" << 1;
+        QTest::newRow("beam 2") << "beam" << 2 << ""
+                                << ""
+                                << "getAllBeamStockSerialNumberWise"
+                                << "generateBeamStockPDF" << 2;
+        QTest::newRow("beam 3") << "beam" << 3 << ""
+                                << ""
+                                << "getAllBeamStockQualityWise"
+                                << "generateBeamStockPDF" << 3;
+        QTest::newRow("beam 4") << "beam" << 4 << ""
+                                << ""
+                                << "getAllBeamStockWarpOtherWise"
+                                << "generateBeamStockPDF" << 4;
+        QTest::newRow("beam other") << "beam" << 7 << ""
+                                    << ""
+                                    << "getAllBeamStock"
+                                    << "generateBeamStockPDF" << 1;
+        QTest::newRow("efficiency") << "efficiency" << 1 << ""
+                                    << ""
+                                    << "getEfficiencyListingPDF"
+                                    << "generateEfficiencyPDF" << 0;
+        QTest::newRow("beam_load") << "beam_load" << 1 << ""
+                                   << ""
+                                   << "getBeamLoadDataForPDF"
+                                   << "generateBeamLoadPDF" << 0;
+        QTest::newRow("payments month") << "payments" << 1 << ""
+                                        << "1"
+                                        << "getAllPaidPayments"
+                                        << "generatePaymentsPDF" << 0;
+        QTest::newRow("payments year") << "payments" << 1 << ""
+                                       << "2"
+                                       << "getLabourPaymentHistory"
+                                       << "generatePaymentsHistoryPDF" << 0;
+        QTest::newRow("one labour: the PDF in both modes") << "payments" << 1 << "3"
+                                                           << "1"
+                                                           << "generateLabourPaymentsHistoryPDF"
+                                                           << "generateLabourPaymentsHistoryPDF" << 0;
+        QTest::newRow("grey: the PDF in both modes") << "grey" << 1 << ""
+                                                     << ""
+                                                     << "generateGreyStockPDF"
+                                                     << "generateGreyStockPDF" << 0;
+    }
+    void dispatchTable()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, type);
+        QFETCH(QString, labourId);
+        QFETCH(QString, tab);
+        QFETCH(QString, excel);
+        QFETCH(QString, pdf);
+        QFETCH(int, pdfType);
+        PageOnScreen p(open(kind, labourId, tab), argsOf(kind, labourId, tab));
+        p.state.types = ReportTypes{type, type, type};
+        QCOMPARE(p.page->dispatch(false).option, excel);
+        const Dispatch d = p.page->dispatch(true);
+        QVERIFY(d.serverPdf);
+        QCOMPARE(d.option, pdf);
+        QCOMPARE(d.reportType, pdfType);
+    }
+
     void typeCardsAndRequestsPerKind_data()
     {
         QTest::addColumn<QString>("kind");

@@ -90,6 +90,17 @@ inline Construction construction(const Reading &machineRpm, const Reading &runni
     return c;
 }
 
+// `in` with the texts of its number fields (Inputs::fields()) trimmed; anything else it holds, as
+// the weft rows, stays as typed.
+template <class Inputs>
+Inputs trimmedNumbers(const Inputs &in)
+{
+    Inputs t = in;
+    for (const typename Inputs::Field &f : Inputs::fields())
+        t.*f.text = (in.*f.text).trimmed();
+    return t;
+}
+
 // The number fields that the formulas with weft rows share, in the order of their forms, as the
 // fields of `Inputs` (whose members bear the fields' request keys).
 template <class Inputs>

@@ -16,6 +16,8 @@ struct Figure
     QString cause; // key of the input field; empty while the value is finite
 
     bool isFinite() const;
+    // The text a save sends for the figure: none when it is not finite.
+    QString sentText() const { return isFinite() ? text : QString(); }
 
     // A figure written with a fixed number of decimals (see fixedText).
     static Figure fixed(double value, int decimals, const QString &cause = {});

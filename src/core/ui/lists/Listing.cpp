@@ -1,5 +1,7 @@
 #include "core/ui/lists/Listing.h"
 
+#include "core/keyboard/NavigationStateManager.h"
+#include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/pages/PageParts.h"
 #include "core/ui/fields/SearchField.h"
@@ -28,13 +30,25 @@ QVBoxLayout *listingPage(QWidget *screen, const QString &title)
     return column;
 }
 
+core::ListItem listingFootRoom(const QWidget *screen)
+{
+    const int space = std::max(80, screen->height() / 5);
+    return {[space] {
+                auto *w = new QWidget;
+                w->setFixedHeight(space);
+                return w;
+            },
+            QStringLiteral("space:%1").arg(space)};
+}
+
 ListingAdd pushedListingAdd()
 {
     return {QStringLiteral("add"), QStringLiteral("Add"), colour(Colour::Action)};
 }
 
 ListingFrame::ListingFrame(QWidget *screen, const ListingRow &row, const ListingAdd *addButton)
-    : m_row(row)
+    : m_screen(screen)
+    , m_row(row)
 {
     list = new core::PagedListView(screen);
     list->setEmptyTextOneLine(row.emptyOneLine);
@@ -84,6 +98,27 @@ void ListingFrame::received(const QList<core::PermissionArrData> &rows, const QS
     if (m_row.emptyFromReply)
         list->setEmptyText(message);
     showRights();
+}
+
+void ListingFrame::openFilter(const std::function<QWidget *()> &build, FilterAnswered answered,
+                              std::function<void()> reload, core::NavigationStateManager *guard) const
+{
+    // Applying or clearing closes the screen with {json, applied}; its back arrow with true.
+    auto closed = [answered = std::move(answered), reload = std::move(reload)](const QVariant &v) {
+        if (v.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap answer = v.toMap();
+            answered(answer.value(QStringLiteral("json")).toString(), answer.value(QStringLiteral("applied")).toBool());
+        } else if (!v.toBool()) {
+            return;
+        }
+        reload();
+    };
+    if (guard) {
+        guard->pushAndWait(QStringLiteral("filter"), m_screen, build, std::move(closed));
+        return;
+    }
+    if (core::Navigator *nav = core::Navigator::of(m_screen))
+        nav->push(build(), core::guarded(m_screen, std::move(closed)));
 }
 
 core::SearchField *listingSearch(QWidget *parent, const ListingSearch &how, std::function<void()> reload)

@@ -15,8 +15,9 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace core {
+class NavigationStateManager;
 class SearchField;
-}
+} // namespace core
 
 namespace core::ui {
 
@@ -71,6 +72,10 @@ struct ListingRow
 // line, a fifth of the window free under its last card.
 inline constexpr ListingRow kPushedListing{.emptyOneLine = true, .bottomShare = 0.20};
 
+// The blank room that ends a listing built of sections (its days, its notices): a fifth of the
+// screen's height, 80 px at the least; its item's key names its height ("space:<height>").
+core::ListItem listingFootRoom(const QWidget *screen);
+
 // The white page of a pushed listing, its column, and in it the pushed bar titled `title` with
 // its back arrow ("back"); the listing places its parts in the column.
 QVBoxLayout *listingPage(QWidget *screen, const QString &title);
@@ -116,7 +121,20 @@ public:
     // the row takes it from the reply), the parts shown again.
     void received(const QList<core::PermissionArrData> &rows, const QString &message);
 
+    // The filter screen's answer: its filter's json and whether one stands ("" and false once cleared).
+    using FilterAnswered = std::function<void(const QString &json, bool applied)>;
+    // Opens the listing's filter screen over the listing, as `build` makes it by its contract.
+    // Applied or cleared, it hands its answer to `answered`; then, and when it was left by its back
+    // arrow, `reload` asks for the list again. Under `guard` the opening is its action "filter"
+    // (refused while another runs).
+    void openFilter(const std::function<QWidget *()> &build, FilterAnswered answered, std::function<void()> reload,
+                    core::NavigationStateManager *guard = nullptr) const;
+
+protected:
+    QWidget *screen() const { return m_screen; }
+
 private:
+    QWidget *m_screen;
     ListingRow m_row;
 };
 
@@ -136,7 +154,6 @@ public:
     Listing(QWidget *screen, const ListingRow &row, const ListingAdd *add, typename Paging::RowWidget card,
             typename Paging::Load load)
         : ListingFrame(screen, row, add)
-        , m_screen(screen)
         , m_paging(list, row.pageSize, std::move(card), std::move(load))
     {
         m_paging.setLoader(row.loader);
@@ -164,11 +181,10 @@ public:
                 user(m);
             received(m.arrPermissions, m.message);
         };
-        core::sendPage<M, Row>(m_paging, m_screen, address, form, request, std::move(rowsOf), std::move(road));
+        core::sendPage<M, Row>(m_paging, screen(), address, form, request, std::move(rowsOf), std::move(road));
     }
 
 private:
-    QWidget *m_screen;
     Paging m_paging;
 };
 
