@@ -1,6 +1,7 @@
 // Every picture the client names by its resource path (":/...") is in the client, and draws; every
 // font it names loads.
 
+#include "core/app/RawPicture.h"
 #include "core/ui/theme/Icons.h"
 
 #include <QDirIterator>
@@ -68,6 +69,10 @@ private Q_SLOTS:
         if (path.startsWith(QStringLiteral(":/fonts/"))) {
             const int id = QFontDatabase::addApplicationFont(path);
             QVERIFY2(id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty(), qPrintable(path));
+            return;
+        }
+        if (path.endsWith(QStringLiteral(".pixels"))) { // a picture compiled in as its pixels
+            QVERIFY2(!core::rawPicture(path).isNull(), qPrintable(path));
             return;
         }
         QImageReader reader(path);

@@ -2,6 +2,8 @@
 #include "core/ui/theme/Theme.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QResource>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
@@ -88,6 +90,20 @@ private Q_SLOTS:
         QCOMPARE(info.pixelSize(), 17);
         QCOMPARE(drawnFamilies(QStringLiteral("Shah Weaving 42"), font), QStringList{family});
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // Every bundled face is compiled in uncompressed, so that the font database reads it where it
+    // lies; a compressed one would be read whole into the heap, and again for each face drawn.
+    void facesAreCompiledInUncompressed()
+    {
+        QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+        int faces = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            ++faces;
+            QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+        }
+        QCOMPARE(faces, 7);
     }
 
     // A label with no font of its own is drawn in Roboto, its bold in Roboto's bold face.

@@ -3,6 +3,7 @@
 
 #include "core/api/Logger.h"
 #include "core/app/Durations.h"
+#include "core/app/RawPicture.h"
 #include "core/nav/Navigator.h"
 #include "core/net/InternetChecker.h"
 #include "core/platform/Platform.h"
@@ -137,13 +138,19 @@ void MyHomePage::paintEvent(QPaintEvent *)
         // would be loaded to probe it) before the first frame. The logo is square; a box up to
         // 256 pixels each way (the window's first size) is covered by its 256-pixel copy, which
         // reads in half the time of the full one.
+        // That copy is compiled in as its pixels, decoded at build time (RawPicture.h): decoding
+        // the PNG took about a fifth of the instructions until the first frame.
         const bool small = qMax(box.width(), box.height()) <= 256;
-        QImageReader reader(
-            small ? QStringLiteral(":/images/vorna_logo_256.png") : QStringLiteral(":/images/vorna_logo.png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        // Read whole, then scaled to the size that covers the box: the reader's own scaling
-        // works row by row and takes about twice as long as reading and scaling the picture.
-        QImage logo = reader.read();
+        QImage logo;
+        if (small) {
+            logo = rawPicture(QStringLiteral(":/splash/vorna_logo_256.pixels"));
+        } else {
+            QImageReader reader(QStringLiteral(":/images/vorna_logo.png"), "png");
+            reader.setAutoDetectImageFormat(false);
+            // Read whole, then scaled to the size that covers the box: the reader's own scaling
+            // works row by row and takes about twice as long as reading and scaling the picture.
+            logo = reader.read();
+        }
         const QSize cover = logo.size().scaled(box, Qt::KeepAspectRatioByExpanding);
         if (!logo.isNull() && cover != logo.size())
             logo = logo.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -3,6 +3,7 @@
 #include "core/ui/theme/Theme.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QApplication>
 #include <QSet>
 
@@ -56,6 +57,20 @@ const FaceRow &rowOf(Face face)
     return kFaces[int(face)];
 }
 
+// The faces are compiled in uncompressed, and given to the font database as the bytes where they
+// lie: the database and FreeType read them there, only the parts they need. Given a file's name
+// instead, Qt reads the whole file into the heap for the database, and again for every face it
+// draws with (about 2.9 MB at the dashboard).
+void addFontFile(const QString &path)
+{
+    const QResource file(path);
+    if (file.isValid() && file.compressionAlgorithm() == QResource::NoCompression)
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), qsizetype(file.size())));
+    else
+        QFontDatabase::addApplicationFont(path);
+}
+
 // Adds the files of `family` to the application's fonts, once.
 void addFamily(const char *family)
 {
@@ -68,7 +83,7 @@ void addFamily(const char *family)
             continue;
         for (const char *file : f.files) {
             if (file)
-                QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+                addFontFile(QStringLiteral(":/fonts/") + QLatin1String(file));
         }
     }
 }
