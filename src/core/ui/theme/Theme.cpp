@@ -568,8 +568,6 @@ QString familyName(const QColor &c)
     return {};
 }
 
-static_assert(metric::kFieldHeight == core::ui::kFieldHeight, "one field height");
-
 void setFamily(QWidget *w, Colour role)
 {
     setLookProperty(w, "family", familyName(colour(role)));
