@@ -103,7 +103,7 @@ void FormField::setBoxWidth(int width)
 void FormField::takeSeveralLines()
 {
     core::ui::setFieldBoxLook(m_box, false);
-    m_box->setMinimumHeight(core::ui::kFieldHeight);
+    m_box->setMinimumHeight(core::ui::metric::kFieldHeight);
     m_box->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 

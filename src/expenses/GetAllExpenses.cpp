@@ -86,7 +86,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
 
     auto *searchRow = new QWidget(this);
     auto *searchLine = new QVBoxLayout(searchRow);
-    searchLine->setContentsMargins(12, 8, 12, 4);
+    searchLine->setContentsMargins(0, 0, 0, 0);
     m_search = core::ui::listingSearch(searchRow, kSearch, [this] { reload(); });
     core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     m_search->takeSingleTapsOnly();

@@ -299,8 +299,12 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
 {
     setObjectName(QLatin1String(paneRow.screen));
     core::ui::setGround(this, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 0);
+    // The search field keeps its own room; the list and its no-data line stand 8 px in.
+    auto *pane = new QVBoxLayout(this);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->setSpacing(0);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(8, 0, 8, 0);
     m_search = new core::SearchField(0, this);
     m_search->setObjectName(QStringLiteral("search"));
     if (paneRow.alnumSearch)
@@ -309,7 +313,8 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
             core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     else
         core::LineEditFilter::setMaxLength(m_search->edit(), 50);
-    column->addWidget(m_search);
+    pane->addWidget(m_search);
+    pane->addLayout(column, 1);
     connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
         if (text.isEmpty())

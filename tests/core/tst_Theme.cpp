@@ -1,3 +1,4 @@
+#include "core/nav/PopupFrame.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/LookProperty.h"
 #include "core/ui/fields/SearchField.h"
@@ -121,13 +122,65 @@ private Q_SLOTS:
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         QCOMPARE(field->property("ground").toString(), name);
-        QCOMPARE(field->height(), core::ui::metric::kSearchHeight);
+        QCOMPARE(field->contentsRect().height(), core::ui::metric::kSearchHeight);
         const QImage shot = field->grab().toImage();
         // Right of the hint, clear of the rounded ends.
         const QColor drawn = shot.pixelColor(shot.width() - 60, shot.height() / 2);
         QCOMPARE(drawn.name(), box.name());
         const QColor hint = field->edit()->palette().color(QPalette::PlaceholderText);
         QVERIFY2(contrast(hint, drawn) >= 3.0, qPrintable(QString::number(contrast(hint, drawn))));
+    }
+
+    void searchFieldKeepsItsRoom_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("room");
+        const int page = core::ui::metric::kSearchMargin;
+        QTest::newRow("on a page") << QStringLiteral("page") << page;
+        QTest::newRow("in a bar") << QStringLiteral("bar") << 0;
+        QTest::newRow("in a dialog's card") << QStringLiteral("dialog") << 0;
+    }
+    // On a page the field keeps its room around its box, whatever its layout gives it; a bar or a
+    // dialog's card places its box itself. Read from the drawn picture: the holder's ground up to
+    // the box's border on the middle row and column.
+    void searchFieldKeepsItsRoom()
+    {
+        QFETCH(QString, holder);
+        QFETCH(int, room);
+        QWidget page;
+        page.setAutoFillBackground(true);
+        auto *content = new QWidget;
+        content->setAutoFillBackground(true);
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *field = new SearchField(0);
+        column->addWidget(field);
+        column->addStretch(1);
+        if (holder == u"bar")
+            content->setProperty("barKind", QStringLiteral("band"));
+        QWidget *shown = content;
+        if (holder == u"dialog")
+            shown = new core::PopupFrame(content, core::Navigator::PopupOptions{false, false, false, 0}, &page);
+        else
+            content->setParent(&page);
+        page.resize(400, 120);
+        shown->resize(400, 120);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::processEvents();
+        QCOMPARE(field->contentsRect().height(), core::ui::metric::kSearchHeight);
+        const QImage picture = field->grab().toImage();
+        const QColor ground = picture.pixelColor(0, picture.height() / 2);
+        int left = 0;
+        while (left < picture.width() && picture.pixelColor(left, picture.height() / 2) == ground)
+            ++left;
+        int top = 0;
+        const QColor above = picture.pixelColor(picture.width() / 2, 0);
+        while (top < picture.height() && picture.pixelColor(picture.width() / 2, top) == above)
+            ++top;
+        // The box's blended edge may read as the ground for a pixel.
+        QVERIFY2(std::abs(left - room) <= 1, qPrintable(QStringLiteral("left %1").arg(left)));
+        QVERIFY2(std::abs(top - room) <= 1, qPrintable(QStringLiteral("top %1").arg(top)));
     }
 
     void dialogHeaderIsOneLook_data()

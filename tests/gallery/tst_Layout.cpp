@@ -4,7 +4,9 @@
 // window they are given and spread their content down a card of a fixed height, and a dialog whose
 // content grows keeps room for it. The one-line fields of a screen are all one height and one box
 // each, and every field's error tag, shown, stands over its field where its form placed it and
-// shows its whole text.
+// shows its whole text. From the drawn pixels: a hint reads lighter than the value beside it, a
+// field that can be typed in is not in the disabled grey, a search field on a page keeps the
+// kit's room, no ground is the platform's window grey, and a box that opens a chooser shows it.
 
 #include "Gallery.h"
 #include "ShotWidgets.h"
@@ -895,6 +897,54 @@ QRect buttonTextRoom(const QAbstractButton *button)
     return room;
 }
 
+// The room a line edit draws `text` in: between the frame's edges, where its alignment puts the
+// text, as wide as the text and the padding beside it (clear of what stands inside the box at its
+// other end, an arrow or an icon).
+QRect lineTextRoom(const QLineEdit *edit, const QString &text)
+{
+    const QRect inner = edit->rect().adjusted(3, 3, -3, -3);
+    const int width = edit->fontMetrics().horizontalAdvance(text) + 24;
+    const Qt::Alignment align = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+    int left = edit->contentsRect().left() + edit->textMargins().left();
+    if (align & Qt::AlignHCenter)
+        left = edit->contentsRect().center().x() - width / 2;
+    else if (align & Qt::AlignRight)
+        left = edit->contentsRect().right() - edit->textMargins().right() - width;
+    return QRect(left, 3, width, edit->height() - 6).intersected(inner);
+}
+
+// The text cursor of `edit`, with the edges of its stroke, which a drawn text leaves out.
+QRect cursorOf(const QLineEdit *edit)
+{
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2);
+}
+
+// A value a user typed or may type in, as the route draws it: the text of a field that can be
+// typed in.
+struct Value
+{
+    QLineEdit *edit;
+    DrawnText drawn;
+};
+
+// The filled line edits the route shows whole that a user can type in (not read-only, not out of
+// use), search fields among them, with the colours their pictures show where their texts stand.
+QList<Value> shownValues(QWidget *route)
+{
+    QList<Value> out;
+    for (QWidget *w : shownWidgets(route, true)) {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit || edit->text().isEmpty() || edit->isReadOnly() || !edit->isEnabledTo(route->window()) ||
+            edit->echoMode() != QLineEdit::Normal || edit->property("paintsItself").toBool())
+            continue;
+        const QRect shown = unclipped(edit, route);
+        if (shown.width() < edit->width() || shown.height() < edit->height())
+            continue; // partly out of sight
+        out << Value{edit, drawnText(drawnPicture(edit), lineTextRoom(edit, edit->displayText()), cursorOf(edit))};
+    }
+    return out;
+}
+
 // A control that can be used is never drawn in the colour of one that cannot: the text its
 // picture shows is not in the disabled grey.
 QStringList enabledInGrey(QWidget *route)
@@ -914,6 +964,11 @@ QStringList enabledInGrey(QWidget *route)
         if (drawn.found && near(drawn.text, disabled, 24))
             out << QStringLiteral("%1 \"%2\" can be used but is drawn in %3, the grey of a control that cannot")
                        .arg(nameOf(button), button->text(), drawn.text.name());
+    }
+    for (const Value &v : shownValues(route)) {
+        if (v.drawn.found && near(v.drawn.text, disabled, 24))
+            out << QStringLiteral("%1 \"%2\" can be typed in but is drawn in %3, the grey of a field that cannot")
+                       .arg(nameOf(v.edit), v.edit->text(), v.drawn.text.name());
     }
     return out;
 }
@@ -991,14 +1046,9 @@ QList<Hint> shownHints(QWidget *route)
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             if (!edit->text().isEmpty() || edit->placeholderText().isEmpty())
                 continue;
-            // The hint's room: between the frame's edges, from the text's start, as wide as the
-            // hint and the padding before it; the text cursor that stands at its start is left out.
-            const int left = edit->contentsRect().left() + edit->textMargins().left();
-            const int width = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 24;
-            const QRect room =
-                QRect(left, 3, width, edit->height() - 6).intersected(edit->rect().adjusted(3, 3, -3, -3));
-            const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-2, -2, 2, 2);
-            out << Hint{edit, edit->placeholderText(), drawnText(drawnPicture(edit), room, cursor)};
+            // The hint stands where a text would; the text cursor at its start is left out.
+            const QRect room = lineTextRoom(edit, edit->placeholderText());
+            out << Hint{edit, edit->placeholderText(), drawnText(drawnPicture(edit), room, cursorOf(edit))};
             continue;
         }
         auto *label = qobject_cast<QLabel *>(w);
@@ -1053,6 +1103,39 @@ QStringList hintsAsValues(const QList<Hint> &hints)
         if (h.drawn.found && !testsupport::drawnGreyed(h.drawn, ink, onDark))
             out << QStringLiteral("the hint \"%1\" of %2 is drawn in %3 on %4, as a value, not greyed")
                        .arg(h.text, nameOf(h.widget), h.drawn.text.name(), h.drawn.ground.name());
+    }
+    return out;
+}
+
+// The hint of an empty field is drawn visibly lighter than the value of the filled field nearest
+// to it on the same ground: it stands out from the ground by no more than three quarters of what
+// that value does, as the picture shows both.
+QStringList hintsNotLighter(QWidget *route, const QList<Hint> &hints)
+{
+    const QList<Value> values = shownValues(route);
+    QStringList out;
+    for (const Hint &h : hints) {
+        if (!h.drawn.found)
+            continue;
+        const QPoint at = h.widget->mapTo(route, h.widget->rect().center());
+        const Value *nearest = nullptr;
+        int nearestDistance = 0;
+        for (const Value &v : values) {
+            if (!v.drawn.found || !near(v.drawn.ground, h.drawn.ground, 8) || v.edit == h.widget)
+                continue;
+            const int distance = (v.edit->mapTo(route, v.edit->rect().center()) - at).manhattanLength();
+            if (!nearest || distance < nearestDistance) {
+                nearest = &v;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest && h.drawn.contrast() > 0.75 * nearest->drawn.contrast())
+            out << QStringLiteral("the hint \"%1\" of %2 (%3 on %4, %5:1) is not lighter than the value \"%6\" of %7 "
+                                  "(%8, %9:1)")
+                       .arg(h.text, nameOf(h.widget), h.drawn.text.name(), h.drawn.ground.name())
+                       .arg(h.drawn.contrast(), 0, 'f', 2)
+                       .arg(nearest->edit->text(), nameOf(nearest->edit), nearest->drawn.text.name())
+                       .arg(nearest->drawn.contrast(), 0, 'f', 2);
     }
     return out;
 }
@@ -1227,6 +1310,141 @@ QStringList emptyCardFoot(QWidget *route)
     return out;
 }
 
+// The run of pixels of `picture` from `from` on, a step of `step` at a time, that keep near
+// `colour`.
+int runOf(const QImage &picture, QPoint from, QPoint step, const QColor &colour)
+{
+    int run = 0;
+    for (QPoint p = from; picture.rect().contains(p) && near(picture.pixelColor(p), colour, 6); p += step)
+        ++run;
+    return run;
+}
+
+// The room the window draws beside a search field's box on its side `out` points to: the run of
+// the ground the field stands on (the ground its rounded corner leaves showing) across the
+// middle of that side, from the box's edge inside the field out to what stands beyond it (the
+// window's edge, a bar, a pane's border).
+int roomBeside(const QImage &picture, const QRect &at, QPoint out)
+{
+    const QColor ground = picture.pixelColor(at.topLeft());
+    const QPoint edge = out.x() < 0 ? QPoint(at.left(), at.center().y())
+        : out.x() > 0               ? QPoint(at.right(), at.center().y())
+                                    : QPoint(at.center().x(), at.top());
+    if (!near(picture.pixelColor(edge), ground, 6))
+        return runOf(picture, edge + out, out, ground);
+    return runOf(picture, edge, -out, ground) + runOf(picture, edge + out, out, ground);
+}
+
+// Every search field standing on a page (not in a bar, which places its box, nor in a dialog's
+// card) keeps the kit's room, as the window draws it: to its left and right, up to the window's
+// edges or a pane's border, and above it, up to the bar, metric::kSearchMargin of its ground,
+// within a pixel for the rounded edge's blend.
+QStringList offSearchFields(core::Navigator *nav, QWidget *route)
+{
+    if (nav->isPopup(route))
+        return {};
+    QWidget *window = route->window();
+    QImage picture;
+    QStringList out;
+    for (core::SearchField *field : route->findChildren<core::SearchField *>()) {
+        if (!field->isVisibleTo(window) || field->width() <= 0)
+            continue;
+        bool inBar = false;
+        for (const QWidget *p = field->parentWidget(); p && !inBar; p = p->parentWidget())
+            inBar = p->property("barKind").isValid();
+        const QRect shown = unclipped(field, route);
+        if (inBar || shown.size() != field->size())
+            continue;
+        if (picture.isNull())
+            picture = window->grab().toImage();
+        const QRect at(field->mapTo(window, QPoint(0, 0)), field->size());
+        const int left = roomBeside(picture, at, QPoint(-1, 0));
+        const int right = roomBeside(picture, at, QPoint(1, 0));
+        const int above = roomBeside(picture, at, QPoint(0, -1));
+        const int room = core::ui::metric::kSearchMargin;
+        const auto off = [room](int is) { return std::abs(is - room) > 1; };
+        if (off(left) || off(right) || off(above))
+            out << QStringLiteral("%1 stands %2 px from what is at its left, %3 px from what is at its right and %4 "
+                                  "px under what is above it, not %5 px")
+                       .arg(nameOf(field))
+                       .arg(left)
+                       .arg(right)
+                       .arg(above)
+                       .arg(room);
+    }
+    return out;
+}
+
+// No shot stands on the platform's window grey (Qt's own #efefef) where the theme gives its page
+// ground: a screen whose ground shows it (a page, a form, a list's viewport) was not dressed.
+QStringList platformGround(QWidget *route)
+{
+    const QColor platform = QApplication::style()->standardPalette().color(QPalette::Active, QPalette::Window);
+    const QImage picture = route->window()->grab().toImage();
+    qint64 count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += (picture.pixel(x, y) | 0xff000000u) == (platform.rgb() | 0xff000000u);
+    // A ground is more than a line or a frame: a hundredth of the window.
+    const qint64 most = qint64(picture.width()) * picture.height() / 100;
+    if (count <= most)
+        return {};
+    return {QStringLiteral("%1 of the window's pixels are the platform's window grey %2, not a ground of the theme")
+                .arg(count)
+                .arg(platform.name())};
+}
+
+// A box whose Part draws it without an arrow, by shot and box name, with the reason.
+struct Arrowless
+{
+    const char *shot; // a shot name, or "*" for every shot
+    const char *box;  // the box's object name
+    const char *reason;
+};
+const QList<Arrowless> kArrowless = {};
+
+// Whether `w` shows something drawn (not one colour all over) where the window draws it.
+bool drawsSomething(QWidget *w)
+{
+    const QImage picture = drawnPicture(w);
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+// A box of the kit that opens a list or a dialog on a tap (a field button: a choice, a picker's
+// cell, a date or a time) shows that it does: the kit's arrow at its right end while nothing is
+// chosen, or the clear icon that stands there once something is, or the calendar or clock icon
+// its kind draws before its text; each as the window draws it.
+QStringList arrowlessChoosers(QWidget *route, const QString &shot)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route, true)) {
+        auto *box = qobject_cast<QPushButton *>(w);
+        if (!box || !box->property("fieldBox").toBool() || !box->isEnabledTo(route->window()))
+            continue;
+        const QRect shown = unclipped(box, route);
+        if (shown.size() != box->size())
+            continue; // partly out of sight
+        bool shows = !box->icon().isNull();
+        for (QWidget *inside : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            shows = shows ||
+                (inside->isVisibleTo(box) && inside->x() > box->width() / 2 &&
+                 (inside->objectName().endsWith(QLatin1String("Arrow")) || qobject_cast<QToolButton *>(inside)) &&
+                 drawsSomething(inside));
+        const bool known = std::any_of(kArrowless.begin(), kArrowless.end(), [&](const Arrowless &a) {
+            return (QLatin1String(a.shot) == QLatin1String("*") || QLatin1String(a.shot) == shot) &&
+                box->objectName() == QLatin1String(a.box);
+        });
+        if (!shows && !known)
+            out << QStringLiteral("%1 \"%2\" opens a chooser but draws no arrow").arg(nameOf(box), box->text());
+    }
+    return out;
+}
+
 // Findings known not to hold yet, by rule, shot and what the finding names, each with its reason.
 struct Known
 {
@@ -1292,6 +1510,10 @@ private Q_SLOTS:
             const QList<Hint> hints = shownHints(top);
             found << unknown("hint contrast", shot.name, faintHints(hints));
             found << unknown("hint greyed", shot.name, hintsAsValues(hints));
+            found << unknown("hint lighter", shot.name, hintsNotLighter(top, hints));
+            found << unknown("search room", shot.name, offSearchFields(nav, top));
+            found << unknown("platform ground", shot.name, platformGround(top));
+            found << unknown("chooser arrow", shot.name, arrowlessChoosers(top, shot.name));
             const QList<TextRoom> texts = shownTexts(top);
             found << unknown("text cut", shot.name, cutTexts(texts));
             found << unknown("text contrast", shot.name, lowContrast(top, texts));

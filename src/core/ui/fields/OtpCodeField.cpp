@@ -15,7 +15,8 @@ namespace core {
 namespace {
 
 constexpr int kGap = 14;
-constexpr int kCellHeight = 52;
+// Its boxes stand at the height of every other field.
+constexpr int kCellHeight = ui::metric::kFieldHeight;
 
 bool digitsAlone(const QString &text)
 {

@@ -1,15 +1,19 @@
 #include "core/ui/fields/SearchField.h"
 
 #include "core/app/Durations.h"
+#include "core/nav/PopupFrame.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/LookProperty.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Theme.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,9 +46,7 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     , m_delayMs(delayMs)
 {
     setObjectName(QStringLiteral("searchBar"));
-    setAttribute(Qt::WA_StyledBackground);
     setProperty("ground", QStringLiteral("light"));
-    setFixedHeight(ui::metric::kSearchHeight);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 8, 0);
     auto *icon = new QLabel(this);
@@ -59,6 +61,7 @@ SearchField::SearchField(int delayMs, QWidget *parent)
     drawIcons(this, m_clear, false, Ground::Light);
     m_clear->hide();
     row->addWidget(m_clear);
+    keepRoom();
 
     if (m_delayMs > 0) {
         m_timer = new QTimer(this);
@@ -88,6 +91,35 @@ void SearchField::setGround(Ground ground)
         ui::repolish(m_edit);
     drawIcons(this, m_clear, m_clearFaint && m_edit->text().trimmed().isEmpty(), ground);
     update();
+}
+
+void SearchField::keepRoom()
+{
+    bool placed = false;
+    for (const QWidget *w = parentWidget(); w && !placed; w = w->parentWidget())
+        placed = w->property("barKind").isValid() || qobject_cast<const PopupFrame *>(w);
+    const int room = placed ? 0 : ui::metric::kSearchMargin;
+    if (contentsMargins() != QMargins(room, room, room, room))
+        setContentsMargins(room, room, room, room);
+    setFixedHeight(ui::metric::kSearchHeight + 2 * room);
+}
+
+bool SearchField::event(QEvent *event)
+{
+    // Where it stands is known once it is placed in the window.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        keepRoom();
+    return QWidget::event(event);
+}
+
+// The theme's box, drawn inside the room the field keeps around it.
+void SearchField::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 SearchField::Ground SearchField::ground() const

@@ -17,6 +17,11 @@ namespace core {
 // It has one look on a light ground (a page, a dialog: a white rounded box, grey icons and hint)
 // and one on a dark ground (a bar: a lighter box of the bar's colour, white text, pale icons and
 // hint), named in its property "ground" ("light", "dark"), which the theme reads.
+//
+// Standing on a page it keeps its own room around its box (metric::kSearchMargin on every side),
+// so it stands at one distance from the window's edges and from the bar above it on every screen;
+// a layout places it flush. In a bar or in a dialog's card it keeps none: the bar or the card
+// places it in line with what it holds.
 class SearchField : public QWidget
 {
     Q_OBJECT
@@ -52,6 +57,10 @@ Q_SIGNALS:
     // The clear icon was tapped.
     void clearTapped();
 
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QLineEdit *m_edit;
     QToolButton *m_clear;
@@ -61,6 +70,7 @@ private:
     bool m_enterKeepsFocus = false;
     bool m_clearFaint = false;
     void drawClear();
+    void keepRoom();
 };
 
 } // namespace core

@@ -21,7 +21,7 @@ class TableInputCell : public QLineEdit
 public:
     enum class Look {
         Ruled, // a square thin border
-        Field, // the rounded box of a form's field, kFieldHeight tall
+        Field, // the rounded box of a form's field, the field height tall
     };
 
     struct Shape

@@ -215,11 +215,11 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     column->addWidget(bar);
     onClick(back, this, options.singleTaps || options.singleTapBackAndClear, [this] { Q_EMIT backTapped(); });
 
-    // The search field stands on the page, with room around it.
+    // The search field stands on the page, in the room it keeps around itself.
     auto *searchRow = new QWidget(this);
     searchRow->setObjectName(QStringLiteral("searchRow"));
     auto *searchLine = new QHBoxLayout(searchRow);
-    searchLine->setContentsMargins(ui::metric::kSearchMargin, ui::metric::kSearchMargin, ui::metric::kSearchMargin, 0);
+    searchLine->setContentsMargins(0, 0, 0, 0);
     m_search = new SearchField(options.searchDelayMs, searchRow);
     m_search->setEnterKeepsFocus(options.enterKeepsFocus);
     searchLine->addWidget(m_search);

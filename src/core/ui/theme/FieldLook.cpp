@@ -1,6 +1,7 @@
 #include "core/ui/theme/FieldLook.h"
 
 #include "core/ui/theme/LookProperty.h"
+#include "core/ui/theme/Theme.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,7 @@ void setFieldLook(QLineEdit *edit)
 {
     edit->setProperty("fieldBox", true);
     repolish(edit);
-    edit->setFixedHeight(kFieldHeight);
+    edit->setFixedHeight(metric::kFieldHeight);
 }
 
 void setFieldBoxLook(QWidget *box, bool oneLine)
@@ -22,7 +23,7 @@ void setFieldBoxLook(QWidget *box, bool oneLine)
     box->setProperty("wrappedBox", !oneLine);
     repolish(box);
     if (oneLine)
-        box->setFixedHeight(kFieldHeight);
+        box->setFixedHeight(metric::kFieldHeight);
 }
 
 void setReadOnlyFieldBoxLook(QWidget *box)
@@ -37,7 +38,7 @@ void setFieldButtonLook(QPushButton *button)
 {
     button->setProperty("fieldBox", true);
     repolish(button);
-    button->setFixedHeight(kFieldHeight);
+    button->setFixedHeight(metric::kFieldHeight);
 }
 
 void setInnerFieldLook(QLineEdit *edit)

@@ -568,8 +568,6 @@ QString familyName(const QColor &c)
     return {};
 }
 
-static_assert(metric::kFieldHeight == core::ui::kFieldHeight, "one field height");
-
 void setFamily(QWidget *w, Colour role)
 {
     setLookProperty(w, "family", familyName(colour(role)));
@@ -691,13 +689,15 @@ Scheme wantedScheme()
 }
 
 // The palette of what the sheet does not dress (a plain label's text, a view's ground, a tool
-// tip): the system's own in the light scheme (the style's light one where the system is dark),
-// the roles' in the dark one.
+// tip): the system's own in the light scheme (the style's light one where the system is dark)
+// with the theme's page ground, the roles' in the dark one.
 QPalette schemePalette(Scheme scheme)
 {
     if (scheme == Scheme::Light) {
         const bool systemDark = !schemeOfEnvironment() && platform::colourScheme().isDark();
-        return systemDark ? QApplication::style()->standardPalette() : QPalette();
+        QPalette p = systemDark ? QApplication::style()->standardPalette() : QPalette();
+        p.setColor(QPalette::Window, colour(Colour::Page, Scheme::Light));
+        return p;
     }
     QPalette p;
     const auto set = [&p](QPalette::ColorRole role, Colour c) { p.setColor(role, colour(c, Scheme::Dark)); };
