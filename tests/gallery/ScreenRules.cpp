@@ -1943,3 +1943,25 @@ const Rule *ruleFor(const QString &shot)
 }
 
 } // namespace screenrules
+
+namespace screenrules {
+
+namespace {
+
+const DialogCross kDialogCrosses[] = {
+    {"WarningDialogPayments", Cross::End, "its close mark stands at the top right corner of the card"},
+    {"CreateBookDialog", Cross::None, "its title row ends in \"Cancel\", without a cross"},
+};
+
+} // namespace
+
+const DialogCross *dialogCrossFor(const QString &objectName)
+{
+    for (const DialogCross &row : kDialogCrosses) {
+        if (objectName == QLatin1String(row.dialog))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace screenrules
