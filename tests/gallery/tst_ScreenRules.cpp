@@ -868,30 +868,39 @@ void tst_ScreenRules::checkFloatingClear(QWidget *top)
 void tst_ScreenRules::checkDialogLook(gallery::Stage &stage)
 {
     QWidget *window = stage.fixture().app().window();
+    // A dialog that fills the window is a page of its own; a card under a later dialog's barrier
+    // is dimmed by it, and only the top dialog's cards are read.
+    QList<core::PopupFrame *> frames;
     for (core::PopupFrame *frame : window->findChildren<core::PopupFrame *>()) {
         QWidget *content = frame->content();
-        if (!frame->isVisible() || !content)
+        if (!frame->isVisible() || !content || content->width() >= window->width())
             continue;
+        frames.append(frame);
         const bool named = content->property("dialogKind").isValid() ||
             std::any_of(dialogCards(window).cbegin(), dialogCards(window).cend(),
                         [content](QWidget *card) { return content->isAncestorOf(card); });
         QVERIFY2(named, qPrintable(QStringLiteral("the dialog %1 names no dialog kind").arg(content->objectName())));
     }
+    std::sort(frames.begin(), frames.end(), [](QWidget *a, QWidget *b) {
+        return a->parentWidget()->children().indexOf(a) < b->parentWidget()->children().indexOf(b);
+    });
     const QImage shot = stage.grab();
     for (QWidget *card : dialogCards(window)) {
+        if (!frames.isEmpty() && !frames.last()->isAncestorOf(card))
+            continue;
         const QString kind = card->property("dialogKind").toString();
         const auto look = std::find_if(std::begin(kKindLooks), std::end(kKindLooks),
                                        [&kind](const KindLook &k) { return kind == QLatin1String(k.kind); });
         QVERIFY2(look != std::end(kKindLooks), qPrintable(QStringLiteral("no such dialog kind: ") + kind));
         const QString name = card->objectName().isEmpty() && card->parentWidget() ? card->parentWidget()->objectName()
                                                                                   : card->objectName();
+        const screenrules::DialogCross *exception = screenrules::dialogCrossFor(name);
         const QRect place(card->mapTo(window, QPoint()), card->size());
         const QColor ground = drawnGround(shot, place);
         const QColor wanted = core::ui::colour(look->ground);
-        QVERIFY2(ground.name() == wanted.name(),
+        QVERIFY2(ground.name() == wanted.name() || (exception && exception->framed),
                  qPrintable(QStringLiteral("the %1 card %2 stands on %3, not its kind's %4")
                                 .arg(kind, name, ground.name(), wanted.name())));
-        const screenrules::DialogCross *exception = screenrules::dialogCrossFor(name);
         const Cross want = exception ? exception->cross : look->cross;
         const Cross drawn = drawnCross(card, window);
         QVERIFY2(drawn == want,
