@@ -1,4 +1,5 @@
 #include "account/KhataTypeListingDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/Theme.h"
 
 #include "core/api/Constant.h"
@@ -46,7 +47,8 @@ core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
 core::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool withAdd, double heightShare,
                                      double widthShare)
 {
-    core::ui::setGround(card, core::ui::Ground::Surface);
+    // A white sheet that the picker frame fills, its bar heading it.
+    core::setDialogKind(card, core::DialogKind::Sheet);
     core::PopupFrame::setWindowShare(card, widthShare, heightShare);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 0);

@@ -32,7 +32,7 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MasterDataCountryStateDialog"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Picker);
     setStateListener(opener);
 
     auto *column = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "account/UnitsListingDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/Theme.h"
 
 #include "account/AddUnitsDialog.h"
@@ -35,6 +36,7 @@ public:
         : m_onYes(std::move(onYes))
     {
         setObjectName(QStringLiteral("ChangeUnitConfirmation"));
+        core::setDialogKind(this, core::DialogKind::Alert);
         setFixedWidth(320);
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(20, 20, 20, 16);
@@ -57,16 +59,6 @@ public:
         column->addLayout(buttons);
         connect(yes, &QPushButton::clicked, this, [this] { finish(true); });
         connect(cancel, &QPushButton::clicked, this, [this] { finish(false); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(core::ui::colour(core::ui::Colour::Surface));
-        p.drawRoundedRect(rect(), 8, 8);
     }
 
 private:

@@ -97,26 +97,31 @@ void BeamLoadDetailsActivity::showDetails()
     m_permission->setVisible(shown.permissionMessage);
     m_noData->setText(m_noDataMessage);
     m_noData->setVisible(shown.noData);
+    // The heading, the day table and the options are one item of the list: the list's divider,
+    // which runs across its whole width, stands under the whole page and not between the lines of
+    // the table, whose ruled cells draw its grid.
     QList<core::ListItem> items;
-    items.reserve(m_rows.size() + 3);
-    items.append({[this] { return headingPanel(); }, QString()});
-    items.append({[] {
+    items.append({[this] {
+                      auto *body = new QWidget;
+                      auto *column = new QVBoxLayout(body);
+                      column->setContentsMargins(0, 0, 0, 0);
+                      column->setSpacing(0);
+                      column->addWidget(headingPanel());
                       QStringList heads;
                       for (const char *h : kHeadings)
                           heads << QString::fromLatin1(h);
-                      return tableLine(heads, QString(), core::ui::CellKind::BandHeading);
+                      column->addWidget(tableLine(heads, QString(), core::ui::CellKind::BandHeading));
+                      for (int r = 0; r < m_rows.size(); ++r) {
+                          const GetBeamLoadListingForBhidanArrData &d = m_rows.at(r);
+                          column->addWidget(tableLine({ui::formatDate(d.date, QStringLiteral("d-M-yy")), d.production,
+                                                       d.totalProd, d.average, d.noOfDaysRequired, d.shortage,
+                                                       ui::formatDate(d.endDate, QStringLiteral("d-M-yy"))},
+                                                      QStringLiteral("cell_%1_").arg(r), core::ui::CellKind::Ruled));
+                      }
+                      column->addWidget(optionsPanel());
+                      return body;
                   },
                   QString()});
-    for (int r = 0; r < m_rows.size(); ++r)
-        items.append({[this, r] {
-                          const GetBeamLoadListingForBhidanArrData &d = m_rows.at(r);
-                          return tableLine({ui::formatDate(d.date, QStringLiteral("d-M-yy")), d.production, d.totalProd,
-                                            d.average, d.noOfDaysRequired, d.shortage,
-                                            ui::formatDate(d.endDate, QStringLiteral("d-M-yy"))},
-                                           QStringLiteral("cell_%1_").arg(r), core::ui::CellKind::Ruled);
-                      },
-                      QString(), r});
-    items.append({[this] { return optionsPanel(); }, QString()});
     m_details->setItems(std::move(items), core::PagedListView::Keep::Place);
 }
 

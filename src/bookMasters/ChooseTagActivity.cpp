@@ -77,7 +77,7 @@ QWidget *progressDialog()
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("chipProgress"));
-    core::setDialogKind(dialog, core::DialogKind::Card);
+    core::setDialogKind(dialog, core::DialogKind::Alert);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 20);
     auto *label = new QLabel(QStringLiteral("Creating new payment mode"), dialog);

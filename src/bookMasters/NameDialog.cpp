@@ -148,8 +148,6 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
         for (QPushButton *b : {m_customer, m_supplier}) {
             b->setCheckable(true);
             b->setAutoExclusive(true);
-            core::ui::setButtonKind(b, core::ui::ButtonKind::PageTab);
-            core::ui::setFamily(b, core::ui::Colour::Teal);
             types->addWidget(b);
             // A choice is made on a single tap only: until then the marks stay on the type chosen.
             connect(b, &QPushButton::clicked, this, [this] { choosePartyType(m_partyType); });
@@ -190,6 +188,9 @@ void NameDialog::choosePartyType(const QString &type)
     m_partyType = type;
     m_customer->setChecked(type == QLatin1String("Customer"));
     m_supplier->setChecked(type != QLatin1String("Customer"));
+    // The type chosen is drawn as the filled bar, the other greyed.
+    for (QPushButton *b : {m_customer, m_supplier})
+        core::ui::setButtonKind(b, b->isChecked() ? core::ui::ButtonKind::Bar : core::ui::ButtonKind::Grey);
 }
 
 bool NameDialog::refused(const QString &name) const

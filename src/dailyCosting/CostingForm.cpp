@@ -909,7 +909,7 @@ void CostingForm::openSerialDialog(int row)
     const auto [prefix, digits] = A::splitSerial(m_rows.at(row).serialNo);
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("serialDialog"));
-    core::setDialogKind(dialog, core::DialogKind::Sheet);
+    core::setDialogKind(dialog, core::DialogKind::Alert);
     dialog->setMinimumWidth(360);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);

@@ -103,7 +103,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     , m_openedAt(QDate::currentDate())
 {
     setObjectName(QStringLiteral("FilterDialog"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Filter);
     core::PopupFrame::setWindowShare(this, kCardWidth, 0);
     setFocusPolicy(Qt::StrongFocus);
     if (m_filter.itemName.isEmpty())
@@ -123,8 +123,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     column->setSpacing(10);
     // The title row heads the upper panel, the white card's part above the bar: "Filter" at the
     // left, the cross at the right.
-    QToolButton *close =
-        core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
+    QToolButton *close = core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Filter);
     connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
 
     auto *modes = new QHBoxLayout;
@@ -354,7 +353,7 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
 {
     const bool items = kind == Kind::ItemNames;
     setObjectName(items ? QStringLiteral("ItemNameDialog") : QStringLiteral("MachineNumberDialog"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Picker);
     core::PopupFrame::setWindowShare(this, 0.40, 0.50);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);

@@ -218,7 +218,7 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
     m_view->setFloatingRoom(core::ui::floatingColumn());
 
     m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"),
-                                     core::ui::colour(core::ui::Colour::Pink));
+                                     m_kind.plainAdd ? QColor() : core::ui::colour(core::ui::Colour::Pink));
     m_add->hide();
     connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 

@@ -52,6 +52,8 @@ struct FormulaListingKind
     // A double tap does nothing on these: a card, its PDF and delete icons act on a single tap.
     bool singleTapCards = false;
     bool singleTapIcons = false;
+    // The add button in the round add button's own colour rather than the formulas' pink.
+    bool plainAdd = false;
 
     // The row of each listing of the formula hub.
     static const FormulaListingKind &of(FormulaKind kind);

@@ -54,7 +54,8 @@ QString sixDecimals(const QString &text)
 
 const FormulaListingKind &rapierListingKind()
 {
-    // Only the row goes when a rapier formula is deleted; the listing asks for nothing.
+    // Only the row goes when a rapier formula is deleted; the listing asks for nothing. Its round
+    // add button is not the other formulas' pink.
     static const FormulaListingKind kind{FormulaKind::Rapier,
                                          "RapierListingActivity",
                                          "addRapier",
@@ -69,6 +70,7 @@ const FormulaListingKind &rapierListingKind()
                                          &pdfForm,
                                          &pdfAs<rapier::GenerateRapierPdfResponseModel>,
                                          &rapierRow,
+                                         true,
                                          true,
                                          true};
     return kind;

@@ -63,8 +63,7 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
     column->setContentsMargins(20, 14, 20, 18);
     column->setSpacing(8);
 
-    QToolButton *cross =
-        core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
+    QToolButton *cross = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Filter);
     connect(cross, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
     column->addWidget(

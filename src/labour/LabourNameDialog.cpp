@@ -28,7 +28,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     , m_list(std::numeric_limits<int>::max())
 {
     setObjectName(QStringLiteral("LabourNameDialog"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Picker);
     setFixedSize(380, 480);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 12, 8, 8);

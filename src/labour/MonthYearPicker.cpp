@@ -36,7 +36,7 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     , m_onPicked(std::move(onPicked))
 {
     setObjectName(QStringLiteral("MonthYearPicker"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Picker);
     setFixedWidth(340);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 8);

@@ -179,7 +179,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("duplicatesDialog"));
-    core::setDialogKind(dialog, core::DialogKind::Sheet);
+    core::setDialogKind(dialog, core::DialogKind::Alert);
     dialog->setMinimumWidth(320);
     auto *column = new QVBoxLayout(dialog);
     auto *heading = new QLabel(reply.alreadyExists, dialog);

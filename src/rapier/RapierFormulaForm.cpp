@@ -7,6 +7,8 @@
 #include "core/ui/fields/WeftRowsEditor.h"
 #include "rapier/RapierModels.h"
 
+#include <QScrollArea>
+
 namespace rapier {
 
 namespace {
@@ -84,8 +86,10 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     , m_rapierId(std::move(rapierId))
 {
     const core::parts::ScreenFrame frame = buildFrame({.save = true});
-    // The rapier forms stand on white, under their fields and around them.
+    // The rapier forms stand on white, under their fields and around them: the screen and the
+    // scrolled form, which would otherwise show the page's grey.
     core::ui::setGround(this, core::ui::Ground::Surface);
+    core::ui::setGround(frame.scroll->widget(), core::ui::Ground::Surface);
 
     addWeftRows(numberFilter(variant.edit), variant.startRows);
     connect(m_weft, &core::WeftRowsEditor::trailingPoint, this,

@@ -54,8 +54,7 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     column->setSpacing(10);
 
     // The title row: "Filter" at the left, the cross at the right.
-    QToolButton *closeIcon =
-        core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Sheet, core::CloseSide::End);
+    QToolButton *closeIcon = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Filter);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));
     closeIcon->setFocusPolicy(Qt::NoFocus);
 

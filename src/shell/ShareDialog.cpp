@@ -26,8 +26,8 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
     , m_text(text)
 {
     setObjectName(QStringLiteral("ShareDialog"));
-    // A pale card; the theme dresses its title as every dialog's.
-    core::setDialogKind(this, core::DialogKind::Card);
+    // An alert without a cross; the theme dresses its title as every dialog's.
+    core::setDialogKind(this, core::DialogKind::Alert);
     setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);

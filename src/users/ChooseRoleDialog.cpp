@@ -22,7 +22,7 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     , m_list(std::numeric_limits<int>::max())
 {
     setObjectName(QStringLiteral("ChooseRoleDialog"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Picker);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 12);

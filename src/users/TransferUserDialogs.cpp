@@ -37,7 +37,7 @@ TransferUserDialog::TransferUserDialog(const QString &message, const TransferMem
     , m_onTransferred(std::move(onTransferred))
 {
     setObjectName(QStringLiteral("TransferUserDialog"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Alert);
     core::PopupFrame::setWindowShare(this, 0.46, 0); // 27 % margins on each side
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
@@ -120,7 +120,7 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     , m_onValidated(std::move(onValidated))
 {
     setObjectName(QStringLiteral("TransferUserOtpDialog"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::setDialogKind(this, core::DialogKind::Alert);
     core::PopupFrame::setWindowShare(this, 0.43, 0.33);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);

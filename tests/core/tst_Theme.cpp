@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -187,17 +188,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<core::DialogKind>("kind");
         QTest::addColumn<QColor>("ground");
-        QTest::newRow("card") << core::DialogKind::Card << core::ui::colour(core::ui::Colour::DialogGround);
-        QTest::newRow("sheet") << core::DialogKind::Sheet << core::ui::colour(core::ui::Colour::Surface);
+        QTest::addColumn<bool>("crossFirst"); // the cross before the title, else at the row's end
+        QTest::newRow("card") << core::DialogKind::Card << core::ui::colour(core::ui::Colour::DialogGround) << true;
+        QTest::newRow("sheet") << core::DialogKind::Sheet << core::ui::colour(core::ui::Colour::Surface) << true;
+        QTest::newRow("filter") << core::DialogKind::Filter << core::ui::colour(core::ui::Colour::Surface) << false;
     }
-    // Every kind's title is the theme's dialog title, bold; only the card's ground differs.
+    // Every kind's title is the theme's dialog title, bold; the kind gives the card's ground and
+    // the side of its cross.
     void dialogHeaderIsOneLook()
     {
         QFETCH(core::DialogKind, kind);
         QFETCH(QColor, ground);
+        QFETCH(bool, crossFirst);
         QWidget dialog;
         auto *column = new QVBoxLayout(&dialog);
-        QVERIFY(core::dialogHeader(&dialog, column, QStringLiteral("Add Payment"), kind));
+        QToolButton *cross = core::dialogHeader(&dialog, column, QStringLiteral("Add Payment"), kind);
+        QVERIFY(cross);
         column->addStretch(1);
         dialog.resize(380, 200);
         dialog.show();
@@ -208,6 +214,8 @@ private Q_SLOTS:
         QVERIFY(title->font().bold());
         const QImage shot = dialog.grab().toImage();
         QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 40).name(), ground.name());
+        QCOMPARE(cross->geometry().center().x() < title->geometry().left(), crossFirst);
+        QCOMPARE(cross->geometry().center().x() > dialog.width() / 2, !crossFirst);
     }
 
 private:

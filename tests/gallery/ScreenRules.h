@@ -83,3 +83,27 @@ struct Rule
 const Rule *ruleFor(const QString &shot);
 
 } // namespace screenrules
+
+namespace screenrules {
+
+// Where a dialog's close cross stands in its header.
+enum class Cross : char {
+    Start, // before the title (at the card's left)
+    End,   // at the header's end (the card's right)
+    None,  // no cross
+};
+
+// A dialog whose cross stands elsewhere than its kind's (by the dialog's
+// object name), with the reason.
+struct DialogCross
+{
+    const char *dialog;
+    Cross cross;
+    const char *reason;
+    bool framed = false; // a frame of its own fills the card, so the card's ground is not seen
+};
+
+// The exception of the dialog named `objectName`; null when it follows its kind.
+const DialogCross *dialogCrossFor(const QString &objectName);
+
+} // namespace screenrules

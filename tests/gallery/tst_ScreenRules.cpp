@@ -16,6 +16,9 @@
 #include "Gallery.h"
 #include "ScreenRules.h"
 
+#include "core/app/MainWindow.h"
+#include "core/app/MyApp.h"
+#include "core/nav/PopupFrame.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/buttons/TapCard.h"
@@ -34,6 +37,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +61,7 @@ using screenrules::Add;
 using screenrules::Align;
 using screenrules::Bar;
 using screenrules::Clear;
+using screenrules::Cross;
 using screenrules::Rule;
 using screenrules::Tap;
 using screenrules::Text;
@@ -518,6 +523,96 @@ QList<QPair<QString, QRect>> shownRowParts(QWidget *top, QAbstractScrollArea *ar
     return out;
 }
 
+// The dialog cards a shot shows: every shown widget that names its dialog kind and stands in no
+// other such card.
+QList<QWidget *> dialogCards(QWidget *window)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->property("dialogKind").isValid() || !w->isVisibleTo(window))
+            continue;
+        bool inner = false;
+        for (QWidget *p = w->parentWidget(); p && p != window && !inner; p = p->parentWidget())
+            inner = p->property("dialogKind").isValid();
+        if (!inner)
+            out.append(w);
+    }
+    return out;
+}
+
+// What a kind draws: its card's ground and where its cross stands.
+struct KindLook
+{
+    const char *kind;
+    core::ui::Colour ground;
+    Cross cross;
+};
+
+const KindLook kKindLooks[] = {
+    {"card", core::ui::Colour::DialogGround, Cross::Start}, {"sheet", core::ui::Colour::Surface, Cross::Start},
+    {"filter", core::ui::Colour::Surface, Cross::End},      {"picker", core::ui::Colour::Surface, Cross::None},
+    {"alert", core::ui::Colour::Surface, Cross::None},
+};
+
+const char *crossName(Cross cross)
+{
+    switch (cross) {
+    case Cross::Start:
+        return "before the title";
+    case Cross::End:
+        return "at the header's end";
+    case Cross::None:
+        break;
+    }
+    return "none";
+}
+
+// The colour drawn most often along the inside of the card's edges, 3 px in, clear of its rounded
+// corners: the card's ground, whatever its content.
+QColor drawnGround(const QImage &shot, const QRect &card)
+{
+    QHash<QRgb, int> counts;
+    const int corner = 16;
+    const auto count = [&](int x, int y) {
+        if (shot.rect().contains(x, y))
+            ++counts[shot.pixel(x, y)];
+    };
+    for (int x = card.left() + corner; x <= card.right() - corner; ++x) {
+        count(x, card.top() + 3);
+        count(x, card.bottom() - 3);
+    }
+    for (int y = card.top() + corner; y <= card.bottom() - corner; ++y) {
+        count(card.left() + 3, y);
+        count(card.right() - 3, y);
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+
+// Where the close cross of `card` is drawn: an icon button without text that says "Close", in
+// the upper half of the card; its side by its middle against the card's.
+Cross drawnCross(QWidget *card, QWidget *window)
+{
+    for (QAbstractButton *b : card->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(window) || !b->text().isEmpty() || b->icon().isNull())
+            continue;
+        if (b->toolTip() != u"Close" && b->accessibleName() != u"Close")
+            continue;
+        const QPoint middle = b->mapTo(card, b->rect().center());
+        if (middle.y() > card->height() / 2)
+            continue;
+        return middle.x() < card->width() / 2 ? Cross::Start : Cross::End;
+    }
+    return Cross::None;
+}
+
 } // namespace
 
 class tst_ScreenRules : public QObject
@@ -535,6 +630,7 @@ private:
     void checkAdd(QWidget *top, const Rule &rule);
     void checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule);
     void checkFloatingClear(QWidget *top);
+    void checkDialogLook(gallery::Stage &stage);
     void checkPanel(QWidget *top, const Rule &rule);
     void checkEnter(gallery::Stage &stage, QWidget *top, const Rule &rule);
     void checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule);
@@ -580,6 +676,9 @@ void tst_ScreenRules::everyShot()
     if (QTest::currentTestFailed())
         return;
     checkFloatingClear(top);
+    if (QTest::currentTestFailed())
+        return;
+    checkDialogLook(stage);
     if (QTest::currentTestFailed())
         return;
     checkLists(stage, top, rule);
@@ -761,6 +860,52 @@ void tst_ScreenRules::checkFloatingClear(QWidget *top)
                     QFAIL(qPrintable(QStringLiteral("the floating %1 covers %2 of a row").arg(describe(button), what)));
             }
         }
+    }
+}
+
+// Every dialog names its kind, and every card of a kind draws the kind's ground (read from the
+// window's pixels) and its cross on the kind's side, or where the dialog's row of exceptions says.
+void tst_ScreenRules::checkDialogLook(gallery::Stage &stage)
+{
+    QWidget *window = stage.fixture().app().window();
+    // A dialog that fills the window is a page of its own; a card under a later dialog's barrier
+    // is dimmed by it, and only the top dialog's cards are read.
+    QList<core::PopupFrame *> frames;
+    for (core::PopupFrame *frame : window->findChildren<core::PopupFrame *>()) {
+        QWidget *content = frame->content();
+        if (!frame->isVisible() || !content || content->width() >= window->width())
+            continue;
+        frames.append(frame);
+        const bool named = content->property("dialogKind").isValid() ||
+            std::any_of(dialogCards(window).cbegin(), dialogCards(window).cend(),
+                        [content](QWidget *card) { return content->isAncestorOf(card); });
+        QVERIFY2(named, qPrintable(QStringLiteral("the dialog %1 names no dialog kind").arg(content->objectName())));
+    }
+    std::sort(frames.begin(), frames.end(), [](QWidget *a, QWidget *b) {
+        return a->parentWidget()->children().indexOf(a) < b->parentWidget()->children().indexOf(b);
+    });
+    const QImage shot = stage.grab();
+    for (QWidget *card : dialogCards(window)) {
+        if (!frames.isEmpty() && !frames.last()->isAncestorOf(card))
+            continue;
+        const QString kind = card->property("dialogKind").toString();
+        const auto look = std::find_if(std::begin(kKindLooks), std::end(kKindLooks),
+                                       [&kind](const KindLook &k) { return kind == QLatin1String(k.kind); });
+        QVERIFY2(look != std::end(kKindLooks), qPrintable(QStringLiteral("no such dialog kind: ") + kind));
+        const QString name = card->objectName().isEmpty() && card->parentWidget() ? card->parentWidget()->objectName()
+                                                                                  : card->objectName();
+        const screenrules::DialogCross *exception = screenrules::dialogCrossFor(name);
+        const QRect place(card->mapTo(window, QPoint()), card->size());
+        const QColor ground = drawnGround(shot, place);
+        const QColor wanted = core::ui::colour(look->ground);
+        QVERIFY2(ground.name() == wanted.name() || (exception && exception->framed),
+                 qPrintable(QStringLiteral("the %1 card %2 stands on %3, not its kind's %4")
+                                .arg(kind, name, ground.name(), wanted.name())));
+        const Cross want = exception ? exception->cross : look->cross;
+        const Cross drawn = drawnCross(card, window);
+        QVERIFY2(drawn == want,
+                 qPrintable(QStringLiteral("the %1 card %2 draws its cross %3, not %4")
+                                .arg(kind, name, QLatin1String(crossName(drawn)), QLatin1String(crossName(want)))));
     }
 }
 

@@ -38,7 +38,7 @@ ChoiceAlert::ChoiceAlert(const QString &title, const QStringList &buttons, int f
     , m_focused(focused)
 {
     setObjectName(QStringLiteral("choiceAlert"));
-    setDialogKind(this, DialogKind::Sheet);
+    setDialogKind(this, DialogKind::Alert);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 16);
     auto *label = new QLabel(title, this);

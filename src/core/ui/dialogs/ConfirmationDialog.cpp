@@ -1,4 +1,5 @@
 #include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/api/Logger.h"
@@ -40,6 +41,7 @@ ConfirmationDialog::ConfirmationDialog(const Confirmation &confirmation, QObject
     , m_onConfirm(std::move(onConfirm))
 {
     setObjectName(m_row.title());
+    setDialogKind(this, DialogKind::Alert);
     // The global Escape handler leaves a route open that refuses the back key.
     core::BackKeyHandler::setRefusesBack(this, m_row.refusesBack);
 
@@ -224,15 +226,6 @@ void ConfirmationDialog::mousePressEvent(QMouseEvent *event)
 {
     // A press on the card is the card's own; it never reaches the barrier behind it.
     event->accept();
-}
-
-void ConfirmationDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(core::ui::colour(core::ui::Colour::Surface));
-    p.drawRoundedRect(rect(), 12, 12);
 }
 
 bool ConfirmationDialog::focusNextPrevChild(bool)

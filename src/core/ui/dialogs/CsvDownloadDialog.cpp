@@ -1,4 +1,5 @@
 #include "core/ui/dialogs/CsvDownloadDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 
 #include "core/api/Logger.h"
 #include "core/keyboard/IntentMap.h"
@@ -22,6 +23,8 @@ CSVDownloadDialog::CSVDownloadDialog(const QString &filePath, const QString &mes
     , m_bar(new QLabel(QStringLiteral("Download"), this))
 {
     setObjectName(QStringLiteral("csvDownloadDialog"));
+    // A white card with the wide corners of the export notice.
+    setDialogKind(this, DialogKind::Alert, DialogCorners::Wide);
     PopupFrame::setWindowShare(this, 0.40, 0.18);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 18, 0, 0);
@@ -76,15 +79,6 @@ void CSVDownloadDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     QTimer::singleShot(0, m_bar, [bar = m_bar] { bar->setFocus(Qt::PopupFocusReason); });
-}
-
-void CSVDownloadDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ui::colour(ui::Colour::Surface));
-    p.drawRoundedRect(rect(), 25, 25);
 }
 
 } // namespace core

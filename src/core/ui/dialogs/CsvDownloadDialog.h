@@ -21,7 +21,6 @@ public:
     void download();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

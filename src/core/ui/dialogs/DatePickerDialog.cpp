@@ -1,4 +1,5 @@
 #include "core/ui/dialogs/DatePickerDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
@@ -34,6 +35,7 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
     , m_onPicked(std::move(onPicked))
 {
     setObjectName(QStringLiteral("datePicker"));
+    setDialogKind(this, DialogKind::Picker);
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 12);
@@ -131,15 +133,6 @@ void DatePickerDialog::cancel()
     m_done = true;
     if (auto *nav = Navigator::of(this))
         nav->close(this);
-}
-
-void DatePickerDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), 8, 8);
 }
 
 } // namespace core

@@ -56,8 +56,6 @@ public:
     void reset();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     QCalendarWidget *m_calendar;
     Picked m_onPicked;

@@ -1,4 +1,5 @@
 #include "core/ui/dialogs/DateRangeDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
@@ -31,6 +32,7 @@ public:
     RangeAlert()
     {
         setObjectName(QStringLiteral("rangeAlert"));
+        setDialogKind(this, DialogKind::Alert);
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(24, 20, 24, 14);
         auto *title = new QLabel(QStringLiteral("Invalid Date Selection"), this);
@@ -48,16 +50,6 @@ public:
         column->addWidget(ok, 0, Qt::AlignRight);
         connect(ok, &QPushButton::clicked, this, &RangeAlert::closeAlert);
         bindIntent(this, Intent::SaveIntent, [this] { closeAlert(); });
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(palette().color(QPalette::Base));
-        p.drawRoundedRect(rect(), 10, 10);
     }
 
 private:
@@ -88,6 +80,7 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
     , m_apply(new QPushButton(QStringLiteral("Apply"), this))
 {
     setObjectName(QStringLiteral("dateRangeDialog"));
+    setDialogKind(this, DialogKind::Filter);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(18, 14, 18, 14);
 
@@ -221,15 +214,6 @@ bool DateRangeDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched == this && event->type() == QEvent::Show)
         QTimer::singleShot(0, m_apply, [b = m_apply] { b->setFocus(Qt::PopupFocusReason); });
     return QWidget::eventFilter(watched, event);
-}
-
-void DateRangeDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), 10, 10);
 }
 
 } // namespace core

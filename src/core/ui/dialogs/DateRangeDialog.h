@@ -49,7 +49,6 @@ public:
     void cancel();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

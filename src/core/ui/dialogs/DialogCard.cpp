@@ -61,17 +61,21 @@ private:
 
 } // namespace
 
-void setDialogKind(QWidget *dialog, DialogKind kind)
+void setDialogKind(QWidget *dialog, DialogKind kind, DialogCorners corners)
 {
+    static const char *const names[] = {"card", "sheet", "filter", "picker", "alert"};
     dialog->setAttribute(Qt::WA_StyledBackground);
-    ui::setLookProperty(dialog, "dialogKind",
-                        kind == DialogKind::Card ? QStringLiteral("card") : QStringLiteral("sheet"));
+    if (corners == DialogCorners::Wide)
+        ui::setLookProperty(dialog, "corners", QStringLiteral("wide"));
+    ui::setLookProperty(dialog, "dialogKind", QString::fromLatin1(names[int(kind)]));
 }
 
-QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind, CloseSide side)
+QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind)
 {
+    Q_ASSERT(kind == DialogKind::Card || kind == DialogKind::Sheet || kind == DialogKind::Filter);
     setDialogKind(dialog, kind);
-    auto *bar = new QBoxLayout(side == CloseSide::Start ? QBoxLayout::LeftToRight : QBoxLayout::RightToLeft);
+    // The filters read their title first; every other header opens with its cross.
+    auto *bar = new QBoxLayout(kind == DialogKind::Filter ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
     core::setIconButton(close, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::Ink),

@@ -11,24 +11,30 @@ class QWidget;
 
 namespace core {
 
-// The kinds of dialog card, named in the property "dialogKind" that the theme reads: the ground
-// and corners of the card. Every kind has the same header (dialogHeader()).
-// The one white dialog kind lives here, not in the theme: a dialog's kind comes with its header.
+// The kinds of dialog card, named in the property "dialogKind" that the theme reads. A kind
+// carries the card's ground and corners and its header: where the close cross stands, or that it
+// has none. A dialog names its kind and draws neither of them itself.
 enum class DialogKind {
-    Card,  // the small add and edit dialogs (a master's name, a machine number): a pale card
-    Sheet, // every white dialog (a payment, the filters, a warning, the pickers): a white card, its title bold
+    Card,   // the small add and edit dialogs (a master's name, a machine number): a pale card, the
+            // cross before the bold title
+    Sheet,  // the forms and larger dialogs (a payment, the units, a member's transfer): a white card,
+            // the cross before the bold title
+    Filter, // the filter dialogs and the range picker: a white card, the title first and the cross
+            // at the row's end
+    Picker, // the pickers that a "Close" at their foot ends (a role, a state, a labour): a white
+            // card without a cross
+    Alert,  // a message and its buttons (a confirmation, the information, a choice, the export):
+            // a white card with the smaller corners, without a header
 };
-void setDialogKind(QWidget *dialog, DialogKind kind);
+// A card's corners: its kind's, or the wide ones of the export notice (CSVDownloadDialog).
+enum class DialogCorners { OfKind, Wide };
+void setDialogKind(QWidget *dialog, DialogKind kind, DialogCorners corners = DialogCorners::OfKind);
 
-// Where a dialog header's close icon stands: before the title (most dialogs) or at the row's end
-// (the filters).
-enum class CloseSide { Start, End };
-
-// Dresses `dialog` as a card of `kind` and adds its header to `column`: the close icon ("close")
-// and the title ("title", bold, the theme's kDialogTitle). Returns the close icon, whose tap is
-// the caller's; the dialog's content goes into `column` below the header.
-QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind,
-                          CloseSide side = CloseSide::Start);
+// Dresses `dialog` as a card of `kind` and adds its header to `column`: the close cross ("close")
+// on the kind's side and the title ("title", bold, the theme's kDialogTitle). Returns the cross,
+// whose tap is the caller's; the dialog's content goes into `column` below the header. Only the
+// kinds with a cross (Card, Sheet, Filter) have this header.
+QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &title, DialogKind kind);
 
 // The "Close" button at the foot of a dialog (a picker's): the filled bar, its tap the caller's.
 QPushButton *dialogCloseButton(QWidget *dialog, const QString &name = QStringLiteral("closeButton"));

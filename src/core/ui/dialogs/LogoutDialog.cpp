@@ -1,4 +1,5 @@
 #include "core/ui/dialogs/LogoutDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
@@ -45,6 +46,7 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LogoutDialog"));
+    setDialogKind(this, DialogKind::Alert);
     setFixedWidth(400);
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
@@ -157,15 +159,6 @@ void LogoutDialog::sessionEnded(Navigator *nav)
 void LogoutDialog::onLikePostError()
 {
     // The dialog stays open; the user may press Logout again.
-}
-
-void LogoutDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), kCardRadius, kCardRadius);
 }
 
 } // namespace core

@@ -37,8 +37,6 @@ public:
     void onLikePostError();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     void setLoader(bool on);
     // The service has ended the session: the login screen alone in `nav`, the session's keys,

@@ -1,4 +1,5 @@
 #include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/DialogCard.h"
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
@@ -20,6 +21,7 @@ ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ShowInformation"));
+    setDialogKind(this, DialogKind::Alert);
     // 30 % of the window wide; the popup frame gives the card its share.
     PopupFrame::setWindowShare(this, 0.30, 0);
     setFocusPolicy(Qt::StrongFocus);
@@ -34,15 +36,6 @@ ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     column->addWidget(ok, 0, Qt::AlignHCenter);
     onSingleTap(ok, this, [this] { closeWithTrue(); });
     bindIntent(this, Intent::SaveIntent, [this] { closeWithTrue(); });
-}
-
-void ShowInformation::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), 8, 8);
 }
 
 void ShowInformation::closeWithTrue()

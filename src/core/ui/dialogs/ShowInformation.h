@@ -12,8 +12,6 @@ public:
     explicit ShowInformation(const QString &message, QWidget *parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     void closeWithTrue();
     bool m_closed = false;

@@ -1,4 +1,5 @@
 #include "core/ui/dialogs/TimeWheelDialog.h"
+#include "core/ui/dialogs/DialogCard.h"
 
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
@@ -130,6 +131,7 @@ TimeWheelDialog::TimeWheelDialog(const QTime &initial, Picked onDone, Options op
     , m_onChanged(std::move(options.onChanged))
 {
     setObjectName(QStringLiteral("timeWheelDialog"));
+    setDialogKind(this, DialogKind::Picker);
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 14);
@@ -214,15 +216,6 @@ void TimeWheelDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     QTimer::singleShot(0, m_hours, [w = m_hours] { w->setFocus(Qt::PopupFocusReason); });
-}
-
-void TimeWheelDialog::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRoundedRect(rect(), 10, 10);
 }
 
 } // namespace core

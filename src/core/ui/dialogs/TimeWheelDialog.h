@@ -82,7 +82,6 @@ public:
     void done();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -74,6 +74,18 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     return box;
 }
 
+// A card of the list with the room a list keeps around its cards at either side, so that no
+// card runs from edge to edge of the window.
+QWidget *inset(QWidget *card)
+{
+    auto *holder = new QWidget;
+    auto *room = new QVBoxLayout(holder);
+    room->setContentsMargins(ui::metric::kListCardMargin, 0, ui::metric::kListCardMargin, 0);
+    room->setSpacing(0);
+    room->addWidget(card);
+    return holder;
+}
+
 core::ListItem countLine(int n)
 {
     return {[n] {
@@ -166,14 +178,14 @@ void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<
                              QStringLiteral("day_%1").arg(g), true));
         for (int c = 0; c < group.dateWiseData.size(); ++c)
             items.append({[this, g, c] {
-                              return changeBox(m_groups.at(g).dateWiseData.at(c),
-                                               QStringLiteral("change_%1_%2").arg(g).arg(c), m_fields);
+                              return inset(changeBox(m_groups.at(g).dateWiseData.at(c),
+                                                     QStringLiteral("change_%1_%2").arg(g).arg(c), m_fields));
                           },
                           QString()});
     }
     for (int i = 0; i < createdCards.size(); ++i) {
         items.append(heading(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i), false));
-        items.append({std::move(createdCards[i]), QString()});
+        items.append({[make = std::move(createdCards[i])] { return inset(make()); }, QString()});
     }
     m_list->setItems(std::move(items), core::PagedListView::Keep::Nothing);
 }

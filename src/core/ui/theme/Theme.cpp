@@ -266,14 +266,21 @@ QString buildSheet()
     s += perFamily(QStringLiteral("QWidget[barKind=\"family\"][family=\"%1\"],"
                                   " QWidget[barKind=\"curved\"][family=\"%1\"] { background: %2; }"));
 
-    // The dialogs by kind, each with rounded corners: the small add and edit dialogs on a pale
-    // card, the dialogs of a form (a payment, the filters, a warning) and the pickers on a white
-    // one. Every kind's header is the same: the close icon and the bold title.
-    s += QStringLiteral("QWidget[dialogKind=\"card\"] { background: %1; border-radius: %2px; }"
-                        "QWidget[dialogKind=\"sheet\"] { background: %5; border-radius: %2px; }"
+    // An alert's corners (the information dialog's) and the export notice's wide ones.
+    constexpr int kAlertRadius = 8;
+    constexpr int kWideDialogRadius = 25;
+    // The dialogs by kind (core::DialogKind), each with rounded corners: the small add and edit
+    // dialogs on a pale card, every other kind on a white one, an alert with the smaller corners
+    // of the information dialog, the export notice with wide ones. Every kind's title is the same
+    // bold title.
+    s += QStringLiteral("QWidget[dialogKind] { background: %5; border-radius: %2px; }"
+                        "QWidget[dialogKind=\"card\"] { background: %1; }"
+                        "QWidget[dialogKind=\"alert\"] { border-radius: %6px; }"
+                        "QWidget[dialogKind][corners=\"wide\"] { border-radius: %7px; }"
                         "QWidget[dialogKind] > QLabel#title { color: %3; font-size: %4px; font-weight: bold; }")
              .arg(hex(Colour::DialogGround), QString::number(kCardRadius), hex(Colour::Ink),
-                  QString::number(kDialogTitle), hex(Colour::Surface));
+                  QString::number(kDialogTitle), hex(Colour::Surface), QString::number(kAlertRadius),
+                  QString::number(kWideDialogRadius));
 
     // Warping, costing, yarn and beam stock, book masters and books: a figure the user reads in
     // a field's box, in the paler type of what is not typed ("valueBox", with the box's own
@@ -466,10 +473,10 @@ QString buildSheet()
     // One kind per look: a white dialog's bold title and its bar and foot rounded with its corners;
     // the cells of a table by kind (property "cellKind", with the ruled cell's rules above): a box
     // holding a check, the heading on the band's teal, a table widget of figures, a ruled row.
-    s += QStringLiteral("QWidget[dialogKind=\"sheet\"] QLabel#title { font-weight: bold; }"
-                        "QWidget[dialogKind=\"sheet\"] > QWidget[barKind] { border-top-left-radius: %1px;"
+    s += QStringLiteral("QWidget[dialogKind] QLabel#title { font-weight: bold; }"
+                        "QWidget[dialogKind] > QWidget[barKind] { border-top-left-radius: %1px;"
                         " border-top-right-radius: %1px; }"
-                        "QWidget[dialogKind=\"sheet\"] > QWidget[ground=\"footBar\"] { border-bottom-left-radius: %1px;"
+                        "QWidget[dialogKind] > QWidget[ground=\"footBar\"] { border-bottom-left-radius: %1px;"
                         " border-bottom-right-radius: %1px; }"
                         "QWidget[cellKind=\"ruled\"] { border: 1px solid %2; }"
                         "QLabel[cellKind=\"bandHeading\"] { font-weight: bold; background: %3; color: %4; }"
