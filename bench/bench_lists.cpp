@@ -152,7 +152,7 @@ void runUntil(const std::function<bool()> &done)
 std::unique_ptr<testsupport::AppFixture> openClient()
 {
     auto f = testsupport::signedIn(QStringLiteral("9"));
-    f->open(new core::PlaceholderPage(QStringLiteral("Home")));
+    f->open(new core::ui::PlaceholderPage(QStringLiteral("Home")));
     f->app().window()->resize(900, 700);
     return f;
 }
@@ -222,12 +222,12 @@ double residentOf(bool full)
 // more rows are held and painted: the page's append alone. (Timed from the first step, every page
 // but the first would also count the rows of the page before that scroll into view and the rows
 // that scroll far out of it; the first page's rows were all built with the list, and none is far.)
-Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::PagedListView *view,
+Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::ui::PagedListView *view,
                                const std::function<int()> &rowsHeld, int pageRows)
 {
     const int before = rowsHeld();
     QScrollBar *bar = view->scrollArea()->verticalScrollBar();
-    bar->setValue(std::max(0, bar->maximum() - core::PagedListView::nearEnd - 1));
+    bar->setValue(std::max(0, bar->maximum() - core::ui::PagedListView::nearEnd - 1));
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f.app().window()->repaint();
@@ -255,7 +255,7 @@ PageTimes pageThrough(testsupport::AppFixture &f, const char *option, const std:
     Listing *listing = make();
     f.nav()->push(listing);
     QWidget *screen = listing;
-    core::PagedListView *view = screen->findChild<core::PagedListView *>();
+    core::ui::PagedListView *view = screen->findChild<core::ui::PagedListView *>();
     const auto held = [listing] { return int(listing->rows().size()); };
     runUntil([&] { return held() == pageSize; });
     PageTimes times;
@@ -354,7 +354,7 @@ int main(int argc, char *argv[])
     f->app().window()->resize(900, 300);
     pageLine(QStringLiteral("page 50's append against page 1's, party picker"), QStringLiteral("parties"), [&] {
         return pageThrough<bookMasters::ChoosePartyActivity>(
-            *f, "getPartyListing", partiesPage, core::pickerFrame::kPageSize,
+            *f, "getPartyListing", partiesPage, core::ui::pickerFrame::kPageSize,
             [] { return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString()); });
     });
     return 0;

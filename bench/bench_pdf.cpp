@@ -64,7 +64,7 @@ QByteArray bareTexts(const reportFiles::PdfTable &t, const QList<reportFiles::Re
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     writer.setResolution(72);
     QPainter p(&writer);
-    p.setFont(core::pdfFont(t.bodyText * U));
+    p.setFont(core::ui::pdfFont(t.bodyText * U));
     double y = 100 + headHeight;
     double limit = y + t.bodyBox * H;
     for (const reportFiles::ReportRow &row : rows) {

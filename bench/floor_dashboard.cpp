@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     auto *grid = new QGridLayout;
     column->addLayout(grid);
     auto *mark = new QLabel(&window);
-    mark->setPixmap(icon(24));
+    mark->setPixmap(::icon(24));
     grid->addWidget(mark, 0, 0);
     for (int i = 1; i < labels; ++i)
         grid->addWidget(new QLabel(QStringLiteral("Label %1").arg(i), &window), i / 6, i % 6);

@@ -35,7 +35,7 @@ QWidget *titleHeader(const QString &name, const QString &title, const QString &t
     auto *header = new QWidget(parent);
     header->setObjectName(name);
     header->setAttribute(Qt::WA_StyledBackground);
-    core::setBarKind(header, core::BarKind::Pushed);
+    core::ui::setBarKind(header, core::ui::BarKind::Pushed);
     auto *row = new QVBoxLayout(header);
     auto *label = core::ui::boldLabel(title, header);
     label->setObjectName(titleName);

@@ -79,16 +79,16 @@ UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth,
     m_khataBox->setFrame(false);
     m_khataBox->setCursor(Qt::PointingHandCursor);
     m_khataBox->setPlaceholderText(QStringLiteral("Select Khata Type"));
-    QAction *arrow =
-        m_khataBox->addAction(core::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)),
-                              QLineEdit::TrailingPosition);
+    QAction *arrow = m_khataBox->addAction(
+        core::ui::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)),
+        QLineEdit::TrailingPosition);
     arrow->setToolTip(QStringLiteral("Select Khata Type"));
     m_khataBox->installEventFilter(this);
     m_khataField = new FormField(QStringLiteral("Khata Type"), m_khataBox, QStringLiteral("khataType"), this);
     m_khataField->setMessage(QStringLiteral("Enter valid khata type"));
     m_khataField->setBoxWidth(fieldWidth);
     m_khataField->takeSeveralLines();
-    m_khataShown = new core::ElidedLabel(m_khataBox->parentWidget());
+    m_khataShown = new core::ui::ElidedLabel(m_khataBox->parentWidget());
     m_khataShown->setObjectName(QStringLiteral("khataTypeName"));
     m_khataShown->setMaxLines(2);
     m_khataShown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -191,7 +191,7 @@ void UnitForm::save(core::Road<SaveUnitsResponseModel> road)
     if (!form.ok()) {
         // A session value is missing (a company id the service never sent): say so rather than
         // leave the button without an answer.
-        core::CommonWidget::showInformationDialog(this, form.refusal());
+        core::ui::CommonWidget::showInformationDialog(this, form.refusal());
         return;
     }
     m_gate.tryEnter();
@@ -208,7 +208,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 0);
     // The card's header: the close icon and the title "Units".
-    QToolButton *close = core::dialogHeader(this, column, QStringLiteral("Units"), core::DialogKind::Sheet);
+    QToolButton *close = core::ui::dialogHeader(this, column, QStringLiteral("Units"), core::ui::DialogKind::Sheet);
     close->setFocusPolicy(Qt::NoFocus);
     // A tap on the card takes the focus, as the white page did.
     setFocusPolicy(Qt::ClickFocus);
@@ -223,7 +223,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
         core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
     save->setFocusPolicy(Qt::NoFocus);
     column->addWidget(save);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(save, &QPushButton::clicked, this, &AddUnitsDialog::callSaveUnitsApiCall);
@@ -232,7 +232,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
 void AddUnitsDialog::callSaveUnitsApiCall()
 {
     core::Road<SaveUnitsResponseModel> road;
-    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);
     };

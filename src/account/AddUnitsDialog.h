@@ -9,10 +9,10 @@
 
 class QLineEdit;
 
-namespace core {
+namespace core::ui {
 class ElidedLabel;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace account {
 
@@ -57,7 +57,7 @@ private:
     void showKhataName();
 
     QLineEdit *m_khataBox;
-    core::ElidedLabel *m_khataShown;
+    core::ui::ElidedLabel *m_khataShown;
     FormField *m_unitField;
     FormField *m_khataField;
     QString m_khataId;
@@ -81,7 +81,7 @@ public:
 
 private:
     UnitForm *m_form;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
 };
 
 } // namespace account

@@ -149,15 +149,15 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
     page->addWidget(area, 1);
     // The screen's requests count on a loader of its own, drawn under the title bar only, so that
     // the back arrow and the quick-actions button stay usable while the details load or a save is out.
-    core::CommonWidget::loaderOver(area)->follow(*core::LoaderController::makeScope(this));
+    core::ui::CommonWidget::loaderOver(area)->follow(*core::ui::LoaderController::makeScope(this));
 
     m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
 
-    if ((m_endDrawer = core::addQuickActions(this, QStringLiteral("CompanyProfile")))) {
+    if ((m_endDrawer = core::ui::addQuickActions(this, QStringLiteral("CompanyProfile")))) {
         if (auto *button = findChild<QToolButton *>(QStringLiteral("quickActionsButton"))) {
             button->show();
-            connect(button, &QToolButton::clicked, m_endDrawer, &core::SideDrawer::open);
+            connect(button, &QToolButton::clicked, m_endDrawer, &core::ui::SideDrawer::open);
         }
     }
 
@@ -199,15 +199,15 @@ void CompanyProfileMainActivity::getLocalData()
 
 QWidget *CompanyProfileMainActivity::getAddTopBarLayout()
 {
-    QFrame *bar = core::topBar(QStringLiteral("Company Profile"), this, false, QStringLiteral("companyProfileBar"));
+    QFrame *bar = core::ui::topBar(QStringLiteral("Company Profile"), this, false, QStringLiteral("companyProfileBar"));
     auto *quick = new QToolButton(bar);
     quick->setObjectName(QStringLiteral("quickActionsButton"));
-    core::setIconButton(quick, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Quick actions"));
+    core::ui::setIconButton(quick, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Quick actions"));
     quick->setAutoRaise(true);
     quick->setFocusPolicy(Qt::NoFocus);
     quick->hide();
-    core::topBarRow(bar)->addWidget(quick);
+    core::ui::topBarRow(bar)->addWidget(quick);
     return bar;
 }
 
@@ -232,8 +232,8 @@ QWidget *CompanyProfileMainActivity::getAddPictureLayout()
     row->addWidget(caption);
     auto *edit = new QToolButton(box);
     edit->setObjectName(QStringLiteral("editIcon"));
-    core::setIconButton(edit, QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action),
-                        QStringLiteral("Change the picture"));
+    core::ui::setIconButton(edit, QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action),
+                            QStringLiteral("Change the picture"));
     edit->setAutoRaise(true);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setVisible(canChange);
@@ -285,7 +285,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     m_stateBox->setFocusPolicy(Qt::NoFocus);
     core::ui::setFieldButtonLook(m_stateBox);
     m_stateBox->setCursor(Qt::PointingHandCursor);
-    m_stateBox->setIcon(core::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)));
+    m_stateBox->setIcon(core::ui::icon(QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon)));
     m_stateBox->setLayoutDirection(Qt::RightToLeft);
     connect(m_stateBox, &QPushButton::clicked, this, &CompanyProfileMainActivity::openStatePicker);
     column->addWidget(m_stateBox);
@@ -378,13 +378,13 @@ void CompanyProfileMainActivity::callGetCompanyDetailsApiFunction()
     road.onOffline = [this] {
         m_fetching = false;
         refreshState();
-        core::CommonWidget::noInternetDialogNew(this);
+        core::ui::CommonWidget::noInternetDialogNew(this);
     };
     road.onSuccess = [this](const GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
     road.onRefused = [this](const GetCompanyDetailsResponseModel &reply) {
         m_fetching = false;
         refreshState();
-        core::CommonWidget::showInformationDialog(this, reply.message);
+        core::ui::CommonWidget::showInformationDialog(this, reply.message);
     };
     road.onOtherStatus = [this](const GetCompanyDetailsResponseModel &) {
         m_fetching = false;
@@ -420,10 +420,10 @@ void CompanyProfileMainActivity::onGetCompanyDetailsError(const core::FetchDataE
     refreshState();
     core::Log::print(QStringLiteral("onGetCompanyDetailsError   ") + error.toString());
     // "TRY AGAIN" asks for the record again; until it arrives the form cannot be saved.
-    core::CommonWidget::gotoErrorScreen(this, core::guarded(this, [this](const QVariant &again) {
-                                            if (again.toBool())
-                                                callGetCompanyDetailsApiFunction();
-                                        }));
+    core::ui::CommonWidget::gotoErrorScreen(this, core::guarded(this, [this](const QVariant &again) {
+                                                if (again.toBool())
+                                                    callGetCompanyDetailsApiFunction();
+                                            }));
 }
 
 // ---- Field checks ----------------------------------------------------------------------------
@@ -574,7 +574,7 @@ void CompanyProfileMainActivity::refreshAvatar()
         m_networkAddress = address;
         m_networkPicture = QImage();
         if (!address.isEmpty()) {
-            core::fetchPicture(QUrl(address), this, [this, address](const QImage &image) {
+            core::ui::fetchPicture(QUrl(address), this, [this, address](const QImage &image) {
                 if (address != m_networkAddress)
                     return;
                 m_networkPicture = image;
@@ -650,7 +650,7 @@ void CompanyProfileMainActivity::uploadFailed(const QString &message)
     m_profileImage = m_uploadedImage;
     m_pictureIsLocal = false;
     refreshAvatar();
-    core::CommonWidget::showInformationDialog(
+    core::ui::CommonWidget::showInformationDialog(
         this, message.isEmpty() ? QStringLiteral("The picture could not be uploaded. Please try again.") : message);
 }
 

@@ -17,8 +17,11 @@ class QPushButton;
 
 namespace core {
 class ImagePickerHandler;
-class SideDrawer;
 } // namespace core
+
+namespace core::ui {
+class SideDrawer;
+} // namespace core::ui
 
 namespace account {
 
@@ -56,7 +59,7 @@ public:
     // The picture's path on the server (stored, or the last upload's); never a local path.
     QString picturePath() const { return m_profilePic.profilePic; }
     QString stateId() const { return m_stateId; }
-    core::SideDrawer *endDrawer() const { return m_endDrawer; }
+    core::ui::SideDrawer *endDrawer() const { return m_endDrawer; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,7 +91,7 @@ private:
     bool m_listenerIsObject = false;
 
     core::ImagePickerHandler *m_imagePicker = nullptr;
-    core::SideDrawer *m_endDrawer = nullptr;
+    core::ui::SideDrawer *m_endDrawer = nullptr;
 
     // Picture: the server's path, the base address it is relative to, the file picked here and
     // whether that file is newer than the server's picture (not uploaded yet), and the file of

@@ -45,7 +45,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
         core::ui::setInnerFieldLook(edit);
     m_icon = new QToolButton(m_box);
     m_icon->setObjectName(name + QStringLiteral("ErrorIcon"));
-    m_icon->setIcon(core::icon(QStringLiteral("error"), core::ui::colour(core::ui::Colour::Error)));
+    m_icon->setIcon(core::ui::icon(QStringLiteral("error"), core::ui::colour(core::ui::Colour::Error)));
     m_icon->setAutoRaise(true);
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setCursor(Qt::PointingHandCursor);
@@ -64,7 +64,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     column->addWidget(m_box);
 
     // The tag stands over the box's lower right, beside the icon: showing it moves nothing.
-    m_tag = core::CommonWidget::errorTag(m_box, name + QStringLiteral("Error"), m_icon);
+    m_tag = core::ui::CommonWidget::errorTag(m_box, name + QStringLiteral("Error"), m_icon);
 
     connect(m_icon, &QToolButton::clicked, this, &FormField::iconTapped);
     connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -86,7 +86,7 @@ void FormField::setMessage(const QString &message)
 
 void FormField::setTagBelow()
 {
-    core::CommonWidget::setTagPlacement(m_tag, core::CommonWidget::TagPlacement::Below);
+    core::ui::CommonWidget::setTagPlacement(m_tag, core::ui::CommonWidget::TagPlacement::Below);
 }
 
 void FormField::setGreyed()
@@ -154,7 +154,7 @@ void FormField::refresh()
 {
     m_icon->setVisible(m_errorIcon);
     const bool text = m_errorText && (!m_textOnlyWhenFilled || !m_edit->text().isEmpty());
-    core::CommonWidget::showErrorTag(m_tag, text, m_message ? m_message() : QString());
+    core::ui::CommonWidget::showErrorTag(m_tag, text, m_message ? m_message() : QString());
 }
 
 } // namespace account

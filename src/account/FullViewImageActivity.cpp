@@ -79,11 +79,11 @@ FullViewImageActivity::FullViewImageActivity(const FullViewPicture &picture, QWi
     column->setSpacing(0);
     auto *bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(bar);
-    QToolButton *back = core::backArrow(this, bar, core::ui::colour(core::ui::Colour::Ink));
-    core::backOnSingleTap(back, this);
+    QToolButton *back = core::ui::backArrow(this, bar, core::ui::colour(core::ui::Colour::Ink));
+    core::ui::backOnSingleTap(back, this);
     barRow->addWidget(back);
     barRow->addStretch(1);
-    core::followWindowHeight(bar, 0.12);
+    core::ui::followWindowHeight(bar, 0.12);
     column->addWidget(bar);
 
     m_scene = new QGraphicsScene(this);
@@ -115,7 +115,7 @@ FullViewImageActivity::FullViewImageActivity(const FullViewPicture &picture, QWi
         m_network = m_scene->addPixmap(QPixmap());
         m_network->setZValue(1);
         addLayer(QStringLiteral("network"));
-        core::fetchPicture(address, this, [this](const QImage &image) {
+        core::ui::fetchPicture(address, this, [this](const QImage &image) {
             m_networkImage = image;
             m_network->setPixmap(QPixmap::fromImage(image));
             setProperty("networkLoaded", !image.isNull());

@@ -16,9 +16,9 @@ namespace account {
 namespace {
 
 // The frame of the unit and khata type choosers: close icon and title, rows with their mark.
-core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
+core::ui::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
 {
-    core::PickerScreen::Options o;
+    core::ui::PickerScreen::Options o;
     o.title = title;
     o.showAvatar = false;
     o.closeIcon = true;
@@ -44,15 +44,15 @@ core::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
 
 } // namespace
 
-core::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool withAdd, double heightShare,
-                                     double widthShare)
+core::ui::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool withAdd, double heightShare,
+                                         double widthShare)
 {
     // A white sheet that the picker frame fills, its bar heading it.
-    core::setDialogKind(card, core::DialogKind::Sheet);
+    core::ui::setDialogKind(card, core::ui::DialogKind::Sheet);
     core::PopupFrame::setWindowShare(card, widthShare, heightShare);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new core::PickerScreen(chooserOptions(title, withAdd), card);
+    auto *frame = new core::ui::PickerScreen(chooserOptions(title, withAdd), card);
     column->addWidget(frame);
     return frame;
 }
@@ -64,8 +64,8 @@ KhataTypeListingDialog::KhataTypeListingDialog(KhataTypeListingDialogInterface *
 {
     setObjectName(QStringLiteral("KhataTypeListingDialog"));
     m_frame = unitChooserFrame(this, QStringLiteral("Khata Type"), false, 0.9, 0.95);
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &KhataTypeListingDialog::chooseRow);
+    connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &KhataTypeListingDialog::chooseRow);
     // Loaded once the dialog stands in the navigator, so that what the load opens (the
     // no-internet dialog, a message) comes above it.
     QTimer::singleShot(0, this, &KhataTypeListingDialog::callGetKhataTypesApi);

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace account {
 
@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetKhataTypesArrData> &rows() const { return m_rows; }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
     // Opens the picker over `opener` with a barrier that closes it on a tap; `dimmed` darkens what
     // lies below, otherwise the barrier is clear.
@@ -47,7 +47,7 @@ public:
 private:
     KhataTypeListingDialogInterface *m_listener;
     QPointer<QObject> m_listenerObject;
-    core::PickerScreen *m_frame;
+    core::ui::PickerScreen *m_frame;
     QList<GetKhataTypesArrData> m_rows;
     core::Permissions m_rights;
     bool m_chosen = false;
@@ -56,7 +56,7 @@ private:
 // The card of the unit and khata type choosers: white, `heightShare` of the window's height and
 // `widthShare` of its width, filled by a chooser frame (close icon, title, rows with their mark,
 // and an Add button that needs no rights when `withAdd`).
-core::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool withAdd, double heightShare,
-                                     double widthShare);
+core::ui::PickerScreen *unitChooserFrame(QWidget *card, const QString &title, bool withAdd, double heightShare,
+                                         double widthShare);
 
 } // namespace account

@@ -54,13 +54,13 @@ LoginPage::LoginPage(QWidget *parent)
     column->addStretch(1);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     // Enter saves (without moving the focus first). Escape pops the screen as it pops any route
     // (a login screen pushed from sign-up goes back there).
     core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
 
-    core::CommonWidget::getPlayerId();
+    core::ui::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);
     QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
 }

@@ -10,9 +10,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class LoaderOverlay;
-}
+} // namespace core::ui
 
 namespace account {
 
@@ -47,7 +47,7 @@ private:
     FormField *m_mobileField = nullptr;
     QWidget *m_upper = nullptr;
     QLabel *m_logo = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     bool m_loading = false;
     core::SaveGate m_gate;
 };

@@ -32,14 +32,14 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("MasterDataCountryStateDialog"));
-    core::setDialogKind(this, core::DialogKind::Picker);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Picker);
     setStateListener(opener);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
 
-    m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search = new core::ui::SearchField(kSearchDelayMs, this);
     m_search->setClearVisible(true);
     m_search->setClearFaintWhileEmpty(true);
     core::LineEditFilter::install(
@@ -67,18 +67,19 @@ MasterDataCountryStateDialog::MasterDataCountryStateDialog(MasterDataCountryStat
     stack->addWidget(m_noData, 0, 0);
     column->addWidget(listArea, 1);
 
-    QPushButton *close = core::dialogCloseButton(this);
+    QPushButton *close = core::ui::dialogCloseButton(this);
     close->setFocusPolicy(Qt::NoFocus);
     column->addWidget(close);
 
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) { getStateMaster(text); });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+    connect(m_search, &core::ui::SearchField::searchSettled, this,
+            [this](const QString &text) { getStateMaster(text); });
+    connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
         m_search->cancelPending();
         m_search->clearText();
         getStateMaster(QString());
     });
     connect(m_list, &QListWidget::itemClicked, this, &MasterDataCountryStateDialog::choose);
-    core::onSingleTap(close, this, [this] { closeDialog(); });
+    core::ui::onSingleTap(close, this, [this] { closeDialog(); });
 
     setFocusProxy(m_search->edit());
     // Once the dialog stands on its route, so that what the request opens lies over it.
@@ -94,7 +95,7 @@ void MasterDataCountryStateDialog::setStateListener(MasterDataCountryStateDialog
 
 void MasterDataCountryStateDialog::open(QWidget *context, MasterDataCountryStateDialogInterface *opener)
 {
-    core::showSafeDialog(context, new MasterDataCountryStateDialog(opener), false);
+    core::ui::showSafeDialog(context, new MasterDataCountryStateDialog(opener), false);
 }
 
 QSize MasterDataCountryStateDialog::sizeHint() const
@@ -132,7 +133,7 @@ void MasterDataCountryStateDialog::getStateMaster(const QString &searchText)
             return;
         m_loaded = true;
         rebuild();
-        core::CommonWidget::showInformationDialog(this, reply.message);
+        core::ui::CommonWidget::showInformationDialog(this, reply.message);
     };
     road.onOtherStatus = [this, current](const GetCountryStatesResponseModel &) {
         if (!current())
@@ -142,13 +143,13 @@ void MasterDataCountryStateDialog::getStateMaster(const QString &searchText)
     };
     road.onSessionEnded = [this, current](const GetCountryStatesResponseModel &) {
         if (current())
-            core::CommonWidget::gotoLoginPage(this);
+            core::ui::CommonWidget::gotoLoginPage(this);
     };
     road.onError = [this, current](const core::FetchDataException &e) {
         if (!current())
             return;
         core::Log::print(QStringLiteral("onGetCountryStatesError   ") + e.toString());
-        core::CommonWidget::gotoErrorScreen(this);
+        core::ui::CommonWidget::gotoErrorScreen(this);
     };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -10,9 +10,9 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
+} // namespace core::ui
 
 namespace account {
 
@@ -52,7 +52,7 @@ private:
     MasterDataCountryStateDialogInterface *m_opener;
     QPointer<QObject> m_openerObject;
     bool m_openerIsObject = false;
-    core::SearchField *m_search;
+    core::ui::SearchField *m_search;
     QListWidget *m_list;
     QLabel *m_noData;
     QList<GetCountryStatesArrData> m_rows;

@@ -107,16 +107,16 @@ NotificationActivity::NotificationActivity(QWidget *parent)
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    m_quickActions = core::addQuickActions(this, QStringLiteral("Notification"));
+    m_quickActions = core::ui::addQuickActions(this, QStringLiteral("Notification"));
     page->addWidget(getAddTopBarLayout());
-    m_view = new core::PagedListView(this);
+    m_view = new core::ui::PagedListView(this);
     page->addWidget(m_view, 1);
 
     // Escape pops the screen as it pops any route, and so does the back arrow.
     // The global shortcuts stay quiet while this screen is open.
     core::NavigationStateManager::instance().setOnHomeScreen(false);
 
-    m_listing = std::make_unique<core::PagedListing<AllNotificationsArrData>>(
+    m_listing = std::make_unique<core::ui::PagedListing<AllNotificationsArrData>>(
         m_view, pageSize, [this](const AllNotificationsArrData &row, int index) { return getRowLayout(row, index); },
         [this](const Request &request) { callGetAllNotificationAPI(request); });
     // Every page comes with the loader, a pull's too.
@@ -127,17 +127,17 @@ NotificationActivity::NotificationActivity(QWidget *parent)
 
 QWidget *NotificationActivity::getAddTopBarLayout()
 {
-    QFrame *bar = core::topBar(QStringLiteral("Notifications"), this, false);
-    core::followWindowHeight(bar, 0.12);
-    core::backOnSingleTap(bar->findChild<QToolButton *>(QStringLiteral("back")), this);
+    QFrame *bar = core::ui::topBar(QStringLiteral("Notifications"), this, false);
+    core::ui::followWindowHeight(bar, 0.12);
+    core::ui::backOnSingleTap(bar->findChild<QToolButton *>(QStringLiteral("back")), this);
     if (m_quickActions) {
         auto *open = new QToolButton(bar);
         open->setObjectName(QStringLiteral("quickActionsButton"));
-        core::setIconButton(open, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
-                            QStringLiteral("Quick actions"));
+        core::ui::setIconButton(open, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
+                                QStringLiteral("Quick actions"));
         open->setAutoRaise(true);
-        connect(open, &QToolButton::clicked, m_quickActions, &core::SideDrawer::open);
-        core::topBarRow(bar)->addWidget(open);
+        connect(open, &QToolButton::clicked, m_quickActions, &core::ui::SideDrawer::open);
+        core::ui::topBarRow(bar)->addWidget(open);
     }
     return bar;
 }
@@ -154,9 +154,9 @@ void NotificationActivity::callGetAllNotificationAPI(const Request &request)
     };
     road.onRefused = [this](const GetAllNotificationsResponseModel &m) {
         m_serverUrl = m.serverUrl;
-        core::CommonWidget::showInformationDialog(this, m.message);
+        core::ui::CommonWidget::showInformationDialog(this, m.message);
     };
-    core::sendPage<GetAllNotificationsResponseModel, AllNotificationsArrData>(
+    core::ui::sendPage<GetAllNotificationsResponseModel, AllNotificationsArrData>(
         *m_listing, this, core::Constant::getNotification(), model.getMapData(), request,
         [](const GetAllNotificationsResponseModel &m) { return m.allNotifications; }, road);
 }
@@ -178,7 +178,7 @@ QWidget *NotificationActivity::getRowLayout(const AllNotificationsArrData &row, 
     auto *avatar = new QLabel(box);
     avatar->setObjectName(QStringLiteral("avatar_") + n);
     avatar->setFixedSize(kAvatar, kAvatar);
-    avatar->setPixmap(core::personPlaceholder(kAvatar));
+    avatar->setPixmap(core::ui::personPlaceholder(kAvatar));
     line->addWidget(avatar, 0, Qt::AlignTop);
     showPicture(avatar, m_serverUrl + row.profilePic);
 
@@ -190,7 +190,7 @@ QWidget *NotificationActivity::getRowLayout(const AllNotificationsArrData &row, 
     core::ui::setTextKind(name, core::ui::TextKind::Strong);
     top->addWidget(name, 1);
     // One line, cut only when the row has no room for it.
-    auto *time = new core::ElidedLabel(core::DateText::timeAgoSinceDate(row.createdOn), box);
+    auto *time = new core::ui::ElidedLabel(core::DateText::timeAgoSinceDate(row.createdOn), box);
     time->setObjectName(QStringLiteral("time_") + n);
     time->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     core::ui::setTone(time, core::ui::Tone::Hint);
@@ -220,8 +220,8 @@ void NotificationActivity::showPicture(QLabel *avatar, const QString &address)
     if (waiting.size() > 1)
         return;
     // A picture that cannot be had is not asked for again; its rows keep the placeholder.
-    core::fetchPicture(url, this, [this, address](const QImage &image) {
-        const QPixmap picture = image.isNull() ? QPixmap() : core::roundPicture(image, kAvatar);
+    core::ui::fetchPicture(url, this, [this, address](const QImage &image) {
+        const QPixmap picture = image.isNull() ? QPixmap() : core::ui::roundPicture(image, kAvatar);
         m_pictures.insert(address, picture);
         for (const QPointer<QLabel> &label : m_waiting.take(address))
             if (label && !picture.isNull())

@@ -11,9 +11,9 @@
 
 class QLabel;
 
-namespace core {
+namespace core::ui {
 class SideDrawer;
-}
+} // namespace core::ui
 
 namespace account {
 
@@ -33,7 +33,7 @@ public:
 
     explicit NotificationActivity(QWidget *parent = nullptr);
 
-    using Request = core::PagedListing<AllNotificationsArrData>::Request;
+    using Request = core::ui::PagedListing<AllNotificationsArrData>::Request;
     void callGetAllNotificationAPI(const Request &request);
     // Pulling the list down.
     void refreshList();
@@ -41,8 +41,8 @@ public:
     Q_INVOKABLE void refresh() { m_listing->next(); }
 
     const QList<AllNotificationsArrData> &rows() const { return m_listing->rows(); }
-    core::PagedListView *listView() const { return m_view; }
-    core::SideDrawer *quickActions() const { return m_quickActions; }
+    core::ui::PagedListView *listView() const { return m_view; }
+    core::ui::SideDrawer *quickActions() const { return m_quickActions; }
     const QString &pictureAddressPrefix() const { return m_serverUrl; }
 
 private:
@@ -50,9 +50,9 @@ private:
     QWidget *getRowLayout(const AllNotificationsArrData &row, int index);
     void showPicture(QLabel *avatar, const QString &address);
 
-    core::PagedListView *m_view = nullptr;
-    core::SideDrawer *m_quickActions = nullptr;
-    std::unique_ptr<core::PagedListing<AllNotificationsArrData>> m_listing;
+    core::ui::PagedListView *m_view = nullptr;
+    core::ui::SideDrawer *m_quickActions = nullptr;
+    std::unique_ptr<core::ui::PagedListing<AllNotificationsArrData>> m_listing;
     // The serverUrl of the last reply: the address the pictures' names are relative to.
     QString m_serverUrl;
     // Pictures already fetched, and the avatars waiting for one, by address.

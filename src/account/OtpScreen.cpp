@@ -59,7 +59,7 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     column->addStretch(2);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     // Enter sends the code, also while the button is grey.
     core::bindIntents(this, kind.objectName, [this] { callValidateOtpApi(); });
@@ -71,7 +71,7 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
 QWidget *OtpScreen::getAddBackButtonLayout()
 {
     auto *back = new QToolButton;
-    core::setUpBackArrow(back, core::ui::colour(core::ui::Colour::Ink));
+    core::ui::setUpBackArrow(back, core::ui::colour(core::ui::Colour::Ink));
     back->setObjectName(QStringLiteral("backButton"));
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
@@ -110,7 +110,7 @@ QWidget *OtpScreen::getAddOtpSubTextLayout()
 
 QWidget *OtpScreen::getAddOtpFieldLayout()
 {
-    m_code = new core::OtpCodeField(4);
+    m_code = new core::ui::OtpCodeField(4);
     m_code->setObjectName(QStringLiteral("otpField"));
     m_code->setDigitsOnly(m_kind.digitsOnly);
     m_codeField = new FormField(QString(), m_code, QStringLiteral("otp"));
@@ -214,7 +214,7 @@ void OtpScreen::onValidateOtpError()
 {
     setLoading(false);
     setSubmit(true);
-    core::CommonWidget::gotoErrorScreen(this);
+    core::ui::CommonWidget::gotoErrorScreen(this);
 }
 
 void OtpScreen::callResendOtpApi()
@@ -246,7 +246,7 @@ void OtpScreen::onResendOTPError()
 {
     setLoading(false);
     setSubmit(true);
-    core::CommonWidget::gotoErrorScreen(this);
+    core::ui::CommonWidget::gotoErrorScreen(this);
 }
 
 } // namespace account

@@ -8,10 +8,10 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class LoaderOverlay;
 class OtpCodeField;
-} // namespace core
+} // namespace core::ui
 
 namespace account {
 
@@ -71,11 +71,11 @@ private:
     Kind m_kind;
     QString m_userId;
     QString m_sessionToken;
-    core::OtpCodeField *m_code = nullptr;
+    core::ui::OtpCodeField *m_code = nullptr;
     FormField *m_codeField = nullptr;
     QPushButton *m_enter = nullptr;
     QLabel *m_image = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     bool m_loading = false;
     core::SaveGate m_gate;
 };

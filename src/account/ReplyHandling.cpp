@@ -9,10 +9,10 @@ void notAccepted(QWidget *screen, const core::ResponseEnvelope &reply)
 {
     switch (reply.status) {
     case 0:
-        core::CommonWidget::showInformationDialog(screen, reply.message);
+        core::ui::CommonWidget::showInformationDialog(screen, reply.message);
         break;
     case 2:
-        core::CommonWidget::gotoLoginPage(screen);
+        core::ui::CommonWidget::gotoLoginPage(screen);
         break;
     default:
         break;
@@ -22,7 +22,7 @@ void notAccepted(QWidget *screen, const core::ResponseEnvelope &reply)
 void requestFailed(QWidget *screen, const QString &what, const core::FetchDataException &error)
 {
     core::Log::print(what + error.toString());
-    core::CommonWidget::gotoErrorScreen(screen);
+    core::ui::CommonWidget::gotoErrorScreen(screen);
 }
 
 } // namespace account

@@ -40,7 +40,7 @@ QWidget *SelectUnitKhataActivity::getAddTopBarLayout()
 {
     QWidget *header = ui::titleHeader(QStringLiteral("selectUnitHeader"), QStringLiteral("Please Add Your Unit"),
                                       QStringLiteral("title"), this);
-    core::followWindowHeight(header, 0.12);
+    core::ui::followWindowHeight(header, 0.12);
     return header;
 }
 

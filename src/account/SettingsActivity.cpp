@@ -48,7 +48,7 @@ protected:
 
 private:
     std::function<void()> m_tapped;
-    core::TapTracker m_taps;
+    core::ui::TapTracker m_taps;
 };
 
 QString typeOf(const QString &option)
@@ -79,11 +79,11 @@ SettingsActivity::SettingsActivity(QWidget *parent)
 
 QWidget *SettingsActivity::getAddTopBarLayout()
 {
-    QFrame *bar = core::topBar(QStringLiteral("Settings"), this, true);
+    QFrame *bar = core::ui::topBar(QStringLiteral("Settings"), this, true);
     auto *back = bar->findChild<QToolButton *>(QStringLiteral("back"));
-    core::backOnSingleTap(back, this);
+    core::ui::backOnSingleTap(back, this);
     // Balances the back arrow so that the title stands in the middle.
-    core::topBarRow(bar)->addSpacing(back->sizeHint().width());
+    core::ui::topBarRow(bar)->addSpacing(back->sizeHint().width());
     return bar;
 }
 

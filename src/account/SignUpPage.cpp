@@ -73,7 +73,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     column->addStretch(1);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     // A key-down of Enter anywhere on the screen signs up; a back request never closes it.
     core::HardwareKeyboard::setRawKeyListener(this, [this](const core::KeyEvent &event) {
@@ -84,7 +84,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     });
     // Escape pops the screen as it pops any route.
 
-    core::CommonWidget::getPlayerId();
+    core::ui::CommonWidget::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);
     connect(m_firstName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnFirstName);
     connect(m_lastName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnLastName);

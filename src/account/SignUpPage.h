@@ -9,9 +9,9 @@
 class QLabel;
 class QLineEdit;
 
-namespace core {
+namespace core::ui {
 class LoaderOverlay;
-}
+} // namespace core::ui
 
 namespace account {
 
@@ -53,7 +53,7 @@ private:
     FormField *m_mobileField = nullptr;
     FormField *m_firstNameField = nullptr;
     FormField *m_lastNameField = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     bool m_loading = false;
     core::SaveGate m_gate;
 };

@@ -21,7 +21,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    core::TapTracker m_taps;
+    core::ui::TapTracker m_taps;
 };
 
 } // namespace account

@@ -36,7 +36,7 @@ public:
         : m_onYes(std::move(onYes))
     {
         setObjectName(QStringLiteral("ChangeUnitConfirmation"));
-        core::setDialogKind(this, core::DialogKind::Alert);
+        core::ui::setDialogKind(this, core::ui::DialogKind::Alert);
         setFixedWidth(320);
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(20, 20, 20, 16);
@@ -86,11 +86,12 @@ UnitsListingDialog::UnitsListingDialog(const QString &, QWidget *parent)
 {
     setObjectName(QStringLiteral("UnitsListingDialog"));
     m_frame = unitChooserFrame(this, QStringLiteral("Units"), true, 0.8, 0.95);
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this, false); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &UnitsListingDialog::askChangeUnit);
+    connect(m_frame, &core::ui::PickerScreen::backTapped, this,
+            [this] { core::Navigator::of(this)->close(this, false); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &UnitsListingDialog::askChangeUnit);
     // The lists are asked to load again (a save answered late or in doubt, as an added unit can be).
-    connect(m_frame, &core::PickerScreen::refreshRequested, this, &UnitsListingDialog::callGetUnitsApi);
-    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { openAddUnit(); });
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this, &UnitsListingDialog::callGetUnitsApi);
+    m_frame->setAdd(core::ui::PickerScreen::plainAddCaption(), [this] { openAddUnit(); });
     // Loaded once the dialog stands in the navigator, so that what the load opens (the
     // no-internet dialog, a message) comes above it.
     QTimer::singleShot(0, this, &UnitsListingDialog::callGetUnitsApi);
@@ -110,11 +111,11 @@ void UnitsListingDialog::callGetUnitsApi()
     const auto failed = [this, request] { return m_list.fail(request); };
     road.onRefused = [this, failed](const GetUnitsResponseModel &reply) {
         if (failed())
-            core::CommonWidget::showInformationDialog(this, reply.message);
+            core::ui::CommonWidget::showInformationDialog(this, reply.message);
     };
     road.onError = [this, failed](const core::FetchDataException &) {
         if (failed())
-            core::CommonWidget::gotoErrorScreen(this);
+            core::ui::CommonWidget::gotoErrorScreen(this);
     };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

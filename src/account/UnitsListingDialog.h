@@ -8,8 +8,11 @@
 
 namespace core {
 class Navigator;
-class PickerScreen;
 } // namespace core
+
+namespace core::ui {
+class PickerScreen;
+} // namespace core::ui
 
 namespace account {
 
@@ -37,14 +40,14 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetUnitsArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     // `unit` becomes the current unit and a new dashboard replaces every route of `nav`.
     static void adoptUnit(const GetUnitsArrData &unit, core::Navigator *nav);
 
-    core::PickerScreen *m_frame;
-    core::PagedList<GetUnitsArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetUnitsArrData> m_list;
     core::Permissions m_rights;
     QString m_currentUnitId;
     core::SaveGate m_changeGate;

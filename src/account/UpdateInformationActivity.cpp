@@ -61,7 +61,7 @@ QWidget *UpdateInformationActivity::getAddTopBarLayout()
 {
     QWidget *header = ui::titleHeader(QStringLiteral("updateInfoHeader"), QStringLiteral("Update Information"),
                                       QStringLiteral("title"), this);
-    core::followWindowHeight(header, 0.10);
+    core::ui::followWindowHeight(header, 0.10);
     return header;
 }
 

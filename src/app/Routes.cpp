@@ -319,7 +319,7 @@ void registerScreens()
 void registerRoutes()
 {
     using core::Navigator;
-    core::setQuickActionsFactory(
+    core::ui::setQuickActionsFactory(
         [](const QString &callerTag) -> QWidget * { return new shell::QuickActionsActivity(callerTag); });
     registerScreens();
     reportFiles::installReportFiles();

@@ -52,15 +52,15 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const GetBeamLoadArrData &row, 
     QVBoxLayout *page = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(page, this, QStringLiteral("Beam Load Details"), &back);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
     // One list that can always be pulled down to ask for the details again (without the loader):
     // the heading, the day table's head and its rows, and the options under them.
-    m_details = new core::PagedListView(this);
+    m_details = new core::ui::PagedListView(this);
     m_details->setObjectName(QStringLiteral("details"));
     page->addWidget(m_details, 1);
-    connect(m_details, &core::PagedListView::refreshRequested, this,
+    connect(m_details, &core::ui::PagedListView::refreshRequested, this,
             [this] { callGetBeamLoadListingForBhidanApi(false); });
     m_noData = new QLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
@@ -100,7 +100,7 @@ void BeamLoadDetailsActivity::showDetails()
     // The heading, the day table and the options are one item of the list: the list's divider,
     // which runs across its whole width, stands under the whole page and not between the lines of
     // the table, whose ruled cells draw its grid.
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.append({[this] {
                       auto *body = new QWidget;
                       auto *column = new QVBoxLayout(body);
@@ -122,7 +122,7 @@ void BeamLoadDetailsActivity::showDetails()
                       return body;
                   },
                   QString()});
-    m_details->setItems(std::move(items), core::PagedListView::Keep::Place);
+    m_details->setItems(std::move(items), core::ui::PagedListView::Keep::Place);
 }
 
 QWidget *BeamLoadDetailsActivity::headingPanel()
@@ -159,7 +159,7 @@ QWidget *BeamLoadDetailsActivity::tableLine(const QStringList &cells, const QStr
     for (int c = 0; c < cells.size(); ++c) {
         // A day's average stands whole, scrolling sideways where it is wider than its cell.
         const bool average = !namePrefix.isEmpty() && c == 3;
-        QLabel *cell = average ? new core::ScrollingText(cells.at(c), line) : new QLabel(cells.at(c), line);
+        QLabel *cell = average ? new core::ui::ScrollingText(cells.at(c), line) : new QLabel(cells.at(c), line);
         if (!namePrefix.isEmpty())
             cell->setObjectName(namePrefix + QString::number(c));
         cell->setTextFormat(Qt::PlainText);
@@ -206,7 +206,7 @@ void BeamLoadDetailsActivity::callGetBeamLoadListingForBhidanApi(bool showLoader
 {
     core::Road<GetBeamLoadListingForBhidanResponseModel> road;
     if (!showLoader)
-        road.setLoading = core::withoutLoader();
+        road.setLoading = core::ui::withoutLoader();
     road.onSuccess = [this](const GetBeamLoadListingForBhidanResponseModel &m) { apply(m); };
     core::send<GetBeamLoadListingForBhidanResponseModel>(
         this, core::Constant::usersEndpoint(),
@@ -244,7 +244,7 @@ void BeamLoadDetailsActivity::update()
     if (!dialog)
         return;
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog);
+    core::ui::showSafeDialog(this, dialog);
 }
 
 void BeamLoadDetailsActivity::keyPressEvent(QKeyEvent *event)

@@ -11,9 +11,9 @@
 class QLabel;
 class QRadioButton;
 
-namespace core {
+namespace core::ui {
 class PagedListView;
-}
+} // namespace core::ui
 
 namespace beamStock {
 
@@ -71,7 +71,7 @@ private:
     core::Permissions m_rights;
     bool m_loaded = false;
 
-    core::PagedListView *m_details;
+    core::ui::PagedListView *m_details;
     // The options while their panel is built.
     QPointer<QRadioButton> m_bhidanOption;
     QPointer<QRadioButton> m_revertOption;

@@ -35,15 +35,15 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Load"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     QToolButton *pdf =
-        core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"), QStringLiteral("pdfButton"),
-                             this, core::ui::colour(core::ui::Colour::OnDark));
+        core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"),
+                                 QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     auto *menu = new QMenu(pdf);
     menu->setObjectName(QStringLiteral("reportMenu"));
     menu->addAction(QStringLiteral("Under Production"), this, [this] { openReport(1); });
     menu->addAction(QStringLiteral("Bhiran"), this, [this] { openReport(2); });
     connect(pdf, &QToolButton::clicked, pdf, [pdf, menu] { menu->popup(pdf->mapToGlobal(QPoint(0, pdf->height()))); });
     bar->addWidget(pdf);
-    core::addQuickActionsButton(this, bar, QStringLiteral("Beam_load"));
+    core::ui::addQuickActionsButton(this, bar, QStringLiteral("Beam_load"));
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(12, 10, 12, 6);
@@ -60,7 +60,7 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     m_pageHolder = new QVBoxLayout(pageArea);
     m_pageHolder->setContentsMargins(0, 0, 0, 0);
     column->addWidget(pageArea, 1);
-    m_swipe = new core::PageSwipe(
+    m_swipe = new core::ui::PageSwipe(
         pageArea, 2, [this] { return m_index; }, [this](int index) { showPage(index); });
     connect(m_underProduction, &QPushButton::clicked, this, &BeamLoadParentPageActivity::navigateToUnderProduction);
     connect(m_bhiran, &QPushButton::clicked, this, &BeamLoadParentPageActivity::navigateToBhiran);

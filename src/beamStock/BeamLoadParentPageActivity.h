@@ -8,9 +8,9 @@
 class QPushButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class PageSwipe;
-}
+} // namespace core::ui
 
 namespace beamStock {
 
@@ -30,7 +30,7 @@ public:
     void navigateToBhiran() { changePage(1); }
     // Shows page `index`, sliding the page shown out.
     void changePage(int index);
-    core::PageSwipe *swipe() const { return m_swipe; }
+    core::ui::PageSwipe *swipe() const { return m_swipe; }
     // The report menu's choice: 1 under production, 2 bhidan done.
     void openReport(int value);
     Q_INVOKABLE void refresh() {}
@@ -42,7 +42,7 @@ private:
     QPushButton *m_underProduction;
     QPushButton *m_bhiran;
     QVBoxLayout *m_pageHolder;
-    core::PageSwipe *m_swipe;
+    core::ui::PageSwipe *m_swipe;
     QPointer<BeamLoadPage> m_page;
     int m_index = -1;
 };

@@ -29,14 +29,15 @@ public:
     virtual void revertBack() = 0;
 };
 
-core::ConfirmationDialog *DeleteBeamStockDialog(DeleteBeamStockDialogInterface *listener, const QString &id, int index);
-core::ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message,
-                                           const QString &bhidanJson);
-core::ConfirmationDialog *RevertBhidanDialog(RevertBhidanDialogInterface *listener, const QString &message);
+core::ui::ConfirmationDialog *DeleteBeamStockDialog(DeleteBeamStockDialogInterface *listener, const QString &id,
+                                                    int index);
+core::ui::ConfirmationDialog *BhidanDoneDialog(BhidanDoneDialogInterface *listener, const QString &message,
+                                               const QString &bhidanJson);
+core::ui::ConfirmationDialog *RevertBhidanDialog(RevertBhidanDialogInterface *listener, const QString &message);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteBeamStockDialogRow;
-extern const core::Confirmation bhidanDoneDialogRow;
-extern const core::Confirmation revertBhidanDialogRow;
+extern const core::ui::Confirmation deleteBeamStockDialogRow;
+extern const core::ui::Confirmation bhidanDoneDialogRow;
+extern const core::ui::Confirmation revertBhidanDialogRow;
 
 } // namespace beamStock

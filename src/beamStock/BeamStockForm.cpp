@@ -89,7 +89,7 @@ QPushButton *pickerBox(const QString &name, const QString &iconName, const QStri
 {
     auto *box = new QPushButton(parent);
     box->setObjectName(name);
-    box->setIcon(core::icon(iconName, core::ui::colour(core::ui::Colour::Icon)));
+    box->setIcon(core::ui::icon(iconName, core::ui::colour(core::ui::Colour::Icon)));
     box->setToolTip(toolTip);
     core::ui::setFieldButtonLook(box);
     core::ui::showDropDownArrow(box);
@@ -145,7 +145,7 @@ void BeamStockForm::buildForm()
     QVBoxLayout *page = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(page, this, text(row.title), &back);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
     connect(back, &QToolButton::clicked, this, [this] {
         if (m_mode == Mode::Edit)
             core::Navigator::of(this)->close(this, true);
@@ -173,21 +173,21 @@ void BeamStockForm::buildForm()
         column->addWidget(m_order);
         connect(m_order, &core::ui::ChoiceField::opened, this, &BeamStockForm::openOrderNumber);
     }
-    m_serial = new core::ErrorField(QStringLiteral("serialNumber"), QStringLiteral("Serial Number"),
-                                    text(row.serialHint), QStringLiteral("Please enter serial number"), this);
+    m_serial = new core::ui::ErrorField(QStringLiteral("serialNumber"), QStringLiteral("Serial Number"),
+                                        text(row.serialHint), QStringLiteral("Please enter serial number"), this);
     core::LineEditFilter::setMaxLength(m_serial->edit(), 10);
     if (m_mode == Mode::Edit) {
         core::LineEditFilter::install(
             m_serial->edit(), core::InputFormatter::accepting([](const QString &t) { return t.count(u'.') <= 1; }));
     }
     column->addWidget(m_serial);
-    m_meter = new core::ErrorField(QStringLiteral("meterProduction"), QStringLiteral("Meter Production"),
-                                   text(row.meterHint), QStringLiteral("Please enter meter production"), this);
+    m_meter = new core::ui::ErrorField(QStringLiteral("meterProduction"), QStringLiteral("Meter Production"),
+                                       text(row.meterHint), QStringLiteral("Please enter meter production"), this);
     // Meters carry decimals (stored entries and the listing show them), so the field takes the
     // meter rule with one point.
     core::LineEditFilter::install(m_meter->edit(), core::MeterAndRpmSingleDotFormatter());
     column->addWidget(m_meter);
-    for (core::ErrorField *field : {m_serial, m_meter}) {
+    for (core::ui::ErrorField *field : {m_serial, m_meter}) {
         connect(field->edit(), &QLineEdit::textChanged, field, [field](const QString &t) {
             if (!t.trimmed().isEmpty())
                 field->setError(false);
@@ -253,8 +253,8 @@ void BeamStockForm::buildForm()
                                       QStringLiteral("Select Machine Number"), text(row.machineError), m_blSection);
         bl->addWidget(m_machine);
         connect(m_machine, &core::ui::ChoiceField::opened, this, &BeamStockForm::openMachine);
-        m_item = new core::ErrorField(QStringLiteral("blItem"), QStringLiteral("Item"), text(row.itemPlaceholder),
-                                      text(row.itemError), m_blSection);
+        m_item = new core::ui::ErrorField(QStringLiteral("blItem"), QStringLiteral("Item"), text(row.itemPlaceholder),
+                                          text(row.itemError), m_blSection);
         m_item->edit()->setReadOnly(true);
         m_item->edit()->setFocusPolicy(Qt::NoFocus);
         bl->addWidget(m_item);
@@ -414,12 +414,12 @@ void BeamStockForm::openDate()
 {
     if (m_locked)
         return;
-    core::DatePickerDialog::open(this, m_entryDate, m_openedAt.date().addDays(-kCalendarSpanDays),
-                                 m_openedAt.date().addDays(kCalendarSpanDays),
-                                 [self = QPointer<BeamStockForm>(this)](const QDate &d) {
-                                     if (self)
-                                         self->setEntryDate(d);
-                                 });
+    core::ui::DatePickerDialog::open(this, m_entryDate, m_openedAt.date().addDays(-kCalendarSpanDays),
+                                     m_openedAt.date().addDays(kCalendarSpanDays),
+                                     [self = QPointer<BeamStockForm>(this)](const QDate &d) {
+                                         if (self)
+                                             self->setEntryDate(d);
+                                     });
 }
 
 void BeamStockForm::openTime()
@@ -431,17 +431,17 @@ void BeamStockForm::openTime()
             self->setEntryTime(t);
     };
     if (m_mode == Mode::Add) {
-        core::TimeWheelDialog::open(this, m_entryTime, done);
+        core::ui::TimeWheelDialog::open(this, m_entryTime, done);
         return;
     }
     // The edit form's wheels show the time at once; without "Done" the kept time shows again.
-    core::TimeWheelOptions options;
+    core::ui::TimeWheelOptions options;
     options.enterAccepts = false;
     options.onChanged = [self = QPointer<BeamStockForm>(this)](const QTime &t) {
         if (self)
             self->m_time->setText(formatDuration(t));
     };
-    core::TimeWheelDialog::open(this, m_entryTime, done, options);
+    core::ui::TimeWheelDialog::open(this, m_entryTime, done, options);
 }
 
 void BeamStockForm::openBeamLoadDate()
@@ -451,12 +451,12 @@ void BeamStockForm::openBeamLoadDate()
         const QDate loaded = core::DateText::readServiceDate(m_beamLoadDate);
         initial = loaded.isValid() ? loaded : QDate::currentDate();
     }
-    core::DatePickerDialog::open(this, initial, m_openedAt.date().addDays(-kCalendarSpanDays),
-                                 m_openedAt.date().addDays(kCalendarSpanDays),
-                                 [self = QPointer<BeamStockForm>(this)](const QDate &d) {
-                                     if (self)
-                                         self->setBeamLoadDate(d);
-                                 });
+    core::ui::DatePickerDialog::open(this, initial, m_openedAt.date().addDays(-kCalendarSpanDays),
+                                     m_openedAt.date().addDays(kCalendarSpanDays),
+                                     [self = QPointer<BeamStockForm>(this)](const QDate &d) {
+                                         if (self)
+                                             self->setBeamLoadDate(d);
+                                     });
 }
 
 void BeamStockForm::openQuality()

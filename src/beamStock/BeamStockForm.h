@@ -13,12 +13,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace core {
-class ErrorField;
-}
 namespace core::ui {
+class ErrorField;
 class ChoiceField;
-}
+} // namespace core::ui
 
 namespace beamStock {
 
@@ -121,8 +119,8 @@ private:
     QPushButton *m_date;
     QPushButton *m_time;
     core::ui::ChoiceField *m_order = nullptr;
-    core::ErrorField *m_serial;
-    core::ErrorField *m_meter;
+    core::ui::ErrorField *m_serial;
+    core::ui::ErrorField *m_meter;
     core::ui::ChoiceField *m_quality;
     core::ui::ChoiceField *m_warpOther;
     QWidget *m_statusRow = nullptr;
@@ -130,7 +128,7 @@ private:
     QWidget *m_blSection = nullptr;
     QPushButton *m_beamLoadDateBox = nullptr;
     core::ui::ChoiceField *m_machine = nullptr;
-    core::ErrorField *m_item = nullptr;
+    core::ui::ErrorField *m_item = nullptr;
     QList<QRadioButton *> m_choices;
     QList<QRadioButton *> m_statuses;
     QPushButton *m_save;

@@ -60,21 +60,21 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     // The listing's band: 12 % of the window, curved lower corners.
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
     look.curved = true;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
-    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
+    core::ui::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
     m_searchButton =
-        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
-                             core::ui::colour(core::ui::Colour::OnDark));
-    m_filter = core::entry::filterButton(this, &m_filterDot);
-    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"),
-                                 QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+        core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
+                                 this, core::ui::colour(core::ui::Colour::OnDark));
+    m_filter = core::ui::entry::filterButton(this, &m_filterDot);
+    m_pdf = core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"),
+                                     QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(m_searchButton);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
-    core::addQuickActionsButton(this, bar, QStringLiteral("Beam"));
+    core::ui::addQuickActionsButton(this, bar, QStringLiteral("Beam"));
     connect(m_filter, &QToolButton::clicked, this, &BeamStockMainActivity::openFilter);
     connect(m_pdf, &QToolButton::clicked, this, &BeamStockMainActivity::openReport);
 
@@ -127,7 +127,7 @@ void BeamStockMainActivity::sendFilterJson(const QString &json, bool applied)
     m_filterDot->setVisible(applied);
 }
 
-void BeamStockMainActivity::reload(core::PageOrigin origin)
+void BeamStockMainActivity::reload(core::ui::PageOrigin origin)
 {
     m_listing->reload(m_search->text(), m_filterJson, origin);
 }
@@ -159,8 +159,8 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
     grid->addWidget(label(QString(), ui::formatDate(row.stockDate), QStringLiteral("date_")), line, 0);
     if (row.warpingId == QLatin1String("0") && m_listing->shown().del) {
         QToolButton *del =
-            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                 card, core::ui::colour(core::ui::Colour::Error));
+            core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                     card, core::ui::colour(core::ui::Colour::Error));
         grid->addWidget(del, line, 1, Qt::AlignRight);
         connect(del, &QToolButton::clicked, this, [this, index] { askDelete(index); });
     }
@@ -198,7 +198,7 @@ void BeamStockMainActivity::pushAndReload(QWidget *screen)
 {
     core::Navigator::of(this)->push(screen, [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
         if (self && v.toBool())
-            self->reload(core::PageOrigin::Returned);
+            self->reload(core::ui::PageOrigin::Returned);
     });
 }
 
@@ -211,7 +211,7 @@ void BeamStockMainActivity::addPageOpen()
         QStringLiteral("addPageOpen"), this, [add] { return CreateBeamStockListing(add); },
         [self = QPointer<BeamStockMainActivity>(this)](const QVariant &v) {
             if (self && v.toBool()) {
-                self->reload(core::PageOrigin::Added);
+                self->reload(core::ui::PageOrigin::Added);
             }
         });
 }
@@ -232,7 +232,7 @@ void BeamStockMainActivity::openFilter()
                                                screens::FilterArgs{.kind = screens::FilterKind::Beam});
         },
         [this](const QString &json, bool applied) { sendFilterJson(json, applied); },
-        [this] { reload(core::PageOrigin::Filter); });
+        [this] { reload(core::ui::PageOrigin::Filter); });
 }
 
 void BeamStockMainActivity::openReport()
@@ -247,7 +247,7 @@ void BeamStockMainActivity::askDelete(int index)
         return;
     auto *dialog = beamStock::DeleteBeamStockDialog(this, rows().at(index).beamStockId, index);
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, dialog->barrierDismissible());
+    core::ui::showSafeDialog(this, dialog, dialog->barrierDismissible());
 }
 
 void BeamStockMainActivity::deleteRecord(const QString &beamStockId)

@@ -12,12 +12,10 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
-namespace core {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace beamStock {
 
@@ -45,7 +43,7 @@ public:
     // What the filter hub hands over before it closes.
     void sendFilterJson(const QString &json, bool applied);
     // Page 0 again with the search and filter in force.
-    void reload(core::PageOrigin origin = core::PageOrigin::Search);
+    void reload(core::ui::PageOrigin origin = core::ui::PageOrigin::Search);
     void searchBeamStock();
     void addPageOpen();
     void deleteRecord(const QString &beamStockId) override;
@@ -68,9 +66,9 @@ private:
     QToolButton *m_filter;
     QLabel *m_filterDot;
     QToolButton *m_pdf;
-    core::SearchField *m_search;
+    core::ui::SearchField *m_search;
     std::unique_ptr<Listing> m_listing;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 } // namespace beamStock

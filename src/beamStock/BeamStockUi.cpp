@@ -16,13 +16,13 @@
 namespace beamStock::ui {
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back,
-                    const core::TopBarLook &look)
+                    const core::ui::TopBarLook &look)
 {
     QToolButton *left = nullptr;
-    QHBoxLayout *bar = core::topBar(column, screen, title, &left, look);
+    QHBoxLayout *bar = core::ui::topBar(column, screen, title, &left, look);
     left->setObjectName(QStringLiteral("back"));
-    core::setIconButton(left, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Back"));
+    core::ui::setIconButton(left, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Back"));
     if (back)
         *back = left;
     return bar;

@@ -20,7 +20,7 @@ namespace beamStock::ui {
 // The top band of a screen: the back arrow ("back", returned through `back`), the title and the
 // row for controls at the right, which is returned.
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back,
-                    const core::TopBarLook &look = {});
+                    const core::ui::TopBarLook &look = {});
 
 // A service date (or date and time, year first) written with `pattern`: "0" and the empty text
 // give the empty text, and a text that does not read as a date is shown unchanged.

@@ -89,7 +89,7 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
     , m_list(kPageSize)
 {
     const Row &row = rowOf(kind);
-    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(text(row.title));
+    core::ui::PickerScreen::Options options = core::ui::pickerFrame::pickerOptions(text(row.title));
     options.editIcons = false;
     options.deleteIcons = false;
     const bool lot = kind == EntryKind::Lot;
@@ -103,23 +103,23 @@ ChooseEntryListing::ChooseEntryListing(EntryKind kind, ChooseEntryInterface list
             options.rights.add = core::Gate::Granted;
         options.tapEndsSearch = true;
     }
-    m_frame = core::pickerFrame::build(this, row.screen, options, lot);
+    m_frame = core::ui::pickerFrame::build(this, row.screen, options, lot);
     core::LineEditFilter::install(
         m_frame->searchField()->edit(),
         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
-    core::pickerFrame::bindAdd(
+    core::ui::pickerFrame::bindAdd(
         this, m_frame, row.screen, row.addMethod, [this] { chooseAdd(); }, text(row.dialogTitle));
     // The clear icon leaves the search field without the focus.
-    core::pickerFrame::followSearch(
+    core::ui::pickerFrame::followSearch(
         this, m_frame, [this](bool showLoader) { load(m_list.reload(m_frame->searchField()->text()), showLoader); },
         true);
-    connect(m_frame, &core::PickerScreen::endReached, this, [this] {
+    connect(m_frame, &core::ui::PickerScreen::endReached, this, [this] {
         if (const auto next = m_list.nextPage())
             load(*next, true);
     });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseEntryListing::pick);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseEntryListing::pick);
     // The quick actions with no caller tag; no control of the picker opens them.
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
     load(m_list.reload(), true);
 }
 
@@ -150,7 +150,7 @@ void ChooseEntryListing::chooseAdd()
             if (self)
                 self->refreshBack();
         });
-        core::showSafeDialog(this, dialog);
+        core::ui::showSafeDialog(this, dialog);
     });
 }
 
@@ -187,9 +187,9 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     const Row &row = rowOf(kind);
     setObjectName(text(row.dialog));
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = core::buildDialogCard(this, column, text(row.dialogTitle));
+    QToolButton *close = core::ui::buildDialogCard(this, column, text(row.dialogTitle));
     close->setToolTip(QStringLiteral("Close"));
-    m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
+    m_field = new core::ui::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
     core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
     core::LineEditFilter::install(m_field->edit(), nameFilter(kind));
     column->addWidget(m_field);
@@ -200,7 +200,7 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.dialogTitle), QStringLiteral("save"), this);
     column->addWidget(submit);
     if (row.loader)
-        m_loader = core::CommonWidget::menuLoaderOver(this);
+        m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(submit, &QPushButton::clicked, this, &CreateEntryDialog::save);
@@ -209,7 +209,7 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     keys.bind(row.saveMethod, this, [this] { save(); });
     core::bindIntents(this, row.dialog, [this] { save(); });
     if (row.tapTakesFocus)
-        core::tapTakesFocusAway(this);
+        core::ui::tapTakesFocusAway(this);
     QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
 }
 
@@ -228,12 +228,12 @@ void CreateEntryDialog::save()
         core::Road<M> road;
         road.gate = &m_gate;
         if (m_loader) {
-            road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+            road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
                 if (loader)
                     loader->setLoading(on);
             };
         }
-        road.onSuccess = [this](const M &) { core::closeSaved(this, m_added); };
+        road.onSuccess = [this](const M &) { core::ui::closeSaved(this, m_added); };
         core::send<M>(this, core::Constant::usersEndpoint(), form, road);
     };
     const core::Session session = core::Session::fromPreferences();

@@ -9,11 +9,11 @@
 
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
 class PickerScreen;
-} // namespace core
+} // namespace core::ui
 
 namespace beamStock {
 
@@ -42,7 +42,7 @@ public:
 
     EntryKind kind() const { return m_kind; }
     const QList<PickerEntry> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
     // Add: the add dialog, while the Add button shows.
     void chooseAdd();
     // The add dialog added an entry (refreshBackToLotNumberCheck / refreshBackToWarpCheck).
@@ -50,14 +50,14 @@ public:
     Q_INVOKABLE void refresh() {}
 
 private:
-    using Request = core::PagedList<PickerEntry>::Request;
+    using Request = core::ui::PagedList<PickerEntry>::Request;
     void load(const Request &request, bool showLoader);
     void pick(int index);
 
     EntryKind m_kind;
     ChooseEntryInterface m_listener;
-    core::PickerScreen *m_frame;
-    core::PagedList<PickerEntry> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<PickerEntry> m_list;
 };
 
 // The pickers by the names their openers know them by. `bookMasterId` is only printed.
@@ -78,14 +78,14 @@ public:
     CreateEntryDialog(EntryKind kind, std::function<void()> added, QWidget *parent = nullptr);
 
     void save();
-    core::ErrorField *field() const { return m_field; }
+    core::ui::ErrorField *field() const { return m_field; }
     Q_INVOKABLE void refresh() {}
 
 private:
     EntryKind m_kind;
     std::function<void()> m_added;
-    core::ErrorField *m_field;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::ErrorField *m_field;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     core::SaveGate m_gate;
 };
 

@@ -23,19 +23,19 @@ AmountUnitListingActivity::AmountUnitListingActivity(ChooseTagInterface listener
     , m_bookMasterId(bookMasterId)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(QStringLiteral("Choose Unit"));
+    core::ui::PickerScreen::Options options = core::ui::pickerFrame::pickerOptions(QStringLiteral("Choose Unit"));
     options.singleTaps = true;
-    m_frame = core::pickerFrame::build(this, kScreen, options);
-    core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] {
+    m_frame = core::ui::pickerFrame::build(this, kScreen, options);
+    core::ui::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] {
         bookMasters::open(
             this,
             CreateAmountUnitDialog(boundTo<>(this, std::function<void()>([this] { refreshBackToAmountUnitListing(); })),
                                    m_bookMasterId));
     });
-    core::pickerFrame::followSearch(this, m_frame,
-                                    [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
+    core::ui::pickerFrame::followSearch(
+        this, m_frame, [this](bool showLoader) { callGetAmountUnitListApi(showLoader, searchText()); });
     // One reply holds the whole list: the end of the list asks for nothing more.
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &AmountUnitListingActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &AmountUnitListingActivity::pick);
     callGetAmountUnitListApi(true, QString());
 }
 

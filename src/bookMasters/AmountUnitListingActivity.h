@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace bookMasters {
 
@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetAmountUnitsArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     void pick(int index);
@@ -35,8 +35,8 @@ private:
 
     ChooseTagInterface m_listener;
     QString m_bookMasterId;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetAmountUnitsArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetAmountUnitsArrData> m_list;
 };
 
 } // namespace bookMasters

@@ -15,10 +15,10 @@ public:
     virtual void deleteRecord(const QString &id) = 0;
 };
 
-core::ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *listener, const QString &id,
-                                                   int index);
+core::ui::ConfirmationDialog *DeleteSerialNumberDialog(DeleteSerialNumberDialogInterface *listener, const QString &id,
+                                                       int index);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteSerialNumberDialogRow;
+extern const core::ui::Confirmation deleteSerialNumberDialogRow;
 
 } // namespace bookMasters

@@ -26,24 +26,24 @@ ChoosePartyActivity::ChoosePartyActivity(ChoosePartyInterface listener, const QS
     , m_listener(std::move(listener))
     , m_bookMasterId(bookMasterId)
     , m_isFlag(isFlag)
-    , m_list(core::pickerFrame::kPageSize)
+    , m_list(core::ui::pickerFrame::kPageSize)
 {
-    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(QStringLiteral("Choose Party"));
+    core::ui::PickerScreen::Options options = core::ui::pickerFrame::pickerOptions(QStringLiteral("Choose Party"));
     options.singleTaps = true;
     options.enterKeepsFocus = true;
-    m_frame = core::pickerFrame::build(this, kScreen, options);
+    m_frame = core::ui::pickerFrame::build(this, kScreen, options);
     // The quick actions with no caller tag; no control of the picker opens them.
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
     core::LineEditFilter::install(m_frame->searchField()->edit(), core::CustomTextInputFormatter());
     // The search box is 8 % of the window's height.
-    core::followWindowShare(m_frame->searchField(), 0, kSearchShare);
-    core::pickerFrame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
-    core::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });
-    connect(m_frame, &core::PickerScreen::endReached, this, [this] {
+    core::ui::followWindowShare(m_frame->searchField(), 0, kSearchShare);
+    core::ui::pickerFrame::bindAdd(this, m_frame, kScreen, "createParty", [this] { createParty(); });
+    core::ui::pickerFrame::followSearch(this, m_frame, [this](bool showLoader) { reload(showLoader); });
+    connect(m_frame, &core::ui::PickerScreen::endReached, this, [this] {
         if (const auto next = m_list.nextPage())
             callGetPartyListingApiFunction(*next, true);
     });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChoosePartyActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChoosePartyActivity::pick);
     reload(true);
 }
 

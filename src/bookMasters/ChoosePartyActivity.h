@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace bookMasters {
 
@@ -32,10 +32,10 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetPartyListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
-    using Request = core::PagedList<GetPartyListingArrData>::Request;
+    using Request = core::ui::PagedList<GetPartyListingArrData>::Request;
     void callGetPartyListingApiFunction(const Request &request, bool showLoader);
     void reload(bool showLoader);
     void pick(int index);
@@ -44,8 +44,8 @@ private:
     ChoosePartyInterface m_listener;
     QString m_bookMasterId;
     QString m_isFlag;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetPartyListingArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetPartyListingArrData> m_list;
 };
 
 } // namespace bookMasters

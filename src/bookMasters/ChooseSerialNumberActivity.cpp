@@ -21,30 +21,30 @@ const char *const kScreen = "ChooseSerialNumberActivity";
 ChooseSerialNumberActivity::ChooseSerialNumberActivity(ChooseSerialNumberInterface listener, QWidget *parent)
     : QWidget(parent)
     , m_listener(std::move(listener))
-    , m_list(core::pickerFrame::kPageSize)
+    , m_list(core::ui::pickerFrame::kPageSize)
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Choose Serial Number");
     options.noDataOneLine = true;
     options.showSearch = false;
     options.singleTaps = true;
-    m_frame = core::pickerFrame::build(this, kScreen, options, true);
+    m_frame = core::ui::pickerFrame::build(this, kScreen, options, true);
     // The quick actions with no caller tag; no control of the picker opens them.
-    core::addQuickActions(this, QString());
-    core::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(-1); });
-    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int index) { openDialog(index); });
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
+    core::ui::addQuickActions(this, QString());
+    core::ui::pickerFrame::bindAdd(this, m_frame, kScreen, nullptr, [this] { openDialog(-1); });
+    connect(m_frame, &core::ui::PickerScreen::editTapped, this, [this](int index) { openDialog(index); });
+    connect(m_frame, &core::ui::PickerScreen::deleteTapped, this, [this](int index) {
         if (index < 0 || index >= rows().size())
             return;
         m_confirm = bookMasters::DeleteSerialNumberDialog(this, rows().at(index).serialNumberId, index);
-        core::showSafeDialog(this, m_confirm, false);
+        core::ui::showSafeDialog(this, m_confirm, false);
     });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseSerialNumberActivity::pick);
-    connect(m_frame, &core::PickerScreen::refreshRequested, this,
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseSerialNumberActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this,
             [this] { callGetSerialNumberListingApiFunction(false); });
     // While the last reply held a full page, scrolling to the end of the list asks for the list
     // again; a list too short to scroll never does.
-    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] {
+    connect(m_frame, &core::ui::PickerScreen::scrolledToEnd, this, [this] {
         if (m_list.hasMore())
             callGetSerialNumberListingApiFunction(true);
     });

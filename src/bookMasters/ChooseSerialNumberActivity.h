@@ -8,12 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
-namespace core {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace bookMasters {
 
@@ -35,7 +33,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetSerialNumberListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     void callDeleteSerialNumberFunction(const QString &serialNumberId);
@@ -43,9 +41,9 @@ private:
     void openDialog(int index);
 
     ChooseSerialNumberInterface m_listener;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetSerialNumberListingArrData> m_list;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetSerialNumberListingArrData> m_list;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 } // namespace bookMasters

@@ -77,7 +77,7 @@ QWidget *progressDialog()
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("chipProgress"));
-    core::setDialogKind(dialog, core::DialogKind::Alert);
+    core::ui::setDialogKind(dialog, core::ui::DialogKind::Alert);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 20);
     auto *label = new QLabel(QStringLiteral("Creating new payment mode"), dialog);
@@ -99,37 +99,37 @@ ChooseTagActivity::ChooseTagActivity(TagKind kind, ChooseTagInterface listener, 
     , m_listener(std::move(listener))
     , m_selectedId(selectedId)
     , m_bookMasterId(bookMasterId)
-    , m_list(core::pickerFrame::kPageSize)
+    , m_list(core::ui::pickerFrame::kPageSize)
 {
     const Row &row = rowOf(kind);
-    core::PickerScreen::Options options = core::pickerFrame::pickerOptions(QString::fromLatin1(row.title));
+    core::ui::PickerScreen::Options options = core::ui::pickerFrame::pickerOptions(QString::fromLatin1(row.title));
     options.showSearch = false;
     options.showAvatar = false;
     options.showMark = true;
     options.markBeforeName = true;
     options.tapEndsSearch = true;
     options.singleTaps = true;
-    m_frame = core::pickerFrame::build(this, row.screen, options);
+    m_frame = core::ui::pickerFrame::build(this, row.screen, options);
     // The quick actions with no caller tag; no control of the picker opens them.
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
     auto *heading = new QLabel(QString::fromLatin1(row.heading), this);
     heading->setObjectName(QStringLiteral("heading"));
     core::ui::setTextKind(heading, core::ui::TextKind::Strong);
     heading->setContentsMargins(12, 8, 12, 0);
     m_frame->body()->insertWidget(0, heading);
 
-    core::pickerFrame::bindAdd(this, m_frame, row.screen, nullptr, [this] {
+    core::ui::pickerFrame::bindAdd(this, m_frame, row.screen, nullptr, [this] {
         const auto reload = boundTo<>(this, std::function<void()>([this] { addBackToRefresh(); }));
         bookMasters::open(this,
                           m_kind == TagKind::Category ? AddNewCategoryDialog(reload, m_bookMasterId)
                                                       : AddNewPaymentModeDialog(reload, m_bookMasterId));
     });
-    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { load(m_list.reload(), false); });
-    connect(m_frame, &core::PickerScreen::endReached, this, [this] {
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this, [this] { load(m_list.reload(), false); });
+    connect(m_frame, &core::ui::PickerScreen::endReached, this, [this] {
         if (const auto next = m_list.nextPage())
             load(*next, true);
     });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseTagActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseTagActivity::pick);
     load(m_list.reload(), true);
 }
 
@@ -206,7 +206,7 @@ void ChooseTagActivity::showChips()
         for (int i = 0; i < m_suggestions.size(); ++i) {
             auto *b = core::ui::kindButton(core::ui::ButtonKind::Chip, core::buttonText(m_suggestions.at(i)),
                                            QStringLiteral("chip_%1").arg(i), chips);
-            core::onSingleTap(b, this, [this, text = m_suggestions.at(i)] { chip(text); });
+            core::ui::onSingleTap(b, this, [this, text = m_suggestions.at(i)] { chip(text); });
             flow->addWidget(b);
         }
         return chips;
@@ -220,10 +220,10 @@ void ChooseTagActivity::chip(const QString &text)
     QWidget *progress = progressDialog();
     // Dismissed before the wait is over: the add is called off.
     auto sent = std::make_shared<bool>(false);
-    core::showSafeDialog(this, progress, true, core::guarded(this, [this, sent](const QVariant &) {
-                             if (!*sent)
-                                 m_chipGate.release();
-                         }));
+    core::ui::showSafeDialog(this, progress, true, core::guarded(this, [this, sent](const QVariant &) {
+                                 if (!*sent)
+                                     m_chipGate.release();
+                             }));
     QTimer::singleShot(core::Durations::ms(chipDelay), progress, [this, text, progress, sent] {
         *sent = true;
         callAddPaymentModeApiCall(text, progress);

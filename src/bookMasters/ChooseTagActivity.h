@@ -9,9 +9,9 @@
 
 class QLabel;
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace bookMasters {
 
@@ -45,13 +45,13 @@ public:
     TagKind kind() const { return m_kind; }
     const QList<TagEntry> &rows() const { return m_list.rows(); }
     const QStringList &suggestions() const { return m_suggestions; }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
     // The add dialog added a record.
     void addBackToRefresh();
     Q_INVOKABLE void refresh() {}
 
 private:
-    using Request = core::PagedList<TagEntry>::Request;
+    using Request = core::ui::PagedList<TagEntry>::Request;
     void load(const Request &request, bool showLoader);
     void applied();
     void pick(int index);
@@ -63,8 +63,8 @@ private:
     ChooseTagInterface m_listener;
     QString m_selectedId;
     QString m_bookMasterId;
-    core::PickerScreen *m_frame;
-    core::PagedList<TagEntry> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<TagEntry> m_list;
     QStringList m_suggestions;
     core::SaveGate m_chipGate;
 };

@@ -110,7 +110,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     const Row &row = rowOf(kind);
     setObjectName(text(row.screen));
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = core::buildDialogCard(this, column, text(row.title));
+    QToolButton *close = core::ui::buildDialogCard(this, column, text(row.title));
     close->setToolTip(QStringLiteral("Close"));
     // The card's share of the window: the party dialog's is larger for its type choice.
     if (kind == NameKind::Party)
@@ -118,7 +118,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     else if (kind == NameKind::AmountUnit || kind == NameKind::Category || kind == NameKind::PaymentMode)
         core::PopupFrame::setWindowShare(this, 0.35, 0.40);
 
-    m_field = new core::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
+    m_field = new core::ui::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
     core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
     if (const auto filter = filterOf(row.filter))
         core::LineEditFilter::install(m_field->edit(), *filter);
@@ -151,7 +151,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
             types->addWidget(b);
             // A choice is made on a single tap only: until then the marks stay on the type chosen.
             connect(b, &QPushButton::clicked, this, [this] { choosePartyType(m_partyType); });
-            core::onSingleTap(b, this, [this, b] { choosePartyType(b->text()); });
+            core::ui::onSingleTap(b, this, [this, b] { choosePartyType(b->text()); });
         }
         typePart->addLayout(types);
         column->addLayout(typePart);
@@ -160,14 +160,14 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
 
     auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.button), QStringLiteral("save"), this);
     if (*row.buttonIcon)
-        submit->setIcon(core::icon(QLatin1String(row.buttonIcon), core::ui::colour(core::ui::Colour::OnDark)));
+        submit->setIcon(core::ui::icon(QLatin1String(row.buttonIcon), core::ui::colour(core::ui::Colour::OnDark)));
     column->addWidget(submit);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     // The close icon, the error icon and the button act on a single tap only; a double tap does
     // nothing. The keys save at once, through the same gate.
-    core::backOnSingleTap(close, this);
-    core::onSingleTap(submit, this, [this] { save(); });
+    core::ui::backOnSingleTap(close, this);
+    core::ui::onSingleTap(submit, this, [this] { save(); });
     m_field->takeSingleTapsOnly();
 
     if (kind == NameKind::Party) {
@@ -179,7 +179,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     // Once the focus is off the field, Enter no longer reaches the dialog until the field is
     // clicked again.
     if (row.tapTakesFocus)
-        core::tapTakesFocusAway(this);
+        core::ui::tapTakesFocusAway(this);
     QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
 }
 
@@ -259,13 +259,13 @@ void NameDialog::post(const core::FormMap &f)
 {
     core::Road<M> road;
     road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);
     };
     road.onSuccess = [this](const M &) {
         m_gate.finish();
-        core::closeSaved(this, m_listener);
+        core::ui::closeSaved(this, m_listener);
     };
     core::send<M>(this, core::Constant::usersEndpoint(), f, road);
 }
@@ -299,7 +299,7 @@ NameDialog *AddSerialNumberDialog(core::ReloadListener listener, const GetSerial
 
 void open(QWidget *opener, NameDialog *dialog)
 {
-    core::showSafeDialog(opener, dialog, dialog->kind() == NameKind::Party);
+    core::ui::showSafeDialog(opener, dialog, dialog->kind() == NameKind::Party);
 }
 
 } // namespace bookMasters

@@ -9,10 +9,10 @@
 
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace bookMasters {
 
@@ -57,10 +57,10 @@ private:
     core::ReloadListener m_listener;
     Context m_context;
     QString m_partyType = QStringLiteral("Customer");
-    core::ErrorField *m_field;
+    core::ui::ErrorField *m_field;
     QPushButton *m_customer = nullptr;
     QPushButton *m_supplier = nullptr;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
 };
 

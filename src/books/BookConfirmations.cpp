@@ -2,23 +2,23 @@
 
 namespace books {
 
-using namespace core::confirmationRow;
+using namespace core::ui::confirmationRow;
 
 // clang-format off
-const core::Confirmation deleteBookDialogRow{"DeleteBookDialog", "Are you sure you want to delete this Book?", ok, cancel, byOpener, false, true, true, onOk, buttonLog, 28, 30, false, false};
-const core::Confirmation deleteBookEntryDialogRow{"DeleteBookEntryDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
+const core::ui::Confirmation deleteBookDialogRow{"DeleteBookDialog", "Are you sure you want to delete this Book?", ok, cancel, byOpener, false, true, true, onOk, buttonLog, 28, 30, false, false};
+const core::ui::Confirmation deleteBookEntryDialogRow{"DeleteBookEntryDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *DeleteBookDialog(DeleteBookDialogInterface *listener, const QString &id, int index)
+core::ui::ConfirmationDialog *DeleteBookDialog(DeleteBookDialogInterface *listener, const QString &id, int index)
 {
     using L = DeleteBookDialogInterface;
-    return core::confirmationFor(deleteBookDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
+    return core::ui::confirmationFor(deleteBookDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
 }
 
-core::ConfirmationDialog *DeleteBookEntryDialog(DeleteBookEntryDialogInterface *listener, const QString &id)
+core::ui::ConfirmationDialog *DeleteBookEntryDialog(DeleteBookEntryDialogInterface *listener, const QString &id)
 {
     using L = DeleteBookEntryDialogInterface;
-    return core::confirmationFor(deleteBookEntryDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+    return core::ui::confirmationFor(deleteBookEntryDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
 }
 
 } // namespace books

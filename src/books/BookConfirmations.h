@@ -22,11 +22,11 @@ public:
     virtual void deleteRecord(const QString &id) = 0;
 };
 
-core::ConfirmationDialog *DeleteBookDialog(DeleteBookDialogInterface *listener, const QString &id, int index);
-core::ConfirmationDialog *DeleteBookEntryDialog(DeleteBookEntryDialogInterface *listener, const QString &id);
+core::ui::ConfirmationDialog *DeleteBookDialog(DeleteBookDialogInterface *listener, const QString &id, int index);
+core::ui::ConfirmationDialog *DeleteBookEntryDialog(DeleteBookEntryDialogInterface *listener, const QString &id);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteBookDialogRow;
-extern const core::Confirmation deleteBookEntryDialogRow;
+extern const core::ui::Confirmation deleteBookDialogRow;
+extern const core::ui::Confirmation deleteBookEntryDialogRow;
 
 } // namespace books

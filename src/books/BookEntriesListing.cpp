@@ -61,25 +61,25 @@ BookEntriesListing::BookEntriesListing(const QString &bookMasterId, const QStrin
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::entry::topBar(column, this, bookName, &back);
+    QHBoxLayout *bar = core::ui::entry::topBar(column, this, bookName, &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
-    m_filter = core::entry::filterButton(this, &m_filterDot);
+    m_filter = core::ui::entry::filterButton(this, &m_filterDot);
     m_pdf = new QToolButton(this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
-    core::setIconButton(m_pdf, QStringLiteral("picture_as_pdf"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("PDF"));
+    core::ui::setIconButton(m_pdf, QStringLiteral("picture_as_pdf"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("PDF"));
     m_pdf->setAutoRaise(true);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
     connect(m_filter, &QToolButton::clicked, this, &BookEntriesListing::openFilter);
     connect(m_pdf, &QToolButton::clicked, this, &BookEntriesListing::openReport);
 
     m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
     m_search->setEnterKeepsFocus(true);
     // A tap on the page outside the search field takes the focus from it.
-    core::tapTakesFocusAway(this);
+    core::ui::tapTakesFocusAway(this);
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     core::LineEditFilter::install(
         m_search->edit(),
@@ -109,7 +109,7 @@ BookEntriesListing::BookEntriesListing(const QString &bookMasterId, const QStrin
     if (core::AppPreferences::getIsShowTutorialForBooks()) {
         core::AppPreferences::setIsShowTutorialForForBooks(false);
         QTimer::singleShot(0, this, [this] {
-            core::TutorialOverlay::start(
+            core::ui::TutorialOverlay::start(
                 this,
                 {{m_filter, QStringLiteral("Here, you can refine your book data to view specific information.")},
                  {m_pdf, QStringLiteral("Here, you can view PDF documents seamlessly.")}});
@@ -154,21 +154,22 @@ QList<QPair<QString, QList<int>>> BookEntriesListing::groupByDay(const QList<Get
     keys.reserve(rows.size());
     for (const GetBookingDataArrData &r : rows)
         keys.append(r.datetimefilter);
-    return core::entry::groupByKey(keys);
+    return core::ui::entry::groupByKey(keys);
 }
 
-QList<core::ListItem> BookEntriesListing::layoutRows(const QList<GetBookingDataArrData> &rows)
+QList<core::ui::ListItem> BookEntriesListing::layoutRows(const QList<GetBookingDataArrData> &rows)
 {
     const GetArrNetBalance totals = m_totals;
-    QList<core::ListItem> out{
-        {[totals] { return core::entry::totalsPanel(totals.totalIn, totals.totalOut, totals.netBalance); },
+    QList<core::ui::ListItem> out{
+        {[totals] { return core::ui::entry::totalsPanel(totals.totalIn, totals.totalOut, totals.netBalance); },
          QStringLiteral("totals:%1|%2|%3").arg(totals.totalIn, totals.totalOut, totals.netBalance)}};
     out.reserve(rows.size() + 8);
     for (const auto &[day, indexes] : groupByDay(rows)) {
         out.append({[day] {
-                        return core::entry::label(
-                            dateText(day, QStringLiteral("dd MMMM yyyy")), QStringLiteral("day_") + day, nullptr,
-                            core::entry::LabelLook{.tone = core::ui::Tone::Hint, .padding = QMargins(12, 8, 12, 2)});
+                        return core::ui::entry::label(dateText(day, QStringLiteral("dd MMMM yyyy")),
+                                                      QStringLiteral("day_") + day, nullptr,
+                                                      core::ui::entry::LabelLook{.tone = core::ui::Tone::Hint,
+                                                                                 .padding = QMargins(12, 8, 12, 2)});
                     },
                     QStringLiteral("day_") + day});
         for (int i : indexes)
@@ -183,38 +184,38 @@ QWidget *BookEntriesListing::entryCard(const GetBookingDataArrData &row, int ind
 {
     const QString n = QString::number(index);
     const bool in = row.cashIn();
-    auto *card = core::entry::tapCard(QStringLiteral("entry_") + n,
-                                      in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint);
+    auto *card = core::ui::entry::tapCard(QStringLiteral("entry_") + n,
+                                          in ? core::ui::Colour::CashInTint : core::ui::Colour::CashOutTint);
     QGridLayout *grid = card->grid();
     auto *left = new QVBoxLayout;
-    left->addWidget(core::entry::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
-                                       QStringLiteral("party_") + n, card,
-                                       core::entry::LabelLook{.weight = QFont::Bold}));
+    left->addWidget(
+        core::ui::entry::label(row.partyName.isEmpty() ? QString() : QStringLiteral("Party: ") + row.partyName,
+                               QStringLiteral("party_") + n, card, core::ui::entry::LabelLook{.weight = QFont::Bold}));
     const auto optional = [&](const QString &caption, const QString &value, const QString &name) {
         if (!value.isEmpty())
-            left->addWidget(core::entry::label(caption + value, name + n, card));
+            left->addWidget(core::ui::entry::label(caption + value, name + n, card));
     };
     optional(QStringLiteral("Tag: "), row.tagName, QStringLiteral("tag_"));
     optional(QStringLiteral("Unit: "), row.unitName, QStringLiteral("unit_"));
     optional(QStringLiteral("Payment Mode: "), row.paymentModeName, QStringLiteral("paymentMode_"));
     optional(QStringLiteral("Category: "), row.categoryName, QStringLiteral("category_"));
     grid->addLayout(left, 0, 0);
-    QVBoxLayout *right = core::entry::amountAndBalance(row.amount, row.balance, n, in, card);
+    QVBoxLayout *right = core::ui::entry::amountAndBalance(row.amount, row.balance, n, in, card);
     grid->addLayout(right, 0, 1, Qt::AlignTop);
     int line = 1;
     if (!row.remarks.isEmpty()) {
-        auto *remarks = core::entry::label(row.remarks, QStringLiteral("remarks_") + n, card);
+        auto *remarks = core::ui::entry::label(row.remarks, QStringLiteral("remarks_") + n, card);
         remarks->setWordWrap(true);
         grid->addWidget(remarks, line++, 0, 1, 2);
     }
     const QString by = row.userId == m_userId ? QStringLiteral("you") : row.enteredByFirstName;
     grid->addWidget(
-        core::entry::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
-                           QStringLiteral("entryBy_") + n, card,
-                           core::entry::LabelLook{.tone = core::ui::Tone::Hint, .pixelSize = 12}),
+        core::ui::entry::label(QStringLiteral("Entry by ") + by + QStringLiteral(" at ") + timeText(row.datetime),
+                               QStringLiteral("entryBy_") + n, card,
+                               core::ui::entry::LabelLook{.tone = core::ui::Tone::Hint, .pixelSize = 12}),
         line, 0, 1, 2);
     connect(card, &core::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
-    return core::entry::padded(card);
+    return core::ui::entry::padded(card);
 }
 
 void BookEntriesListing::pushAndReload(QWidget *screen)

@@ -11,9 +11,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
+} // namespace core::ui
 
 namespace books {
 
@@ -45,7 +45,7 @@ public:
 
 private:
     void callGetBookingListing(const Listing::Request &request);
-    QList<core::ListItem> layoutRows(const QList<GetBookingDataArrData> &rows);
+    QList<core::ui::ListItem> layoutRows(const QList<GetBookingDataArrData> &rows);
     QWidget *entryCard(const GetBookingDataArrData &row, int index);
     void openDetails(int index);
     void openAdd();
@@ -60,7 +60,7 @@ private:
     QToolButton *m_filter;
     QLabel *m_filterDot;
     QToolButton *m_pdf;
-    core::SearchField *m_search;
+    core::ui::SearchField *m_search;
     QPushButton *m_add;
     GetArrNetBalance m_totals;
     std::unique_ptr<Listing> m_listing;

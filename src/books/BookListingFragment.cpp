@@ -58,13 +58,13 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     bar->setObjectName(QStringLiteral("topBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     core::ui::setFamily(bar, core::ui::Colour::Teal);
-    core::setBarKind(bar, core::BarKind::Family);
+    core::ui::setBarKind(bar, core::ui::BarKind::Family);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 8, 8, 8);
     auto *left = new QToolButton(bar);
     left->setAutoRaise(true);
     if (source == QLatin1String("Quick")) {
-        core::setUpBackArrow(left);
+        core::ui::setUpBackArrow(left);
         connect(left, &QToolButton::clicked, this, [this] {
             auto *nav = core::Navigator::of(this);
             if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")))
@@ -72,16 +72,16 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
         });
     } else {
         left->setObjectName(QStringLiteral("menu"));
-        core::setIconButton(left, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
-                            QStringLiteral("Menu"));
-        core::passOn(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
+        core::ui::setIconButton(left, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),
+                                QStringLiteral("Menu"));
+        core::ui::passOn(left, &QToolButton::clicked, this, &BookListingFragment::openDrawerRequested);
     }
     row->addWidget(left);
     m_title = new QLabel(QStringLiteral("Books"), bar);
     m_title->setObjectName(QStringLiteral("title"));
-    core::keepTitleCentred(m_title, bar);
+    core::ui::keepTitleCentred(m_title, bar);
     row->addWidget(m_title, 1);
-    m_search = new core::SearchField(kSearchDelayMs, bar);
+    m_search = new core::ui::SearchField(kSearchDelayMs, bar);
     m_search->setObjectName(QStringLiteral("searchBar"));
     core::LineEditFilter::setMaxLength(m_search->edit(), kMaxSearch);
     m_search->hide();
@@ -93,14 +93,14 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     m_searchIcon = new QToolButton(m_rightPlace);
     m_searchIcon->setObjectName(QStringLiteral("searchButton"));
     m_searchIcon->setAutoRaise(true);
-    core::setIconButton(m_searchIcon, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Search"));
+    core::ui::setIconButton(m_searchIcon, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Search"));
     m_cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"),
                                     QStringLiteral("cancelSearch"), m_rightPlace);
     right->addWidget(m_searchIcon);
     right->addWidget(m_cancel);
     row->addWidget(m_rightPlace);
-    core::addQuickActionsButton(this, row, QStringLiteral("Books"));
+    core::ui::addQuickActionsButton(this, row, QStringLiteral("Books"));
     column->addWidget(bar);
 
     auto *tabs = new QHBoxLayout;
@@ -120,7 +120,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_pageHost, 1);
     // A swipe over the lists turns them as the tabs do.
-    m_swipe = new core::PageSwipe(
+    m_swipe = new core::ui::PageSwipe(
         m_pageHost, 2, [this] { return currentPage(); },
         [this](int page) {
             m_search->cancelPending();
@@ -133,8 +133,8 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     connect(m_cancel, &QPushButton::clicked, this, &BookListingFragment::cancelSearch);
     connect(m_search->edit(), &QLineEdit::returnPressed, m_search->edit(), [e = m_search->edit()] { e->clearFocus(); });
     // A tap anywhere on the hub outside the field takes the focus from it.
-    core::tapTakesFocusAway(this);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+    core::ui::tapTakesFocusAway(this);
+    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
         core::Log::print(
             text.isEmpty()
@@ -143,7 +143,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
         if (m_current)
             m_current->loadFromFirstPage(true, text);
     });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+    connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
         m_search->setClearVisible(false);
         m_search->cancelPending();
         if (m_current)
@@ -156,7 +156,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     if (core::AppPreferences::getIsShowTutorialForBooks()) {
         core::AppPreferences::setIsShowTutorialForForBooks(false);
         QTimer::singleShot(0, this, [this] {
-            core::TutorialOverlay::start(
+            core::ui::TutorialOverlay::start(
                 this,
                 {{m_groups, QStringLiteral("Here, you'll find various books organized into different categories.")},
                  {m_personal,

@@ -11,10 +11,10 @@ class QStackedLayout;
 class QTimer;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class PageSwipe;
 class SearchField;
-} // namespace core
+} // namespace core::ui
 
 namespace books {
 
@@ -58,10 +58,10 @@ private:
     QPushButton *m_cancel;
     QWidget *m_rightPlace;
     QLabel *m_title;
-    core::SearchField *m_search;
+    core::ui::SearchField *m_search;
     QWidget *m_pageHost;
     QPointer<BookMasterListing> m_current;
-    core::PageSwipe *m_swipe;
+    core::ui::PageSwipe *m_swipe;
 };
 
 } // namespace books

@@ -79,7 +79,7 @@ BookMasterListing *PrivateBookMasterActivity(const QString &source)
 void BookMasterListing::loadFromFirstPage(bool showLoader, const QString &searchText)
 {
     // Without the loader, as a pull asks.
-    m_listing->reload(searchText, QString(), showLoader ? core::PageOrigin::Search : core::PageOrigin::Pull);
+    m_listing->reload(searchText, QString(), showLoader ? core::ui::PageOrigin::Search : core::ui::PageOrigin::Pull);
 }
 
 void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &request)
@@ -100,22 +100,23 @@ bool BookMasterListing::ownBook(const GetBooksArrData &book) const
 QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
 {
     const QString n = QString::number(index);
-    auto *card = core::entry::tapCard(QStringLiteral("book_") + n, core::ui::Colour::Surface);
+    auto *card = core::ui::entry::tapCard(QStringLiteral("book_") + n, core::ui::Colour::Surface);
     auto *line = new QHBoxLayout;
     card->grid()->addLayout(line, 0, 0);
-    core::ui::addBadge(line, core::entry::letterMark(book.name, card));
+    core::ui::addBadge(line, core::ui::entry::letterMark(book.name, card));
     auto *texts = new QVBoxLayout;
-    QLabel *name = core::entry::label(book.name, QStringLiteral("bookName_") + n, card,
-                                      core::entry::LabelLook{.weight = QFont::Bold});
+    QLabel *name = core::ui::entry::label(book.name, QStringLiteral("bookName_") + n, card,
+                                          core::ui::entry::LabelLook{.weight = QFont::Bold});
     name->setWordWrap(true);
     const QString ago = core::DateText::timeAgoSinceDate(book.createdOn);
-    QLabel *created = core::entry::label(QStringLiteral("Created on ") + ago, QStringLiteral("createdOn_") + n, card,
-                                         core::entry::LabelLook{.tone = core::ui::Tone::Hint});
+    QLabel *created = core::ui::entry::label(QStringLiteral("Created on ") + ago, QStringLiteral("createdOn_") + n,
+                                             card, core::ui::entry::LabelLook{.tone = core::ui::Tone::Hint});
     texts->addWidget(name);
     texts->addWidget(created);
     line->addLayout(texts, 1);
-    QLabel *total = core::entry::label(book.bookTotal, QStringLiteral("bookTotal_") + n, card,
-                                       core::entry::LabelLook{.tone = core::ui::Tone::TealInk, .weight = QFont::Bold});
+    QLabel *total =
+        core::ui::entry::label(book.bookTotal, QStringLiteral("bookTotal_") + n, card,
+                               core::ui::entry::LabelLook{.tone = core::ui::Tone::TealInk, .weight = QFont::Bold});
     line->addWidget(total);
 
     const bool own = ownBook(book);
@@ -125,7 +126,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
     auto *menuButton = new QToolButton(card);
     menuButton->setObjectName(QStringLiteral("rowMenu_") + n);
     menuButton->setToolTip(QStringLiteral("More"));
-    menuButton->setIcon(core::entry::moreIcon());
+    menuButton->setIcon(core::ui::entry::moreIcon());
     menuButton->setAutoRaise(true);
     menuButton->setFixedSize(28, 28);
     menuButton->setPopupMode(QToolButton::InstantPopup);
@@ -135,7 +136,7 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
         auto *menu = new QMenu(menuButton);
         menu->setObjectName(QStringLiteral("bookMenu_") + n);
         if (edit) {
-            QAction *a = menu->addAction(core::icon(QStringLiteral("edit")), QStringLiteral("Edit"));
+            QAction *a = menu->addAction(core::ui::icon(QStringLiteral("edit")), QStringLiteral("Edit"));
             a->setObjectName(QStringLiteral("editBook_") + n);
             connect(a, &QAction::triggered, this, [this, book] {
                 openCreateBookDialog(this,
@@ -149,13 +150,13 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
             });
         }
         if (del) {
-            QAction *a = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Book"));
+            QAction *a = menu->addAction(core::ui::icon(QStringLiteral("delete")), QStringLiteral("Delete Book"));
             a->setObjectName(QStringLiteral("deleteBook_") + n);
             connect(a, &QAction::triggered, this, [this, id = book.bookMasterId, index] {
                 if (m_confirm)
                     return;
                 m_confirm = books::DeleteBookDialog(this, id, index);
-                core::showSafeDialog(this, m_confirm, true);
+                core::ui::showSafeDialog(this, m_confirm, true);
             });
         }
         menuButton->setMenu(menu);

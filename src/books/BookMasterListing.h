@@ -12,9 +12,9 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace books {
 
@@ -55,7 +55,7 @@ private:
     QString m_userId;
     std::unique_ptr<Listing> m_listing;
     QString m_strBookOnHomeHelp;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 // The two tabs' lists by the names the hub knows them by.

@@ -41,39 +41,39 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::entry::topBar(column, this, QStringLiteral("Entry Details"), &back);
+    QHBoxLayout *bar = core::ui::entry::topBar(column, this, QStringLiteral("Entry Details"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    auto *menuButton = core::entry::entryMenuButton(this, this, [this] { openDelete(); });
+    auto *menuButton = core::ui::entry::entryMenuButton(this, this, [this] { openDelete(); });
     menuButton->setVisible(rights.del() == core::Right::Granted);
     bar->addWidget(menuButton);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
 
-    QVBoxLayout *content = core::entry::scrollColumn(column, this, 12);
+    QVBoxLayout *content = core::ui::entry::scrollColumn(column, this, 12);
     QWidget *body = content->parentWidget();
 
-    QFrame *card = core::entry::entryCardFrame(in, body);
+    QFrame *card = core::ui::entry::entryCardFrame(in, body);
     auto *lines = new QVBoxLayout(card);
     QString party;
     if (!row.partyName.isEmpty())
         party = row.partyName + QStringLiteral(" (") + row.partyTypeName + QStringLiteral(")");
-    lines->addWidget(
-        core::entry::label(party, QStringLiteral("party"), card, core::entry::LabelLook{.weight = QFont::Bold}));
-    lines->addWidget(core::entry::label(
+    lines->addWidget(core::ui::entry::label(party, QStringLiteral("party"), card,
+                                            core::ui::entry::LabelLook{.weight = QFont::Bold}));
+    lines->addWidget(core::ui::entry::label(
         row.amount, QStringLiteral("amount"), card,
-        core::entry::LabelLook{
+        core::ui::entry::LabelLook{
             .tone = in ? core::ui::Tone::CashIn : core::ui::Tone::CashOut, .weight = QFont::Bold, .pixelSize = 20}));
     if (!row.remarks.isEmpty()) {
-        auto *remarks = core::entry::label(row.remarks, QStringLiteral("remarks"), card);
+        auto *remarks = core::ui::entry::label(row.remarks, QStringLiteral("remarks"), card);
         remarks->setWordWrap(true);
         lines->addWidget(remarks);
     }
     if (!row.categoryName.isEmpty())
         lines->addWidget(
-            core::entry::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
-    lines->addWidget(core::entry::label(QStringLiteral("Payment Mode: ") + row.paymentModeName,
-                                        QStringLiteral("paymentMode"), card));
+            core::ui::entry::label(QStringLiteral("Category: ") + row.categoryName, QStringLiteral("category"), card));
+    lines->addWidget(core::ui::entry::label(QStringLiteral("Payment Mode: ") + row.paymentModeName,
+                                            QStringLiteral("paymentMode"), card));
     if (rights.edit() == core::Right::Granted) {
-        QPushButton *edit = core::entry::editEntryButton(card);
+        QPushButton *edit = core::ui::entry::editEntryButton(card);
         lines->addWidget(edit, 0, Qt::AlignLeft);
         connect(edit, &QPushButton::clicked, this, [this] {
             auto *form = EditBookingEntryActivity(m_rows, m_index, m_timeText, m_bookMasterId,
@@ -88,16 +88,16 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
 
     const bool mine = row.userId == userId;
     content->addWidget(
-        core::entry::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
-                            QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
-                                QStringLiteral(", ") + m_timeText,
-                            QStringLiteral("createdBy"), body));
+        core::ui::entry::whoBox(QStringLiteral("Created By"), mine ? QStringLiteral("You") : row.enteredByFirstName,
+                                QStringLiteral("On ") + dateText(row.createdOn, QStringLiteral("dd MMMM yyyy")) +
+                                    QStringLiteral(", ") + m_timeText,
+                                QStringLiteral("createdBy"), body));
     // The last editor is the one the reply names: the creator may not be the one who edited last.
-    content->addWidget(
-        core::entry::whoBox(QStringLiteral("Last Edited By"), row.updatedByFirstName,
-                            QStringLiteral("On ") + dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
-                            QStringLiteral("editedBy"), body));
-    QPushButton *history = core::entry::historyButton(body);
+    content->addWidget(core::ui::entry::whoBox(QStringLiteral("Last Edited By"), row.updatedByFirstName,
+                                               QStringLiteral("On ") +
+                                                   dateText(row.updatedOn, QStringLiteral("dd MMMM yyyy, hh:mm AP")),
+                                               QStringLiteral("editedBy"), body));
+    QPushButton *history = core::ui::entry::historyButton(body);
     content->addWidget(history);
     content->addStretch();
     connect(history, &QPushButton::clicked, this,
@@ -109,7 +109,7 @@ void CashEntryDetailActivity::openDelete()
     if (m_confirm)
         return;
     m_confirm = books::DeleteBookEntryDialog(this, m_bookId);
-    core::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
+    core::ui::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
 }
 
 void CashEntryDetailActivity::deleteRecord(const QString &id)

@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace books {
 
@@ -36,7 +36,7 @@ private:
     QString m_timeText;
     QString m_bookMasterId;
     QString m_bookId;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 } // namespace books

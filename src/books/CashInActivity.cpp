@@ -110,14 +110,14 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::entry::topBar(column, this, text(row.title), &back);
+    core::ui::entry::topBar(column, this, text(row.title), &back);
     connect(back, &QToolButton::clicked, this, [this] {
         if (m_start.backToRefreshPage)
             m_start.backToRefreshPage();
         core::Navigator::of(this)->close(this);
     });
 
-    QVBoxLayout *body = core::entry::scrollColumn(column, this, 16);
+    QVBoxLayout *body = core::ui::entry::scrollColumn(column, this, 16);
     buildBody(body);
 
     QHBoxLayout *bottom = core::ui::buttonRow({16, 8, 16, 12});
@@ -210,13 +210,13 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_cashOut, &QPushButton::clicked, this, [this] { setEntryType(QStringLiteral("2")); });
 
     auto *when = new QHBoxLayout;
-    m_dateButton = core::entry::boxButton(QStringLiteral("dateRow"), page);
+    m_dateButton = core::ui::entry::boxButton(QStringLiteral("dateRow"), page);
     m_dateButton->setIcon(
-        core::icon(QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Teal)));
+        core::ui::icon(QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Teal)));
     m_dateButton->setToolTip(QStringLiteral("Date"));
-    m_timeButton = core::entry::boxButton(QStringLiteral("timeRow"), page);
+    m_timeButton = core::ui::entry::boxButton(QStringLiteral("timeRow"), page);
     m_timeButton->setIcon(
-        core::icon(QStringLiteral("assets/images/clock_image.png"), core::ui::colour(core::ui::Colour::Teal)));
+        core::ui::icon(QStringLiteral("assets/images/clock_image.png"), core::ui::colour(core::ui::Colour::Teal)));
     m_timeButton->setToolTip(QStringLiteral("Time"));
     core::ui::showDropDownArrow(m_dateButton);
     core::ui::showDropDownArrow(m_timeButton);
@@ -229,14 +229,14 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     auto *amountRow = new QHBoxLayout;
     // "Amount" and "Remarks" stand in rows of their own (the unit box, the counter) but are
     // captions as the fields' own are.
-    amountRow->addWidget(core::entry::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page), 1);
+    amountRow->addWidget(core::ui::entry::label(QStringLiteral("Amount"), QStringLiteral("amountLabel"), page), 1);
     m_unit = core::ui::kindButton(core::ui::ButtonKind::Text, QString(), QStringLiteral("amountUnit"), page);
     // Until a unit is chosen, its placeholder stands in the hint's colour (property "placeholder").
     m_unit->setToolTip(text(row.unitPlaceholder));
     amountRow->addWidget(m_unit);
     body->addLayout(amountRow);
-    m_amount = new core::ErrorField(QStringLiteral("amount"), QString(), QStringLiteral("Enter Amount"),
-                                    text(row.amountError), page);
+    m_amount = new core::ui::ErrorField(QStringLiteral("amount"), QString(), QStringLiteral("Enter Amount"),
+                                        text(row.amountError), page);
     core::LineEditFilter::setMaxLength(m_amount->edit(), row.amountMaxLength);
     core::LineEditFilter::install(m_amount->edit(), core::SingleDotInputFormatter(text(row.amountPattern)));
     body->addWidget(m_amount);
@@ -269,9 +269,9 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     });
 
     auto *remarksRow = new QHBoxLayout;
-    remarksRow->addWidget(core::entry::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page), 1);
-    m_remarksCount = core::entry::label(QString(), QStringLiteral("remarksCount"), page,
-                                        core::entry::LabelLook{.tone = core::ui::Tone::Hint});
+    remarksRow->addWidget(core::ui::entry::label(QStringLiteral("Remarks"), QStringLiteral("remarksLabel"), page), 1);
+    m_remarksCount = core::ui::entry::label(QString(), QStringLiteral("remarksCount"), page,
+                                            core::ui::entry::LabelLook{.tone = core::ui::Tone::Hint});
     remarksRow->addWidget(m_remarksCount);
     body->addLayout(remarksRow);
     auto *remarksBox = new QHBoxLayout;
@@ -284,7 +284,7 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     m_mic->setObjectName(QStringLiteral("microphone"));
     m_mic->setToolTip(QStringLiteral("Speak the remark"));
     m_mic->setCheckable(true);
-    m_mic->setIcon(core::entry::micIcon());
+    m_mic->setIcon(core::ui::entry::micIcon());
     m_mic->setIconSize(QSize(22, 22));
     // A round toggle: tinted, filled while it listens.
     m_mic->setProperty("roundToggle", true);
@@ -341,8 +341,8 @@ void BookEntryForm::setEntryType(const QString &type)
 {
     m_entryType = type;
     const bool in = type == QLatin1String("1");
-    core::entry::styleToggle(m_cashIn, in, true);
-    core::entry::styleToggle(m_cashOut, type == QLatin1String("2"), false);
+    core::ui::entry::styleToggle(m_cashIn, in, true);
+    core::ui::entry::styleToggle(m_cashOut, type == QLatin1String("2"), false);
 }
 
 void BookEntryForm::setDate(const QDate &date)
@@ -365,18 +365,18 @@ void BookEntryForm::pickDate()
     m_remarks->clearFocus();
     const QDate centre = m_opened.date();
     const QDate initial = m_date.isValid() ? m_date : QDate::currentDate();
-    core::DatePickerDialog::open(
+    core::ui::DatePickerDialog::open(
         this, initial, centre.addDays(-36500), centre.addDays(36500),
         [self = QPointer<BookEntryForm>(this)](const QDate &d) {
             if (self)
                 self->setDate(d);
         },
-        core::DatePickerDialog::doneCancel());
+        core::ui::DatePickerDialog::doneCancel());
 }
 
 void BookEntryForm::pickTime()
 {
-    core::TimeWheelOptions options;
+    core::ui::TimeWheelOptions options;
     if (!m_edit) {
         // The new entry's clock follows the wheels; the time sent changes only with "Done".
         options.onChanged = [self = QPointer<BookEntryForm>(this)](const QTime &t) {
@@ -384,7 +384,7 @@ void BookEntryForm::pickTime()
                 self->m_timeButton->setText(twelveHour(t));
         };
     }
-    core::TimeWheelDialog::open(
+    core::ui::TimeWheelDialog::open(
         this, m_wheel,
         [self = QPointer<BookEntryForm>(this)](const QTime &t) {
             if (self)
@@ -420,8 +420,8 @@ void BookEntryForm::save(bool createNew)
     }
     // A stored time that did not read: the time is what is missing, not the amount.
     if (!m_time.isValid()) {
-        core::showSnackbar(this, QStringLiteral("Please select a time"), core::Durations::snackbarShort,
-                           core::SnackbarStyle::Error);
+        core::ui::showSnackbar(this, QStringLiteral("Please select a time"), core::Durations::snackbarShort,
+                               core::ui::SnackbarStyle::Error);
         m_gate.release();
         return;
     }
@@ -465,7 +465,7 @@ void BookEntryForm::save(bool createNew)
             return;
         }
         clearForNextEntry();
-        core::showSnackbar(this, QStringLiteral("Book entry saved successfully."));
+        core::ui::showSnackbar(this, QStringLiteral("Book entry saved successfully."));
     };
     core::send<BookEntryResponseModel>(this, core::Constant::usersEndpoint(),
                                        BookEntryRequestModel{session, v}.getMapData(), road);

@@ -19,12 +19,10 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
-class ErrorField;
-}
 namespace core::ui {
+class ErrorField;
 class ChoiceField;
-}
+} // namespace core::ui
 
 namespace books {
 
@@ -110,7 +108,7 @@ private:
     QPushButton *m_dateButton;
     QPushButton *m_timeButton;
     QPushButton *m_unit;
-    core::ErrorField *m_amount;
+    core::ui::ErrorField *m_amount;
     core::ui::ChoiceField *m_party;
     QLineEdit *m_remarks;
     QLabel *m_remarksCount;

@@ -44,7 +44,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     setObjectName(QStringLiteral("CreateBookDialog"));
     setMinimumWidth(380);
     // The theme's dialog card: its ground, corners and title.
-    core::setDialogKind(this, core::DialogKind::Card);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Card);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
 
@@ -58,8 +58,9 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     column->addLayout(titleRow);
     column->addWidget(core::ui::divider(this));
 
-    m_field = new core::ErrorField(QStringLiteral("bookName"), QStringLiteral("Book Name"),
-                                   QStringLiteral("Enter book name"), QStringLiteral("Please enter book name"), this);
+    m_field =
+        new core::ui::ErrorField(QStringLiteral("bookName"), QStringLiteral("Book Name"),
+                                 QStringLiteral("Enter book name"), QStringLiteral("Please enter book name"), this);
     core::LineEditFilter::setMaxLength(m_field->edit(), kMaxName);
     m_field->setText(m_edit ? bookName : QString());
     column->addWidget(m_field);
@@ -77,16 +78,16 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     connect(m_field->edit(), &QLineEdit::textChanged, this, count);
     connect(m_field->edit(), &QLineEdit::returnPressed, m_field->edit(), [e = m_field->edit()] { e->clearFocus(); });
     // A tap on the dialog outside the field takes the focus from it.
-    core::tapTakesFocusAway(this);
+    core::ui::tapTakesFocusAway(this);
 
     QPushButton *submit = core::ui::kindButton(
         core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update Book") : QStringLiteral("Create New Book"),
         QStringLiteral("save"), this);
-    submit->setIcon(core::icon(QStringLiteral("person_add"), core::ui::colour(core::ui::Colour::OnDark)));
+    submit->setIcon(core::ui::icon(QStringLiteral("person_add"), core::ui::colour(core::ui::Colour::OnDark)));
     core::ui::setFamily(submit, core::ui::Colour::Teal);
     submit->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     column->addWidget(submit);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(submit, &QPushButton::clicked, this, &CreateBookDialog::save);
@@ -119,7 +120,7 @@ void CreateBookDialog::post(const core::FormMap &form)
 {
     core::Road<M> road;
     road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);
     };
@@ -133,7 +134,7 @@ void CreateBookDialog::post(const core::FormMap &form)
 
 void openCreateBookDialog(QWidget *opener, CreateBookDialog *dialog)
 {
-    core::showSafeDialog(opener, dialog, dialog->editing());
+    core::ui::showSafeDialog(opener, dialog, dialog->editing());
 }
 
 } // namespace books

@@ -8,10 +8,10 @@
 
 class QLabel;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace books {
 
@@ -39,9 +39,9 @@ private:
     QString m_bookMasterId;
     QString m_privacy;
     bool m_showOnHome;
-    core::ErrorField *m_field;
+    core::ui::ErrorField *m_field;
     QLabel *m_counter;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
 };
 

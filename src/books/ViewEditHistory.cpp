@@ -15,21 +15,22 @@ namespace {
 
 QWidget *createdCard(const GetInitialDataArrData &r, const QString &name)
 {
-    QFrame *card = core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
-                                          r.datetime, r.amount, true);
+    QFrame *card = core::ui::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
+                                              r.datetime, r.amount, true);
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());
-    lines->addWidget(core::entry::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
+    lines->addWidget(
+        core::ui::entry::label(QStringLiteral("Unit: ") + r.unitName, name + QStringLiteral("Unit"), card));
     const auto optional = [&](const char *caption, const QString &value, const char *key) {
         if (!value.isEmpty())
             lines->addWidget(
-                core::entry::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
+                core::ui::entry::label(QString::fromLatin1(caption) + value, name + QString::fromLatin1(key), card));
     };
     optional("Category: ", r.categoryName, "Category");
     optional("Tag: ", r.tagName, "Tag");
     optional("Payment Mode: ", r.paymentModeName, "PaymentMode");
-    lines->addWidget(
-        core::entry::label(QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName,
-                           name + QStringLiteral("By"), card, core::entry::LabelLook{.tone = core::ui::Tone::Quiet}));
+    lines->addWidget(core::ui::entry::label(
+        QStringLiteral("Created By: ") + r.createdByFirstName + u' ' + r.createdByLastName, name + QStringLiteral("By"),
+        card, core::ui::entry::LabelLook{.tone = core::ui::Tone::Quiet}));
     return card;
 }
 

@@ -6,12 +6,12 @@
 namespace books {
 
 // The change rows of the history page as the book tests and screens name them.
-using core::describeChange;
-using core::HistoryChange;
-using core::HistoryFields;
+using core::ui::describeChange;
+using core::ui::HistoryChange;
+using core::ui::HistoryFields;
 
 // The history of one book entry.
-class ViewEditHistory : public core::EditHistoryPage
+class ViewEditHistory : public core::ui::EditHistoryPage
 {
     Q_OBJECT
 public:

@@ -163,7 +163,7 @@ void showInBox(QWidget *box, const QString &text, const QString &placeholder)
 {
     if (auto *cell = dynamic_cast<core::ui::NameCell *>(box)) {
         cell->showName(text, placeholder);
-    } else if (auto *label = dynamic_cast<core::ElidedLabel *>(box)) {
+    } else if (auto *label = dynamic_cast<core::ui::ElidedLabel *>(box)) {
         label->setFullText(text.isEmpty() ? placeholder : text);
         core::ui::setPlaceholderShown(label, text.isEmpty() && !placeholder.isEmpty());
     } else if (auto *button = qobject_cast<QPushButton *>(box)) {
@@ -218,14 +218,14 @@ void CostingForm::build()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     // The create form's bar is a tenth of the window's height, the edit form's 12 %.
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = m_editForm ? 0.12 : 0.10;
-    QHBoxLayout *bar =
-        core::topBar(outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"),
-                     nullptr, look);
-    auto *close = core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"), this,
-                                       core::ui::colour(core::ui::Colour::OnDark));
-    core::addQuickActionsButton(this, bar, QString());
+    QHBoxLayout *bar = core::ui::topBar(
+        outer, this, m_editForm ? QStringLiteral("Edit Daily Costing") : QStringLiteral("Daily Costing"), nullptr,
+        look);
+    auto *close = core::ui::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("close"),
+                                           this, core::ui::colour(core::ui::Colour::OnDark));
+    core::ui::addQuickActionsButton(this, bar, QString());
     bar->addWidget(close);
     connect(close, &QToolButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
@@ -241,7 +241,7 @@ void CostingForm::build()
     scroll->setWidget(page);
     outer->addWidget(scroll, 1);
     // A field taking the focus keeps a fifth of the window free under it.
-    core::parts::keepFocusInView(scroll, 0.20);
+    core::ui::parts::keepFocusInView(scroll, 0.20);
 
     column->addWidget(ui::figuresPanel({QStringLiteral("Total Expenses: "), QStringLiteral("Per Day Expense: "),
                                         QStringLiteral("Per Day Expense Till Now: "),
@@ -255,7 +255,7 @@ void CostingForm::build()
     auto *dateColumn = new QVBoxLayout;
     dateColumn->addWidget(caption(QStringLiteral("Date"), page));
     m_dateBox = cellButton(QStringLiteral("dateBox"), QString(), false, page);
-    m_dateBox->setIcon(core::icon(QStringLiteral("calendar_today")));
+    m_dateBox->setIcon(core::ui::icon(QStringLiteral("calendar_today")));
     m_dateBox->setToolTip(QStringLiteral("Date"));
     dateColumn->addWidget(m_dateBox);
     auto *itemColumn = new QVBoxLayout;
@@ -266,18 +266,18 @@ void CostingForm::build()
     itemColumn->addWidget(m_itemBox);
     column->addLayout(boxPair(dateColumn, itemColumn));
     // Both forms pick the date; the item of an edited day cannot be changed.
-    core::onSingleTap(m_dateBox, this, [this] {
-        core::DatePickerDialog::open(this, m_selectedDate, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
-                                     [self = QPointer<CostingForm>(this)](const QDate &d) {
-                                         if (self)
-                                             self->setDate(d);
-                                     });
+    core::ui::onSingleTap(m_dateBox, this, [this] {
+        core::ui::DatePickerDialog::open(this, m_selectedDate, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
+                                         [self = QPointer<CostingForm>(this)](const QDate &d) {
+                                             if (self)
+                                                 self->setDate(d);
+                                         });
     });
     if (auto *itemBox = qobject_cast<QPushButton *>(m_itemBox)) {
-        core::onSingleTap(itemBox, this, [this] {
+        core::ui::onSingleTap(itemBox, this, [this] {
             if (!m_itemName.isEmpty()) {
                 // A tap beside it closes it as Cancel does.
-                core::ChoiceAlert::open(
+                core::ui::ChoiceAlert::open(
                     this, m_totals.itemChangeMessage, {QStringLiteral("Cancel"), QStringLiteral("Ok")}, 1,
                     [self = QPointer<CostingForm>(this)](int i) {
                         if (self && i == 1)
@@ -303,8 +303,8 @@ void CostingForm::build()
         m_labourBox = labourBox;
         // The icon sits inside the box at its right end; the name keeps clear of it.
         core::ui::setCellKind(labourBox, core::ui::CellKind::IconRoom);
-        m_labourClear = core::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"),
-                                             QStringLiteral("labourClear"), labourBox);
+        m_labourClear = core::ui::iconToolButton(QStringLiteral("arrow_drop_down"), QStringLiteral("Choose labour"),
+                                                 QStringLiteral("labourClear"), labourBox);
         auto *inBox = new QHBoxLayout(labourBox);
         inBox->setContentsMargins(0, 0, 2, 0);
         inBox->addStretch(1);
@@ -318,8 +318,8 @@ void CostingForm::build()
     // The error icon sits inside the box at its right end; the centred text keeps clear of it.
     m_rate->setTextMargins(28, 0, 28, 0);
     m_rateErrorIcon =
-        core::iconToolButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
-                             QStringLiteral("rateErrorIcon"), m_rate, core::ui::colour(core::ui::Colour::Error));
+        core::ui::iconToolButton(QStringLiteral("error"), QStringLiteral("Please add valid rate"),
+                                 QStringLiteral("rateErrorIcon"), m_rate, core::ui::colour(core::ui::Colour::Error));
     m_rateErrorIcon->hide();
     auto *inRate = new QHBoxLayout(m_rate);
     inRate->setContentsMargins(0, 0, 2, 0);
@@ -345,7 +345,7 @@ void CostingForm::build()
         });
         connect(m_rateErrorIcon, &QToolButton::clicked, this,
                 [this] { m_rateError->setVisible(!m_rateError->isVisible()); });
-        core::onSingleTap(qobject_cast<QPushButton *>(m_labourBox), this, [this] {
+        core::ui::onSingleTap(qobject_cast<QPushButton *>(m_labourBox), this, [this] {
             if (core::Navigator *nav = core::Navigator::of(this))
                 nav->push(
                     core::ScreenRegistry::build(screens::LaboursListingForPaymentTrack, QStringLiteral("Labours")),
@@ -410,8 +410,8 @@ void CostingForm::build()
         // A saved day changes only by deleting its rows.
         actionsLine->hide();
     } else {
-        core::onSingleTap(m_addMore, this, [this] { addMoreFunction(); });
-        core::onSingleTap(m_removeLast, this, [this] { removeLast(); });
+        core::ui::onSingleTap(m_addMore, this, [this] { addMoreFunction(); });
+        core::ui::onSingleTap(m_removeLast, this, [this] { removeLast(); });
     }
 
     column->addWidget(ui::figuresPanel(
@@ -425,23 +425,23 @@ void CostingForm::build()
         m_save =
             core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), page);
         m_save->setIcon(
-            core::icon(QStringLiteral("assets/images/arrow_left.png"), core::ui::colour(core::ui::Colour::OnDark)));
+            core::ui::icon(QStringLiteral("assets/images/arrow_left.png"), core::ui::colour(core::ui::Colour::OnDark)));
         m_save->setMinimumWidth(kSaveWidth);
         auto *saveRow = new QHBoxLayout;
         saveRow->addStretch(1);
         saveRow->addWidget(m_save);
         saveRow->addStretch(1);
         column->addLayout(saveRow);
-        core::onSingleTap(m_save, this, [this] { addDailyCosting(); });
+        core::ui::onSingleTap(m_save, this, [this] { addDailyCosting(); });
     }
     column->addStretch(1);
 
     for (const char *name : kFigureNames)
         m_figures.append(core::ui::FigureBox::holding(page->findChild<QLabel *>(QLatin1String(name))));
 
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
     m_loader->setLoading(false);
-    core::followWindowSize(this, [this](const QSize &window) { fitToWindow(window); });
+    core::ui::followWindowSize(this, [this](const QSize &window) { fitToWindow(window); });
 }
 
 QHBoxLayout *CostingForm::boxPair(QLayout *left, QLayout *right)
@@ -520,11 +520,11 @@ void CostingForm::rebuildRows()
 // The create form's serial number opens its dialog once an item is chosen; the machine, its picker.
 void CostingForm::wireRowCells(QPushButton *serial, QPushButton *machine, int index)
 {
-    core::onSingleTap(serial, this, [this, index] {
+    core::ui::onSingleTap(serial, this, [this, index] {
         if (!m_itemName.isEmpty())
             openSerialDialog(index);
     });
-    core::onSingleTap(machine, this, [this, index] {
+    core::ui::onSingleTap(machine, this, [this, index] {
         core::openPicker(this, screens::DailyMachineListingActivity, QStringLiteral("Machines"),
                          screens::DailyMachineListingArgs{index, screens::MachinePickerCaller::DailyCosting},
                          [this](const QVariantMap &m) {
@@ -625,17 +625,17 @@ QWidget *CostingForm::rowWidget(int index)
         return wrap;
     }
     if (row.isSaved() && isComplete(row) && m_day.deletePermission == QLatin1String("0")) {
-        auto *swipe = new core::SwipeActionRow(content);
+        auto *swipe = new core::ui::SwipeActionRow(content);
         swipe->setObjectName(QStringLiteral("swipeRow_") + n);
         const QString id = row.dailyCostingId;
-        connect(swipe, &core::SwipeActionRow::actionTriggered, this, [this, id, index] {
+        connect(swipe, &core::ui::SwipeActionRow::actionTriggered, this, [this, id, index] {
             if (m_deleteDialog)
                 return;
             if (QWidget *f = focusWidget())
                 f->clearFocus();
             auto *dialog = dailyCosting::CostingEditDailyCostingDeleteDialog(this, id, index);
             m_deleteDialog = dialog;
-            core::showSafeDialog(this, dialog, false);
+            core::ui::showSafeDialog(this, dialog, false);
         });
         return swipe;
     }
@@ -659,10 +659,10 @@ void CostingForm::refreshFigures()
     showInBox(m_itemBox, item, !m_editForm || m_rows.isEmpty() ? QStringLiteral("Select Item") : QString());
     showInBox(m_labourBox, m_labourName, QStringLiteral("Select Labour"));
     if (m_labourClear)
-        core::setIconButton(m_labourClear,
-                            m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
-                            core::ui::colour(core::ui::Colour::Ink),
-                            m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
+        core::ui::setIconButton(
+            m_labourClear, m_labourName.isEmpty() ? QStringLiteral("arrow_drop_down") : QStringLiteral("close"),
+            core::ui::colour(core::ui::Colour::Ink),
+            m_labourName.isEmpty() ? QStringLiteral("Choose labour") : QStringLiteral("Clear labour"));
     if (!m_editForm)
         m_removeLast->setVisible(m_rows.size() >= 2);
     m_required->setVisible(m_showRequired);
@@ -836,7 +836,7 @@ void CostingForm::callGetCostingTotal()
     };
     road.onOffline = [this, ended] {
         ended();
-        core::CommonWidget::noInternetDialogNew(this);
+        core::ui::CommonWidget::noInternetDialogNew(this);
     };
     road.onSuccess = [this, serial](const GetCostingTotalsResponseModel &m) {
         if (serial != m_totalsSerial)
@@ -883,12 +883,12 @@ void CostingForm::checkPendingMeter(int index)
         return;
     m_meterWarningShown = true;
     // However it closes (a button, a tap beside it, Escape), the warning may show again.
-    auto *alert = new core::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production"),
-                                        {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
+    auto *alert = new core::ui::ChoiceAlert(QStringLiteral("Exceeding Pending Meter Production"),
+                                            {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1);
     alert->setText(QStringLiteral("You are trying to enter more than the pending meter production (") +
                    row.pendingMeterProduction + QStringLiteral("). Proceed?"));
     alert->setObjectName(QStringLiteral("pendingMeterWarning"));
-    core::showSafeDialog(this, alert, true, [self = QPointer<CostingForm>(this)](const QVariant &) {
+    core::ui::showSafeDialog(this, alert, true, [self = QPointer<CostingForm>(this)](const QVariant &) {
         if (self)
             self->m_meterWarningShown = false;
     });
@@ -909,7 +909,7 @@ void CostingForm::openSerialDialog(int row)
     const auto [prefix, digits] = A::splitSerial(m_rows.at(row).serialNo);
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("serialDialog"));
-    core::setDialogKind(dialog, core::DialogKind::Alert);
+    core::ui::setDialogKind(dialog, core::ui::DialogKind::Alert);
     dialog->setMinimumWidth(360);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
@@ -962,12 +962,12 @@ void CostingForm::openSerialDialog(int row)
         if (number.isEmpty() || !guard)
             return;
         if (isSerialNumberDuplicate(row, prefix + number)) {
-            core::CommonWidget::showInformationDialog(this, QStringLiteral("This serial number already exists"));
+            core::ui::CommonWidget::showInformationDialog(this, QStringLiteral("This serial number already exists"));
             return;
         }
         callCheckSerialNumberApi(row, prefix, number, guard);
     });
-    core::showSafeDialog(this, dialog, true);
+    core::ui::showSafeDialog(this, dialog, true);
     edit->setFocus();
 }
 
@@ -981,7 +981,7 @@ void CostingForm::callCheckSerialNumberApi(int row, const QString &prefix, const
     QPointer<QWidget> d(dialog);
     road.onSuccess = [this, row, prefix, number, d](const CheckSerialNumberResponseModel &m) {
         if (m.message != QLatin1String(kSerialNumberAvailable)) {
-            core::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::CommonWidget::showInformationDialog(this, m.message);
             return;
         }
         if (row < m_rows.size())
@@ -1104,16 +1104,17 @@ void CostingForm::checkForSoldItemsAndShowDialog()
     if (!anySold)
         return;
     QTimer::singleShot(0, this, [this] {
-        core::ChoiceAlert::open(this, QStringLiteral("Sold Items Notice"), {QStringLiteral("OK")}, 0, {},
-                                QStringLiteral("Some items in this list have been sold. These items are grayed out and "
-                                               "cannot be modified."),
-                                true);
+        core::ui::ChoiceAlert::open(
+            this, QStringLiteral("Sold Items Notice"), {QStringLiteral("OK")}, 0, {},
+            QStringLiteral("Some items in this list have been sold. These items are grayed out and "
+                           "cannot be modified."),
+            true);
     });
 }
 
 void CostingForm::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     callDeleteDailyCostingApiFunction(id);

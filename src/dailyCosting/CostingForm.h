@@ -20,12 +20,10 @@ class QSpacerItem;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
-class LoaderOverlay;
-}
 namespace core::ui {
+class LoaderOverlay;
 class FigureBox;
-}
+} // namespace core::ui
 
 namespace dailyCosting {
 
@@ -146,7 +144,7 @@ private:
     QLabel *m_required = nullptr;
     QPushButton *m_addMore = nullptr;
     QPushButton *m_save = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     QList<QSpacerItem *> m_boxGaps;
     // The figure labels, found once; the rows' total labels and their values, one per row.
     QList<core::ui::FigureBox *> m_figures;

@@ -104,15 +104,16 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *left = nullptr;
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Daily Costing"), &left, look);
-    core::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
-    m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                          QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Daily Costing"), &left, look);
+    core::ui::setUpTabLeftButton(left, this, m_openedFrom == kQuick);
+    m_filterButton =
+        core::ui::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                 QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(m_filterButton, &QToolButton::clicked, this, &DailyCostingActivity::openFilter);
     bar->addWidget(m_filterButton);
-    core::addQuickActionsButton(this, bar, QStringLiteral("DailyCosting"));
+    core::ui::addQuickActionsButton(this, bar, QStringLiteral("DailyCosting"));
 
     m_headerSlot = new QWidget(this);
     auto *headerColumn = new QVBoxLayout(m_headerSlot);
@@ -157,12 +158,12 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
 
 void DailyCostingActivity::startTutorial()
 {
-    core::TutorialOverlay::start(
+    core::ui::TutorialOverlay::start(
         this,
         {{m_filterButton, QStringLiteral("Here, you can refine your expense data to view specific information."),
-          core::TutorialStep::Hole::Rectangle},
+          core::ui::TutorialStep::Hole::Rectangle},
          {m_listing->add, QStringLiteral("Here, you can easily track your daily costs."),
-          core::TutorialStep::Hole::Oval}});
+          core::ui::TutorialStep::Hole::Oval}});
 }
 
 void DailyCostingActivity::showLoader(bool on)
@@ -191,7 +192,7 @@ void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &req
     // A failed load only ends its loader; the same page can be asked for again.
     road.onError = [](const core::FetchDataException &) {};
     road.onOffline = [this] {
-        core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); });
+        core::ui::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); });
     };
     m_listing->send<GetAllDailyCostingResponseModel>(
         request, model.getMapData(), [](const GetAllDailyCostingResponseModel &m) { return m.rows; }, road);
@@ -242,7 +243,7 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
     for (int r = 0; r < day.expenseData.size(); ++r) {
         const GetAllDailyCostingArrData &e = day.expenseData.at(r);
         const QString id = n + u'_' + QString::number(r);
-        auto *row = new core::TapRow([this, day, e] { openDay(day, e); }, group);
+        auto *row = new core::ui::TapRow([this, day, e] { openDay(day, e); }, group);
         row->setObjectName(QStringLiteral("row_") + id);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
@@ -286,7 +287,7 @@ QWidget *DailyCostingActivity::dayGroup(const GetAllCostingArrData &day, int ind
     return group;
 }
 
-QList<core::ListItem> DailyCostingActivity::layoutDays(const QList<GetAllCostingArrData> &days)
+QList<core::ui::ListItem> DailyCostingActivity::layoutDays(const QList<GetAllCostingArrData> &days)
 {
     // Grouped by their date and newest first over all pages held: a later page's day that is newer
     // than one shown, or that continues a shown day, takes its place among them.
@@ -294,7 +295,7 @@ QList<core::ListItem> DailyCostingActivity::layoutDays(const QList<GetAllCosting
     std::iota(m_order.begin(), m_order.end(), 0);
     std::stable_sort(m_order.begin(), m_order.end(),
                      [&days](int a, int b) { return days.at(a).dailyCostingDate > days.at(b).dailyCostingDate; });
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.reserve(m_order.size());
     for (int position = 0; position < m_order.size(); ++position)
         items.append({[this, position] { return dayGroup(m_listing->rows().at(m_order.at(position)), position); },
@@ -314,7 +315,7 @@ bool DailyCostingActivity::endsMonth(int position) const
 
 void DailyCostingActivity::refreshList()
 {
-    m_listing->reload(m_sent.key(), QString(), core::PageOrigin::Pull);
+    m_listing->reload(m_sent.key(), QString(), core::ui::PageOrigin::Pull);
 }
 
 void DailyCostingActivity::saveFilter(const QString &fromDate, const QString &itemName, const QString &machineNo,

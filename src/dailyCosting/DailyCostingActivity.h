@@ -58,7 +58,7 @@ private:
     QWidget *headerRow();
     void openDay(const GetAllCostingArrData &day, const GetAllDailyCostingArrData &row);
     // The day groups held, newest first over every page: the items of the list.
-    QList<core::ListItem> layoutDays(const QList<GetAllCostingArrData> &days);
+    QList<core::ui::ListItem> layoutDays(const QList<GetAllCostingArrData> &days);
     // Whether the day group shown at `position` is the last of its month among those held.
     bool endsMonth(int position) const;
     void showLoader(bool on);

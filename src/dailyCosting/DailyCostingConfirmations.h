@@ -15,10 +15,11 @@ public:
     virtual void deleteRecord(const QString &id) = 0;
 };
 
-core::ConfirmationDialog *CostingEditDailyCostingDeleteDialog(CostingEditDailyCostingDeleteDialogInterface *listener,
-                                                              const QString &id, int index);
+core::ui::ConfirmationDialog *
+CostingEditDailyCostingDeleteDialog(CostingEditDailyCostingDeleteDialogInterface *listener, const QString &id,
+                                    int index);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation costingEditDailyCostingDeleteDialogRow;
+extern const core::ui::Confirmation costingEditDailyCostingDeleteDialogRow;
 
 } // namespace dailyCosting

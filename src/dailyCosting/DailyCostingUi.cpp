@@ -17,7 +17,7 @@ namespace dailyCosting::ui {
 
 QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bool bold, int maxLines)
 {
-    auto *l = new core::ElidedLabel(text, parent);
+    auto *l = new core::ui::ElidedLabel(text, parent);
     l->setObjectName(objectName);
     l->setAlignment(Qt::AlignCenter);
     l->setMaxLines(maxLines);

@@ -91,7 +91,7 @@ constexpr QSizeF kToggle{0.15, 0.04};
 FilterDialog *FilterDialog::open(QWidget *context, const CostingFilter &filter, Listener listener)
 {
     auto *dialog = new FilterDialog(filter, std::move(listener));
-    core::showSafeDialog(context, dialog, false);
+    core::ui::showSafeDialog(context, dialog, false);
     dialog->setFocus();
     return dialog;
 }
@@ -103,7 +103,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     , m_openedAt(QDate::currentDate())
 {
     setObjectName(QStringLiteral("FilterDialog"));
-    core::setDialogKind(this, core::DialogKind::Filter);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Filter);
     core::PopupFrame::setWindowShare(this, kCardWidth, 0);
     setFocusPolicy(Qt::StrongFocus);
     if (m_filter.itemName.isEmpty())
@@ -116,14 +116,14 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     card->setSpacing(0);
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panel"));
-    core::followWindowShare(panel, 0, kPanelHeight);
+    core::ui::followWindowShare(panel, 0, kPanelHeight);
     card->addWidget(panel);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(10);
     // The title row heads the upper panel, the white card's part above the bar: "Filter" at the
     // left, the cross at the right.
-    QToolButton *close = core::dialogHeader(panel, column, QStringLiteral("Filter"), core::DialogKind::Filter);
+    QToolButton *close = core::ui::dialogHeader(panel, column, QStringLiteral("Filter"), core::ui::DialogKind::Filter);
     connect(close, &QToolButton::clicked, this, &FilterDialog::closeDialog);
 
     auto *modes = new QHBoxLayout;
@@ -135,7 +135,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     for (QPushButton *b : {m_single, m_range}) {
         core::ui::setFamily(b, core::ui::Colour::Action);
         b->setMinimumHeight(0);
-        core::followWindowShare(b, kToggle.width(), kToggle.height());
+        core::ui::followWindowShare(b, kToggle.width(), kToggle.height());
     }
     modes->addWidget(m_single);
     modes->addWidget(m_range);
@@ -172,7 +172,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     range->addLayout(toColumn);
     column->addWidget(m_rangeBox);
     for (QPushButton *b : {m_date, m_from, m_to})
-        b->setIcon(core::icon(QStringLiteral("calendar_today")));
+        b->setIcon(core::ui::icon(QStringLiteral("calendar_today")));
     connect(m_date, &QPushButton::clicked, this, [this] { pickDate(false); });
     connect(m_from, &QPushButton::clicked, this, [this] { pickDate(false); });
     connect(m_to, &QPushButton::clicked, this, [this] { pickDate(true); });
@@ -185,12 +185,12 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     column->addWidget(m_machine);
     for (QPushButton *b : {m_item, m_machine}) {
         // The drop-down arrow at the box's right end.
-        b->setIcon(core::icon(QStringLiteral("arrow_drop_down")));
+        b->setIcon(core::ui::icon(QStringLiteral("arrow_drop_down")));
         b->setLayoutDirection(Qt::RightToLeft);
     }
     connect(m_item, &QPushButton::clicked, this, [this] {
         setFocus();
-        core::showSafeDialog(
+        core::ui::showSafeDialog(
             this, ItemNameDialog([self = QPointer<FilterDialog>(this)](const QString &id, const QString &name) {
                 if (self)
                     self->addItemValue(id, name);
@@ -198,7 +198,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     });
     connect(m_machine, &QPushButton::clicked, this, [this] {
         setFocus();
-        core::showSafeDialog(
+        core::ui::showSafeDialog(
             this, MachineNumberDialog([self = QPointer<FilterDialog>(this)](const QString &no, const QString &id) {
                 if (self)
                     self->addMachineNoValue(no, id);
@@ -211,7 +211,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("buttonBar"));
     core::ui::setGround(bar, core::ui::Ground::FootBar);
-    core::followWindowShare(bar, 0, kBarHeight);
+    core::ui::followWindowShare(bar, 0, kBarHeight);
     card->addWidget(bar);
     auto *buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(24, 0, 24, 0);
@@ -220,7 +220,7 @@ FilterDialog::FilterDialog(const CostingFilter &filter, Listener listener, QWidg
     auto *save = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("save"), bar);
     for (QPushButton *b : {reset, save}) {
         b->setMinimumHeight(0);
-        core::followWindowShare(b, kBarButton.width(), kBarButton.height());
+        core::ui::followWindowShare(b, kBarButton.width(), kBarButton.height());
     }
     buttons->addWidget(reset);
     buttons->addStretch(1);
@@ -254,7 +254,7 @@ void FilterDialog::refreshView()
 void FilterDialog::pickDate(bool toDate)
 {
     const QDate current = core::DateText::readServiceDate(toDate ? m_filter.toDate : m_filter.fromDate);
-    core::DatePickerDialog::open(
+    core::ui::DatePickerDialog::open(
         this, current.isValid() ? current : m_openedAt, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
         [self = QPointer<FilterDialog>(this), toDate](const QDate &d) {
             if (!self)
@@ -277,8 +277,8 @@ bool FilterDialog::handBack()
             out.toDate = today;
         // Checked also when an empty date stood for today.
         if (core::DateText::readServiceDate(out.fromDate) > core::DateText::readServiceDate(out.toDate)) {
-            core::CommonWidget::showInformationDialog(this,
-                                                      QStringLiteral("You cannot use End Date before Start Date"));
+            core::ui::CommonWidget::showInformationDialog(this,
+                                                          QStringLiteral("You cannot use End Date before Start Date"));
             return false;
         }
     }
@@ -353,23 +353,23 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
 {
     const bool items = kind == Kind::ItemNames;
     setObjectName(items ? QStringLiteral("ItemNameDialog") : QStringLiteral("MachineNumberDialog"));
-    core::setDialogKind(this, core::DialogKind::Picker);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Picker);
     core::PopupFrame::setWindowShare(this, 0.40, 0.50);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most.
-    auto *search = new core::SearchField(300, this);
+    auto *search = new core::ui::SearchField(300, this);
     m_search = search->edit();
     m_search->setObjectName(QStringLiteral("searchField"));
     static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 ]{0,50}$"));
     core::LineEditFilter::install(
         m_search, core::InputFormatter::accepting([](const QString &t) { return allowed.match(t).hasMatch(); }));
-    connect(search, &core::SearchField::searchSettled, this, [this, search](const QString &t) {
+    connect(search, &core::ui::SearchField::searchSettled, this, [this, search](const QString &t) {
         search->setClearVisible(!t.isEmpty());
         callApi(t);
     });
     // The clear icon empties the field and gives it the focus.
-    connect(search, &core::SearchField::clearTapped, this, [this, search] {
+    connect(search, &core::ui::SearchField::clearTapped, this, [this, search] {
         search->cancelPending();
         search->clearText();
         search->setClearVisible(false);
@@ -378,7 +378,7 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     });
     column->addWidget(search);
 
-    m_rows = new core::PagedListView(this);
+    m_rows = new core::ui::PagedListView(this);
     // The list has no pull to refresh.
     m_rows->setPullEnabled(false);
     column->addWidget(m_rows, 1);
@@ -398,7 +398,7 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     });
     column->addWidget(close);
     // A tap on the picker outside a control takes the focus from the search field.
-    core::tapTakesFocusAway(this);
+    core::ui::tapTakesFocusAway(this);
     callApi(QString());
 }
 
@@ -446,9 +446,9 @@ void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
 {
     const bool items = m_kind == Kind::ItemNames;
     // The names are drawn at a share of the window's width: item names a little larger.
-    core::SizeConfig::init(this);
-    const int textSize = std::max(12, qRound(core::SizeConfig::blockSizeHorizontal * (items ? 1.2 : 1.1)));
-    QList<core::ListItem> shown;
+    core::ui::SizeConfig::init(this);
+    const int textSize = std::max(12, qRound(core::ui::SizeConfig::blockSizeHorizontal * (items ? 1.2 : 1.1)));
+    QList<core::ui::ListItem> shown;
     shown.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const auto [first, second] = rows.at(i);
@@ -458,7 +458,7 @@ void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
                           row->setObjectName(QStringLiteral("row_%1").arg(i));
                           auto *line = new QHBoxLayout(row);
                           line->setContentsMargins(8, 8, 8, 8);
-                          auto *tap = new core::TapRow(
+                          auto *tap = new core::ui::TapRow(
                               [this, first, second] {
                                   if (m_picked)
                                       m_picked(first, second);
@@ -469,7 +469,7 @@ void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
                           tap->setObjectName(QStringLiteral("rowName_%1").arg(i));
                           auto *text = new QHBoxLayout(tap);
                           text->setContentsMargins(0, 0, 0, 0);
-                          auto *name = new core::ElidedLabel(tap);
+                          auto *name = new core::ui::ElidedLabel(tap);
                           name->setObjectName(QStringLiteral("rowText_%1").arg(i));
                           QFont font = name->font();
                           font.setPixelSize(textSize);
@@ -482,7 +482,7 @@ void NamePickerDialog::showRows(const QList<std::pair<QString, QString>> &rows)
                       },
                       QString(), i});
     }
-    m_rows->setItems(std::move(shown), core::PagedListView::Keep::Nothing);
+    m_rows->setItems(std::move(shown), core::ui::PagedListView::Keep::Nothing);
     m_count = int(rows.size());
     m_empty->setVisible(rows.isEmpty());
 }

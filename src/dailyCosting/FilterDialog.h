@@ -11,9 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class PagedListView;
-}
+} // namespace core::ui
 
 namespace dailyCosting {
 
@@ -78,7 +78,7 @@ private:
 
     Kind m_kind;
     Picked m_picked;
-    core::PagedListView *m_rows = nullptr;
+    core::ui::PagedListView *m_rows = nullptr;
     QLabel *m_empty = nullptr;
     QLineEdit *m_search = nullptr;
     quint64 m_serial = 0;

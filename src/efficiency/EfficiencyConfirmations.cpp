@@ -2,23 +2,23 @@
 
 namespace efficiency {
 
-using namespace core::confirmationRow;
+using namespace core::ui::confirmationRow;
 
 // clang-format off
-const core::Confirmation deleteEfficiencyDialogRow{"DeleteEfficiencyDialog", record, ok, cancel, byOpener, true, false, true, onCard, keyLog, 28, 40, false, false};
-const core::Confirmation deleteEffciencyDialogRow{"DeleteEffciencyDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
+const core::ui::Confirmation deleteEfficiencyDialogRow{"DeleteEfficiencyDialog", record, ok, cancel, byOpener, true, false, true, onCard, keyLog, 28, 40, false, false};
+const core::ui::Confirmation deleteEffciencyDialogRow{"DeleteEffciencyDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *DeleteEfficiencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id)
+core::ui::ConfirmationDialog *DeleteEfficiencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id)
 {
     using L = DeleteEfficiencyDialogInterface;
-    return core::confirmationFor(deleteEfficiencyDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+    return core::ui::confirmationFor(deleteEfficiencyDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
 }
 
-core::ConfirmationDialog *DeleteEffciencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id)
+core::ui::ConfirmationDialog *DeleteEffciencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id)
 {
     using L = DeleteEfficiencyDialogInterface;
-    return core::confirmationFor(deleteEffciencyDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+    return core::ui::confirmationFor(deleteEffciencyDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
 }
 
 } // namespace efficiency

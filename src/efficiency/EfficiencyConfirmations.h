@@ -16,11 +16,11 @@ public:
 };
 
 // The form's and the listing's confirmations of one delete, each with its own row.
-core::ConfirmationDialog *DeleteEfficiencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id);
-core::ConfirmationDialog *DeleteEffciencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id);
+core::ui::ConfirmationDialog *DeleteEfficiencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id);
+core::ui::ConfirmationDialog *DeleteEffciencyDialog(DeleteEfficiencyDialogInterface *listener, const QString &id);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteEfficiencyDialogRow;
-extern const core::Confirmation deleteEffciencyDialogRow;
+extern const core::ui::Confirmation deleteEfficiencyDialogRow;
+extern const core::ui::Confirmation deleteEffciencyDialogRow;
 
 } // namespace efficiency

@@ -117,19 +117,19 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     column->setSpacing(0);
     QToolButton *back = nullptr;
     // The form's band: 12 % of the window, curved lower corners.
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
     look.curved = true;
-    QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back, look);
-    core::setUpBackArrow(back);
+    QHBoxLayout *bar = core::ui::topBar(column, this, QString::fromLatin1(k.title), &back, look);
+    core::ui::setUpBackArrow(back);
     // The edit form's back arrow, Update button, item and machine boxes and shift boxes take
     // single taps only.
     const bool singleTapsOnly = kind == Kind::Edit;
     auto tapped = [this, singleTapsOnly](QAbstractButton *button, std::function<void()> action) {
-        core::onClick(button, this, singleTapsOnly, std::move(action));
+        core::ui::onClick(button, this, singleTapsOnly, std::move(action));
     };
     auto boxTapped = [this, singleTapsOnly](QWidget *box, std::function<void()> action) {
-        core::onTap(box, singleTapsOnly ? core::singleTaps(box, this, std::move(action)) : std::move(action));
+        core::ui::onTap(box, singleTapsOnly ? core::ui::singleTaps(box, this, std::move(action)) : std::move(action));
     };
     tapped(back, [this] {
         if (m_kind == Kind::Create) {
@@ -141,12 +141,13 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         }
     });
     if (kind == Kind::Edit && m_rights.del() == core::Right::Granted) {
-        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete"),
-                                         this, core::ui::colour(core::ui::Colour::OnDark));
+        auto *del =
+            core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete"), this,
+                                     core::ui::colour(core::ui::Colour::OnDark));
         connect(del, &QToolButton::clicked, this, &EfficiencyForm::openDelete);
         bar->addWidget(del);
     }
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
 
     m_scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(m_scroll);
@@ -163,7 +164,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     auto *dateLine = new QHBoxLayout(dateRow);
     dateLine->setContentsMargins(8, 0, 8, 0);
     auto *calendar = new QLabel(dateRow);
-    core::setIconLabel(calendar, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band), 20);
+    core::ui::setIconLabel(calendar, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band), 20);
     dateLine->addWidget(calendar);
     m_date = new QLabel(dateRow);
     m_date->setObjectName(QStringLiteral("dateText"));
@@ -172,16 +173,16 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     m_date->setFont(bold);
     dateLine->addWidget(m_date);
     auto *drop = new QLabel(dateRow);
-    core::setIconLabel(drop, QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon), 20);
+    core::ui::setIconLabel(drop, QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon), 20);
     dateLine->addWidget(drop);
     dateLine->addStretch(1);
-    core::onTap(dateRow, [this] { openDatePicker(); });
+    core::ui::onTap(dateRow, [this] { openDatePicker(); });
     fields->addWidget(dateRow);
 
     // 2, 3. Item and machine: read-only boxes that open their pickers.
     auto pickerBox = [page, fields](const QString &name, const QString &label, const QString &hint,
                                     const QString &message) {
-        auto *f = new core::ErrorField(name, label, hint, message, page);
+        auto *f = new core::ui::ErrorField(name, label, hint, message, page);
         f->setObjectName(name + QStringLiteral("Box"));
         f->edit()->setReadOnly(true);
         f->edit()->setFocusPolicy(Qt::NoFocus);
@@ -198,13 +199,13 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
 
     // 4. Use time and power time.
     auto *times = new QHBoxLayout;
-    m_use = new core::ErrorField(QStringLiteral("useTime"), QStringLiteral("Use Time"), QStringLiteral("Use Time"),
-                                 QStringLiteral("Please add use time"), page);
+    m_use = new core::ui::ErrorField(QStringLiteral("useTime"), QStringLiteral("Use Time"), QStringLiteral("Use Time"),
+                                     QStringLiteral("Please add use time"), page);
     m_use->setObjectName(QStringLiteral("useTimeBox"));
-    m_power = new core::ErrorField(QStringLiteral("powerTime"), QStringLiteral("Power Time"),
-                                   QStringLiteral("Power Time"), QStringLiteral("Please add power time"), page);
+    m_power = new core::ui::ErrorField(QStringLiteral("powerTime"), QStringLiteral("Power Time"),
+                                       QStringLiteral("Power Time"), QStringLiteral("Please add power time"), page);
     m_power->setObjectName(QStringLiteral("powerTimeBox"));
-    for (core::ErrorField *f : {m_use, m_power}) {
+    for (core::ui::ErrorField *f : {m_use, m_power}) {
         core::LineEditFilter::install(f->edit(), core::SingleDotHourFormatter());
         f->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         times->addWidget(f, 1);
@@ -242,7 +243,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         if (singleTapsOnly) {
             // The radio button shows the shift held until its tap counts.
             connect(radio, &QRadioButton::clicked, this, [this] { setShift(m_shift); });
-            core::onSingleTap(radio, this, [this, label] { setShift(label); });
+            core::ui::onSingleTap(radio, this, [this, label] { setShift(label); });
         } else {
             connect(radio, &QRadioButton::clicked, this, [this, label] { setShift(label); });
         }
@@ -268,22 +269,22 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     fields->addWidget(m_remarks);
 
     // 8, 9. Meter and RPM.
-    m_meter = new core::ErrorField(QStringLiteral("meter"), QStringLiteral("Meter"), QStringLiteral("Enter meter"),
-                                   QStringLiteral("Please add more than 2 digit"), page);
+    m_meter = new core::ui::ErrorField(QStringLiteral("meter"), QStringLiteral("Meter"), QStringLiteral("Enter meter"),
+                                       QStringLiteral("Please add more than 2 digit"), page);
     m_meter->setObjectName(QStringLiteral("meterBox"));
-    m_rpm = new core::ErrorField(QStringLiteral("rpm"), QStringLiteral("RPM"), QStringLiteral("Enter RPM"),
-                                 QStringLiteral("Please add more than 2 digit"), page);
+    m_rpm = new core::ui::ErrorField(QStringLiteral("rpm"), QStringLiteral("RPM"), QStringLiteral("Enter RPM"),
+                                     QStringLiteral("Please add more than 2 digit"), page);
     m_rpm->setObjectName(QStringLiteral("rpmBox"));
-    for (core::ErrorField *f : {m_meter, m_rpm}) {
+    for (core::ui::ErrorField *f : {m_meter, m_rpm}) {
         core::LineEditFilter::install(f->edit(), core::MeterAndRpmSingleDotFormatter());
         f->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         fields->addWidget(f);
     }
     fields->addStretch(1);
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     // Errors while typing: a field shows its error exactly while its text ends with a point.
-    for (core::ErrorField *f : {m_use, m_power, m_meter, m_rpm}) {
+    for (core::ui::ErrorField *f : {m_use, m_power, m_meter, m_rpm}) {
         connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &t) {
             if (!t.trimmed().isEmpty())
                 f->setError(t.endsWith(u'.'));
@@ -320,7 +321,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     }
     buttons->addStretch(1);
     column->addWidget(m_bottomBar);
-    core::followWindowSize(m_bottomBar, [this](const QSize &window) {
+    core::ui::followWindowSize(m_bottomBar, [this](const QSize &window) {
         m_bottomBar->setFixedHeight(std::max(56, int(window.height() * kBarHeightShare)));
         const int buttonHeight = std::max(40, int(window.height() * kButtonHeightShare));
         for (const auto &[button, widthShare] : std::as_const(m_barButtons))
@@ -421,7 +422,7 @@ void EfficiencyForm::updateMessages()
     const QString power = m_power->text().trimmed();
     m_power->setMessage(power.isEmpty() ? QStringLiteral("Please add power time")
                                         : QStringLiteral("Please add valid power time"));
-    auto numberMessage = [this](core::ErrorField *f, const QString &what) {
+    auto numberMessage = [this](core::ui::ErrorField *f, const QString &what) {
         const QString t = f->text();
         if (m_kind == Kind::Create) {
             f->setMessage(t.endsWith(u'.') ? QStringLiteral("Please add valid ") + what
@@ -496,11 +497,11 @@ void EfficiencyForm::openMachinePicker()
 void EfficiencyForm::openDatePicker()
 {
     const QDate centre = m_kind == Kind::Create ? m_calendarDay : m_made.date();
-    core::DatePickerDialog::open(this, m_calendarDay, centre.addDays(-kRangeDays), centre.addDays(kRangeDays),
-                                 [self = QPointer<EfficiencyForm>(this)](const QDate &d) {
-                                     if (self)
-                                         self->pickDate(d);
-                                 });
+    core::ui::DatePickerDialog::open(this, m_calendarDay, centre.addDays(-kRangeDays), centre.addDays(kRangeDays),
+                                     [self = QPointer<EfficiencyForm>(this)](const QDate &d) {
+                                         if (self)
+                                             self->pickDate(d);
+                                     });
 }
 
 void EfficiencyForm::pickDate(const QDate &day)
@@ -563,16 +564,16 @@ void EfficiencyForm::callGetHigherEfficiency()
     };
     road.onRefused = [this, failed](const GetHigherTimeResponseModel &m) {
         if (failed())
-            core::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::CommonWidget::showInformationDialog(this, m.message);
     };
     road.onOtherStatus = [failed](const GetHigherTimeResponseModel &) { failed(); };
     road.onOffline = [this, ended] {
         if (ended())
-            core::CommonWidget::noInternetDialogNew(this);
+            core::ui::CommonWidget::noInternetDialogNew(this);
     };
     road.onError = [this, failed](const core::FetchDataException &) {
         if (failed())
-            core::CommonWidget::gotoErrorScreen(this);
+            core::ui::CommonWidget::gotoErrorScreen(this);
     };
     core::send<GetHigherTimeResponseModel>(this, core::Constant::usersEndpoint(), form, road);
 }
@@ -584,7 +585,7 @@ void EfficiencyForm::callGetEfficiencyDetailsApi()
     road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     road.onSuccess = [this](const GetEfficiencyDetailsResponseModel &m) { prefill(m.rows); };
     road.onOffline = [this] {
-        core::CommonWidget::noInternetDialogNew(this, [self = QPointer<EfficiencyForm>(this)] {
+        core::ui::CommonWidget::noInternetDialogNew(this, [self = QPointer<EfficiencyForm>(this)] {
             if (self)
                 self->refresh();
         });
@@ -610,7 +611,7 @@ void EfficiencyForm::prefill(const QList<GetEfficiencyDetailsArrData> &rows)
         m_remarks->setText(r.remarks == QLatin1String("0") ? QString() : r.remarks);
         m_loaded = true;
     }
-    for (core::ErrorField *f : {m_use, m_power, m_meter, m_rpm})
+    for (core::ui::ErrorField *f : {m_use, m_power, m_meter, m_rpm})
         f->setError(false);
     updateDate();
     updateMessages();
@@ -622,7 +623,7 @@ bool EfficiencyForm::checkFields()
 {
     updateMessages();
     bool ok = true;
-    auto fail = [&ok](core::ErrorField *f) {
+    auto fail = [&ok](core::ui::ErrorField *f) {
         f->setError(true);
         ok = false;
     };
@@ -630,7 +631,7 @@ bool EfficiencyForm::checkFields()
         fail(m_item);
     if (m_machineId.isEmpty())
         fail(m_machine);
-    for (core::ErrorField *f : {m_meter, m_rpm}) {
+    for (core::ui::ErrorField *f : {m_meter, m_rpm}) {
         const QString t = f->text().trimmed();
         if (t.size() < 3 || t.endsWith(u'.'))
             fail(f);
@@ -652,8 +653,8 @@ void EfficiencyForm::save(SaveMode mode)
     if (!canSave() || m_gate.busy())
         return;
     if (m_kind == Kind::Edit && !m_loaded) {
-        core::CommonWidget::showInformationDialog(this,
-                                                  QStringLiteral("The entry is not loaded yet. Please try again."));
+        core::ui::CommonWidget::showInformationDialog(this,
+                                                      QStringLiteral("The entry is not loaded yet. Please try again."));
         callGetEfficiencyDetailsApi();
         return;
     }
@@ -739,7 +740,7 @@ void EfficiencyForm::onSaved(SaveMode mode)
     m_machineName.clear();
     m_machineId.clear();
     m_machine->setText(QString());
-    for (core::ErrorField *f : {m_use, m_power, m_meter, m_rpm})
+    for (core::ui::ErrorField *f : {m_use, m_power, m_meter, m_rpm})
         f->setText(QString());
     m_remarks->clear();
     auto *scroll = new QPropertyAnimation(m_scroll->verticalScrollBar(), "value", this);
@@ -756,12 +757,12 @@ void EfficiencyForm::openDelete()
         return;
     auto *dialog = efficiency::DeleteEfficiencyDialog(this, m_efficiencyId);
     m_deleteDialog = dialog;
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void EfficiencyForm::deleteRecord(const QString &efficiencyId)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     if (!m_gate.tryEnter())

@@ -18,13 +18,11 @@ class QRadioButton;
 class QLineEdit;
 class QScrollArea;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
-namespace core::ui {
 class FigureBox;
-}
+} // namespace core::ui
 
 namespace efficiency {
 
@@ -134,18 +132,18 @@ private:
 
     QScrollArea *m_scroll = nullptr;
     QLabel *m_date = nullptr;
-    core::ErrorField *m_item = nullptr;
-    core::ErrorField *m_machine = nullptr;
-    core::ErrorField *m_use = nullptr;
-    core::ErrorField *m_power = nullptr;
-    core::ErrorField *m_meter = nullptr;
-    core::ErrorField *m_rpm = nullptr;
+    core::ui::ErrorField *m_item = nullptr;
+    core::ui::ErrorField *m_machine = nullptr;
+    core::ui::ErrorField *m_use = nullptr;
+    core::ui::ErrorField *m_power = nullptr;
+    core::ui::ErrorField *m_meter = nullptr;
+    core::ui::ErrorField *m_rpm = nullptr;
     QLineEdit *m_remarks = nullptr;
     core::ui::FigureBox *m_actual = nullptr;
     core::ui::FigureBox *m_efficiency = nullptr;
     QRadioButton *m_day = nullptr;
     QRadioButton *m_night = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     // The bottom bar and its buttons with their shares of the window's width.
     QWidget *m_bottomBar = nullptr;
     QList<std::pair<QPushButton *, double>> m_barButtons;

@@ -116,28 +116,29 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Efficiency"), &back, look);
-    core::backArrowCloses(back, this);
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Efficiency"), &back, look);
+    core::ui::backArrowCloses(back, this);
     auto *searchButton =
-        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
-                             core::ui::colour(core::ui::Colour::OnDark));
+        core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
+                                 this, core::ui::colour(core::ui::Colour::OnDark));
     connect(searchButton, &QToolButton::clicked, this, &EfficiencyMainActivity::openSearch);
     bar->addWidget(searchButton);
-    m_filter = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                    QStringLiteral("filterButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    m_filter =
+        core::ui::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                 QStringLiteral("filterButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     m_filterDot = new core::ui::RoundBadge(QString(), core::ui::Colour::Error, core::ui::Colour::OnDark, 8, m_filter);
     m_filterDot->setObjectName(QStringLiteral("filterDot"));
     m_filterDot->move(20, 2);
     m_filterDot->setVisible(core::AppPreferences::getIsFilterShow());
     connect(m_filter, &QToolButton::clicked, this, &EfficiencyMainActivity::openFilter);
     bar->addWidget(m_filter);
-    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Efficiency report"),
-                                     QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    auto *pdf = core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Efficiency report"),
+                                         QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(pdf, &QToolButton::clicked, this, &EfficiencyMainActivity::openReport);
     bar->addWidget(pdf);
-    core::addQuickActions(this, QStringLiteral("Efficiency"));
+    core::ui::addQuickActions(this, QStringLiteral("Efficiency"));
 
     // The search pane, hidden until the search icon or Ctrl+Shift+S.
     m_search = core::ui::listingSearch(this, kSearch, [this] { reload(); });
@@ -153,23 +154,24 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     auto *dateLine = new QHBoxLayout(m_dateRow);
     dateLine->setContentsMargins(12, 6, 12, 6);
     const QColor ink = core::ui::colour(core::ui::Colour::BandInk);
-    auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous day"),
-                                          QStringLiteral("previousDay"), m_dateRow, ink);
+    auto *previous = core::ui::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous day"),
+                                              QStringLiteral("previousDay"), m_dateRow, ink);
     connect(previous, &QToolButton::clicked, this, &EfficiencyMainActivity::previousDay);
     dateLine->addWidget(previous);
-    auto *calendar = core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
-                                          QStringLiteral("calendarButton"), m_dateRow, ink);
+    auto *calendar = core::ui::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
+                                              QStringLiteral("calendarButton"), m_dateRow, ink);
     auto openPicker = [this] {
-        core::DatePickerDialog::open(this, m_shownDate, m_openedOn.addDays(-kRangeDays), m_openedOn.addDays(kRangeDays),
-                                     [self = QPointer<EfficiencyMainActivity>(this)](const QDate &d) {
-                                         if (self)
-                                             self->pickDate(d);
-                                     });
+        core::ui::DatePickerDialog::open(this, m_shownDate, m_openedOn.addDays(-kRangeDays),
+                                         m_openedOn.addDays(kRangeDays),
+                                         [self = QPointer<EfficiencyMainActivity>(this)](const QDate &d) {
+                                             if (self)
+                                                 self->pickDate(d);
+                                         });
     };
     connect(calendar, &QToolButton::clicked, this, openPicker);
     dateLine->addWidget(calendar);
     // The date itself opens the picker, as its calendar icon does.
-    auto *dateTap = new core::TapRow(openPicker, m_dateRow);
+    auto *dateTap = new core::ui::TapRow(openPicker, m_dateRow);
     dateTap->setObjectName(QStringLiteral("dateTap"));
     auto *dateTapLine = new QHBoxLayout(dateTap);
     dateTapLine->setContentsMargins(0, 0, 0, 0);
@@ -180,9 +182,10 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_date->setFont(bold);
     dateTapLine->addWidget(m_date);
     dateLine->addWidget(dateTap);
-    auto *next = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"),
-                                      QStringLiteral("nextDay"), m_dateRow, ink);
-    next->setIcon(QIcon(core::iconPixmap(QStringLiteral("arrow_back"), 24, ink).transformed(QTransform().rotate(180))));
+    auto *next = core::ui::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"),
+                                          QStringLiteral("nextDay"), m_dateRow, ink);
+    next->setIcon(
+        QIcon(core::ui::iconPixmap(QStringLiteral("arrow_back"), 24, ink).transformed(QTransform().rotate(180))));
     connect(next, &QToolButton::clicked, this, &EfficiencyMainActivity::nextDay);
     dateLine->addWidget(next);
     dateLine->addStretch(1);
@@ -208,7 +211,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_listing->place(column);
     m_listing->alsoShows = [this](const core::Shown &shown) { m_dateRow->setVisible(shown.rows); };
     connect(m_listing->add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     keys().attach(this);
     keys().bind("navigateToCreateEfficiency", this, [this] { openCreate(); });
@@ -296,9 +299,9 @@ void EfficiencyMainActivity::callGetEfficiencyApiFunction(const Listing::Request
         request, model.getMapData(), [](const GetEfficiencyListingResponseModel &m) { return m.rows; }, road);
 }
 
-QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyArrData> &rows)
+QList<core::ui::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficiencyArrData> &rows)
 {
-    QList<core::ListItem> out;
+    QList<core::ui::ListItem> out;
     if (rows.isEmpty())
         return out;
     out.append({[] {
@@ -308,9 +311,9 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
                     QHBoxLayout *headerLine = tableLine(header);
                     int c = 0;
                     for (const Column &col : kColumns)
-                        headerLine->addWidget(
-                            cell(QString::fromLatin1(col.header), QStringLiteral("head_%1").arg(c++), header, true),
-                            col.share);
+                        headerLine->addWidget(efficiency::cell(QString::fromLatin1(col.header),
+                                                               QStringLiteral("head_%1").arg(c++), header, true),
+                                              col.share);
                     return header;
                 },
                 QStringLiteral("header")});
@@ -341,7 +344,7 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
                                              QStringLiteral("totalMeter"),  QStringLiteral("totalRemarks"),
                                              QStringLiteral("totalActions")};
                     for (int k = 0; k < 9; ++k)
-                        totalsLine->addWidget(cell(shown.at(k), names[k], totals, true), kColumns[k].share);
+                        totalsLine->addWidget(efficiency::cell(shown.at(k), names[k], totals, true), kColumns[k].share);
                     return totals;
                 },
                 QStringLiteral("totals:") + shown.join(u'|')});
@@ -351,7 +354,7 @@ QList<core::ListItem> EfficiencyMainActivity::layoutTable(const QList<GetEfficie
 QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
 {
     const GetEfficiencyArrData &r = m_listing->rows().at(i);
-    auto *row = new core::TapRow([this, i] { openEdit(i); });
+    auto *row = new core::ui::TapRow([this, i] { openEdit(i); });
     row->setObjectName(QStringLiteral("row_%1").arg(i));
     QHBoxLayout *line = tableLine(row);
     const QString texts[] = {r.itemName + QStringLiteral(" / ") + r.machine,
@@ -368,16 +371,16 @@ QWidget *EfficiencyMainActivity::tableRow(int i, bool canDelete)
     auto *slotLine = new QHBoxLayout(slot);
     slotLine->setContentsMargins(0, 0, 0, 0);
     if (canDelete) {
-        auto *del =
-            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_%1").arg(i),
-                                 slot, core::ui::colour(core::ui::Colour::Error));
+        auto *del = core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                             QStringLiteral("delete_%1").arg(i), slot,
+                                             core::ui::colour(core::ui::Colour::Error));
         const QString id = r.efficiencyId;
         connect(del, &QToolButton::clicked, this, [this, id] {
             if (m_deleteDialog)
                 return;
             auto *dialog = efficiency::DeleteEffciencyDialog(this, id);
             m_deleteDialog = dialog;
-            core::showSafeDialog(this, dialog, false);
+            core::ui::showSafeDialog(this, dialog, false);
         });
         slotLine->addWidget(del);
     }
@@ -465,7 +468,7 @@ void EfficiencyMainActivity::openReport()
 
 void EfficiencyMainActivity::deleteRecord(const QString &efficiencyId)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     callDeleteEfficiencyApiFunction(efficiencyId);

@@ -14,12 +14,10 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace core {
-class SearchField;
-}
 namespace core::ui {
+class SearchField;
 class Switch;
-}
+} // namespace core::ui
 
 namespace efficiency {
 
@@ -74,7 +72,7 @@ public:
 private:
     void callGetEfficiencyApiFunction(const Listing::Request &request);
     void callDeleteEfficiencyApiFunction(const QString &efficiencyId);
-    QList<core::ListItem> layoutTable(const QList<GetEfficiencyArrData> &rows);
+    QList<core::ui::ListItem> layoutTable(const QList<GetEfficiencyArrData> &rows);
     QWidget *tableRow(int index, bool canDelete);
     void showDate();
     // The pop handler of a screen this listing waits for: one reload for a return with true or
@@ -93,7 +91,7 @@ private:
     bool m_editOpen = false;
     QToolButton *m_filter = nullptr;
     QLabel *m_filterDot = nullptr;
-    core::SearchField *m_search = nullptr;
+    core::ui::SearchField *m_search = nullptr;
     QWidget *m_dateRow = nullptr;
     QLabel *m_date = nullptr;
     QLabel *m_shiftLabel = nullptr;

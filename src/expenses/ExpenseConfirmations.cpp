@@ -2,18 +2,18 @@
 
 namespace expenses {
 
-using namespace core::confirmationRow;
+using namespace core::ui::confirmationRow;
 
 // clang-format off
-const core::Confirmation expensesListingDeleteDialogRow{"ExpensesListingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};
+const core::ui::Confirmation expensesListingDeleteDialogRow{"ExpensesListingDeleteDialog", record, ok, cancel, byOpener, false, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener, const QString &id,
-                                                      int index)
+core::ui::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener,
+                                                          const QString &id, int index)
 {
     using L = ExpensesListingDeleteDialogInterface;
-    return core::confirmationFor(expensesListingDeleteDialogRow, listener,
-                                 [id, index](L &l) { l.deleteRecord(index, id); });
+    return core::ui::confirmationFor(expensesListingDeleteDialogRow, listener,
+                                     [id, index](L &l) { l.deleteRecord(index, id); });
 }
 
 } // namespace expenses

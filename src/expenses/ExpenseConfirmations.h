@@ -15,10 +15,10 @@ public:
     virtual void deleteRecord(int index, const QString &id) = 0;
 };
 
-core::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener, const QString &id,
-                                                      int index);
+core::ui::ConfirmationDialog *ExpensesListingDeleteDialog(ExpensesListingDeleteDialogInterface *listener,
+                                                          const QString &id, int index);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation expensesListingDeleteDialogRow;
+extern const core::ui::Confirmation expensesListingDeleteDialogRow;
 
 } // namespace expenses

@@ -86,9 +86,9 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QString::fromLatin1(k.title), &back);
-    core::addQuickActionsButton(this, bar, QString());
-    core::backArrowCloses(back, this);
+    QHBoxLayout *bar = core::ui::topBar(column, this, QString::fromLatin1(k.title), &back);
+    core::ui::addQuickActionsButton(this, bar, QString());
+    core::ui::backArrowCloses(back, this);
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
@@ -110,8 +110,8 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     m_dateBox->setObjectName(QStringLiteral("dateBox"));
     dateLine->addWidget(m_dateBox, 1);
     auto *calendar =
-        core::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"), QStringLiteral("dateIcon"),
-                             dateRow, core::ui::colour(core::ui::Colour::Band));
+        core::ui::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
+                                 QStringLiteral("dateIcon"), dateRow, core::ui::colour(core::ui::Colour::Band));
     connect(calendar, &QToolButton::clicked, this, &ExpenseForm::openDatePicker);
     dateLine->addWidget(calendar);
     dateRow->installEventFilter(this);
@@ -125,15 +125,15 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     m_counter->setObjectName(QStringLiteral("remarksCounter"));
     remarksHead->addWidget(m_counter);
     fields->addLayout(remarksHead);
-    m_remarks = new core::ErrorField(QStringLiteral("remarks"), QString(), QStringLiteral("Add remarks"),
-                                     QStringLiteral("Please add valid remarks"), page);
+    m_remarks = new core::ui::ErrorField(QStringLiteral("remarks"), QString(), QStringLiteral("Add remarks"),
+                                         QStringLiteral("Please add valid remarks"), page);
     m_remarks->setObjectName(QStringLiteral("remarksBox"));
     core::LineEditFilter::setMaxLength(m_remarks->edit(), kRemarksMax);
     fields->addWidget(m_remarks);
 
     // 3. Amount.
-    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Amount"), QStringLiteral("Add amount"),
-                                    QStringLiteral("Please add amount"), page);
+    m_amount = new core::ui::ErrorField(QStringLiteral("amount"), QStringLiteral("Amount"),
+                                        QStringLiteral("Add amount"), QStringLiteral("Please add amount"), page);
     m_amount->setObjectName(QStringLiteral("amountBox"));
     m_amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // Both forms take eight whole digits and two decimals as typed; a stored amount longer than
@@ -171,7 +171,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
         fields->addWidget(m_save);
     }
     fields->addStretch(1);
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     // Texts and their error flags.
     connect(m_remarks->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -256,11 +256,11 @@ bool ExpenseForm::eventFilter(QObject *watched, QEvent *event)
 void ExpenseForm::openDatePicker()
 {
     const QDate today = m_now.date();
-    core::DatePickerDialog::open(this, m_expenseDate, today.addDays(-kRangeDays), today.addDays(kRangeDays),
-                                 [self = QPointer<ExpenseForm>(this)](const QDate &d) {
-                                     if (self)
-                                         self->pickDate(d);
-                                 });
+    core::ui::DatePickerDialog::open(this, m_expenseDate, today.addDays(-kRangeDays), today.addDays(kRangeDays),
+                                     [self = QPointer<ExpenseForm>(this)](const QDate &d) {
+                                         if (self)
+                                             self->pickDate(d);
+                                     });
 }
 
 void ExpenseForm::pickDate(const QDate &date)

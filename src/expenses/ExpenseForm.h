@@ -13,10 +13,13 @@ class QLabel;
 class QPushButton;
 
 namespace core {
-class ErrorField;
 class FetchDataException;
-class LoaderOverlay;
 } // namespace core
+
+namespace core::ui {
+class ErrorField;
+class LoaderOverlay;
+} // namespace core::ui
 
 namespace expenses {
 
@@ -94,13 +97,13 @@ private:
     QDate m_expenseDate;
     QString m_storedDate; // add: the picked date text; edit: the row's date, then each pick
     QString m_billImage;
-    core::ErrorField *m_remarks = nullptr;
-    core::ErrorField *m_amount = nullptr;
+    core::ui::ErrorField *m_remarks = nullptr;
+    core::ui::ErrorField *m_amount = nullptr;
     QLabel *m_dateBox = nullptr;
     QLabel *m_counter = nullptr;
     QLabel *m_billName = nullptr;
     QPushButton *m_save = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     core::SaveGate m_gate;
 };
 

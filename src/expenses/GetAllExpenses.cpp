@@ -73,16 +73,17 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *left = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Company Expenses"), &left);
-    core::setUpTabLeftButton(left, this, m_source == kQuick, true);
-    m_filterButton = core::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
-                                          QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Company Expenses"), &left);
+    core::ui::setUpTabLeftButton(left, this, m_source == kQuick, true);
+    m_filterButton =
+        core::ui::iconToolButton(QStringLiteral("assets/images/filter_icon.png"), QStringLiteral("Filter"),
+                                 QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     QSizePolicy keep = m_filterButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_filterButton->setSizePolicy(keep);
     connect(m_filterButton, &QToolButton::clicked, this, &GetAllExpenses::openFilter);
     bar->addWidget(m_filterButton);
-    core::addQuickActionsButton(this, bar, QStringLiteral("Expenses"));
+    core::ui::addQuickActionsButton(this, bar, QStringLiteral("Expenses"));
 
     auto *searchRow = new QWidget(this);
     auto *searchLine = new QVBoxLayout(searchRow);
@@ -129,7 +130,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     connect(m_listing->add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
 
     if (m_source == kQuick)
-        core::CommonWidget::loaderOver(this)->followSharedLoader();
+        core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     m_listing->paging().setLayout([this](const QList<GetAllExpensesArrData> &groups) { return layoutGroups(groups); });
 
@@ -157,7 +158,7 @@ QString GetAllExpenses::searchText() const
     return m_search->text();
 }
 
-void GetAllExpenses::reload(core::PageOrigin origin)
+void GetAllExpenses::reload(core::ui::PageOrigin origin)
 {
     m_listing->reload(m_search->text(), m_filterDate, origin);
 }
@@ -167,12 +168,12 @@ void GetAllExpenses::startTutorial()
     // Both anchors must be on screen; otherwise the tutorial is skipped.
     if (!m_search->isVisible() || !m_listing->add->isVisible())
         return;
-    core::TutorialOverlay::start(
+    core::ui::TutorialOverlay::start(
         this,
         {{m_search, QStringLiteral("Here, you can easily find items by typing keywords or phrases."),
-          core::TutorialStep::Hole::Rectangle},
+          core::ui::TutorialStep::Hole::Rectangle},
          {m_listing->add, QStringLiteral("Here, you can easily add new expenses and track your spending."),
-          core::TutorialStep::Hole::Oval}});
+          core::ui::TutorialStep::Hole::Oval}});
 }
 
 void GetAllExpenses::showLoader(bool on)
@@ -195,14 +196,14 @@ void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &reques
     };
     // A failed load only ends its loader; the loaded groups stay.
     road.onError = [](const core::FetchDataException &) {};
-    core::sendPage<GetAllExpensesResponseModel, GetAllExpensesArrData>(
+    core::ui::sendPage<GetAllExpensesResponseModel, GetAllExpensesArrData>(
         m_listing->paging(), this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAllExpensesResponseModel &m) { return m.rows; }, road);
 }
 
-QList<core::ListItem> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArrData> &groups)
+QList<core::ui::ListItem> GetAllExpenses::layoutGroups(const QList<GetAllExpensesArrData> &groups)
 {
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.reserve(groups.size());
     // A group shows its rights and whether it ends its month (which the next page may change).
     const bool canDelete = m_listing->shown().del;
@@ -233,7 +234,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
     for (int r = 0; r < rows.size(); ++r) {
         const GetExpenseDataArrList &e = rows.at(r);
         const QString id = n + u'_' + QString::number(r);
-        auto *row = new core::TapRow([this, e] { openEdit(e); }, group);
+        auto *row = new core::ui::TapRow([this, e] { openEdit(e); }, group);
         row->setObjectName(QStringLiteral("row_") + id);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
@@ -245,9 +246,9 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
         auto *slot = new QWidget(row);
         slot->setFixedWidth(32);
         if (canDelete) {
-            auto *del =
-                core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + id,
-                                     slot, core::ui::colour(core::ui::Colour::Error));
+            auto *del = core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                                 QStringLiteral("delete_") + id, slot,
+                                                 core::ui::colour(core::ui::Colour::Error));
             auto *slotLine = new QHBoxLayout(slot);
             slotLine->setContentsMargins(0, 0, 0, 0);
             slotLine->addWidget(del);
@@ -257,7 +258,7 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
                     return;
                 auto *dialog = expenses::ExpensesListingDeleteDialog(this, expenseId, r);
                 m_deleteDialog = dialog;
-                core::showSafeDialog(this, dialog, false);
+                core::ui::showSafeDialog(this, dialog, false);
             });
         }
         line->addWidget(slot);
@@ -298,7 +299,7 @@ void GetAllExpenses::openFilter()
     keys().guard().runAtOnce(QStringLiteral("filter"), [this] {
         const QDate ref = m_reference.date();
         const QDate current = groupDate(m_filterDate);
-        auto *dialog = core::DatePickerDialog::open(
+        auto *dialog = core::ui::DatePickerDialog::open(
             this, current.isValid() ? current : QDate::currentDate(), ref.addDays(-kRangeDays), ref.addDays(kRangeDays),
             [self = QPointer<GetAllExpenses>(this)](const QDate &d) {
                 if (self)
@@ -317,7 +318,7 @@ void GetAllExpenses::addExpense()
         QStringLiteral("personal"), this, [this] { return new AddExpenseActivity(this); },
         [this](const QVariant &v) {
             if (v.toBool())
-                reload(core::PageOrigin::Added);
+                reload(core::ui::PageOrigin::Added);
         });
 }
 
@@ -335,13 +336,13 @@ void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
                       return;
                   self->m_editOpen = false;
                   if (v.toBool())
-                      self->reload(core::PageOrigin::Edited);
+                      self->reload(core::ui::PageOrigin::Edited);
               });
 }
 
 void GetAllExpenses::deleteRecord(int, const QString &expenseId)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     callDeleteExpensesApi(expenseId);
@@ -353,7 +354,7 @@ void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
     core::Road<DeleteExpensesResponseModel> road;
     if (m_source != kQuick)
         road.setLoading = [this](bool on) { showLoader(on); };
-    road.onSuccess = [this](const DeleteExpensesResponseModel &) { reload(core::PageOrigin::Deleted); };
+    road.onSuccess = [this](const DeleteExpensesResponseModel &) { reload(core::ui::PageOrigin::Deleted); };
     core::send<DeleteExpensesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 

@@ -14,9 +14,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
+} // namespace core::ui
 
 namespace expenses {
 
@@ -66,18 +66,18 @@ public:
 
 private:
     void callGetAllExpensesListingApi(const Listing::Request &request);
-    QList<core::ListItem> layoutGroups(const QList<GetAllExpensesArrData> &groups);
+    QList<core::ui::ListItem> layoutGroups(const QList<GetAllExpensesArrData> &groups);
     QWidget *groupWidget(const QList<GetAllExpensesArrData> &groups, int index);
     void openEdit(const GetExpenseDataArrList &row);
     void showLoader(bool on);
-    void reload(core::PageOrigin origin = core::PageOrigin::Search);
+    void reload(core::ui::PageOrigin origin = core::ui::PageOrigin::Search);
     void startTutorial();
 
     QString m_source;
     QString m_filterDate;
     QDateTime m_reference;
     bool m_received = false;
-    core::SearchField *m_search = nullptr;
+    core::ui::SearchField *m_search = nullptr;
     QToolButton *m_filterButton = nullptr;
     QWidget *m_header = nullptr;
     QLabel *m_deleteHeader = nullptr;

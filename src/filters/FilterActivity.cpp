@@ -87,7 +87,7 @@ QPushButton *bottomButton(const QString &text, const QString &iconName, bool dar
 {
     auto *b =
         core::ui::kindButton(dark ? core::ui::ButtonKind::Bar : core::ui::ButtonKind::Grey, text, QString(), parent);
-    b->setIcon(core::icon(iconName, core::ui::colour(dark ? core::ui::Colour::OnDark : core::ui::Colour::Action)));
+    b->setIcon(core::ui::icon(iconName, core::ui::colour(dark ? core::ui::Colour::OnDark : core::ui::Colour::Action)));
     b->setFocusPolicy(Qt::NoFocus);
     if (dark)
         core::ui::setFamily(b, core::ui::Colour::Band);
@@ -128,10 +128,10 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.10;
-    core::topBar(column, this, QStringLiteral("Filters"), &back, look);
-    core::setUpBackArrow(back);
+    core::ui::topBar(column, this, QStringLiteral("Filters"), &back, look);
+    core::ui::setUpBackArrow(back);
     connect(back, &QToolButton::clicked, this, [this] { closeWith(true); });
 
     auto *main = new QHBoxLayout;
@@ -142,7 +142,7 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     for (const QString &type : this->types()) {
-        auto *tile = new core::TapRow([this, type] { selectType(type); }, types);
+        auto *tile = new core::ui::TapRow([this, type] { selectType(type); }, types);
         tile->setObjectName(QStringLiteral("type") + type);
         tile->setAttribute(Qt::WA_StyledBackground);
         tile->setMinimumHeight(48);

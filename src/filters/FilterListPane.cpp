@@ -305,7 +305,7 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     pane->setSpacing(0);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(8, 0, 8, 0);
-    m_search = new core::SearchField(0, this);
+    m_search = new core::ui::SearchField(0, this);
     m_search->setObjectName(QStringLiteral("search"));
     if (paneRow.alnumSearch)
         core::LineEditFilter::install(
@@ -315,14 +315,14 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
         core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     pane->addWidget(m_search);
     pane->addLayout(column, 1);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
         if (text.isEmpty())
             m_search->edit()->clearFocus();
         refresh();
         m_hub->search(QLatin1String(m_paneRow.type), text);
     });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+    connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
         m_search->setClearVisible(false);
         m_search->clearText();
         m_search->edit()->clearFocus();
@@ -330,7 +330,7 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
         m_hub->search(QLatin1String(m_paneRow.type), QString());
     });
 
-    m_view = new core::PagedListView(this);
+    m_view = new core::ui::PagedListView(this);
     m_view->setObjectName(QStringLiteral("rows"));
     // The panes' lists are not pulled to refresh.
     m_view->setPullEnabled(false);
@@ -341,11 +341,11 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
         // The end of the list asks for the source again (the same rows come back); it asks
         // again once the reader has left the end and come back to it, never for the wheel
         // turning on at the end.
-        connect(m_view, &core::PagedListView::endReached, this,
+        connect(m_view, &core::ui::PagedListView::endReached, this,
                 [this] { m_hub->search(QLatin1String(m_paneRow.type), m_search->text()); });
     }
     // The no-data line: one line, cut with an ellipsis.
-    m_noData = new core::ElidedLabel(this);
+    m_noData = new core::ui::ElidedLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noData);
@@ -363,13 +363,13 @@ void FilterListPane::refresh()
 
     // A tap shows its tick where the reader is.
     const QStringList &selected = m_hub->choice(QLatin1String(m_paneRow.type)).selected;
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.reserve(m_shown.size());
     for (int i = 0; i < m_shown.size(); ++i) {
         const FilterRow row = m_shown.at(i);
         const bool ticked = selection::isSelected(m_paneRow, rows, row, selected);
         items.append({[this, row, ticked, i] {
-                          auto *line = new core::TapRow([this, row] { tap(row); });
+                          auto *line = new core::ui::TapRow([this, row] { tap(row); });
                           line->setObjectName(QStringLiteral("row%1").arg(i));
                           if (ticked)
                               core::ui::setGround(line, core::ui::Ground::Chosen);
@@ -386,7 +386,7 @@ void FilterListPane::refresh()
                       },
                       QString(), i});
     }
-    m_view->setItems(std::move(items), core::PagedListView::Keep::Place);
+    m_view->setItems(std::move(items), core::ui::PagedListView::Keep::Place);
     m_noData->setFullText(m_hub->noDataText());
     m_noData->setVisible(m_paneRow.showsNoDataText && m_shown.isEmpty() && !m_hub->noDataText().isEmpty());
 }

@@ -9,11 +9,11 @@
 class QLabel;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class ElidedLabel;
 class PagedListView;
 class SearchField;
-} // namespace core
+} // namespace core::ui
 
 namespace filters {
 
@@ -99,7 +99,7 @@ public:
     FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, QWidget *parent = nullptr);
 
     const ListPaneRow &paneRow() const { return m_paneRow; }
-    core::SearchField *searchField() const { return m_search; }
+    core::ui::SearchField *searchField() const { return m_search; }
     // Shows the screen's rows of the source, narrowed by the search text.
     void refresh();
     // The rows shown now.
@@ -110,9 +110,9 @@ public:
 private:
     FilterActivity *m_hub;
     const ListPaneRow &m_paneRow;
-    core::SearchField *m_search;
-    core::PagedListView *m_view;
-    core::ElidedLabel *m_noData;
+    core::ui::SearchField *m_search;
+    core::ui::PagedListView *m_view;
+    core::ui::ElidedLabel *m_noData;
     QList<FilterRow> m_shown;
 };
 

@@ -33,7 +33,7 @@ const QString kSent = QStringLiteral("yyyy-MM-dd");
 QRadioButton *choiceRow(QVBoxLayout *column, QWidget *pane, const QString &id, const QString &label,
                         const std::function<void()> &onTap)
 {
-    auto *row = new core::TapRow(onTap, pane);
+    auto *row = new core::ui::TapRow(onTap, pane);
     row->setObjectName(QStringLiteral("choice") + id);
     row->setAttribute(Qt::WA_StyledBackground);
     auto *h = new QHBoxLayout(row);
@@ -153,9 +153,9 @@ void FilterDateActivity::pickDay()
     setFocus();
     m_pending = core::filterJson::kSingleDay;
     refresh();
-    core::DatePickerDialog::Texts texts = core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date"));
+    core::ui::DatePickerDialog::Texts texts = core::ui::DatePickerDialog::doneCancel(QStringLiteral("Selected Date"));
     texts.dayFormat = QStringLiteral("d MMM, yyyy");
-    auto *dialog = core::DatePickerDialog::open(
+    auto *dialog = core::ui::DatePickerDialog::open(
         this, m_day.isValid() ? m_day : m_today, m_today.addDays(-kDaySpan), m_today.addDays(kDaySpan),
         [this](const QDate &day) {
             m_pending.clear();
@@ -174,7 +174,7 @@ void FilterDateActivity::pickRange()
     m_pending = core::filterJson::kDateRange;
     refresh();
     auto *dialog =
-        core::DateRangeDialog::open(this, m_rangeStart, m_rangeEnd, [this](const QDate &start, const QDate &end) {
+        core::ui::DateRangeDialog::open(this, m_rangeStart, m_rangeEnd, [this](const QDate &start, const QDate &end) {
             m_pending.clear();
             m_rangeStart = start;
             m_rangeEnd = end;

@@ -36,17 +36,18 @@ public:
     virtual void deleteRecord(int index, const QString &id) = 0;
 };
 
-core::ConfirmationDialog *DeleteCostFormulaDialog(DeleteCostFormulaInterface *listener, const QString &id, int index);
-core::ConfirmationDialog *DeleteMultipleFormulaDialog(DeleteMultipleFormulaDialogInterface *listener, const QString &id,
+core::ui::ConfirmationDialog *DeleteCostFormulaDialog(DeleteCostFormulaInterface *listener, const QString &id,
                                                       int index);
-core::ConfirmationDialog *DeleteWarpingFormulaDialog(DeleteWarpingFormulaInterface *listener, const QString &id,
-                                                     int index);
-core::ConfirmationDialog *DeleteRapierDialog(DeleteRapierDialogInterface *listener, const QString &id, int index);
+core::ui::ConfirmationDialog *DeleteMultipleFormulaDialog(DeleteMultipleFormulaDialogInterface *listener,
+                                                          const QString &id, int index);
+core::ui::ConfirmationDialog *DeleteWarpingFormulaDialog(DeleteWarpingFormulaInterface *listener, const QString &id,
+                                                         int index);
+core::ui::ConfirmationDialog *DeleteRapierDialog(DeleteRapierDialogInterface *listener, const QString &id, int index);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteCostFormulaDialogRow;
-extern const core::Confirmation deleteMultipleFormulaDialogRow;
-extern const core::Confirmation deleteWarpingFormulaDialogRow;
-extern const core::Confirmation deleteRapierDialogRow;
+extern const core::ui::Confirmation deleteCostFormulaDialogRow;
+extern const core::ui::Confirmation deleteMultipleFormulaDialogRow;
+extern const core::ui::Confirmation deleteWarpingFormulaDialogRow;
+extern const core::ui::Confirmation deleteRapierDialogRow;
 
 } // namespace formula

@@ -40,7 +40,7 @@
 
 namespace formula {
 
-using core::CommonWidget;
+using core::ui::CommonWidget;
 using core::Navigator;
 using core::ScreenRegistry;
 
@@ -119,7 +119,7 @@ QToolButton *iconButton(const QString &icon, const QString &tip, const QString &
 {
     auto *b = new core::ui::RoundedIconButton(core::ui::Colour::Teal, 6, 31, parent);
     b->setObjectName(name);
-    core::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, 20);
+    core::ui::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, 20);
     return b;
 }
 
@@ -137,7 +137,7 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
         column->setSpacing(0);
         const QList<QPair<QString, core::ui::Tone>> parts{{t.label, kLabelInk}, {t.value, kValueInk}};
         for (const auto &[text, ink] : parts) {
-            auto *l = new core::ElidedLabel(text, cell);
+            auto *l = new core::ui::ElidedLabel(text, cell);
             l->setTextFormat(Qt::PlainText);
             l->setAlignment(Qt::AlignCenter);
             l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -163,10 +163,10 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
         value->setWordWrap(true);
         value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     } else if (t.look == CardText::Look::Scrolls) {
-        value = new core::ScrollingText(t.value, cell);
+        value = new core::ui::ScrollingText(t.value, cell);
         value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     } else {
-        auto *oneLine = new core::ElidedLabel(t.value, cell);
+        auto *oneLine = new core::ui::ElidedLabel(t.value, cell);
         // The value takes what the label leaves of the line.
         oneLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         value = oneLine;
@@ -193,7 +193,7 @@ FormulaListing::FormulaListing(FormulaKind kind, const QString &searchText, QWid
 FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &searchText, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
-    , m_view(new core::PagedListView(this))
+    , m_view(new core::ui::PagedListView(this))
     , m_permissionMessage(new QLabel(this))
 {
     setObjectName(QLatin1String(m_kind.screen));
@@ -228,19 +228,19 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
         keys.bind(m_kind.addMethod, this, [this] { addFormula(); });
     }
 
-    m_listing = std::make_unique<core::PagedListing<FormulaRow>>(
+    m_listing = std::make_unique<core::ui::PagedListing<FormulaRow>>(
         m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
         [this](const Request &request) { callList(request); });
     // Each kind's page carries the quick actions with no caller tag (the unit warping listing
     // carries them on its own frame).
     if (m_kind.kind != FormulaKind::UnitWarping)
-        core::addQuickActions(this, QString());
+        core::ui::addQuickActions(this, QString());
     QTimer::singleShot(0, this, [this, searchText] { m_listing->reload(searchText); });
 }
 
 void FormulaListing::search(const QString &searchText)
 {
-    m_listing->reload(searchText, QString(), core::PageOrigin::Search);
+    m_listing->reload(searchText, QString(), core::ui::PageOrigin::Search);
 }
 
 void FormulaListing::reload()
@@ -324,7 +324,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
             if (rows().at(i).id == id)
                 return openRow(i);
     };
-    core::onTap(box, m_kind.singleTapCards ? core::singleTaps(box, this, std::move(open)) : std::move(open));
+    core::ui::onTap(box, m_kind.singleTapCards ? core::ui::singleTaps(box, this, std::move(open)) : std::move(open));
     int at = 0;
     for (const QList<CardText> &line : row.lines()) {
         // One text across the card, or two side by side, half each.
@@ -350,8 +350,8 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
                 return i;
         return -1;
     };
-    core::onClick(pdf, this, m_kind.singleTapIcons, [this, indexOf] { requestPdf(indexOf()); });
-    core::onClick(del, this, m_kind.singleTapIcons, [this, indexOf] { askDelete(indexOf()); });
+    core::ui::onClick(pdf, this, m_kind.singleTapIcons, [this, indexOf] { requestPdf(indexOf()); });
+    core::ui::onClick(del, this, m_kind.singleTapIcons, [this, indexOf] { askDelete(indexOf()); });
     auto *wrap = new QWidget;
     auto *wrapLayout = new QVBoxLayout(wrap);
     wrapLayout->setContentsMargins(12, 6, 12, 6);
@@ -425,7 +425,7 @@ void FormulaListing::askDelete(int index)
     if (index < 0 || index >= rows().size() || !m_permissions.shown(kRights).del)
         return;
     const QString id = rows().at(index).id;
-    core::ConfirmationDialog *dialog = nullptr;
+    core::ui::ConfirmationDialog *dialog = nullptr;
     switch (m_kind.kind) {
     case FormulaKind::General:
         dialog = formula::DeleteCostFormulaDialog(this, id, index);
@@ -441,7 +441,7 @@ void FormulaListing::askDelete(int index)
         break;
     }
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, true);
+    core::ui::showSafeDialog(this, dialog, true);
 }
 
 void FormulaListing::deleteRecord(int, const QString &id)
@@ -463,7 +463,7 @@ std::function<void()> FormulaListing::offlineAsksNothing()
     QPointer<FormulaListing> self(this);
     return [self] {
         if (self)
-            core::CommonWidget::noInternetDialogNew(self, [self] {
+            core::ui::CommonWidget::noInternetDialogNew(self, [self] {
                 if (self)
                     self->update();
             });
@@ -488,7 +488,7 @@ void FormulaListing::requestPdf(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    core::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
+    core::ui::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
     core::Road<GenerateGeneralMachinePdfResponseModel> road;
     const bool warping = isWarping();
     // The warping listings show the notice only.

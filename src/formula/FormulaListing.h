@@ -14,13 +14,13 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace formula {
 
-using FormulaPage = core::PagedListing<FormulaRow>;
+using FormulaPage = core::ui::PagedListing<FormulaRow>;
 
 // What sets one formula listing apart from the others. The forms and the row reader are plain
 // functions, so that a listing whose operations another area holds (rapier) has a row of its own;
@@ -93,7 +93,7 @@ void listAs(FormulaPage &listing, QWidget *screen, const core::FormMap &form, co
             std::function<QList<FormulaRow>(const core::ResponseEnvelope &)> rowsOf,
             core::Road<core::ResponseEnvelope> road)
 {
-    core::sendPage<M, FormulaRow>(
+    core::ui::sendPage<M, FormulaRow>(
         listing, screen, core::Constant::usersEndpoint(), form, request,
         [rowsOf = std::move(rowsOf)](const M &m) { return rowsOf(m); }, roadAs<M>(std::move(road), &envelopeOf<M>));
 }
@@ -158,7 +158,7 @@ public:
 
     const QList<FormulaRow> &rows() const { return m_listing->rows(); }
     const core::PermissionArrData &permissions() const { return m_permissions.row; }
-    core::PagedListView *listView() const { return m_view; }
+    core::ui::PagedListView *listView() const { return m_view; }
 
 Q_SIGNALS:
     // A create or edit screen closed after a save.
@@ -178,13 +178,13 @@ private:
     std::function<void()> offlineAsksNothing();
 
     const FormulaListingKind &m_kind;
-    core::PagedListView *m_view;
+    core::ui::PagedListView *m_view;
     QLabel *m_permissionMessage;
     QPushButton *m_add = nullptr;
     std::unique_ptr<FormulaPage> m_listing;
     core::Permissions m_permissions;
     bool m_opening = false; // an edit screen is on its way
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 } // namespace formula

@@ -12,10 +12,10 @@ namespace formula {
 
 namespace {
 
-using core::parts::Check;
-using core::parts::costingField;
-using core::parts::FieldRow;
-using core::parts::Rule;
+using core::ui::parts::Check;
+using core::ui::parts::costingField;
+using core::ui::parts::FieldRow;
+using core::ui::parts::Rule;
 
 // The form's fields but for the shared ones as they stand. Name keeps a fifth of the window free
 // under it when it takes the focus, WARP WT END 30 %; typing a trailing point in the efficiency
@@ -41,8 +41,8 @@ constexpr FieldRow generalFields[] = {
 // The weft pick is a copy of the pick on machine (pieceCell). The edit screen works the weft
 // weight out and sends it, but shows it only inside the total, and takes half the row for the
 // sale rate.
-using namespace core::layout;
-constexpr core::FormLine lines[] = {
+using namespace core::ui::layout;
+constexpr core::ui::FormLine lines[] = {
     line(input("name")),
     line(input("machine_rpm"), input("running_rpm")),
     line(figure("mpd_pick", "MPD Pick", "MPD PICK")),
@@ -90,7 +90,7 @@ GeneralFormulaForm::GeneralFormulaForm(const GeneralFormulaVariant &variant, QSt
     , m_variant(variant)
     , m_formulaId(std::move(formulaId))
 {
-    const core::parts::ScreenFrame frame = buildFrame({.close = true, .save = true});
+    const core::ui::parts::ScreenFrame frame = buildFrame({.close = true, .save = true});
     // Both screens take numbers of two decimals; the create screen's description refuses line breaks.
     setTwoDecimalsOnly();
     layOut(frame.column, generalFields, lines, !variant.edit);
@@ -188,13 +188,13 @@ void GeneralFormulaForm::fill(const GetHomeArrData &row)
 
 QWidget *GeneralFormulaForm::pieceCell(const char *)
 {
-    QWidget *cell = core::parts::figureCell(QStringLiteral("weft_pick"),
-                                            m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"),
-                                            &m_weftPick);
+    QWidget *cell = core::ui::parts::figureCell(
+        QStringLiteral("weft_pick"), m_variant.edit ? QStringLiteral("WEFT PICK") : QStringLiteral("WEFT Pick"),
+        &m_weftPick);
     m_weftPick->setPlaceholderText(QString::fromLatin1(m_variant.weftPickHint));
     // The create screen writes its copy of the pick in full black.
     if (!m_variant.edit)
-        core::parts::setFigureInk(m_weftPick);
+        core::ui::parts::setFigureInk(m_weftPick);
     return cell;
 }
 

@@ -9,16 +9,16 @@
 
 class QLineEdit;
 
-namespace core {
+namespace core::ui {
 class LoaderOverlay;
-}
+} // namespace core::ui
 
 namespace formula {
 
 struct GetHomeArrData;
 
 // What tells the general formula's create screen from its edit screen.
-struct GeneralFormulaVariant : core::FormulaVariant
+struct GeneralFormulaVariant : core::ui::FormulaVariant
 {
     const char *weftPickHint;
 
@@ -33,7 +33,7 @@ struct GeneralFormulaVariant : core::FormulaVariant
 // The figures shown are worked out from the same texts the save takes, and the save sends
 // exactly the texts shown. A formula whose figures are not all finite is never sent: the
 // fields that make them so show their errors instead.
-class GeneralFormulaForm : public core::FormulaScreen
+class GeneralFormulaForm : public core::ui::FormulaScreen
 {
     Q_OBJECT
 public:
@@ -62,7 +62,7 @@ private:
     const QString m_formulaId;
 
     QLineEdit *m_weftPick = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
 };
 
 } // namespace formula

@@ -25,21 +25,21 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     h.frame = new QFrame(owner);
     h.frame->setObjectName(QStringLiteral("header"));
     core::ui::setFamily(h.frame, core::ui::Colour::Action);
-    core::setBarKind(h.frame, core::BarKind::Family);
+    core::ui::setBarKind(h.frame, core::ui::BarKind::Family);
     auto *column = new QVBoxLayout(h.frame);
     auto *row = h.row = new QHBoxLayout;
     auto *left = new QToolButton(h.frame);
     left->setObjectName(quick ? QStringLiteral("backButton") : QStringLiteral("menuButton"));
-    core::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"),
-                        core::ui::colour(core::ui::Colour::OnDark),
-                        quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
+    core::ui::setIconButton(left, quick ? QStringLiteral("arrow_back") : QStringLiteral("menu"),
+                            core::ui::colour(core::ui::Colour::OnDark),
+                            quick ? QStringLiteral("Back") : QStringLiteral("Menu"));
     auto *label = new QLabel(title, h.frame);
     label->setObjectName(QStringLiteral("title"));
-    core::keepTitleCentred(label, h.frame);
+    core::ui::keepTitleCentred(label, h.frame);
     h.searchButton = new QToolButton(h.frame);
     h.searchButton->setObjectName(QStringLiteral("searchButton"));
-    core::setIconButton(h.searchButton, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Search"));
+    core::ui::setIconButton(h.searchButton, QStringLiteral("search"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Search"));
     h.cancel = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Cancel"),
                                     QStringLiteral("cancelSearch"), h.frame);
     row->addWidget(left);
@@ -47,10 +47,10 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
     row->addWidget(h.searchButton);
     row->addWidget(h.cancel);
     column->addLayout(row);
-    h.search = new core::SearchField(searchDelayMs, h.frame);
+    h.search = new core::ui::SearchField(searchDelayMs, h.frame);
     h.search->setObjectName(QStringLiteral("searchField"));
     h.search->setEnterKeepsFocus(true);
-    h.search->setGround(core::SearchField::Ground::Dark);
+    h.search->setGround(core::ui::SearchField::Ground::Dark);
     core::LineEditFilter::setMaxLength(h.search->edit(), 50);
     core::LineEditFilter::install(
         h.search->edit(),

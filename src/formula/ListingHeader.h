@@ -8,9 +8,9 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
+} // namespace core::ui
 
 namespace formula {
 
@@ -26,7 +26,7 @@ struct ListingHeader
     QHBoxLayout *row = nullptr; // the row of the icons and the title
     QToolButton *searchButton = nullptr;
     QPushButton *cancel = nullptr;
-    core::SearchField *search = nullptr;
+    core::ui::SearchField *search = nullptr;
 
     static ListingHeader build(QWidget *owner, const QString &title, bool quick, int searchDelayMs);
     // The search icon while the field is hidden, "Cancel" while it shows; neither without the right.

@@ -54,9 +54,9 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     m_searchButton = m_header.searchButton;
     column->addWidget(m_header.frame);
     // Its own quick actions, where the "Warping" tile only closes the panel.
-    core::addQuickActionsButton(this, m_header.row, QStringLiteral("Formula"));
+    core::ui::addQuickActionsButton(this, m_header.row, QStringLiteral("Formula"));
     // A tap on the hub's background takes the focus from the search field.
-    core::tapTakesFocusAway(this);
+    core::ui::tapTakesFocusAway(this);
 
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(8, 8, 8, 8);
@@ -74,12 +74,12 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     m_pages->setObjectName(QStringLiteral("pages"));
     column->addWidget(m_pages, 1);
     // A swipe over the pages turns them as the tabs do.
-    m_swipe = new core::PageSwipe(
+    m_swipe = new core::ui::PageSwipe(
         m_pages, 4, [this] { return m_page; }, [this](int index) { onPageChanged(index); });
 
     connect(m_searchButton, &QToolButton::clicked, this, &MainListingActivity::navigateToSearch);
     connect(m_header.cancel, &QPushButton::clicked, this, &MainListingActivity::cancelSearch);
-    connect(m_search, &core::SearchField::searchSettled, this, &MainListingActivity::runSearch);
+    connect(m_search, &core::ui::SearchField::searchSettled, this, &MainListingActivity::runSearch);
 
     auto &keys = core::ScreenShortcutHandler::forScreen("MainListingActivity");
     keys.attach(this);
@@ -212,7 +212,7 @@ void MainListingActivity::initializeData()
         return;
     core::AppPreferences::setIsShowTutorialForFormula(false);
     QTimer::singleShot(core::Durations::ms(1000), this, [this] {
-        QList<core::TutorialStep> steps{
+        QList<core::ui::TutorialStep> steps{
             {m_tabs[0],
              QStringLiteral(
                  "In this section, you'll find formulas and settings relevant to standard weaving machines.")},
@@ -230,7 +230,7 @@ void MainListingActivity::initializeData()
             steps.append({m_searchButton,
                           QStringLiteral("Use specific keywords or phrases to narrow down your search results and find "
                                          "exactly what you're looking for.")});
-        core::TutorialOverlay::start(this, steps);
+        core::ui::TutorialOverlay::start(this, steps);
     });
 }
 

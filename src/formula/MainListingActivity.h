@@ -11,10 +11,10 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class PageSwipe;
 class SearchField;
-} // namespace core
+} // namespace core::ui
 
 namespace formula {
 
@@ -25,7 +25,7 @@ namespace formula {
 // `startMark` "Menu" starts on the Warping page; `originMark` "Quick" gives a back arrow that
 // leaves a fresh dashboard, else a menu icon that opens the dashboard's drawer.
 // Object names: "MainListingActivity", "menuButton" or "backButton", "title", "searchButton",
-// "cancelSearch", "searchField" (core::SearchField), "tab_0" to "tab_3", "pages".
+// "cancelSearch", "searchField" (core::ui::SearchField), "tab_0" to "tab_3", "pages".
 class MainListingActivity : public QWidget
 {
     Q_OBJECT
@@ -61,13 +61,13 @@ private:
 
     ListingHeader m_header;
     QToolButton *m_searchButton = nullptr;
-    core::SearchField *m_search = nullptr;
+    core::ui::SearchField *m_search = nullptr;
     QList<QPushButton *> m_tabs;
     QStackedWidget *m_pages;
     QPointer<QWidget> m_listing;
     core::Permissions m_searchRights; // the search shows once its view right is granted
     int m_page = -1;
-    core::PageSwipe *m_swipe = nullptr;
+    core::ui::PageSwipe *m_swipe = nullptr;
 };
 
 } // namespace formula

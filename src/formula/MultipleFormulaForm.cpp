@@ -10,8 +10,8 @@ namespace formula {
 
 namespace {
 
-using core::parts::costingField;
-using core::parts::FieldRow;
+using core::ui::parts::costingField;
+using core::ui::parts::FieldRow;
 
 // The form's fields but for the shared ones as they stand: Name keeps a fifth of the window free
 // under it when it takes the focus, WARP WT END 30 %.
@@ -20,8 +20,8 @@ constexpr FieldRow multipleFields[] = {
     costingField("warp_wt_end").room(0.30),
 };
 
-using namespace core::layout;
-constexpr core::FormLine lines[] = {
+using namespace core::ui::layout;
+constexpr core::ui::FormLine lines[] = {
     line(input("name")),
     line(input("machine_rpm"), input("running_rpm")),
     line(figure("mpd_pick", "MPD Pick")),
@@ -61,13 +61,13 @@ const MultipleFormulaVariant &MultipleFormulaVariant::update()
 
 MultipleFormulaForm::MultipleFormulaForm(const MultipleFormulaVariant &variant, QString formulaId,
                                          const core::Permissions &rights, QWidget *parent)
-    : core::FormulaScreen(variant, rights, parent)
+    : core::ui::FormulaScreen(variant, rights, parent)
     , m_variant(variant)
     , m_formulaId(std::move(formulaId))
 {
-    const core::parts::ScreenFrame frame = buildFrame();
+    const core::ui::parts::ScreenFrame frame = buildFrame();
     // Enter in a weft cell only ends the typing there; elsewhere on the form it saves.
-    addWeftRows(numberFilter(variant.edit), 1, core::WeftRowsEditor::CellEnter::DropsFocus);
+    addWeftRows(numberFilter(variant.edit), 1, core::ui::WeftRowsEditor::CellEnter::DropsFocus);
     layOut(frame.column, multipleFields, lines, !variant.edit);
     // The loader follows the shared flag and covers the form and the save bar.
     addLoader(frame.body, true);

@@ -8,7 +8,7 @@
 namespace formula {
 
 // What tells the multiple-yarn formula's create screen from its edit screen.
-struct MultipleFormulaVariant : core::FormulaVariant
+struct MultipleFormulaVariant : core::ui::FormulaVariant
 {
     static const MultipleFormulaVariant &create();
     static const MultipleFormulaVariant &update();
@@ -22,7 +22,7 @@ struct MultipleFormulaVariant : core::FormulaVariant
 // A save checks every weft row and every field, and never sends a figure that is not finite:
 // the input behind it shows its error (the weft rows their message). The edit screen loads the
 // stored formula with getMultipleFormulaDetails and saves only with the edit right granted.
-class MultipleFormulaForm : public core::FormulaScreen
+class MultipleFormulaForm : public core::ui::FormulaScreen
 {
     Q_OBJECT
 public:

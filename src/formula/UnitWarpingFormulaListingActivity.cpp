@@ -34,7 +34,7 @@ UnitWarpingFormulaListingActivity::UnitWarpingFormulaListingActivity(const QStri
 
     connect(m_header.searchButton, &QToolButton::clicked, this, &UnitWarpingFormulaListingActivity::showSearch);
     connect(m_header.cancel, &QPushButton::clicked, this, &UnitWarpingFormulaListingActivity::cancelSearch);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
         if (!text.isEmpty())
             core::Log::print(QStringLiteral("Searching for: ") + text);
         m_listing->search(text);
@@ -42,7 +42,7 @@ UnitWarpingFormulaListingActivity::UnitWarpingFormulaListingActivity(const QStri
     connect(m_listing, &FormulaListing::permissionsChanged, this, &UnitWarpingFormulaListingActivity::refreshHeader);
     refreshHeader();
     // The frame carries the quick actions with no caller tag; nothing here opens them.
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
 }
 
 void UnitWarpingFormulaListingActivity::refreshHeader()

@@ -31,7 +31,7 @@ private:
     void refreshHeader();
 
     ListingHeader m_header;
-    core::SearchField *m_search = nullptr;
+    core::ui::SearchField *m_search = nullptr;
     FormulaListing *m_listing;
 };
 

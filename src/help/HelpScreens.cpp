@@ -60,7 +60,7 @@ public:
         setToolTip(QStringLiteral("Play video"));
         // The picture or its placeholder is all it draws.
         setProperty("paintsItself", true);
-        setIcon(core::icon(QStringLiteral("assets/images/video_placeholder.gif")));
+        setIcon(core::ui::icon(QStringLiteral("assets/images/video_placeholder.gif")));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     void setPicture(const QImage &picture)
@@ -105,11 +105,11 @@ int thumbnailHeight(const QWidget *page)
 void header(QVBoxLayout *column, QWidget *screen, const QString &title)
 {
     QToolButton *back = nullptr;
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
-    core::topBar(column, screen, title, &back, look);
-    core::setUpBackArrow(back);
-    core::onSingleTap(back, screen, [screen] {
+    core::ui::topBar(column, screen, title, &back, look);
+    core::ui::setUpBackArrow(back);
+    core::ui::onSingleTap(back, screen, [screen] {
         if (auto *nav = core::Navigator::of(screen))
             nav->close(screen);
     });
@@ -166,7 +166,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     : QWidget(parent)
 {
     screenLook(this, QStringLiteral("FAQListingActivity"));
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
     auto *column = bareColumn(this);
 
     auto *categoryRow = new QWidget(this);
@@ -174,7 +174,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     row->setContentsMargins(12, 8, 12, 8);
     m_all =
         core::ui::kindButton(core::ui::ButtonKind::Tab, QStringLiteral("All"), QStringLiteral("allChip"), categoryRow);
-    core::onSingleTap(m_all, this, [this] { chooseAll(); });
+    core::ui::onSingleTap(m_all, this, [this] { chooseAll(); });
     row->addWidget(m_all);
     auto *strip = core::ui::plainScrollArea(categoryRow);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -188,10 +188,10 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     column->addWidget(categoryRow);
     column->addWidget(core::ui::divider(this));
 
-    m_list = new core::PagedListView(this);
-    connect(m_list, &core::PagedListView::refreshRequested, this, &FAQListingActivity::refreshList);
+    m_list = new core::ui::PagedListView(this);
+    connect(m_list, &core::ui::PagedListView::refreshRequested, this, &FAQListingActivity::refreshList);
     column->addWidget(m_list, 1);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     showCategories();
     fetch(QStringLiteral("0"));
@@ -266,22 +266,22 @@ void FAQListingActivity::showCategories()
                                          QStringLiteral("categoryTab%1").arg(i), m_tabs);
         const bool current = i == qMax(0, m_selectedCategoryIndex);
         core::ui::setMarked(tab, current && !all);
-        core::onSingleTap(tab, this, [this, i] { chooseCategory(i); });
+        core::ui::onSingleTap(tab, this, [this, i] { chooseCategory(i); });
         m_tabRow->insertWidget(i, tab);
     }
 }
 
 void FAQListingActivity::showQuestions()
 {
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.reserve(m_helpAndSupportList.size());
     for (int i = 0; i < m_helpAndSupportList.size(); ++i) {
         const GetHelpAndSupportArrData row = m_helpAndSupportList.at(i);
         items.append({[this, row, i] {
                           // A question opens on a single tap; a double tap does nothing.
                           auto taps = std::make_shared<std::function<void()>>();
-                          auto *line = new core::TapRow([taps] { (*taps)(); });
-                          *taps = core::singleTaps(line, this, [this, row] {
+                          auto *line = new core::ui::TapRow([taps] { (*taps)(); });
+                          *taps = core::ui::singleTaps(line, this, [this, row] {
                               if (auto *nav = core::Navigator::of(this))
                                   nav->push(new FAQDetailsActivity(row.title, row.supportId));
                           });
@@ -294,8 +294,8 @@ void FAQListingActivity::showQuestions()
                           title->setWordWrap(true);
                           h->addWidget(title, 1);
                           auto *arrow = new QLabel(line);
-                          core::setIconLabel(arrow, QStringLiteral("chevron_right"),
-                                             core::ui::colour(core::ui::Colour::Icon), 20);
+                          core::ui::setIconLabel(arrow, QStringLiteral("chevron_right"),
+                                                 core::ui::colour(core::ui::Colour::Icon), 20);
                           h->addWidget(arrow);
                           return line;
                       },
@@ -316,7 +316,7 @@ FAQDetailsActivity::FAQDetailsActivity(const QString &title, const QString &supp
     auto *column = bareColumn(this);
     header(column, this, QStringLiteral("Details"));
     m_body = scrollColumn(this, column);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
     showRows();
     load();
 }
@@ -386,8 +386,8 @@ void FAQDetailsActivity::showRows()
         unlike->setAutoRaise(true);
         voteLine->addWidget(like);
         voteLine->addWidget(unlike);
-        core::onSingleTap(like, this, [this, id = row.supportId] { vote(true, id); });
-        core::onSingleTap(unlike, this, [this, id = row.supportId] { vote(false, id); });
+        core::ui::onSingleTap(like, this, [this, id = row.supportId] { vote(true, id); });
+        core::ui::onSingleTap(unlike, this, [this, id = row.supportId] { vote(false, id); });
         m_likeButtons.append(like);
         m_unlikeButtons.append(unlike);
         m_body->addWidget(voteRow);
@@ -396,9 +396,9 @@ void FAQDetailsActivity::showRows()
         chat->setObjectName(QStringLiteral("chat%1").arg(i));
         core::ui::setButtonKind(chat, core::ui::ButtonKind::Text);
         chat->setLayoutDirection(Qt::RightToLeft);
-        chat->setIcon(core::icon(QStringLiteral("assets/images/whats_app_icon.png")));
+        chat->setIcon(core::ui::icon(QStringLiteral("assets/images/whats_app_icon.png")));
         chat->setToolTip(QStringLiteral("Chat with the support team"));
-        core::onSingleTap(chat, this, [this] { openwhatsapp(); });
+        core::ui::onSingleTap(chat, this, [this] { openwhatsapp(); });
         m_body->addWidget(chat, 0, Qt::AlignHCenter);
     }
     m_body->addStretch(1);
@@ -409,17 +409,17 @@ void FAQDetailsActivity::showVote()
 {
     for (const auto &b : std::as_const(m_likeButtons)) {
         if (b)
-            core::setIconButton(b,
-                                m_likedStatus == QLatin1String("1") ? QStringLiteral("thumb_up")
-                                                                    : QStringLiteral("thumb_up_outlined"),
-                                core::ui::colour(core::ui::Colour::Positive), QStringLiteral("Helpful"));
+            core::ui::setIconButton(b,
+                                    m_likedStatus == QLatin1String("1") ? QStringLiteral("thumb_up")
+                                                                        : QStringLiteral("thumb_up_outlined"),
+                                    core::ui::colour(core::ui::Colour::Positive), QStringLiteral("Helpful"));
     }
     for (const auto &b : std::as_const(m_unlikeButtons)) {
         if (b)
-            core::setIconButton(b,
-                                m_likedStatus == QLatin1String("2") ? QStringLiteral("thumb_down")
-                                                                    : QStringLiteral("thumb_down_outlined"),
-                                core::ui::colour(core::ui::Colour::Error), QStringLiteral("Not helpful"));
+            core::ui::setIconButton(b,
+                                    m_likedStatus == QLatin1String("2") ? QStringLiteral("thumb_down")
+                                                                        : QStringLiteral("thumb_down_outlined"),
+                                    core::ui::colour(core::ui::Colour::Error), QStringLiteral("Not helpful"));
     }
 }
 
@@ -479,7 +479,7 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
     : QWidget(parent)
 {
     screenLook(this, QStringLiteral("MostUsedActivity"));
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
     auto *column = bareColumn(this);
     m_rows = scrollColumn(this, column);
     m_empty = new QLabel(this);
@@ -497,8 +497,8 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
     row->setSpacing(0);
     const auto button = [buttons](const QString &text, const QString &icon, const QString &name) {
         auto *b = core::ui::kindButton(core::ui::ButtonKind::Bar, text, name, buttons);
-        b->setIcon(core::icon(icon, core::ui::colour(core::ui::Colour::OnDark)));
-        core::followWindowShare(b, 0.45, 0.07);
+        b->setIcon(core::ui::icon(icon, core::ui::colour(core::ui::Colour::OnDark)));
+        core::ui::followWindowShare(b, 0.45, 0.07);
         return b;
     };
     auto *contactButton = button(QStringLiteral("Contact"), QStringLiteral("phone"), QStringLiteral("contact"));
@@ -509,12 +509,12 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
     row->addStretch(1);
     row->addWidget(supportButton);
     row->addStretch(1);
-    core::followWindowSize(
+    core::ui::followWindowSize(
         buttons, [row](const QSize &window) { row->setContentsMargins(0, 8, 0, int(window.height() * 0.05)); });
     column->addWidget(buttons);
-    core::onSingleTap(contactButton, this, [this] { contact(); });
-    core::onSingleTap(supportButton, this, [this] { sendSupport(); });
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::onSingleTap(contactButton, this, [this] { contact(); });
+    core::ui::onSingleTap(supportButton, this, [this] { sendSupport(); });
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     // Ctrl+C and Ctrl+E: also while the support form or a video lies above the hub, so the
     // callbacks are bound to a plain object of this page rather than to the page itself.
@@ -566,12 +566,12 @@ void MostUsedActivity::showVideos()
         thumb->setFixedHeight(thumbnailHeight(this));
         const QString picture = row.videoThumb.isEmpty() ? QString() : mediaAddress(m_mediaBaseUrl, row.videoThumb);
         if (!picture.isEmpty()) {
-            core::fetchPicture(QUrl(picture), thumb, [thumb](const QImage &image) {
+            core::ui::fetchPicture(QUrl(picture), thumb, [thumb](const QImage &image) {
                 if (!image.isNull())
                     thumb->setPicture(image);
             });
         }
-        core::onSingleTap(thumb, this, [this, i] { openVideo(i); });
+        core::ui::onSingleTap(thumb, this, [this, i] { openVideo(i); });
         v->addWidget(thumb);
         v->addWidget(core::ui::divider(entry));
         m_rows->addWidget(entry);
@@ -632,15 +632,15 @@ HelpAndSupportActivity::HelpAndSupportActivity(QWidget *parent)
         row->addWidget(m_tabs[i], 1);
     }
     // The tab row is 8 % of the window's height.
-    core::followWindowHeight(tabs, 0.08);
-    core::onSingleTap(m_tabs[0], this, [this] { switchToMostUsed(); });
-    core::onSingleTap(m_tabs[1], this, [this] { switchToFaq(); });
+    core::ui::followWindowHeight(tabs, 0.08);
+    core::ui::onSingleTap(m_tabs[0], this, [this] { switchToMostUsed(); });
+    core::ui::onSingleTap(m_tabs[1], this, [this] { switchToFaq(); });
     column->addWidget(tabs);
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("pageArea"));
     m_area = bareColumn(area);
     column->addWidget(area, 1);
-    m_swipe = new core::PageSwipe(
+    m_swipe = new core::ui::PageSwipe(
         area, 2, [this] { return m_page; }, [this](int index) { showPage(index); });
 
     // Ctrl+M and Ctrl+Q act while the hub lives, pages opened from it above it included.

@@ -14,10 +14,10 @@ class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class PageSwipe;
 class PagedListView;
-} // namespace core
+} // namespace core::ui
 
 namespace help {
 
@@ -54,7 +54,7 @@ private:
     QPushButton *m_all;
     QWidget *m_tabs;
     QHBoxLayout *m_tabRow;
-    core::PagedListView *m_list;
+    core::ui::PagedListView *m_list;
 };
 
 // The answer page of one question: for every answer row its video, text, the vote and the
@@ -152,7 +152,7 @@ private:
 
     QPushButton *m_tabs[2];
     QVBoxLayout *m_area;
-    core::PageSwipe *m_swipe;
+    core::ui::PageSwipe *m_swipe;
     QPointer<QWidget> m_current;
     int m_page = -1;
 };

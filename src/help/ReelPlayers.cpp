@@ -98,7 +98,7 @@ QToolButton *controlButton(const QString &icon, const QString &tip, const QStrin
     b->setObjectName(name);
     b->setAutoRaise(true);
     core::ui::setPlayerPart(b, core::ui::PlayerPart::Icon);
-    core::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
+    core::ui::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
     return b;
 }
 
@@ -120,7 +120,7 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
 
     // The controls: a 38 % shade holding the centre row and the bottom lines. A tap on the shade
     // hides them; a double tap seeks.
-    m_controls = new core::TapRow([this] { showControls(false); }, this);
+    m_controls = new core::ui::TapRow([this] { showControls(false); }, this);
     m_controls->setObjectName(QStringLiteral("reelControls"));
     core::ui::setPlayerPart(m_controls, core::ui::PlayerPart::Veil);
     auto *layer = new QVBoxLayout(m_controls);
@@ -274,19 +274,20 @@ void ReelMultiPlayer::refresh()
 {
     const bool playing = m_reelManager->isPlaying();
     m_controls->setVisible(m_showControls);
-    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
-                        core::ui::colour(core::ui::Colour::OnDark),
-                        playing ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
+    core::ui::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
+                            core::ui::colour(core::ui::Colour::OnDark),
+                            playing ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
     const QColor dim = core::ui::withAlpha(core::ui::Colour::OnDark, 97);
-    core::setIconButton(m_previous, QStringLiteral("skip_previous"),
-                        m_dataManager.hasPrevious() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
-                        QStringLiteral("Previous video"), 35);
-    core::setIconButton(m_next, QStringLiteral("skip_next"),
-                        m_dataManager.hasNext() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
-                        QStringLiteral("Next video"), 35);
+    core::ui::setIconButton(m_previous, QStringLiteral("skip_previous"),
+                            m_dataManager.hasPrevious() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
+                            QStringLiteral("Previous video"), 35);
+    core::ui::setIconButton(m_next, QStringLiteral("skip_next"),
+                            m_dataManager.hasNext() ? core::ui::colour(core::ui::Colour::OnDark) : dim,
+                            QStringLiteral("Next video"), 35);
     const int icon = m_fullScreen ? 40 : 20;
-    core::setIconButton(m_fullScreenButton, QStringLiteral("fullscreen"), core::ui::colour(core::ui::Colour::OnDark),
-                        m_fullScreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen"), icon);
+    core::ui::setIconButton(m_fullScreenButton, QStringLiteral("fullscreen"),
+                            core::ui::colour(core::ui::Colour::OnDark),
+                            m_fullScreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen"), icon);
     m_position->setText(formatDuration(m_reelManager->position()));
     m_duration->setText(formatDuration(m_reelManager->duration()));
     if (!m_progress->isSliderDown()) {
@@ -311,14 +312,14 @@ VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
-    core::topBar(column, this, QStringLiteral("View"), &back, look);
+    core::ui::topBar(column, this, QStringLiteral("View"), &back, look);
     m_header = back->parentWidget();
     back->setObjectName(QStringLiteral("back"));
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Back"));
-    core::onSingleTap(back, this, [this] {
+    core::ui::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Back"));
+    core::ui::onSingleTap(back, this, [this] {
         m_reelMultiManager.pause();
         if (auto *nav = core::Navigator::of(this))
             nav->close(this);

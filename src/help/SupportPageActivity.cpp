@@ -82,19 +82,19 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
 {
     setObjectName(QStringLiteral("SupportPageActivity"));
     core::ui::setGround(this, core::ui::Ground::Surface);
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
     // The form's band: 12 % of the window, curved lower corners.
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
     look.curved = true;
-    core::topBar(column, this, QStringLiteral("Support"), &back, look);
-    core::setUpBackArrow(back);
-    core::onSingleTap(back, this, [this] { closeForm(); });
+    core::ui::topBar(column, this, QStringLiteral("Support"), &back, look);
+    core::ui::setUpBackArrow(back);
+    core::ui::onSingleTap(back, this, [this] { closeForm(); });
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
@@ -114,8 +114,8 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     m_subjectCounter = counter(QStringLiteral("subjectCounter"), page);
     subjectLine->addWidget(m_subjectCounter);
     fields->addLayout(subjectLine);
-    m_subject = new core::ErrorField(QStringLiteral("subject"), QString(), QStringLiteral("Enter subject"),
-                                     QStringLiteral("Please add subject"), page);
+    m_subject = new core::ui::ErrorField(QStringLiteral("subject"), QString(), QStringLiteral("Enter subject"),
+                                         QStringLiteral("Please add subject"), page);
     core::LineEditFilter::setMaxLength(m_subject->edit(), kSubjectMax);
     m_subject->takeSingleTapsOnly();
     fields->addWidget(m_subject);
@@ -140,7 +140,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     m_picture->setIconSize(QSize(kPictureSide, kPictureSide));
     m_picture->setCursor(Qt::PointingHandCursor);
     core::ui::setPictureSlot(m_picture);
-    m_picture->setIcon(core::icon(QStringLiteral("assets/images/support_image.png")));
+    m_picture->setIcon(core::ui::icon(QStringLiteral("assets/images/support_image.png")));
     m_picture->setIconSize(QSize(56, 56));
     m_picture->setToolTip(QStringLiteral("Add a picture"));
     fields->addWidget(m_picture);
@@ -151,12 +151,12 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     fields->addStretch(1);
 
     // The loader lies over the fields only: the back arrow stays usable.
-    m_loader = core::CommonWidget::loaderOver(scroll);
+    m_loader = core::ui::CommonWidget::loaderOver(scroll);
 
     m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
-    core::onSingleTap(m_picture, this, [this] { m_imagePicker->showSheet(); });
-    core::onSingleTap(m_save, this, [this] { save(); });
+    core::ui::onSingleTap(m_picture, this, [this] { m_imagePicker->showSheet(); });
+    core::ui::onSingleTap(m_save, this, [this] { save(); });
 
     const auto counters = [this] {
         m_subjectCounter->setText(QStringLiteral("%1/%2").arg(m_subject->edit()->text().size()).arg(kSubjectMax));
@@ -240,7 +240,7 @@ void SupportPageActivity::createTicket(const QString &subject, const QString &de
         }
         if (m.ticketId.isEmpty()) {
             // Nothing to attach the picture to: the ticket stands without it.
-            core::CommonWidget::showInformationDialog(
+            core::ui::CommonWidget::showInformationDialog(
                 this, QStringLiteral("Your ticket was raised, but the picture could not be attached."),
                 [self = QPointer<SupportPageActivity>(this)] {
                     if (self)
@@ -283,7 +283,7 @@ void SupportPageActivity::upload()
 void SupportPageActivity::pictureNotAttached(const QString &why)
 {
     m_loader->setLoading(false);
-    core::CommonWidget::showInformationDialog(this, why);
+    core::ui::CommonWidget::showInformationDialog(this, why);
 }
 
 void SupportPageActivity::closeForm()

@@ -12,10 +12,13 @@ class QPushButton;
 class QToolButton;
 
 namespace core {
-class ErrorField;
 class ImagePickerHandler;
-class LoaderOverlay;
 } // namespace core
+
+namespace core::ui {
+class ErrorField;
+class LoaderOverlay;
+} // namespace core::ui
 
 namespace help {
 
@@ -49,13 +52,13 @@ private:
     void pictureNotAttached(const QString &why);
     void closeForm();
 
-    core::ErrorField *m_subject;
+    core::ui::ErrorField *m_subject;
     QLabel *m_subjectCounter;
     QPlainTextEdit *m_description;
     QLabel *m_descriptionCounter;
     QToolButton *m_picture;
     QPushButton *m_save;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
     core::ImagePickerHandler *m_imagePicker;
     core::SaveGate m_gate;
     QString m_profileImage;

@@ -32,7 +32,7 @@ QToolButton *whiteButton(const QString &icon, const QString &tip, const QString 
     b->setAutoRaise(true);
     core::ui::setPlayerPart(b, core::ui::PlayerPart::Icon);
     b->setCursor(Qt::PointingHandCursor);
-    core::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
+    core::ui::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
     return b;
 }
 
@@ -158,7 +158,7 @@ VideoSurface::VideoSurface(StreamPlayer *player, QWidget *parent)
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_error->setToolTip(QStringLiteral("The video could not be played"));
-    core::setIconLabel(m_error, QStringLiteral("error"), core::ui::colour(core::ui::Colour::OnDark), 40);
+    core::ui::setIconLabel(m_error, QStringLiteral("error"), core::ui::colour(core::ui::Colour::OnDark), 40);
     m_stack->addWidget(m_view);
     m_stack->addWidget(spinnerBox);
     m_stack->addWidget(m_error);
@@ -207,7 +207,7 @@ VideoWidget::VideoWidget(const QString &videoUrl, QWidget *parent)
     connect(m_surface, &VideoSurface::tapped, this, &VideoWidget::toggleControls);
 
     // The control bar along the bottom edge, over a shade that darkens downwards.
-    auto *layer = new core::TapRow([this] { toggleControls(); }, this);
+    auto *layer = new core::ui::TapRow([this] { toggleControls(); }, this);
     layer->setObjectName(QStringLiteral("tapLayer"));
     auto *layerColumn = new QVBoxLayout(layer);
     layerColumn->setContentsMargins(0, 0, 0, 0);
@@ -280,12 +280,12 @@ void VideoWidget::refresh()
     const bool playing = m_player->isPlaying();
     m_controls->setVisible(m_showControls);
     m_bigPlay->setVisible(!playing && !m_showControls);
-    core::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
-                        core::ui::colour(core::ui::Colour::OnDark),
-                        playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
-    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"),
-                        core::ui::colour(core::ui::Colour::OnDark),
-                        m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
+    core::ui::setIconButton(m_playPause, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
+                            core::ui::colour(core::ui::Colour::OnDark),
+                            playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    core::ui::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"),
+                            core::ui::colour(core::ui::Colour::OnDark),
+                            m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
     m_position->setText(formatDuration(m_player->position()));
     followPlayer(m_progress, m_player);
 }
@@ -353,7 +353,7 @@ VideoClassFullView::VideoClassFullView(const QString &videoUrl, QWidget *parent)
     });
 
     // A tap on the shade (not on a button) hides the overlay again.
-    m_overlay = new core::TapRow(
+    m_overlay = new core::ui::TapRow(
         [this] {
             m_showControls = false;
             refresh();
@@ -432,12 +432,12 @@ VideoClassFullView::~VideoClassFullView()
 void VideoClassFullView::refresh()
 {
     m_overlay->setVisible(m_showControls);
-    core::setIconButton(m_playPause, m_isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
-                        core::ui::colour(core::ui::Colour::OnDark),
-                        m_isPlaying ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
-    core::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"),
-                        core::ui::colour(core::ui::Colour::OnDark),
-                        m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
+    core::ui::setIconButton(m_playPause, m_isPlaying ? QStringLiteral("pause") : QStringLiteral("play_arrow"),
+                            core::ui::colour(core::ui::Colour::OnDark),
+                            m_isPlaying ? QStringLiteral("Pause") : QStringLiteral("Play"), 50);
+    core::ui::setIconButton(m_mute, m_isMuted ? QStringLiteral("volume_off") : QStringLiteral("volume_up"),
+                            core::ui::colour(core::ui::Colour::OnDark),
+                            m_isMuted ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
     m_position->setText(formatDuration(m_player->position()));
     m_duration->setText(formatDuration(m_player->duration()));
     followPlayer(m_progress, m_player);

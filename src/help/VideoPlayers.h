@@ -70,7 +70,7 @@ private:
     QWidget *m_view;
     QProgressBar *m_spinner;
     QLabel *m_error;
-    core::TapTracker m_taps;
+    core::ui::TapTracker m_taps;
 };
 
 // The answer's video played in place: a black box with the control bar (slider, play and pause,

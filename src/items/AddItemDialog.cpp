@@ -85,8 +85,8 @@ QWidget *figure(QWidget *parent, const QString &name, QLabel **label, TooLong to
     core::ui::setFieldBoxLook(box);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(10, 0, 10, 0);
-    QLabel *l =
-        tooLong == TooLong::Scrolls ? static_cast<QLabel *>(new core::ScrollingText(box)) : new core::ElidedLabel(box);
+    QLabel *l = tooLong == TooLong::Scrolls ? static_cast<QLabel *>(new core::ui::ScrollingText(box))
+                                            : new core::ui::ElidedLabel(box);
     l->setObjectName(name);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(l, 1);
@@ -96,7 +96,7 @@ QWidget *figure(QWidget *parent, const QString &name, QLabel **label, TooLong to
 
 void setFigureText(QLabel *label, const QString &text)
 {
-    if (auto *cut = dynamic_cast<core::ElidedLabel *>(label))
+    if (auto *cut = dynamic_cast<core::ui::ElidedLabel *>(label))
         cut->setFullText(text);
     else
         label->setText(text);
@@ -169,7 +169,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     // The yarn form is a white card 40 % of the window wide, its content deciding its height; the
     // item form a page of the form's pale ground.
     if (m_state.isYarn()) {
-        core::setDialogKind(this, core::DialogKind::Sheet);
+        core::ui::setDialogKind(this, core::ui::DialogKind::Sheet);
         core::PopupFrame::setWindowShare(this, kYarnCardWidth, 0);
     } else {
         core::ui::setGround(this, core::ui::Ground::Dialog);
@@ -180,9 +180,9 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     // back arrow. The back arrow, the save button, the clear and the error icons act on a single
     // tap only.
     QToolButton *back = nullptr;
-    core::topBar(column, this, QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), &back,
-                 core::TopBarLook{core::ui::colour(core::ui::Colour::Teal), false, 0.12});
-    core::backArrowClosesOnSingleTap(back, this);
+    core::ui::topBar(column, this, QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), &back,
+                     core::ui::TopBarLook{core::ui::colour(core::ui::Colour::Teal), false, 0.12});
+    core::ui::backArrowClosesOnSingleTap(back, this);
 
     auto *scroll = core::ui::plainScrollArea(this);
     // The yarn card's white ground, with its rounded corners, shows through the list.
@@ -210,9 +210,9 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     if (m_state.isYarn())
         body->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
-    core::onSingleTap(m_save, this, [this] { saveItem(); });
+    core::ui::onSingleTap(m_save, this, [this] { saveItem(); });
 
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -229,11 +229,11 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
 }
 
-core::ErrorField *AddItemDialog::addField(QWidget *parent, const QString &name, const QString &label,
-                                          const QString &hint, const QString &message, QString ItemFormState::*member,
-                                          bool trailingPointRule)
+core::ui::ErrorField *AddItemDialog::addField(QWidget *parent, const QString &name, const QString &label,
+                                              const QString &hint, const QString &message,
+                                              QString ItemFormState::*member, bool trailingPointRule)
 {
-    auto *field = new core::ErrorField(name, label, hint, message, parent);
+    auto *field = new core::ui::ErrorField(name, label, hint, message, parent);
     field->takeSingleTapsOnly();
     connect(field->edit(), &QLineEdit::textChanged, this, [this, field, member, trailingPointRule](const QString &t) {
         m_state.*member = t;
@@ -364,7 +364,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
     m_weftNotice->hide();
     column->addWidget(m_weftNotice);
     // A quick double tap adds no row.
-    core::onSingleTap(addMore, this, [this] {
+    core::ui::onSingleTap(addMore, this, [this] {
         m_state.addMoreFunction();
         rebuildWeftTable();
         refreshFigures();
@@ -416,7 +416,7 @@ void AddItemDialog::rebuildWeftTable()
 {
     if (!m_grid)
         return;
-    core::PickerScreen::dropWidgets(m_grid);
+    core::ui::PickerScreen::dropWidgets(m_grid);
     const bool feeders = m_state.worksWithCut();
     QStringList headings;
     if (feeders)
@@ -486,7 +486,7 @@ void AddItemDialog::rebuildWeftTable()
         cell(QStringLiteral("weftRate"), row.rate, QStringLiteral("Rate"), true, &WeftRow::rate);
         for (const QString &name : {QStringLiteral("amount_%1").arg(i), QStringLiteral("weftWeight_%1").arg(i)}) {
             // A figure too long for its cell is cut with an ellipsis.
-            auto *shown = new core::ElidedLabel(m_table);
+            auto *shown = new core::ui::ElidedLabel(m_table);
             shown->setObjectName(name);
             core::ui::setFieldBoxLook(shown);
             shown->setContentsMargins(6, 0, 6, 0);
@@ -499,8 +499,8 @@ void AddItemDialog::rebuildWeftTable()
             auto *del = new QToolButton(m_table);
             del->setObjectName(QStringLiteral("deleteRow_%1").arg(i));
             del->setAutoRaise(true);
-            core::setIconButton(del, QStringLiteral("remove_circle_outline"), core::ui::colour(core::ui::Colour::Error),
-                                QStringLiteral("Delete row"), 20);
+            core::ui::setIconButton(del, QStringLiteral("remove_circle_outline"),
+                                    core::ui::colour(core::ui::Colour::Error), QStringLiteral("Delete row"), 20);
             connect(del, &QToolButton::clicked, this, [this, i] { deleteWeftRow(i); });
             m_grid->addWidget(del, r, c);
         }
@@ -583,7 +583,7 @@ void AddItemDialog::refreshFigures()
 
 void AddItemDialog::fillWidgets()
 {
-    const auto put = [](core::ErrorField *f, const QString &text) {
+    const auto put = [](core::ui::ErrorField *f, const QString &text) {
         if (f && f->text() != text)
             f->setText(text);
     };
@@ -728,7 +728,7 @@ void AddItemDialog::deleteWeftRow(int row)
     const QString id = m_state.weftRows.at(row).savedId();
     if (id.isEmpty())
         return;
-    core::confirmDelete(this, [this, id] { callDeleteItems(id); });
+    core::ui::confirmDelete(this, [this, id] { callDeleteItems(id); });
 }
 
 void AddItemDialog::callDeleteItems(const QString &weftRowId)
@@ -752,7 +752,7 @@ void AddItemDialog::callDeleteItems(const QString &weftRowId)
 
 // ---- saving ----
 
-core::ErrorField *AddItemDialog::fieldFor(ItemField field) const
+core::ui::ErrorField *AddItemDialog::fieldFor(ItemField field) const
 {
     switch (field) {
     case ItemField::Name:
@@ -777,11 +777,11 @@ core::ErrorField *AddItemDialog::fieldFor(ItemField field) const
 void AddItemDialog::showFieldErrors(const SaveCheck &check)
 {
     for (ItemField f : check.invalidFields) {
-        if (core::ErrorField *field = fieldFor(f))
+        if (core::ui::ErrorField *field = fieldFor(f))
             field->setError(true);
     }
     if (check.nonFinite) {
-        if (core::ErrorField *field = fieldFor(check.nonFinite->field))
+        if (core::ui::ErrorField *field = fieldFor(check.nonFinite->field))
             field->setError(true);
         else
             setWeftError(true);
@@ -818,7 +818,7 @@ void AddItemDialog::saveItem()
     };
     const auto done = [this] {
         m_gate.finish();
-        core::closeSaved(this, m_listener);
+        core::ui::closeSaved(this, m_listener);
     };
     if (edit) {
         EditItemNameRequestModel model;

@@ -13,12 +13,10 @@ class QPushButton;
 class QLineEdit;
 class QScrollArea;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
-namespace ui {
 class ChoiceField;
-}
-} // namespace core
+} // namespace core::ui
 
 namespace items {
 
@@ -97,9 +95,9 @@ private:
     void deleteWeftRow(int row);
     void callDeleteItems(const QString &weftRowId);
     void restoreSaveButton();
-    core::ErrorField *fieldFor(ItemField field) const;
-    core::ErrorField *addField(QWidget *parent, const QString &name, const QString &label, const QString &hint,
-                               const QString &message, QString ItemFormState::*member, bool trailingPointRule);
+    core::ui::ErrorField *fieldFor(ItemField field) const;
+    core::ui::ErrorField *addField(QWidget *parent, const QString &name, const QString &label, const QString &hint,
+                                   const QString &message, QString ItemFormState::*member, bool trailingPointRule);
 
     core::ReloadListener m_listener;
     ItemFormState m_state;
@@ -107,13 +105,13 @@ private:
     bool m_weftYarnPick = false;
     bool m_weftError = false;
 
-    core::ErrorField *m_name = nullptr;
-    core::ErrorField *m_denier = nullptr;
-    core::ErrorField *m_actualDenier = nullptr;
-    core::ErrorField *m_ends = nullptr;
-    core::ErrorField *m_warpingCharges = nullptr;
-    core::ErrorField *m_prefix = nullptr;
-    core::ErrorField *m_cut = nullptr;
+    core::ui::ErrorField *m_name = nullptr;
+    core::ui::ErrorField *m_denier = nullptr;
+    core::ui::ErrorField *m_actualDenier = nullptr;
+    core::ui::ErrorField *m_ends = nullptr;
+    core::ui::ErrorField *m_warpingCharges = nullptr;
+    core::ui::ErrorField *m_prefix = nullptr;
+    core::ui::ErrorField *m_cut = nullptr;
     core::ui::ChoiceField *m_warpYarn = nullptr;
     core::ui::ChoiceField *m_shortage = nullptr;
     core::ui::ChoiceField *m_colour = nullptr;

@@ -18,7 +18,7 @@ AddItemsActivity::AddItemsActivity(AddItemsInterface listener, const QString &ca
 void AddItemsActivity::pick(const GetItemNamesListingArrData &row)
 {
     if (m_callerTag == QLatin1String("dailyCosting") && row.inBhidan != QLatin1String("1")) {
-        core::ChoiceAlert::open(this, notInBhidanText(), {QStringLiteral("Cancel")}, 0, {});
+        core::ui::ChoiceAlert::open(this, notInBhidanText(), {QStringLiteral("Cancel")}, 0, {});
         return;
     }
     const PickedItem item{row.itemName, row.itemId,   row.totalPick(), row.ends,

@@ -46,12 +46,12 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const AddMachi
     setObjectName(QString::fromLatin1(kScreen));
     const QString title = m_edit ? QStringLiteral("Edit Machine Number") : QStringLiteral("Add Machine Number");
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = core::buildDialogCard(this, column, title);
+    QToolButton *close = core::ui::buildDialogCard(this, column, title);
     core::PopupFrame::setWindowShare(this, 0.35, 0.40);
 
-    m_name = new core::ErrorField(QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
-                                  QStringLiteral("Enter Machine Number"),
-                                  QStringLiteral("Please enter valid machine number"), this);
+    m_name = new core::ui::ErrorField(QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
+                                      QStringLiteral("Enter Machine Number"),
+                                      QStringLiteral("Please enter valid machine number"), this);
     m_name->setText(args.machineName);
     core::LineEditFilter::install(
         m_name->edit(),
@@ -66,8 +66,8 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const AddMachi
     column->addWidget(m_save);
 
     // The close icon, the save button and the error icon act on a single tap only.
-    core::backOnSingleTap(close, this);
-    core::onSingleTap(m_save, this, [this] { saveMachine(); });
+    core::ui::backOnSingleTap(close, this);
+    core::ui::onSingleTap(m_save, this, [this] { saveMachine(); });
     m_name->takeSingleTapsOnly();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
@@ -104,7 +104,7 @@ void AddMachineDialog::callSaveMachineApiFunction()
     road.setBusy = busy;
     const auto done = [this] {
         m_gate.finish();
-        core::closeSaved(this, m_listener);
+        core::ui::closeSaved(this, m_listener);
     };
     if (m_edit) {
         EditMachineRequestModel model;

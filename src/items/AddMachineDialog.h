@@ -8,9 +8,9 @@
 
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
-}
+} // namespace core::ui
 
 namespace items {
 
@@ -33,7 +33,7 @@ private:
     core::ReloadListener m_listener;
     QString m_machineId;
     bool m_edit;
-    core::ErrorField *m_name;
+    core::ui::ErrorField *m_name;
     QPushButton *m_save;
     core::SaveGate m_gate;
 };

@@ -45,13 +45,13 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const GetSho
 {
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
-    QToolButton *close =
-        core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"));
+    QToolButton *close = core::ui::buildDialogCard(
+        this, column, m_edit ? QStringLiteral("Edit Shortage") : QStringLiteral("Add Shortage"));
     core::PopupFrame::setWindowShare(this, 0.40, 0.40);
 
     m_value =
-        new core::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
-                             QStringLiteral("Please enter valid shortage"), this);
+        new core::ui::ErrorField(QStringLiteral("shortage"), QStringLiteral("Shortage"),
+                                 QStringLiteral("Enter Shortage"), QStringLiteral("Please enter valid shortage"), this);
     m_value->setText(row.name);
     core::LineEditFilter::install(
         m_value->edit(), core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals));
@@ -64,11 +64,11 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const GetSho
                                       m_edit ? QStringLiteral("Update Shortage") : QStringLiteral("Add Shortage"),
                                       QStringLiteral("save"), this);
     column->addWidget(save);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     // The close icon, the save button and the error icon act on a single tap only.
-    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
-    core::onSingleTap(save, this, [this] { saveItem(); });
+    core::ui::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
+    core::ui::onSingleTap(save, this, [this] { saveItem(); });
     m_value->takeSingleTapsOnly();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
@@ -96,9 +96,9 @@ void AddShortageDialog::callShortageApiFunction()
     }
     const auto done = [this] {
         m_gate.finish();
-        core::closeSaved(this, m_listener);
+        core::ui::closeSaved(this, m_listener);
     };
-    const auto loading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+    const auto loading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);
     };

@@ -6,10 +6,10 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace items {
 
@@ -32,8 +32,8 @@ private:
     core::ReloadListener m_listener;
     QString m_shortageId;
     bool m_edit;
-    core::ErrorField *m_value;
-    core::LoaderOverlay *m_loader;
+    core::ui::ErrorField *m_value;
+    core::ui::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
 };
 

@@ -15,7 +15,7 @@ DailyCostingItemListActivity::DailyCostingItemListActivity(DailyCostingItemListI
     , m_listener(std::move(listener))
 {
     // The quick actions with no caller tag; no control of the list opens them.
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
 }
 
 void DailyCostingItemListActivity::pick(const GetItemNamesListingArrData &row)

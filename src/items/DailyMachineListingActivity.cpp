@@ -27,27 +27,27 @@ DailyMachineListingActivity::DailyMachineListingActivity(DailyMachineListingInte
     , m_callerTag(callerTag)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Machine Number");
     options.noDataOneLine = true;
     options.hideNamelessRows = true;
-    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Drops, QString()};
+    options.requests = {true, QString(), true, core::ui::PickerScreen::Options::ClearFocus::Drops, QString()};
     options.tapEndsSearch = true;
     options.singleTapBackAndClear = true;
-    m_frame = core::listScreen::build(
+    m_frame = core::ui::listScreen::build(
         this,
         {kScreen, "addMachineDailyCosting", options,
          core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
         [this] { addMachineDailyCosting(); });
-    connect(m_frame, &core::PickerScreen::listWanted, this,
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this,
             &DailyMachineListingActivity::callGetMachineListingApiFunction);
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &DailyMachineListingActivity::pick);
-    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const GetMachinesListingArrData &row) {
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &DailyMachineListingActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::editTapped, this, [this](int i) {
+        core::ui::listScreen::withRow(rows(), i, [this](const GetMachinesListingArrData &row) {
             openDialog({row.machineId, row.name, MachineDialogMode::Edit});
         });
     });
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, &DailyMachineListingActivity::deleteRow);
+    connect(m_frame, &core::ui::PickerScreen::deleteTapped, this, &DailyMachineListingActivity::deleteRow);
 
     callGetMachineListingApiFunction(true, QString());
 }
@@ -89,21 +89,21 @@ void DailyMachineListingActivity::callGetMachineMeterProdData(const GetMachinesL
             handBack(machine);
             return;
         }
-        core::ChoiceAlert::open(this,
-                                QStringLiteral("You are trying to enter machine which is not available in Beam Load."),
-                                {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1,
-                                [self = QPointer<DailyMachineListingActivity>(this), machine](int index) {
-                                    if (self && index == 1)
-                                        self->handBack(machine);
-                                });
+        core::ui::ChoiceAlert::open(
+            this, QStringLiteral("You are trying to enter machine which is not available in Beam Load."),
+            {QStringLiteral("Cancel"), QStringLiteral("Proceed")}, 1,
+            [self = QPointer<DailyMachineListingActivity>(this), machine](int index) {
+                if (self && index == 1)
+                    self->handBack(machine);
+            });
     };
     road.onRefused = [this, current](const GetMachineMeterProdDataResponseModel &m) {
         if (current())
-            core::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::CommonWidget::showInformationDialog(this, m.message);
     };
     road.onError = [this, current](const core::FetchDataException &) {
         if (current())
-            core::CommonWidget::gotoErrorScreen(this);
+            core::ui::CommonWidget::gotoErrorScreen(this);
     };
     core::send<GetMachineMeterProdDataResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
@@ -125,7 +125,7 @@ void DailyMachineListingActivity::openDialog(const AddMachineArgs &machine)
 {
     auto *dialog =
         new AddMachineDialog(core::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machine);
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void DailyMachineListingActivity::backToMachine()
@@ -135,7 +135,7 @@ void DailyMachineListingActivity::backToMachine()
 
 void DailyMachineListingActivity::deleteRow(int index)
 {
-    core::listScreen::confirmDelete<DeleteMachineRequestModel, DeleteMachineResponseModel>(
+    core::ui::listScreen::confirmDelete<DeleteMachineRequestModel, DeleteMachineResponseModel>(
         this, rows(), index, &GetMachinesListingArrData::machineId, &DeleteMachineRequestModel::machineId,
         [this](const QString &machineId) {
             // The deleted machine leaves the list at once; the whole list then comes again.

@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetMachinesListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     void pick(int index);
@@ -39,8 +39,8 @@ private:
     DailyMachineListingInterface m_listener;
     int m_rowIndex;
     QString m_callerTag;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetMachinesListingArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetMachinesListingArrData> m_list;
     // The beam-load check in force: only its answer counts.
     quint64 m_checkSerial = 0;
 };

@@ -29,7 +29,7 @@ ItemMasterScreen::ItemMasterScreen(Kind kind, QWidget *parent)
     : ItemNameListScreen(configOf(kind), parent)
 {
     // The quick actions, every tile opening its screen.
-    core::addQuickActionsButton(this, frame()->topBarRow(), QString());
+    core::ui::addQuickActionsButton(this, frame()->topBarRow(), QString());
 }
 
 } // namespace items

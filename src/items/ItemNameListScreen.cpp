@@ -20,27 +20,28 @@ ItemNameListScreen::ItemNameListScreen(const Config &config, QWidget *parent)
     , m_config(config)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = config.title;
     options.searchDelayMs = kSearchPause;
-    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Stays, QString()};
+    options.requests = {true, QString(), true, core::ui::PickerScreen::Options::ClearFocus::Stays, QString()};
     options.tapEndsSearch = config.focusOutOnTap;
     options.noDataOneLine = config.noDataOneLine;
     options.singleTapBackAndClear = true;
-    m_frame = core::listScreen::build(this,
-                                      {config.screen, config.addMethod, options,
-                                       core::AlphanumericWithSpaceFormatter(config.searchFilter),
-                                       config.backClosesWithTrue ? QVariant(true) : QVariant()},
-                                      [this] { addItem(); });
-    connect(m_frame, &core::PickerScreen::listWanted, this, &ItemNameListScreen::callGetItemNamesListingApiFunction);
-    connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) { pick(row); });
+    m_frame = core::ui::listScreen::build(this,
+                                          {config.screen, config.addMethod, options,
+                                           core::AlphanumericWithSpaceFormatter(config.searchFilter),
+                                           config.backClosesWithTrue ? QVariant(true) : QVariant()},
+                                          [this] { addItem(); });
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this,
+            &ItemNameListScreen::callGetItemNamesListingApiFunction);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, [this](int i) {
+        core::ui::listScreen::withRow(rows(), i, [this](const GetItemNamesListingArrData &row) { pick(row); });
     });
-    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(
+    connect(m_frame, &core::ui::PickerScreen::editTapped, this, [this](int i) {
+        core::ui::listScreen::withRow(
             rows(), i, [this](const GetItemNamesListingArrData &row) { openForm(QStringLiteral("7"), row.itemId); });
     });
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, &ItemNameListScreen::deleteRow);
+    connect(m_frame, &core::ui::PickerScreen::deleteTapped, this, &ItemNameListScreen::deleteRow);
 
     callGetItemNamesListingApiFunction(true, QString());
 }
@@ -77,14 +78,14 @@ void ItemNameListScreen::openForm(const QString &moduleId, const QString &itemId
     auto *form = new AddItemDialog(core::boundTo<>(this, std::function<void()>([this] { backToItemNameList(); })),
                                    {itemKindFromText(m_config.kind), moduleId, itemId, m_perPickExpense});
     if (form->isYarnCard())
-        core::showSafeDialog(this, form, false);
+        core::ui::showSafeDialog(this, form, false);
     else
         core::Navigator::of(this)->push(form);
 }
 
 void ItemNameListScreen::deleteRow(int index)
 {
-    core::listScreen::confirmDelete<DeleteItemNameRequestModel, DeleteItemNameResponseModel>(
+    core::ui::listScreen::confirmDelete<DeleteItemNameRequestModel, DeleteItemNameResponseModel>(
         this, rows(), index, &GetItemNamesListingArrData::itemId, &DeleteItemNameRequestModel::itemId,
         [this](const QString &itemId) {
             // The deleted item leaves the list at once; the whole list then comes again.

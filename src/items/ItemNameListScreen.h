@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetItemNamesListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
     QString perPickExpense() const { return m_perPickExpense; }
 
 protected:
@@ -52,8 +52,8 @@ private:
     void deleteRow(int index);
 
     Config m_config;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetItemNamesListingArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetItemNamesListingArrData> m_list;
     QString m_perPickExpense;
     QString m_notInBhidan;
 };

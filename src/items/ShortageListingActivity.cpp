@@ -27,28 +27,28 @@ ShortageListingActivity::ShortageListingActivity(ShortageListingActivityInterfac
     , m_screenType(screenType)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Shortage List");
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.showAvatar = false;
-    options.requests = {true, kBlank, true, core::PickerScreen::Options::ClearFocus::Stays, kBlank};
+    options.requests = {true, kBlank, true, core::ui::PickerScreen::Options::ClearFocus::Stays, kBlank};
     // A tap outside the search field leaves the focus where it is.
     options.tapEndsSearch = false;
     options.singleTapBackAndClear = true;
-    m_frame = core::listScreen::build(
+    m_frame = core::ui::listScreen::build(
         this,
         {kScreen, "addItem", options,
          core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots)},
         [this] { addItem(); });
-    connect(m_frame, &core::PickerScreen::listWanted, this, &ShortageListingActivity::callGetShortageApiFunction);
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
-    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) { openDialog(row); });
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this, &ShortageListingActivity::callGetShortageApiFunction);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ShortageListingActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::editTapped, this, [this](int i) {
+        core::ui::listScreen::withRow(rows(), i, [this](const GetShortageArrData &row) { openDialog(row); });
     });
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, &ShortageListingActivity::deleteRow);
+    connect(m_frame, &core::ui::PickerScreen::deleteTapped, this, &ShortageListingActivity::deleteRow);
     // The quick actions, opened by a drag from the right edge; their Shortage tile only closes them.
-    core::addQuickActions(this, QStringLiteral("ShortageMaster"));
+    core::ui::addQuickActions(this, QStringLiteral("ShortageMaster"));
 
     callGetShortageApiFunction(true, searchText());
 }
@@ -86,7 +86,7 @@ void ShortageListingActivity::openDialog(const GetShortageArrData &row)
 {
     auto *dialog =
         new AddShortageDialog(core::boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), row);
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void ShortageListingActivity::backToShortageList()
@@ -96,7 +96,7 @@ void ShortageListingActivity::backToShortageList()
 
 void ShortageListingActivity::deleteRow(int index)
 {
-    core::listScreen::confirmDelete<DeleteShortageRequestModel, DeleteShortageResponseModel>(
+    core::ui::listScreen::confirmDelete<DeleteShortageRequestModel, DeleteShortageResponseModel>(
         this, rows(), index, &GetShortageArrData::shortageId, &DeleteShortageRequestModel::shortageId,
         [this](const QString &) { callGetShortageApiFunction(true, searchText()); });
 }

@@ -26,7 +26,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetShortageArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     void pick(int index);
@@ -36,8 +36,8 @@ private:
 
     ShortageListingActivityInterface m_listener;
     QString m_screenType;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetShortageArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetShortageArrData> m_list;
 };
 
 } // namespace items

@@ -83,8 +83,8 @@ AddMasterDialog::AddMasterDialog(const MasterDialogKind &kind, std::function<voi
     setObjectName(QString::fromLatin1(kind.screen));
     auto *column = new QVBoxLayout(this);
     const QString title = m_edit ? kind.editTitle : kind.addTitle;
-    QToolButton *close = core::buildDialogCard(this, column, title);
-    m_name = new core::ErrorField(QStringLiteral("name"), kind.label, kind.hint, kind.error, this);
+    QToolButton *close = core::ui::buildDialogCard(this, column, title);
+    m_name = new core::ui::ErrorField(QStringLiteral("name"), kind.label, kind.hint, kind.error, this);
     m_name->setText(name);
     if (kind.feederFilter)
         core::LineEditFilter::install(
@@ -100,7 +100,7 @@ AddMasterDialog::AddMasterDialog(const MasterDialogKind &kind, std::function<voi
     connect(m_name->edit(), &QLineEdit::editingFinished, m_name->edit(), &QWidget::clearFocus);
     auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, title, QStringLiteral("save"), this);
     column->addWidget(button);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(button, &QPushButton::clicked, this, &AddMasterDialog::save);
@@ -124,7 +124,7 @@ void AddMasterDialog::save()
     MasterSaveRequestModel model{m_kind.ops, core::Session::fromPreferences(), name, m_edit, m_id};
     core::Road<SaveMasterResponseModel> road;
     road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);
     };

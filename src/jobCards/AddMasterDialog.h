@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace jobCards {
 
@@ -55,8 +55,8 @@ private:
     std::function<void()> m_backToMachine;
     QString m_id;
     bool m_edit;
-    core::ErrorField *m_name;
-    core::LoaderOverlay *m_loader;
+    core::ui::ErrorField *m_name;
+    core::ui::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
 };
 

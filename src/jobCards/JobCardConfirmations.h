@@ -15,9 +15,9 @@ public:
     virtual void cancelRecord() = 0;
 };
 
-core::ConfirmationDialog *CancelDialog(CancelDialogInterface *listener, const QString &message);
+core::ui::ConfirmationDialog *CancelDialog(CancelDialogInterface *listener, const QString &message);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation cancelDialogRow;
+extern const core::ui::Confirmation cancelDialogRow;
 
 } // namespace jobCards

@@ -49,22 +49,22 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
     const QTime now = QTime::currentTime();
     m_chosenTime = QTime(now.hour(), now.minute(), now.second());
     auto *column = new QVBoxLayout(this);
-    QToolButton *close = core::buildDialogCard(this, column, kind.button);
+    QToolButton *close = core::ui::buildDialogCard(this, column, kind.button);
     column->addWidget(new QLabel(kind.dateLabel, this));
     m_date = new ui::DayField(QStringLiteral("date"), this);
     column->addWidget(m_date);
     column->addWidget(new QLabel(kind.timeLabel, this));
     m_time = new QPushButton(this);
     m_time->setObjectName(QStringLiteral("time"));
-    m_time->setIcon(core::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)));
+    m_time->setIcon(core::ui::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)));
     m_time->setLayoutDirection(Qt::RightToLeft);
     m_time->setToolTip(QStringLiteral("Choose time"));
     core::ui::setFieldButtonLook(m_time);
     column->addWidget(m_time);
     setTime(m_chosenTime);
     if (kind.end) {
-        m_taka = new core::ErrorField(QStringLiteral("takaNo"), QStringLiteral("Taka No"), QStringLiteral("Taka No"),
-                                      QStringLiteral("Enter taka number"), this);
+        m_taka = new core::ui::ErrorField(QStringLiteral("takaNo"), QStringLiteral("Taka No"),
+                                          QStringLiteral("Taka No"), QStringLiteral("Enter taka number"), this);
         m_taka->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
         column->addWidget(m_taka);
         connect(m_taka->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -74,7 +74,7 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
     }
     auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, kind.button, QStringLiteral("save"), this);
     column->addWidget(button);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_time, &QPushButton::clicked, this, &JobCardDatesDialog::openTimePicker);
@@ -91,7 +91,7 @@ void JobCardDatesDialog::openTimePicker()
 {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
-    core::TimeWheelDialog::open(this, m_chosenTime, [self = QPointer<JobCardDatesDialog>(this)](const QTime &t) {
+    core::ui::TimeWheelDialog::open(this, m_chosenTime, [self = QPointer<JobCardDatesDialog>(this)](const QTime &t) {
         if (self)
             self->setTime(t);
     });
@@ -126,7 +126,7 @@ void JobCardDatesDialog::callJobCardUpdateApi()
         return;
     core::Road<JobCardUpdateJobDatesResponseModel> road;
     road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::LoaderOverlay>(m_loader)](bool on) {
+    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
         if (loader)
             loader->setLoading(on);
     };

@@ -8,10 +8,10 @@
 
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace jobCards {
 
@@ -58,8 +58,8 @@ private:
     ui::DayField *m_date;
     QPushButton *m_time;
     QTime m_chosenTime;
-    core::ErrorField *m_taka = nullptr;
-    core::LoaderOverlay *m_loader;
+    core::ui::ErrorField *m_taka = nullptr;
+    core::ui::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
 };
 

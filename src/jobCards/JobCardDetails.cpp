@@ -62,7 +62,7 @@ QLabel *tableCell(const QString &text, const QString &name, bool heading, QWidge
     l->setObjectName(name);
     l->setWordWrap(true);
     // A twentieth of the window's height, more only where a long text wraps.
-    core::followWindowShare(l, 0, 0.05, core::ShareFit::AtLeast);
+    core::ui::followWindowShare(l, 0, 0.05, core::ui::ShareFit::AtLeast);
     l->setContentsMargins(4, 4, 4, 4);
     core::ui::setCellKind(l, heading ? core::ui::CellKind::Heading : core::ui::CellKind::Ruled);
     if (heading)
@@ -129,7 +129,7 @@ JobCardDetails::JobCardDetails(const DetailsKind &kind, const GetJobCardListingA
     inside->addStretch(1);
     auto *calendar = new QLabel(date);
     calendar->setObjectName(QStringLiteral("jobDateCalendar"));
-    core::setIconLabel(calendar, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon), 20);
+    core::ui::setIconLabel(calendar, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon), 20);
     inside->addWidget(calendar);
     box(r, QStringLiteral("Lot Number"), QStringLiteral("lotNumber"), this)->setWordWrap(false);
     r = line(body);
@@ -248,7 +248,7 @@ void JobCardDetails::openDates(bool end)
 {
     QWidget *dialog = end ? static_cast<QWidget *>(new EndUpdateJobCardDatesDialog(m_jobCardId))
                           : static_cast<QWidget *>(new UpdateJobCardDatesDialog(m_jobCardId));
-    core::showSafeDialog(this, dialog, true, [self = QPointer<JobCardDetails>(this)](const QVariant &v) {
+    core::ui::showSafeDialog(this, dialog, true, [self = QPointer<JobCardDetails>(this)](const QVariant &v) {
         // The dialog recorded the date: the listing reloads.
         if (self && v.toBool())
             core::Navigator::of(self)->close(self, true);
@@ -257,7 +257,7 @@ void JobCardDetails::openDates(bool end)
 
 void JobCardDetails::cancelRecord()
 {
-    QPointer<core::ConfirmationDialog> dialog = m_cancelDialog;
+    QPointer<core::ui::ConfirmationDialog> dialog = m_cancelDialog;
     const auto ended = [dialog] {
         if (dialog)
             dialog->operationEnded();
@@ -280,7 +280,7 @@ void JobCardDetails::cancelRecord()
     };
     road.onOtherStatus = [ended](const CancelJobCardResponseModel &) { ended(); };
     road.onOffline = [this, ended] {
-        core::CommonWidget::noInternetDialogNew(this);
+        core::ui::CommonWidget::noInternetDialogNew(this);
         ended();
     };
     road.onError = [this, ended](const core::FetchDataException &) {

@@ -12,9 +12,9 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace jobCards {
 
@@ -79,7 +79,7 @@ private:
     QWidget *m_endBox;
     QWidget *m_table;
     QGridLayout *m_grid;
-    QPointer<core::ConfirmationDialog> m_cancelDialog;
+    QPointer<core::ui::ConfirmationDialog> m_cancelDialog;
 };
 
 class JobCardMakingForDetails : public JobCardDetails

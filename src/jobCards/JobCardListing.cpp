@@ -32,7 +32,7 @@ JobCardListing::JobCardListing(QWidget *parent)
 {
     setObjectName(QStringLiteral("JobCardListing"));
     QVBoxLayout *column = core::ui::listingPage(this, QStringLiteral("Job Card"));
-    core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
+    core::ui::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
     const core::ui::ListingAdd add = core::ui::pushedListingAdd();
     m_listing = std::make_unique<Listing>(
         this, core::ui::kPushedListing, &add,
@@ -92,7 +92,7 @@ QWidget *JobCardListing::card(const GetJobCardListingArrData &row, int index)
         // The error colour, faint, over the card's texts.
         QColor faint = core::ui::colour(core::ui::Colour::Error);
         faint.setAlphaF(0.3);
-        mark->setPixmap(core::iconPixmap(QStringLiteral("cancel"), 96, faint));
+        mark->setPixmap(core::ui::iconPixmap(QStringLiteral("cancel"), 96, faint));
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         g->addWidget(mark, 0, 0, 6, 2, Qt::AlignCenter);
     }

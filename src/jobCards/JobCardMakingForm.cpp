@@ -34,7 +34,7 @@ namespace jobCards {
 namespace {
 
 // Shows the error of a text field that has two: the "valid" one while it holds only blanks.
-void flagText(core::ErrorField *field, const QString &empty, const QString &blanks)
+void flagText(core::ui::ErrorField *field, const QString &empty, const QString &blanks)
 {
     field->setMessage(field->text().isEmpty() ? empty : blanks);
     field->setError(true);
@@ -83,8 +83,8 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     // A tap outside the text fields leaves the focus where it is.
     QVBoxLayout *body = core::ui::page(this, QStringLiteral("Job Card"), core::ui::PageTap::KeepsFocus);
 
-    m_number = new core::ErrorField(QStringLiteral("jobCardNo"), QStringLiteral("Job Card No"),
-                                    QStringLiteral("Job Card No"), QStringLiteral("Enter job card number"), this);
+    m_number = new core::ui::ErrorField(QStringLiteral("jobCardNo"), QStringLiteral("Job Card No"),
+                                        QStringLiteral("Job Card No"), QStringLiteral("Enter job card number"), this);
     m_number->edit()->setReadOnly(true);
     m_number->edit()->setFocusPolicy(Qt::NoFocus);
     m_number->edit()->setAlignment(Qt::AlignCenter);
@@ -106,15 +106,15 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
         new core::ui::ChoiceField(QStringLiteral("machine"), QStringLiteral("Machine No"),
                                   QStringLiteral("Machine Number"), QStringLiteral("Select machine number"), this);
     pair(body, m_design, m_machine);
-    m_pick = new core::ErrorField(QStringLiteral("pick"), QStringLiteral("Pick"), QStringLiteral("Enter Pick"),
-                                  QStringLiteral("Enter pick"), this);
+    m_pick = new core::ui::ErrorField(QStringLiteral("pick"), QStringLiteral("Pick"), QStringLiteral("Enter Pick"),
+                                      QStringLiteral("Enter pick"), this);
     m_borderHeater = new ui::BorderHeaterField(this);
     pair(body, m_pick, m_borderHeater);
-    m_repeat = new core::ErrorField(QStringLiteral("repeat"), QStringLiteral("Repeat"), QStringLiteral("Repeat"),
-                                    QStringLiteral("Enter repeat number"), this);
+    m_repeat = new core::ui::ErrorField(QStringLiteral("repeat"), QStringLiteral("Repeat"), QStringLiteral("Repeat"),
+                                        QStringLiteral("Enter repeat number"), this);
     pair(body, m_repeat, nullptr);
     // Whole numbers: a desktop keyboard ignores the digits hint, so the filter keeps to digits.
-    for (core::ErrorField *f : {m_pick, m_repeat}) {
+    for (core::ui::ErrorField *f : {m_pick, m_repeat}) {
         f->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
         core::LineEditFilter::install(f->edit(),
                                       core::SingleDigitFormatter(core::SingleDigitFormatter::Variant::TenDigits));
@@ -151,7 +151,7 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
     body->addStretch(1);
 
     // A non-blank text takes a field's error away.
-    for (core::ErrorField *f : {m_number, m_pick, m_repeat})
+    for (core::ui::ErrorField *f : {m_number, m_pick, m_repeat})
         connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
             if (!t.trimmed().isEmpty())
                 f->setError(false);
@@ -282,7 +282,7 @@ void JobCardForm::removeItem()
 
 void JobCardForm::rebuildRows()
 {
-    core::PickerScreen::dropWidgets(m_tableGrid);
+    core::ui::PickerScreen::dropWidgets(m_tableGrid);
     const QStringList heads{QStringLiteral("Feeder"), QStringLiteral("Colour"), QStringLiteral("Shade No")};
     for (int c = 0; c < heads.size(); ++c) {
         m_tableGrid->addWidget(headCell(heads.at(c), m_table), 0, c);
@@ -317,7 +317,7 @@ void JobCardForm::showCells()
 
 void JobCardForm::rebuildWeft()
 {
-    core::PickerScreen::dropWidgets(m_tableGrid);
+    core::ui::PickerScreen::dropWidgets(m_tableGrid);
     m_table->setVisible(!m_weft.isEmpty());
     if (m_weft.isEmpty())
         return;

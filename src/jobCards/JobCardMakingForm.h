@@ -12,12 +12,10 @@ class QGridLayout;
 class QPushButton;
 class QVBoxLayout;
 
-namespace core {
-class ErrorField;
-}
 namespace core::ui {
+class ErrorField;
 class ChoiceField;
-}
+} // namespace core::ui
 
 namespace jobCards {
 
@@ -68,14 +66,14 @@ private:
     bool m_standalone;
     QDateTime m_opened;
     QString m_pickedDay; // "yyyy-MM-dd" once the user picked one
-    core::ErrorField *m_number;
+    core::ui::ErrorField *m_number;
     ui::DayField *m_date;
     core::ui::ChoiceField *m_lot;
     core::ui::ChoiceField *m_design;
     core::ui::ChoiceField *m_machine;
-    core::ErrorField *m_pick;
+    core::ui::ErrorField *m_pick;
     ui::BorderHeaterField *m_borderHeater;
-    core::ErrorField *m_repeat;
+    core::ui::ErrorField *m_repeat;
     QWidget *m_table = nullptr;
     QGridLayout *m_tableGrid = nullptr;
     QPushButton *m_remove = nullptr;

@@ -28,7 +28,7 @@ DayField::DayField(const QString &name, QWidget *parent)
     , m_centre(QDate::currentDate())
 {
     setObjectName(name);
-    setIcon(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
+    setIcon(core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
     setLayoutDirection(Qt::RightToLeft);
     setToolTip(QStringLiteral("Choose date"));
     core::ui::setFieldButtonLook(this);
@@ -46,11 +46,11 @@ void DayField::open()
 {
     if (QWidget *focused = window()->focusWidget())
         focused->clearFocus();
-    core::DatePickerDialog::open(this, m_day, m_centre.addDays(-kCalendarSpanDays), m_centre.addDays(kCalendarSpanDays),
-                                 [this](const QDate &d) {
-                                     setDay(d);
-                                     Q_EMIT picked(d);
-                                 });
+    core::ui::DatePickerDialog::open(this, m_day, m_centre.addDays(-kCalendarSpanDays),
+                                     m_centre.addDays(kCalendarSpanDays), [this](const QDate &d) {
+                                         setDay(d);
+                                         Q_EMIT picked(d);
+                                     });
 }
 
 BorderHeaterField::BorderHeaterField(QWidget *parent)
@@ -125,8 +125,8 @@ RowCell::RowCell(const QString &name, const QString &value, QWidget *parent)
     m_button->clearButton()->setObjectName(name + QStringLiteral("Clear"));
     m_button->showChoice(value);
     row->addWidget(m_button, 1);
-    core::passOn(m_button, &QPushButton::clicked, this, &RowCell::opened);
-    core::passOn(m_button, &core::ui::PickerCell::cleared, this, &RowCell::cleared);
+    core::ui::passOn(m_button, &QPushButton::clicked, this, &RowCell::opened);
+    core::ui::passOn(m_button, &core::ui::PickerCell::cleared, this, &RowCell::cleared);
 }
 
 } // namespace jobCards::ui

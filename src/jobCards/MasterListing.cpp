@@ -64,28 +64,28 @@ MasterListing::MasterListing(const MasterKind &kind, int rowIndex, QWidget *pare
     , m_rowIndex(rowIndex)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = kind.title;
     options.noDataOneLine = true;
     options.hideNamelessRows = true;
-    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Drops, QString()};
+    options.requests = {true, QString(), true, core::ui::PickerScreen::Options::ClearFocus::Drops, QString()};
     options.tapEndsSearch = true;
     const core::InputFormatter filter = kind.feederSearch
         ? core::InputFormatter(
               core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces))
         : core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &next) { return next; });
-    m_frame = core::listScreen::build(this, {kind.screen, "addMachineDailyCosting", options, filter},
-                                      [this] { addMachineDailyCosting(); });
+    m_frame = core::ui::listScreen::build(this, {kind.screen, "addMachineDailyCosting", options, filter},
+                                          [this] { addMachineDailyCosting(); });
     // A search asks with the text typed; the pull-down refresh (without the loader) keeps the
     // search the field shows.
-    connect(m_frame, &core::PickerScreen::listWanted, this,
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this,
             [this](bool showLoader, const QString &text) { load(showLoader, showLoader ? text : searchText()); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &MasterListing::pick);
-    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &MasterListing::pick);
+    connect(m_frame, &core::ui::PickerScreen::editTapped, this, [this](int i) {
+        core::ui::listScreen::withRow(
             rows(), i, [this](const MasterArrData &row) { openDialog(row.id, row.name, QStringLiteral("Edit")); });
     });
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, &MasterListing::deleteRow);
+    connect(m_frame, &core::ui::PickerScreen::deleteTapped, this, &MasterListing::deleteRow);
     load(true, QString());
 }
 
@@ -102,7 +102,7 @@ void MasterListing::load(bool showLoader, const QString &text)
 
 void MasterListing::pick(int index)
 {
-    core::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
+    core::ui::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
         core::Navigator::of(this)->close(this,
                                          QVariantMap{{QStringLiteral("name"), row.name},
                                                      {QStringLiteral("id"), row.id},
@@ -124,7 +124,7 @@ void MasterListing::openDialog(const QString &id, const QString &name, const QSt
                 self->backToMachine();
         },
         id, name, mode);
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void MasterListing::backToMachine()
@@ -137,9 +137,9 @@ void MasterListing::backToMachine()
 
 void MasterListing::deleteRow(int index)
 {
-    core::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
+    core::ui::listScreen::withRow(rows(), index, [this](const MasterArrData &row) {
         const QString id = row.id;
-        core::confirmDelete(this, [this, id] {
+        core::ui::confirmDelete(this, [this, id] {
             MasterDeleteRequestModel model{m_kind.ops, core::Session::fromPreferences(), id};
             core::Road<DeleteMasterResponseModel> road;
             road.onSuccess = [this](const DeleteMasterResponseModel &) { load(false, searchText()); };

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace jobCards {
 
@@ -49,8 +49,8 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<MasterArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
-    core::PagedList<MasterArrData> &list() { return m_list; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
+    core::ui::PagedList<MasterArrData> &list() { return m_list; }
 
 private:
     void pick(int index);
@@ -60,8 +60,8 @@ private:
 
     const MasterKind &m_kind;
     int m_rowIndex;
-    core::PickerScreen *m_frame;
-    core::PagedList<MasterArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<MasterArrData> m_list;
 };
 
 class ColourListingActivity : public MasterListing

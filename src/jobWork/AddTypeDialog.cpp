@@ -35,9 +35,9 @@ AddTypeDialog::AddTypeDialog(const Texts &texts, std::function<void()> backToSho
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("card"));
     auto *column = new QVBoxLayout(card);
-    QToolButton *close = core::buildDialogCard(card, column, texts.title);
-    core::centreOnPage(this, card, 0.40, 0.40);
-    m_name = new core::ErrorField(QStringLiteral("name"), texts.label, texts.hint, texts.error, card);
+    QToolButton *close = core::ui::buildDialogCard(card, column, texts.title);
+    core::ui::centreOnPage(this, card, 0.40, 0.40);
+    m_name = new core::ui::ErrorField(QStringLiteral("name"), texts.label, texts.hint, texts.error, card);
     column->addWidget(m_name);
     // While typing, the error shows exactly when the text ends with a full stop.
     connect(m_name->edit(), &QLineEdit::textChanged, this,
@@ -46,9 +46,9 @@ AddTypeDialog::AddTypeDialog(const Texts &texts, std::function<void()> backToSho
     column->addWidget(save);
 
     // The cross, the error icon and the button take single taps only; Enter and Ctrl+S save at once.
-    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
+    core::ui::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });
     m_name->takeSingleTapsOnly();
-    core::onSingleTap(save, this, [this] { saveItem(); });
+    core::ui::onSingleTap(save, this, [this] { saveItem(); });
     auto &keys = core::ScreenShortcutHandler::forScreen(texts.screen);
     keys.attach(this);
     keys.bind("saveItem", this, [this] { saveItem(); });

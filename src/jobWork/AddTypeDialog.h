@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 class ErrorField;
-}
+} // namespace core::ui
 
 namespace jobWork {
 
@@ -48,7 +48,7 @@ protected:
 private:
     Texts m_texts;
     std::function<void()> m_backToShortageList;
-    core::ErrorField *m_name;
+    core::ui::ErrorField *m_name;
     core::SaveGate m_gate;
 };
 

@@ -28,10 +28,10 @@ QString nameMessage(const QString &text, const QString &empty, const QString &bl
     return text.isEmpty() ? empty : blank;
 }
 
-core::ErrorField *field(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
-                        const QString &hint, const QString &text, int maxLength = -1)
+core::ui::ErrorField *field(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                            const QString &hint, const QString &text, int maxLength = -1)
 {
-    auto *f = new core::ErrorField(name, label, hint, QString(), parent);
+    auto *f = new core::ui::ErrorField(name, label, hint, QString(), parent);
     f->setText(text);
     if (maxLength > 0)
         core::LineEditFilter::setMaxLength(f->edit(), maxLength);
@@ -84,15 +84,15 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
 
     auto *save = core::ui::mainButton(m_edit ? QStringLiteral("Update Vendor") : QStringLiteral("Add Vendor"),
                                       QStringLiteral("save"), 260, this);
-    save->setIcon(core::icon(m_edit ? QStringLiteral("edit") : QStringLiteral("person_add"),
-                             core::ui::colour(core::ui::Colour::OnDark)));
+    save->setIcon(core::ui::icon(m_edit ? QStringLiteral("edit") : QStringLiteral("person_add"),
+                                 core::ui::colour(core::ui::Colour::OnDark)));
     save->setIconSize(QSize(22, 22));
     column->addWidget(save, 0, Qt::AlignHCenter);
     column->addStretch(1);
-    core::onSingleTap(save, this, [this] { this->save(); });
+    core::ui::onSingleTap(save, this, [this] { this->save(); });
 
     // A name field in error is cleared by its first non-blank character.
-    for (core::ErrorField *f : {m_companyName, m_contactPerson})
+    for (core::ui::ErrorField *f : {m_companyName, m_contactPerson})
         connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
             if (!t.trimmed().isEmpty())
                 f->setError(false);
@@ -124,7 +124,7 @@ void AddVendorDialog::selectedValues(const QString &name, const QString &stateId
 bool AddVendorDialog::checkNames()
 {
     bool ok = true;
-    const auto check = [&ok](core::ErrorField *f, const QString &empty, const QString &blank) {
+    const auto check = [&ok](core::ui::ErrorField *f, const QString &empty, const QString &blank) {
         if (!f->text().trimmed().isEmpty())
             return;
         f->setMessage(nameMessage(f->text(), empty, blank));

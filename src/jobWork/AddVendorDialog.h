@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 class ErrorField;
-}
+} // namespace core::ui
 
 namespace jobWork {
 
@@ -35,14 +35,14 @@ private:
     bool m_edit;
     QString m_vendorId;
     QString m_stateId;
-    core::ErrorField *m_companyName;
-    core::ErrorField *m_contactPerson;
-    core::ErrorField *m_email;
-    core::ErrorField *m_mobile;
-    core::ErrorField *m_address;
-    core::ErrorField *m_city;
-    core::ErrorField *m_state;
-    core::ErrorField *m_pinCode;
+    core::ui::ErrorField *m_companyName;
+    core::ui::ErrorField *m_contactPerson;
+    core::ui::ErrorField *m_email;
+    core::ui::ErrorField *m_mobile;
+    core::ui::ErrorField *m_address;
+    core::ui::ErrorField *m_city;
+    core::ui::ErrorField *m_state;
+    core::ui::ErrorField *m_pinCode;
     core::SaveGate m_gate;
 };
 

@@ -34,20 +34,21 @@ CreateRefinished::CreateRefinished(const GetRefinishedListingArrData &row, QWidg
     // the button as wide as the column.
     auto *form = new QWidget(this);
     form->setObjectName(QStringLiteral("formColumn"));
-    core::followWindowShare(form, 0.85, 0);
+    core::ui::followWindowShare(form, 0.85, 0);
     auto *fields = new QVBoxLayout(form);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(column->spacing());
     column->addWidget(form, 0, Qt::AlignHCenter);
-    m_quantity = new core::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
-                                      QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), form);
+    m_quantity =
+        new core::ui::ErrorField(QStringLiteral("quantity"), QStringLiteral("Quantity"),
+                                 QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), form);
     core::LineEditFilter::setMaxLength(m_quantity->edit(), 10);
     m_quantity->setText(row.qty);
     fields->addWidget(m_quantity);
     // The remark wraps in a box of several lines and takes any length.
-    m_remark =
-        core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                                  QStringLiteral("Enter a valid remarks"), -1, form);
+    m_remark = core::ui::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"),
+                                             QStringLiteral("Enter remark"), QStringLiteral("Enter a valid remarks"),
+                                             -1, form);
     m_remark->setText(row.reason);
     fields->addWidget(m_remark);
     QPushButton *button =
@@ -56,8 +57,8 @@ CreateRefinished::CreateRefinished(const GetRefinishedListingArrData &row, QWidg
     button->setFocusPolicy(Qt::NoFocus);
     fields->addWidget(button);
     column->addStretch(1);
-    for (core::ErrorField *f : {m_quantity, m_remark})
-        connect(f, &core::ErrorField::textChanged, this, [f](const QString &t) {
+    for (core::ui::ErrorField *f : {m_quantity, m_remark})
+        connect(f, &core::ui::ErrorField::textChanged, this, [f](const QString &t) {
             if (!t.trimmed().isEmpty())
                 f->setError(false);
         });

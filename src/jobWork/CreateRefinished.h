@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class ErrorField;
-}
+} // namespace core::ui
 
 namespace jobWork {
 
@@ -28,8 +28,8 @@ private:
     QString m_bootaCuttingReceivedId;
     QString m_refinishedId;
     bool m_edit;
-    core::ErrorField *m_quantity;
-    core::ErrorField *m_remark;
+    core::ui::ErrorField *m_quantity;
+    core::ui::ErrorField *m_remark;
     core::SaveGate m_gate;
 };
 

@@ -9,7 +9,7 @@ namespace jobWork::ui {
 
 void receiptBand(QWidget *screen)
 {
-    core::setBandLook(screen->findChild<QFrame *>(QStringLiteral("topBar")), 0.12);
+    core::ui::setBandLook(screen->findChild<QFrame *>(QStringLiteral("topBar")), 0.12);
 }
 
 QString dateTimeToSend(const QString &chosenDate, const QString &storedDateTime, const QDateTime &opened,

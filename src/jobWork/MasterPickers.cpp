@@ -42,12 +42,12 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     , m_opener(std::move(opener))
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = Traits::title();
     options.searchDelayMs = kSearchPause;
     options.singleTaps = true;
     // The clear icon gives the search field the focus.
-    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::InField, QString()};
+    options.requests = {true, QString(), true, core::ui::PickerScreen::Options::ClearFocus::InField, QString()};
     // The type lists' replies carry no rights; their rows carry the edit icon all the same.
     if (!Traits::rights) {
         options.rights = core::kWithoutRights;
@@ -59,18 +59,18 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     // No row offers a delete: the client has no operation that deletes a vendor (whatever the
     // delete right says) and the type pickers have no delete icon.
     options.deleteIcons = false;
-    m_frame = core::listScreen::build(this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()},
-                                      [this] { createParty(); });
-    QObject::connect(m_frame, &core::PickerScreen::listWanted, this,
+    m_frame = core::ui::listScreen::build(
+        this, {Traits::screen, "createParty", options, core::CustomTextInputFormatter()}, [this] { createParty(); });
+    QObject::connect(m_frame, &core::ui::PickerScreen::listWanted, this,
                      [this](bool showLoader, const QString &text) { load(showLoader, text); });
-    QObject::connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { choose(i); });
-    QObject::connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
+    QObject::connect(m_frame, &core::ui::PickerScreen::rowTapped, this, [this](int i) { choose(i); });
+    QObject::connect(m_frame, &core::ui::PickerScreen::editTapped, this, [this](int i) {
         // The service has no operation that changes a type: a type row's edit icon adds one, as
         // Add does.
         if constexpr (!Traits::rights) {
             createParty();
         } else {
-            core::listScreen::withRow(rows(), i, [this](const Row &row) {
+            core::ui::listScreen::withRow(rows(), i, [this](const Row &row) {
                 core::Navigator::of(this)->push(Traits::addPage(
                     [self = QPointer<QWidget>(this), this] {
                         if (self)
@@ -82,7 +82,7 @@ MasterPicker<Traits>::MasterPicker(MasterChosen opener, QWidget *parent)
     });
     // The vendor picker carries the quick actions with no caller tag; no control opens them.
     if constexpr (std::is_same_v<Traits, VendorPickerTraits>)
-        core::addQuickActions(this, QString());
+        core::ui::addQuickActions(this, QString());
     load(true, m_frame->searchField()->text());
 }
 
@@ -123,7 +123,7 @@ void MasterPicker<Traits>::afterSave()
 template <class Traits>
 void MasterPicker<Traits>::choose(int index)
 {
-    core::listScreen::withRow(rows(), index, [this](const Row &row) {
+    core::ui::listScreen::withRow(rows(), index, [this](const Row &row) {
         const QString name = row.*Traits::name;
         const QString id = row.*Traits::id;
         if (m_opener)

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace jobWork {
 
@@ -81,14 +81,14 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<Row> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     void choose(int index);
 
     MasterChosen m_opener;
-    core::PickerScreen *m_frame;
-    core::PagedList<Row> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<Row> m_list;
 };
 
 // Defined and instantiated for the three traits in MasterPickers.cpp.

@@ -30,17 +30,17 @@ constexpr int kCapNoticeMs = 2000;
 const QString kShortError = QStringLiteral("Enter a valid missing quantity");
 const QString kClaimError = QStringLiteral("Enter a valid damage");
 
-core::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
-                            const QString &hint, const QString &error, const QString &text)
+core::ui::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                                const QString &hint, const QString &error, const QString &text)
 {
-    auto *f = new core::ErrorField(name, label, hint, error, parent);
+    auto *f = new core::ui::ErrorField(name, label, hint, error, parent);
     f->setText(text);
     column->addWidget(f);
     return f;
 }
 
 // A shown error that only says the text ends with a point.
-void pointError(core::ErrorField *f, const QString &t)
+void pointError(core::ui::ErrorField *f, const QString &t)
 {
     f->setError(!t.isEmpty() && t.endsWith(u'.'));
 }
@@ -104,14 +104,14 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), kClaimError,
                         inputs.claim);
     // The figures take at most ten characters, digits and one point, as on the send form.
-    for (core::ErrorField *f : {m_received, m_short, m_claim}) {
+    for (core::ui::ErrorField *f : {m_received, m_short, m_claim}) {
         core::LineEditFilter::install(f->edit(), amountFilter());
         core::LineEditFilter::setMaxLength(f->edit(), 10);
     }
     m_payable = core::ui::readOnlyBox(QStringLiteral("Total Payable"), QStringLiteral("totalPayable"), column, this);
-    m_remark =
-        core::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                                  QStringLiteral("Enter a valid remarks"), 500, this);
+    m_remark = core::ui::ErrorField::wrapped(QStringLiteral("remark"), QStringLiteral("Remark"),
+                                             QStringLiteral("Enter remark"), QStringLiteral("Enter a valid remarks"),
+                                             500, this);
     m_remark->setText(inputs.remark);
     column->addWidget(m_remark);
     auto *button = core::ui::mainButton(m_edit ? QStringLiteral("Update") : QStringLiteral("Submit"),
@@ -126,9 +126,9 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
         update();
     });
     // Enter leaves a one-line field.
-    for (core::ErrorField *f : {m_received, m_partySerial, m_short, m_claim})
+    for (core::ui::ErrorField *f : {m_received, m_partySerial, m_short, m_claim})
         connect(f->edit(), &QLineEdit::returnPressed, f->edit(), &QWidget::clearFocus);
-    connect(m_remark, &core::ErrorField::textChanged, this, [this](const QString &t) {
+    connect(m_remark, &core::ui::ErrorField::textChanged, this, [this](const QString &t) {
         if (!t.trimmed().isEmpty())
             m_remark->setError(false);
     });
@@ -204,7 +204,7 @@ void ReceiveBootaCutting::capReceived(const QString &text)
     m_capNotice = true;
     m_received->edit()->setText(*cap);
     m_received->edit()->setCursorPosition(int(cap->size()));
-    core::showSnackbar(this, QStringLiteral("Max quantity is ") + *cap, core::Durations::snackbarShort);
+    core::ui::showSnackbar(this, QStringLiteral("Max quantity is ") + *cap, core::Durations::snackbarShort);
     QTimer::singleShot(core::Durations::ms(kCapNoticeMs), this, [this] { m_capNotice = false; });
 }
 
@@ -253,13 +253,13 @@ void ReceiveBootaCutting::submit()
     }
     // A figure left hidden behind a cleared type is still sent; its error cannot be seen, so a
     // notice says it.
-    const std::pair<core::ErrorField *, QString> figures[] = {{m_short, kShortError}, {m_claim, kClaimError}};
+    const std::pair<core::ui::ErrorField *, QString> figures[] = {{m_short, kShortError}, {m_claim, kClaimError}};
     for (const auto &[f, message] : figures) {
         const QString t = f->text().trimmed();
         if (figuresCount() && !t.isEmpty() && !arithmetic::isNumberText(t)) {
             f->setError(true);
             if (!hasIssue())
-                core::showSnackbar(this, message, core::Durations::snackbarShort);
+                core::ui::showSnackbar(this, message, core::Durations::snackbarShort);
             ok = false;
         }
     }

@@ -10,11 +10,8 @@
 
 class QLabel;
 
-namespace core {
-class ErrorField;
-}
-
 namespace core::ui {
+class ErrorField;
 class ChoiceField;
 class DateRow;
 } // namespace core::ui
@@ -80,17 +77,17 @@ private:
     // The user cleared a chosen short type.
     bool m_typeCleared = false;
     core::ui::DateRow *m_date;
-    core::ErrorField *m_received;
+    core::ui::ErrorField *m_received;
     QLabel *m_pending;
-    core::ErrorField *m_partySerial;
+    core::ui::ErrorField *m_partySerial;
     core::ui::ChoiceField *m_issue;
-    core::ErrorField *m_short;
+    core::ui::ErrorField *m_short;
     QLabel *m_balance;
     QWidget *m_balanceLabel;
     QLabel *m_bill;
-    core::ErrorField *m_claim;
+    core::ui::ErrorField *m_claim;
     QLabel *m_payable;
-    core::ErrorField *m_remark;
+    core::ui::ErrorField *m_remark;
     core::SaveGate m_gate;
 };
 

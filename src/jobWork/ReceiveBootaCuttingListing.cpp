@@ -36,8 +36,8 @@ QLabel *totalBox(QHBoxLayout *row, QWidget *parent, const QString &label, const 
 {
     QWidget *box = core::ui::cell(label, QString(), name, parent);
     auto *icon = new QLabel(box);
-    core::setIconLabel(icon, QStringLiteral("assets/images/quantity.png"), core::ui::colour(core::ui::Colour::Teal),
-                       24);
+    core::ui::setIconLabel(icon, QStringLiteral("assets/images/quantity.png"), core::ui::colour(core::ui::Colour::Teal),
+                           24);
     static_cast<QVBoxLayout *>(box->layout())->insertWidget(0, icon);
     row->addWidget(box, 1);
     return box->findChild<QLabel *>(name);

@@ -69,7 +69,9 @@ void RefinishedListing::callDeleteRefinished(const QString &refinishedId)
     DeleteRefinishedRequestModel model{core::Session::fromPreferences(), m_bootaCuttingId, m_bootaCuttingReceivedId,
                                        refinishedId};
     core::Road<DeleteRefinishedResponseModel> road;
-    road.onSuccess = [this](const DeleteRefinishedResponseModel &) { m_listing->refresh(core::PageOrigin::Deleted); };
+    road.onSuccess = [this](const DeleteRefinishedResponseModel &) {
+        m_listing->refresh(core::ui::PageOrigin::Deleted);
+    };
     core::send<DeleteRefinishedResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
@@ -100,16 +102,16 @@ QWidget *RefinishedListing::card(const GetRefinishedListingArrData &row, int ind
     if (m_listing->shown().del) {
         auto *del = new QToolButton(c);
         del->setObjectName(QStringLiteral("delete_") + n);
-        core::setIconButton(del, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error),
-                            QStringLiteral("Delete"), 20);
+        core::ui::setIconButton(del, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error),
+                                QStringLiteral("Delete"), 20);
         del->setAutoRaise(true);
         g->addWidget(del, 0, 2, Qt::AlignTop | Qt::AlignRight);
         const QString id = row.refinishedId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_confirm)
                 return;
-            m_confirm = core::DeleteItemNameDialog(this, id, index);
-            core::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
+            m_confirm = core::ui::DeleteItemNameDialog(this, id, index);
+            core::ui::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
         });
     }
     connect(c, &core::ui::TapCard::tapped, this, [this, row] {

@@ -10,16 +10,16 @@
 #include <QWidget>
 #include <memory>
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace jobWork {
 
 // "Re-Finished (RF)": the re-finished entries of one receipt. Add and a tap on a card open the
 // form; the delete icon asks first and deletes once per confirmation. The back arrow closes the
 // list with true, so the receipts reload.
-class RefinishedListing : public QWidget, public core::DeleteItemNameDialogInterface
+class RefinishedListing : public QWidget, public core::ui::DeleteItemNameDialogInterface
 {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ private:
     QString m_bootaCuttingId;
     QString m_bootaCuttingReceivedId;
     std::unique_ptr<Listing> m_listing;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 } // namespace jobWork

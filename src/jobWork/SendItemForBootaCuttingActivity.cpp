@@ -32,10 +32,10 @@ namespace {
 constexpr int kFigureLength = 10;
 const QString kNoChallan = QStringLiteral("The challan number has not come yet. Please try again.");
 
-core::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
-                            const QString &hint, const QString &error, const QString &text)
+core::ui::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                                const QString &hint, const QString &error, const QString &text)
 {
-    auto *f = new core::ErrorField(name, label, hint, error, parent);
+    auto *f = new core::ui::ErrorField(name, label, hint, error, parent);
     f->setText(text);
     column->addWidget(f);
     return f;
@@ -101,7 +101,7 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
                        QStringLiteral("Enter per saree price"), QStringLiteral("Please enter rate"), entry.perItemCost);
     // The quantity and the rate are figures of at most ten characters, so their cost stays a
     // plain figure.
-    for (core::ErrorField *f : {m_quantity, m_rate}) {
+    for (core::ui::ErrorField *f : {m_quantity, m_rate}) {
         core::LineEditFilter::install(f->edit(), rateFilter());
         core::LineEditFilter::setMaxLength(f->edit(), kFigureLength);
     }
@@ -113,14 +113,14 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     updateCost();
 
     // While a field's text ends with a point, it shows its error.
-    for (core::ErrorField *f : {m_serial, m_quantity, m_rate})
+    for (core::ui::ErrorField *f : {m_serial, m_quantity, m_rate})
         connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &t) {
             f->setError(!t.isEmpty() && t.endsWith(u'.'));
             updateCost();
         });
     // Enter in the quantity moves on to the rate; in the serial number and the rate it leaves the field.
     connect(m_quantity->edit(), &QLineEdit::returnPressed, m_rate->edit(), qOverload<>(&QWidget::setFocus));
-    for (core::ErrorField *f : {m_serial, m_rate})
+    for (core::ui::ErrorField *f : {m_serial, m_rate})
         connect(f->edit(), &QLineEdit::returnPressed, f->edit(), &QWidget::clearFocus);
     connect(button, &QPushButton::clicked, this, &SendItemForBootaCuttingActivity::send);
 
@@ -214,7 +214,7 @@ void SendItemForBootaCuttingActivity::send()
     if (challan.isEmpty()) {
         // Without a challan number the entry cannot be recorded: ask for one again.
         m_gate.release();
-        core::CommonWidget::showInformationDialog(this, kNoChallan);
+        core::ui::CommonWidget::showInformationDialog(this, kNoChallan);
         if (!m_edit)
             callGetChallanNumber();
         return;

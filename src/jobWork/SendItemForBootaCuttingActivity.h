@@ -12,11 +12,8 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
-class ErrorField;
-}
-
 namespace core::ui {
+class ErrorField;
 class ChoiceField;
 class DateRow;
 } // namespace core::ui
@@ -56,9 +53,9 @@ private:
     core::ui::ChoiceField *m_type;
     core::ui::ChoiceField *m_vendor;
     core::ui::ChoiceField *m_item;
-    core::ErrorField *m_serial;
-    core::ErrorField *m_quantity;
-    core::ErrorField *m_rate;
+    core::ui::ErrorField *m_serial;
+    core::ui::ErrorField *m_quantity;
+    core::ui::ErrorField *m_rate;
     QLabel *m_cost;
     core::SaveGate m_gate;
 };

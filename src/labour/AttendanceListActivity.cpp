@@ -56,9 +56,9 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Attendance"), &back);
-    core::addQuickActionsButton(this, bar, QString());
-    core::backArrowCloses(back, this);
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Attendance"), &back);
+    core::ui::addQuickActionsButton(this, bar, QString());
+    core::ui::backArrowCloses(back, this);
 
     // The day.
     m_dateRow = new QWidget(this);
@@ -66,17 +66,17 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     dateColumn->setContentsMargins(16, 12, 16, 4);
     dateColumn->addWidget(new QLabel(QStringLiteral("Select Date"), m_dateRow));
     auto *dateLine = new QHBoxLayout;
-    auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous day"),
-                                          QStringLiteral("previousDay"), m_dateRow);
+    auto *previous = core::ui::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous day"),
+                                              QStringLiteral("previousDay"), m_dateRow);
     connect(previous, &QToolButton::clicked, this, &AttendanceListActivity::previousDay);
-    auto *dateBox = new core::TapRow([this] { openCalendar(); }, m_dateRow);
+    auto *dateBox = new core::ui::TapRow([this] { openCalendar(); }, m_dateRow);
     dateBox->setObjectName(QStringLiteral("dateBox"));
     dateBox->setCursor(Qt::PointingHandCursor);
     auto *boxLine = new QHBoxLayout(dateBox);
     boxLine->setContentsMargins(8, 4, 8, 4);
     auto *calendar = new QLabel(dateBox);
     calendar->setPixmap(
-        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     m_dateText = new QLabel(dateBox);
     m_dateText->setObjectName(QStringLiteral("dateText"));
     boxLine->addWidget(calendar);
@@ -95,11 +95,11 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     column->addWidget(m_dateRow);
 
     // The rows, in a list that can always be pulled down to load them again (without the loader).
-    m_view = new core::PagedListView(this);
+    m_view = new core::ui::PagedListView(this);
     column->addWidget(m_view, 1);
-    connect(m_view, &core::PagedListView::refreshRequested, this, [this] { callGetAllLaboursApi(false); });
+    connect(m_view, &core::ui::PagedListView::refreshRequested, this, [this] { callGetAllLaboursApi(false); });
     // The empty day's message: one line, cut with an ellipsis.
-    m_noData = new core::ElidedLabel(this);
+    m_noData = new core::ui::ElidedLabel(this);
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     column->addWidget(m_noData);
@@ -110,7 +110,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     auto *foot = core::ui::buttonRow(QMargins(16, 8, 16, 8));
     foot->addWidget(m_save);
     column->addLayout(foot);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -140,7 +140,7 @@ void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
                                     m_selectedDate.date().toString(QStringLiteral("yyyy-MM-dd"))};
     core::Road<GetAllLaboursResponseModel> road;
     if (!showLoader)
-        road.setLoading = core::withoutLoader();
+        road.setLoading = core::ui::withoutLoader();
     auto current = [this, asked] { return asked == m_dayRequest; };
     road.onSuccess = [this, current](const GetAllLaboursResponseModel &m) {
         if (!current())
@@ -179,7 +179,7 @@ void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
         if (!current())
             return;
         m_view->setFailed(m_rows.isEmpty());
-        core::CommonWidget::noInternetDialogNew(this, [self = QPointer<AttendanceListActivity>(this)] {
+        core::ui::CommonWidget::noInternetDialogNew(this, [self = QPointer<AttendanceListActivity>(this)] {
             if (self)
                 self->callGetAllLaboursApi(true);
         });
@@ -215,8 +215,8 @@ void AttendanceListActivity::nextDay()
 
 void AttendanceListActivity::showInvalidSelection(QWidget *context)
 {
-    core::ChoiceAlert::inform(context, QStringLiteral("Invalid Selection"),
-                              QStringLiteral("You cannot select a future date."));
+    core::ui::ChoiceAlert::inform(context, QStringLiteral("Invalid Selection"),
+                                  QStringLiteral("You cannot select a future date."));
 }
 
 void AttendanceListActivity::openCalendar()
@@ -224,13 +224,13 @@ void AttendanceListActivity::openCalendar()
     if (QWidget *f = focusWidget())
         f->clearFocus();
     const QDate opened = m_openedAt.date();
-    auto *dialog = core::DatePickerDialog::open(
+    auto *dialog = core::ui::DatePickerDialog::open(
         this, m_selectedDate.date(), opened.addDays(-kRangeDays), opened.addDays(kRangeDays),
         [self = QPointer<AttendanceListActivity>(this)](const QDate &d) {
             if (self)
                 self->setDay(QDateTime(d, QTime(0, 0)));
         },
-        core::DatePickerDialog::doneCancel(QStringLiteral("Selected Date")));
+        core::ui::DatePickerDialog::doneCancel(QStringLiteral("Selected Date")));
     dialog->setAccept([dialog](const QDate &d) {
         if (QDateTime(d, QTime(0, 0)) <= QDateTime::currentDateTime())
             return true;
@@ -270,21 +270,21 @@ void AttendanceListActivity::sendDataToServer()
     core::Road<MarkAttendanceResponseModel> road;
     road.gate = &m_gate;
     // No loader for a save: the gate alone holds a second one back.
-    road.setLoading = core::withoutLoader();
+    road.setLoading = core::ui::withoutLoader();
     road.onSuccess = [this](const MarkAttendanceResponseModel &) {
-        core::CommonWidget::showInformationDialog(this,
-                                                  QStringLiteral("Labour attendance has been marked successfully."));
+        core::ui::CommonWidget::showInformationDialog(
+            this, QStringLiteral("Labour attendance has been marked successfully."));
     };
     core::send<MarkAttendanceResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void AttendanceListActivity::rebuildRows()
 {
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.reserve(m_rows.size());
     for (int i = 0; i < m_rows.size(); ++i)
         items.append({[this, i] { return rowWidget(i); }, QString(), i});
-    m_view->setItems(std::move(items), core::PagedListView::Keep::Nothing);
+    m_view->setItems(std::move(items), core::ui::PagedListView::Keep::Nothing);
 }
 
 QWidget *AttendanceListActivity::rowWidget(int i)
@@ -295,14 +295,14 @@ QWidget *AttendanceListActivity::rowWidget(int i)
     auto *h = new QHBoxLayout(line);
     h->setContentsMargins(16, 4, 16, 4);
     QLabel *name = elidedLine(row.fullName, QStringLiteral("rowName_%1").arg(i), line);
-    auto *minus = core::iconToolButton(QStringLiteral("remove_circle_outline"), QStringLiteral("Half a day less"),
-                                       QStringLiteral("minus_%1").arg(i), line);
+    auto *minus = core::ui::iconToolButton(QStringLiteral("remove_circle_outline"), QStringLiteral("Half a day less"),
+                                           QStringLiteral("minus_%1").arg(i), line);
     auto *value = new QLabel(row.shownValue(), line);
     value->setObjectName(QStringLiteral("value_%1").arg(i));
     value->setMinimumWidth(32);
     value->setAlignment(Qt::AlignCenter);
-    auto *plus = core::iconToolButton(QStringLiteral("add"), QStringLiteral("Half a day more"),
-                                      QStringLiteral("plus_%1").arg(i), line);
+    auto *plus = core::ui::iconToolButton(QStringLiteral("add"), QStringLiteral("Half a day more"),
+                                          QStringLiteral("plus_%1").arg(i), line);
     connect(minus, &QToolButton::clicked, this, [this, i] { decrementValue(i); });
     connect(plus, &QToolButton::clicked, this, [this, i] { incrementValue(i); });
     h->addWidget(name, 1);

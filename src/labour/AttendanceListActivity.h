@@ -12,10 +12,10 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
-namespace core {
+namespace core::ui {
 class ElidedLabel;
 class PagedListView;
-} // namespace core
+} // namespace core::ui
 
 namespace labour {
 
@@ -72,8 +72,8 @@ private:
     QWidget *m_dateRow;
     QLabel *m_dateText;
     QToolButton *m_forward;
-    core::PagedListView *m_view;
-    core::ElidedLabel *m_noData;
+    core::ui::PagedListView *m_view;
+    core::ui::ElidedLabel *m_noData;
     QLabel *m_permission;
     QPushButton *m_save = nullptr;
 };

@@ -42,7 +42,7 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Labours");
     options.noDataOneLine = true;
     options.enterKeepsFocus = true;
@@ -51,12 +51,12 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     options.deleteIcons = false;
     options.requests.enabled = true;
     options.searchBehindIcon = true;
-    options.requests.clearFocus = core::PickerScreen::Options::ClearFocus::Drops;
+    options.requests.clearFocus = core::ui::PickerScreen::Options::ClearFocus::Drops;
     // Search with the rows; until viewing is granted the permission message stands in their place.
     options.rights.searchNeedsView = true;
     options.rights.messageUntilGranted = true;
     options.rowContent = [this](int index, QWidget *parent) { return rowContent(index, parent); };
-    m_frame = new core::PickerScreen(options, this);
+    m_frame = new core::ui::PickerScreen(options, this);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
     core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
     column->addWidget(m_frame, 1);
@@ -74,10 +74,10 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     column->addLayout(foot);
     connect(m_next, &QToolButton::clicked, this, &ChooseLabourForReport::createJson);
 
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseLabourForReport::toggle);
+    connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseLabourForReport::toggle);
     // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
         callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
                                          showLoader ? text : m_frame->searchField()->text());
     });
@@ -129,7 +129,7 @@ void ChooseLabourForReport::toggle(int index)
         m_chosen.append(id);
     if (m_onChosenChanged)
         m_onChosenChanged(m_chosen);
-    m_frame->setRows(core::PickerScreen::namesOf(rows(), &GetAllLaboursDataArrData::fullName));
+    m_frame->setRows(core::ui::PickerScreen::namesOf(rows(), &GetAllLaboursDataArrData::fullName));
     updateNext();
 }
 

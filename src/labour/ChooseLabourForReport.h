@@ -9,9 +9,9 @@
 
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -26,7 +26,7 @@ using ChooseLabourForReportInterface = std::function<void(const QString &json, c
 //
 // The whole register matching the search is shown and replaced by each reply; a reply to an
 // older request is dropped; the end of the list asks for nothing more. Object names: those of
-// core::PickerScreen, "tick_<i>", "next".
+// core::ui::PickerScreen, "tick_<i>", "next".
 class ChooseLabourForReport : public QWidget, public core::TicksSource
 {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
 
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
     const QStringList &chosenLabourIds() const { return m_chosen; }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
     // Ticks or unticks the labour of row `index`.
     void toggle(int index);
@@ -60,7 +60,7 @@ private:
     QStringList m_chosen;
     ChooseLabourForReportInterface m_listener;
     std::function<void(const QStringList &)> m_onChosenChanged;
-    core::PickerScreen *m_frame;
+    core::ui::PickerScreen *m_frame;
     QToolButton *m_next;
     LabourList m_list;
 };

@@ -51,7 +51,7 @@ const QString kIso = QStringLiteral("yyyy-MM-dd");
 
 QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap)
 {
-    auto *box = new core::TapRow(std::move(onTap), parent);
+    auto *box = new core::ui::TapRow(std::move(onTap), parent);
     box->setObjectName(name + QStringLiteral("Row"));
     core::ui::setFieldBoxLook(box);
     box->setCursor(Qt::PointingHandCursor);
@@ -62,7 +62,7 @@ QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::func
     line->addWidget(*label, 1);
     auto *icon = new QLabel(box);
     icon->setPixmap(
-        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     line->addWidget(icon);
     return box;
 }
@@ -128,9 +128,9 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar =
-        core::topBar(column, this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &back);
-    core::addQuickActionsButton(this, bar, QString());
-    core::backArrowCloses(back, this);
+        core::ui::topBar(column, this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &back);
+    core::ui::addQuickActionsButton(this, bar, QString());
+    core::ui::backArrowCloses(back, this);
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
@@ -140,12 +140,12 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     scroll->setWidget(page);
     column->addWidget(scroll, 1);
 
-    m_name = new core::ErrorField(QStringLiteral("name"), QStringLiteral("Name"), QStringLiteral("Enter name"),
-                                  QStringLiteral("Enter valid name"), page);
+    m_name = new core::ui::ErrorField(QStringLiteral("name"), QStringLiteral("Name"), QStringLiteral("Enter name"),
+                                      QStringLiteral("Enter valid name"), page);
     core::LineEditFilter::setMaxLength(m_name->edit(), 50);
     fields->addWidget(m_name);
-    m_salary = new core::ErrorField(QStringLiteral("salary"), QStringLiteral("Salary"), QStringLiteral("Enter salary"),
-                                    QStringLiteral("Enter salary"), page);
+    m_salary = new core::ui::ErrorField(QStringLiteral("salary"), QStringLiteral("Salary"),
+                                        QStringLiteral("Enter salary"), QStringLiteral("Enter salary"), page);
     m_salary->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     core::LineEditFilter::install(m_salary->edit(), core::InputFormatter::allow(QStringLiteral("[0-9]")),
                                   core::InputFormatter::lengthLimit(10));
@@ -166,21 +166,21 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     connect(m_daily, &QRadioButton::clicked, this, [this] { setLabourType(QStringLiteral("0")); });
     connect(m_monthly, &QRadioButton::clicked, this, [this] { setLabourType(QStringLiteral("1")); });
 
-    m_aadhaar = new core::ErrorField(QStringLiteral("aadhaar"), QStringLiteral("Aadhaar Number"),
-                                     QStringLiteral("Enter aadhaar number"),
-                                     QStringLiteral("Enter valid aadhaar number"), page);
+    m_aadhaar = new core::ui::ErrorField(QStringLiteral("aadhaar"), QStringLiteral("Aadhaar Number"),
+                                         QStringLiteral("Enter aadhaar number"),
+                                         QStringLiteral("Enter valid aadhaar number"), page);
     core::LineEditFilter::setMaxLength(m_aadhaar->edit(), 12);
     m_aadhaar->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     fields->addWidget(m_aadhaar);
-    m_mobile =
-        new core::ErrorField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"),
-                             QStringLiteral("Enter mobile number"), QStringLiteral("Enter valid mobile number"), page);
+    m_mobile = new core::ui::ErrorField(QStringLiteral("mobile"), QStringLiteral("Mobile Number"),
+                                        QStringLiteral("Enter mobile number"),
+                                        QStringLiteral("Enter valid mobile number"), page);
     m_mobile->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
     core::LineEditFilter::install(m_mobile->edit(),
                                   core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::TenDigits));
     fields->addWidget(m_mobile);
-    m_area = new core::ErrorField(QStringLiteral("area"), QStringLiteral("Area/Locality"),
-                                  QStringLiteral("Enter area/locality"), QString(), page);
+    m_area = new core::ui::ErrorField(QStringLiteral("area"), QStringLiteral("Area/Locality"),
+                                      QStringLiteral("Enter area/locality"), QString(), page);
     core::LineEditFilter::setMaxLength(m_area->edit(), 50);
     fields->addWidget(m_area);
     // The Aadhaar number's completion key moves on to the mobile number.
@@ -210,13 +210,13 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
         foot->addWidget(m_save);
         column->addLayout(foot);
     }
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     // The message tags stand over the fields' top right corners.
-    for (core::ErrorField *f : {m_name, m_salary, m_aadhaar, m_mobile, m_area})
-        f->setTagPlacement(core::CommonWidget::TagPlacement::TopRight);
+    for (core::ui::ErrorField *f : {m_name, m_salary, m_aadhaar, m_mobile, m_area})
+        f->setTagPlacement(core::ui::CommonWidget::TagPlacement::TopRight);
     // A field's error goes once it holds text again.
-    for (core::ErrorField *f : {m_name, m_mobile, m_salary}) {
+    for (core::ui::ErrorField *f : {m_name, m_mobile, m_salary}) {
         connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {
             if (!t.trimmed().isEmpty())
                 f->setError(false);
@@ -265,15 +265,15 @@ void CreateLabourActivity::updateDates()
 void CreateLabourActivity::openJoinDate()
 {
     m_joinInitial = joinCalendarDate(m_joinDate, m_joinInitial);
-    core::DatePickerDialog::open(this, m_joinInitial, m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
-                                 [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
-                                     if (!self)
-                                         return;
-                                     self->m_joinInitial = d;
-                                     self->m_joinDate = d.toString(kIso);
-                                     self->m_releavingDate.clear();
-                                     self->updateDates();
-                                 });
+    core::ui::DatePickerDialog::open(this, m_joinInitial, m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
+                                     [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
+                                         if (!self)
+                                             return;
+                                         self->m_joinInitial = d;
+                                         self->m_joinDate = d.toString(kIso);
+                                         self->m_releavingDate.clear();
+                                         self->updateDates();
+                                     });
 }
 
 bool CreateLabourActivity::acceptRelieving(const QDate &date)
@@ -282,23 +282,23 @@ bool CreateLabourActivity::acceptRelieving(const QDate &date)
     const QDate join = joinCalendarDate(m_joinDate, QDate());
     if (join.isValid() && date >= join)
         return true;
-    core::ChoiceAlert::inform(this, QStringLiteral("Invalid Date"),
-                              join.isValid() ? QStringLiteral("Relieving date cannot be before the joining date.")
-                                             : QStringLiteral("Select the join date first."));
+    core::ui::ChoiceAlert::inform(this, QStringLiteral("Invalid Date"),
+                                  join.isValid() ? QStringLiteral("Relieving date cannot be before the joining date.")
+                                                 : QStringLiteral("Select the join date first."));
     return false;
 }
 
 void CreateLabourActivity::openRelievingDate()
 {
     const QDate held = core::DateText::readServiceDate(m_releavingDate);
-    auto *dialog = core::DatePickerDialog::open(this, held.isValid() ? held : QDate::currentDate(),
-                                                m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
-                                                [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
-                                                    if (!self)
-                                                        return;
-                                                    self->m_releavingDate = d.toString(kIso);
-                                                    self->updateDates();
-                                                });
+    auto *dialog = core::ui::DatePickerDialog::open(this, held.isValid() ? held : QDate::currentDate(),
+                                                    m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
+                                                    [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
+                                                        if (!self)
+                                                            return;
+                                                        self->m_releavingDate = d.toString(kIso);
+                                                        self->updateDates();
+                                                    });
     dialog->setAccept(
         [self = QPointer<CreateLabourActivity>(this)](const QDate &d) { return self && self->acceptRelieving(d); });
 }

@@ -12,13 +12,11 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-namespace ui {
 class Switch;
-}
-} // namespace core
+} // namespace core::ui
 
 namespace labour {
 
@@ -100,18 +98,18 @@ private:
     QString m_labourType = QStringLiteral("1");
     core::SaveGate m_gate;
 
-    core::ErrorField *m_name;
-    core::ErrorField *m_salary;
-    core::ErrorField *m_aadhaar;
-    core::ErrorField *m_mobile;
-    core::ErrorField *m_area;
+    core::ui::ErrorField *m_name;
+    core::ui::ErrorField *m_salary;
+    core::ui::ErrorField *m_aadhaar;
+    core::ui::ErrorField *m_mobile;
+    core::ui::ErrorField *m_area;
     QRadioButton *m_daily;
     QRadioButton *m_monthly;
     QLabel *m_joinBox;
     QLabel *m_relievingBox;
     core::ui::Switch *m_active;
     QPushButton *m_save = nullptr;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
 };
 
 } // namespace labour

@@ -52,7 +52,7 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QStringLiteral("Payments"), &column);
     connect(addReportButton(bar, this), &QToolButton::clicked, this, &GetAllPaidPayments::openReport);
-    auto *monthButton = new core::TapRow([this] { showMonthYearPicker(); }, this);
+    auto *monthButton = new core::ui::TapRow([this] { showMonthYearPicker(); }, this);
     monthButton->setObjectName(QStringLiteral("monthButton"));
     monthButton->setCursor(Qt::PointingHandCursor);
     monthButton->setToolTip(QStringLiteral("Choose month"));
@@ -60,10 +60,10 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     monthLine->setContentsMargins(4, 0, 4, 0);
     auto *calendar = new QLabel(monthButton);
     const QColor onDark = core::ui::colour(core::ui::Colour::OnDark);
-    calendar->setPixmap(core::icon(QStringLiteral("calendar_today"), onDark).pixmap(18, 18));
+    calendar->setPixmap(core::ui::icon(QStringLiteral("calendar_today"), onDark).pixmap(18, 18));
     m_monthLabel = textLine(QString(), QStringLiteral("monthLabel"), monthButton, core::ui::TextKind::OnDark);
     auto *drop = new QLabel(monthButton);
-    drop->setPixmap(core::icon(QStringLiteral("arrow_drop_down"), onDark).pixmap(18, 18));
+    drop->setPixmap(core::ui::icon(QStringLiteral("arrow_drop_down"), onDark).pixmap(18, 18));
     monthLine->addWidget(calendar);
     monthLine->addWidget(m_monthLabel);
     monthLine->addWidget(drop);
@@ -83,19 +83,19 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     column->addLayout(tabs);
 
     m_pages = new QStackedWidget(this);
-    m_monthView = new core::PagedListView(m_pages);
+    m_monthView = new core::ui::PagedListView(m_pages);
     m_pages->addWidget(m_monthView);
     auto *historyPage = new QWidget(m_pages);
     auto *historyColumn = new QVBoxLayout(historyPage);
     historyColumn->setContentsMargins(0, 0, 0, 0);
     m_years = new YearSelector([this](const QString &) { loadHistory(); }, QStringLiteral("All Time"), historyPage);
-    m_historyView = new core::PagedListView(historyPage);
+    m_historyView = new core::ui::PagedListView(historyPage);
     historyColumn->addWidget(m_years);
     historyColumn->addWidget(m_historyView, 1);
     m_pages->addWidget(historyPage);
     m_pages->setObjectName(QStringLiteral("pages"));
     column->addWidget(m_pages, 1);
-    m_swipe = new core::PageSwipe(
+    m_swipe = new core::ui::PageSwipe(
         m_pages, 2, [this] { return m_tab; }, [this](int tab) { openTab(tab); });
 
     // A fifth of the window free under the last worker, so that the add button covers none of it.
@@ -103,15 +103,15 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add payment"),
                                      core::ui::colour(core::ui::Colour::Pink));
     connect(m_add, &QPushButton::clicked, this, &GetAllPaidPayments::addPayment);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
-    m_month = std::make_unique<core::PagedListing<GetAllPaidPaymentsArrData>>(
+    m_month = std::make_unique<core::ui::PagedListing<GetAllPaidPaymentsArrData>>(
         m_monthView, kPageSize, [this](const GetAllPaidPaymentsArrData &row, int i) { return getCardDesign(row, i); },
         [this](const MonthRequest &request) { callGetAllPaidPaymentsApiFunction(request); });
     // The month list's later pages and its pull come without the loader; the history always
     // shows it.
     m_month->setLoader({.next = false});
-    m_history = std::make_unique<core::PagedListing<GetLabourPaymentHistoryArrData>>(
+    m_history = std::make_unique<core::ui::PagedListing<GetLabourPaymentHistoryArrData>>(
         m_historyView, std::numeric_limits<int>::max(),
         [this](const GetLabourPaymentHistoryArrData &row, int i) { return getTransactionRow(row, i); },
         [this](const HistoryRequest &request) { callGetLabourPaymentHistoryApi(request); });
@@ -139,7 +139,7 @@ void GetAllPaidPayments::callGetAllPaidPaymentsApiFunction(const MonthRequest &r
         m_monthRights.apply(m.arrPermissions);
         updateView();
     };
-    core::sendPage<GetAllPaidPaymentsResponseModel, GetAllPaidPaymentsArrData>(
+    core::ui::sendPage<GetAllPaidPaymentsResponseModel, GetAllPaidPaymentsArrData>(
         *m_month, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAllPaidPaymentsResponseModel &m) { return m.rows; }, road);
 }
@@ -172,7 +172,7 @@ void GetAllPaidPayments::callGetLabourPaymentHistoryApi(const HistoryRequest &re
         m_historyRights.apply(m.arrPermissions);
         updateView();
     };
-    core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
+    core::ui::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
         *m_history, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetLabourPaymentHistoryResponseModel &m) { return m.rows; }, road);
 }
@@ -218,12 +218,12 @@ void GetAllPaidPayments::addPayment()
     core::ScreenShortcutHandler::forScreen(kScreen).guard().run(
         QStringLiteral("addPayment"), [this](core::GuardRelease release) {
             auto *form = new SaveLabourPaymentActivity(PaymentFormValues{});
-            core::showSafeDialog(this, form, false,
-                                 [self = QPointer<GetAllPaidPayments>(this), release](const QVariant &v) {
-                                     release.release();
-                                     if (self && v.toBool())
-                                         self->reloadMonth();
-                                 });
+            core::ui::showSafeDialog(this, form, false,
+                                     [self = QPointer<GetAllPaidPayments>(this), release](const QVariant &v) {
+                                         release.release();
+                                         if (self && v.toBool())
+                                             self->reloadMonth();
+                                     });
         });
 }
 
@@ -259,7 +259,7 @@ void GetAllPaidPayments::setSelectedMonth(const QDate &month)
 
 QWidget *GetAllPaidPayments::getCardDesign(const GetAllPaidPaymentsArrData &row, int index)
 {
-    auto *card = new core::TapRow([this, index] { openHistory(index); });
+    auto *card = new core::ui::TapRow([this, index] { openHistory(index); });
     card->setObjectName(QStringLiteral("card_%1").arg(index));
     card->setCursor(Qt::PointingHandCursor);
     auto *h = new QHBoxLayout(card);
@@ -299,7 +299,8 @@ QWidget *GetAllPaidPayments::getTransactionRow(const GetLabourPaymentHistoryArrD
     left->addWidget(textLine(row.paymentTypeName, QStringLiteral("paymentType_%1").arg(index), w));
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(w);
-    clock->setPixmap(core::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
+    clock->setPixmap(
+        core::ui::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
     dateLine->addWidget(clock);
     dateLine->addWidget(
         textLine(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));

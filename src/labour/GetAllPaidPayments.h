@@ -12,9 +12,9 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
-namespace core {
+namespace core::ui {
 class PageSwipe;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -52,8 +52,8 @@ public:
     Q_INVOKABLE void refresh() {}
 
 private:
-    using MonthRequest = core::PagedList<GetAllPaidPaymentsArrData>::Request;
-    using HistoryRequest = core::PagedList<GetLabourPaymentHistoryArrData>::Request;
+    using MonthRequest = core::ui::PagedList<GetAllPaidPaymentsArrData>::Request;
+    using HistoryRequest = core::ui::PagedList<GetLabourPaymentHistoryArrData>::Request;
     // The tab shown is asked for again; another slides in (as a swipe brings it) and is asked for.
     void showTab(int tab);
     void openTab(int tab);
@@ -76,13 +76,13 @@ private:
     QLabel *m_monthLabel;
     QPushButton *m_tabButtons[2];
     QStackedWidget *m_pages;
-    core::PageSwipe *m_swipe;
-    core::PagedListView *m_monthView;
-    core::PagedListView *m_historyView;
+    core::ui::PageSwipe *m_swipe;
+    core::ui::PagedListView *m_monthView;
+    core::ui::PagedListView *m_historyView;
     YearSelector *m_years;
     QPushButton *m_add;
-    std::unique_ptr<core::PagedListing<GetAllPaidPaymentsArrData>> m_month;
-    std::unique_ptr<core::PagedListing<GetLabourPaymentHistoryArrData>> m_history;
+    std::unique_ptr<core::ui::PagedListing<GetAllPaidPaymentsArrData>> m_month;
+    std::unique_ptr<core::ui::PagedListing<GetLabourPaymentHistoryArrData>> m_history;
 };
 
 } // namespace labour

@@ -15,10 +15,10 @@ public:
     virtual void deleteRecord(const QString &labourId, const QString &paymentId) = 0;
 };
 
-core::ConfirmationDialog *DeleteLabourPayment(DeleteLabourPaymentInterface *listener, const QString &labourId,
-                                              const QString &paymentId, int index);
+core::ui::ConfirmationDialog *DeleteLabourPayment(DeleteLabourPaymentInterface *listener, const QString &labourId,
+                                                  const QString &paymentId, int index);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteLabourPaymentRow;
+extern const core::ui::Confirmation deleteLabourPaymentRow;
 
 } // namespace labour

@@ -29,10 +29,10 @@ namespace {
 constexpr int kNameWidth = 280;
 
 // A bordered box that opens a choice: its text and a picture at the right.
-core::TapRow *choiceBox(const QString &name, QLabel **text, const QString &icon, std::function<void()> onTap,
-                        QWidget *parent)
+core::ui::TapRow *choiceBox(const QString &name, QLabel **text, const QString &icon, std::function<void()> onTap,
+                            QWidget *parent)
 {
-    auto *box = new core::TapRow(std::move(onTap), parent);
+    auto *box = new core::ui::TapRow(std::move(onTap), parent);
     box->setObjectName(name);
     box->setCursor(Qt::PointingHandCursor);
     box->setAttribute(Qt::WA_StyledBackground);
@@ -42,7 +42,7 @@ core::TapRow *choiceBox(const QString &name, QLabel **text, const QString &icon,
     *text = new QLabel(box);
     h->addWidget(*text, 1);
     auto *picture = new QLabel(box);
-    picture->setPixmap(core::icon(icon, core::ui::colour(core::ui::Colour::Icon)).pixmap(22, 22));
+    picture->setPixmap(core::ui::icon(icon, core::ui::colour(core::ui::Colour::Icon)).pixmap(22, 22));
     h->addWidget(picture);
     return box;
 }
@@ -63,7 +63,7 @@ LabourExpenseFilterDialog::LabourExpenseFilterDialog(LabourExpenseFilterInterfac
     column->setContentsMargins(20, 14, 20, 18);
     column->setSpacing(8);
 
-    QToolButton *cross = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Filter);
+    QToolButton *cross = core::ui::dialogHeader(this, column, QStringLiteral("Filter"), core::ui::DialogKind::Filter);
     connect(cross, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
     column->addWidget(
@@ -98,7 +98,7 @@ LabourExpenseFilterDialog *LabourExpenseFilterDialog::open(QWidget *context, Lab
                                                            const QString &labourName, const QString &labourId)
 {
     auto *dialog = new LabourExpenseFilterDialog(std::move(listener), labourName, labourId);
-    core::showSafeDialog(context, dialog, false);
+    core::ui::showSafeDialog(context, dialog, false);
     dialog->setFocus();
     return dialog;
 }

@@ -54,41 +54,42 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QStringLiteral("Labour Expense Report"), &column);
     auto *searchIcon =
-        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchIcon"), this,
-                             core::ui::colour(core::ui::Colour::OnDark));
-    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
-                                        QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
-    auto *exportIcon = core::iconToolButton(QStringLiteral("upload"), QStringLiteral("Export"),
-                                            QStringLiteral("export"), this, core::ui::colour(core::ui::Colour::OnDark));
+        core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchIcon"), this,
+                                 core::ui::colour(core::ui::Colour::OnDark));
+    auto *filter = core::ui::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
+                                            QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
+    auto *exportIcon =
+        core::ui::iconToolButton(QStringLiteral("upload"), QStringLiteral("Export"), QStringLiteral("export"), this,
+                                 core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(searchIcon);
     bar->addWidget(filter);
     bar->addWidget(exportIcon);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
     connect(searchIcon, &QToolButton::clicked, this, &LabourExpenseReportActivity::toggleSearch);
     connect(filter, &QToolButton::clicked, this, &LabourExpenseReportActivity::openFilter);
     connect(exportIcon, &QToolButton::clicked, this, &LabourExpenseReportActivity::openExport);
 
-    m_search = new core::SearchField(kSearchPause, this);
+    m_search = new core::ui::SearchField(kSearchPause, this);
     m_search->setObjectName(QStringLiteral("searchRow"));
     m_search->hide();
     column->addWidget(m_search);
-    m_view = new core::PagedListView(this);
+    m_view = new core::ui::PagedListView(this);
     column->addWidget(m_view, 1);
     m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
-    m_listing = std::make_unique<core::PagedListing<GetAttendanceMainArrData>>(
+    m_listing = std::make_unique<core::ui::PagedListing<GetAttendanceMainArrData>>(
         m_view, std::numeric_limits<int>::max(),
         [this](const GetAttendanceMainArrData &month, int i) { return monthSection(month, i); },
         [this](const Request &request) { callGetAttendanceReportApi(request); });
     // Every request shows the loader, a pull's too.
     m_listing->setLoader({.pull = true});
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
         m_listing->reload(text);
     });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+    connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
         m_search->setClearVisible(false);
         m_search->clearText();
         m_listing->reload();
@@ -105,7 +106,7 @@ void LabourExpenseReportActivity::callGetAttendanceReportApi(const Request &requ
         m_rights.apply(m.arrPermissions);
         updateView();
     };
-    core::sendPage<GetAttendanceReportResponseModel, GetAttendanceMainArrData>(
+    core::ui::sendPage<GetAttendanceReportResponseModel, GetAttendanceMainArrData>(
         *m_listing, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAttendanceReportResponseModel &m) { return m.rows; }, road);
 }

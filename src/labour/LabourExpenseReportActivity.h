@@ -9,9 +9,9 @@
 
 class QLabel;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -33,7 +33,7 @@ public:
     QString labourId() const { return m_labourId; }
     QString labourName() const { return m_labourName; }
     QString month() const { return m_month; }
-    core::SearchField *searchField() const { return m_search; }
+    core::ui::SearchField *searchField() const { return m_search; }
     bool searchShown() const { return m_searchShown; }
 
     void toggleSearch();
@@ -47,7 +47,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
 private:
-    using Request = core::PagedList<GetAttendanceMainArrData>::Request;
+    using Request = core::ui::PagedList<GetAttendanceMainArrData>::Request;
     void callGetAttendanceReportApi(const Request &request);
     QWidget *monthSection(const GetAttendanceMainArrData &month, int index);
     void updateView();
@@ -60,10 +60,10 @@ private:
     QString m_permissionMessage;
     core::Permissions m_rights;
     bool m_searchShown = false;
-    core::SearchField *m_search;
+    core::ui::SearchField *m_search;
     QLabel *m_permission;
-    core::PagedListView *m_view;
-    std::unique_ptr<core::PagedListing<GetAttendanceMainArrData>> m_listing;
+    core::ui::PagedListView *m_view;
+    std::unique_ptr<core::ui::PagedListing<GetAttendanceMainArrData>> m_listing;
 };
 
 } // namespace labour

@@ -49,7 +49,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Labour Management");
     options.roundAdd = true;
     options.areaBar = true;
@@ -83,15 +83,15 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         line->addWidget(label, 1);
         const core::Shown rights = m_frame->shown();
         if (rights.edit || rights.del) {
-            auto *more = core::iconToolButton(QStringLiteral("more_vert"), QStringLiteral("Options"),
-                                              QStringLiteral("menu_%1").arg(index), content);
+            auto *more = core::ui::iconToolButton(QStringLiteral("more_vert"), QStringLiteral("Options"),
+                                                  QStringLiteral("menu_%1").arg(index), content);
             auto *menu = new QMenu(more);
             menu->setObjectName(QStringLiteral("rowMenu_%1").arg(index));
             if (rights.edit)
-                menu->addAction(core::icon(QStringLiteral("edit")), QStringLiteral("Edit"), this,
+                menu->addAction(core::ui::icon(QStringLiteral("edit")), QStringLiteral("Edit"), this,
                                 [this, index] { openEdit(index); });
             if (rights.del)
-                menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete"), this,
+                menu->addAction(core::ui::icon(QStringLiteral("delete")), QStringLiteral("Delete"), this,
                                 [this, index] { askDelete(index); });
             connect(more, &QToolButton::clicked, menu,
                     [more, menu] { menu->popup(more->mapToGlobal(QPoint(0, more->height()))); });
@@ -102,18 +102,18 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     // Viewing counts as granted until a reply denies it; search goes with the rows.
     options.rights.view = core::Gate::NotDenied;
     options.rights.searchNeedsView = true;
-    m_frame = new core::PickerScreen(options, this);
+    m_frame = new core::ui::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
     core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
-    core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("LabourManagement"));
+    core::ui::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("LabourManagement"));
 
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { addLabour(); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &LabourManagementListActivity::openEdit);
+    connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    m_frame->setAdd(core::ui::PickerScreen::plainAddCaption(), [this] { addLabour(); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LabourManagementListActivity::openEdit);
 
     // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
         if (showLoader)
             callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, text);
         else
@@ -159,9 +159,9 @@ void LabourManagementListActivity::askDelete(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    auto *dialog = core::DeleteLabourDialog(this, rows().at(index).labourId, index);
+    auto *dialog = core::ui::DeleteLabourDialog(this, rows().at(index).labourId, index);
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void LabourManagementListActivity::openEdit(int index)

@@ -6,12 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
-namespace core {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -23,7 +21,7 @@ namespace labour {
 // The register comes whole: reaching the end of the list asks for nothing. Every reload (the
 // pull to refresh, a delete, a saved form) keeps the search the field shows; a reply to an older
 // query is dropped. The home tab's shortcuts stay quiet while the screen is open.
-class LabourManagementListActivity : public QWidget, public core::DeleteLabourDialogInterface
+class LabourManagementListActivity : public QWidget, public core::ui::DeleteLabourDialogInterface
 {
     Q_OBJECT
 public:
@@ -38,7 +36,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     void callGetAllLaboursDataApi(bool showLoader);
@@ -46,9 +44,9 @@ private:
     void openEdit(int index);
     void askDelete(int index);
 
-    core::PickerScreen *m_frame;
+    core::ui::PickerScreen *m_frame;
     LabourList m_list;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
     bool m_globalWasHome = false;
 };
 

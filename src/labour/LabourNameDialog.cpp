@@ -28,11 +28,11 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     , m_list(std::numeric_limits<int>::max())
 {
     setObjectName(QStringLiteral("LabourNameDialog"));
-    core::setDialogKind(this, core::DialogKind::Picker);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Picker);
     setFixedSize(380, 480);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 12, 8, 8);
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.searchDelayMs = kSearchPause;
     options.showAvatar = false;
     options.editIcons = false;
@@ -41,13 +41,13 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     options.rights.noDataNeedsView = false;
     options.requests.enabled = true;
     options.pullToRefresh = false;
-    m_frame = new core::PickerScreen(options, this);
+    m_frame = new core::ui::PickerScreen(options, this);
     // A dialog: the search bar heads it, "Close" ends it.
     if (auto *bar = m_frame->findChild<QWidget *>(QStringLiteral("topBar")))
         bar->hide();
     core::LineEditFilter::setMaxLength(m_frame->searchField()->edit(), kSearchLength);
     column->addWidget(m_frame, 1);
-    QPushButton *close = core::dialogCloseButton(this);
+    QPushButton *close = core::ui::dialogCloseButton(this);
     auto *foot = new QHBoxLayout;
     foot->addStretch(1);
     foot->addWidget(close);
@@ -55,9 +55,9 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     column->addLayout(foot);
     connect(close, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &LabourNameDialog::pick);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LabourNameDialog::pick);
     // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
         callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
                                          showLoader ? text : m_frame->searchField()->text());
     });
@@ -68,7 +68,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
 LabourNameDialog *LabourNameDialog::open(QWidget *context, LabourNameDialogInterface listener)
 {
     auto *dialog = new LabourNameDialog(std::move(listener));
-    core::showSafeDialog(context, dialog, false);
+    core::ui::showSafeDialog(context, dialog, false);
     return dialog;
 }
 

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -17,7 +17,7 @@ using LabourNameDialogInterface = std::function<void(const QString &labourName, 
 // The unit's labours by name, searched (at most 50 characters, 300 ms after the last edit). A
 // tapped name goes to the listener and the dialog closes; "Close" closes it with no choice. The
 // whole register matching the search is shown; a reply to an older search is dropped, and the
-// refresh asks with the text the field shows. Object names: those of core::PickerScreen,
+// refresh asks with the text the field shows. Object names: those of core::ui::PickerScreen,
 // "closeButton".
 class LabourNameDialog : public QWidget
 {
@@ -27,14 +27,14 @@ public:
     static LabourNameDialog *open(QWidget *context, LabourNameDialogInterface listener);
 
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
     Q_INVOKABLE void refresh() {}
 
 private:
     void pick(int index);
 
     LabourNameDialogInterface m_listener;
-    core::PickerScreen *m_frame;
+    core::ui::PickerScreen *m_frame;
     LabourList m_list;
 };
 

@@ -4,7 +4,7 @@
 
 namespace labour {
 
-void callGetAllLaboursDataApiFunction(QWidget *screen, core::PickerScreen *frame, LabourList &list, bool showLoader,
+void callGetAllLaboursDataApiFunction(QWidget *screen, core::ui::PickerScreen *frame, LabourList &list, bool showLoader,
                                       const QString &searchText,
                                       std::function<void(const GetAllLaboursDataResponseModel &)> onApplied)
 {

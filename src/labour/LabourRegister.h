@@ -8,9 +8,9 @@
 
 class QWidget;
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -19,12 +19,12 @@ namespace labour {
 using LaboursListingForPaymentInterface =
     std::function<void(const QString &labourId, const QString &fullName, const QString &salary)>;
 
-using LabourList = core::PagedList<GetAllLaboursDataArrData>;
+using LabourList = core::ui::PagedList<GetAllLaboursDataArrData>;
 
 // The labour query of every labour list: the whole register (narrowed by `searchText`) replaces
 // the rows of `list`, a reply to an older query is dropped, and the frame shows the rows by name.
 // The register comes whole, so the end of the list asks for nothing more.
-void callGetAllLaboursDataApiFunction(QWidget *screen, core::PickerScreen *frame, LabourList &list, bool showLoader,
+void callGetAllLaboursDataApiFunction(QWidget *screen, core::ui::PickerScreen *frame, LabourList &list, bool showLoader,
                                       const QString &searchText,
                                       std::function<void(const GetAllLaboursDataResponseModel &)> onApplied = {});
 

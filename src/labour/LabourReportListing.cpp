@@ -31,8 +31,8 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     setObjectName(QString::fromLatin1(m_kind.objectName));
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QString::fromLatin1(m_kind.title), &column);
-    auto *filter = core::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
-                                        QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
+    auto *filter = core::ui::iconToolButton(QStringLiteral("filter_alt"), QStringLiteral("Filter"),
+                                            QStringLiteral("filter"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(filter, &QToolButton::clicked, this, [this] { updateView(); });
     bar->addWidget(filter);
 
@@ -41,14 +41,14 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
         titles << QString::fromLatin1(c.header);
     m_header = tableRow(titles, true, QStringLiteral("heading"));
     column->addWidget(m_header);
-    m_view = new core::PagedListView(this);
+    m_view = new core::ui::PagedListView(this);
     m_view->setEmptyTextOneLine(m_kind.oneLineMessage);
     column->addWidget(m_view, 1);
     m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
-    m_listing = std::make_unique<core::PagedListing<LabourReportRow>>(
+    m_listing = std::make_unique<core::ui::PagedListing<LabourReportRow>>(
         m_view, std::numeric_limits<int>::max(),
         [this](const LabourReportRow &row, int i) {
             QStringList cells;
@@ -134,7 +134,7 @@ void LabourReportListing::send(const Request &request)
         m_hasRows = !m.rows.isEmpty();
         updateView();
     };
-    core::sendPage<M, LabourReportRow>(
+    core::ui::sendPage<M, LabourReportRow>(
         *m_listing, this, core::Constant::usersEndpoint(), RequestModel{core::Session::fromPreferences()}.getMapData(),
         request, [](const M &m) { return m.rows; }, road);
 }

@@ -47,7 +47,7 @@ protected:
     LabourReportListing(Kind kind, QWidget *parent);
 
 private:
-    using Request = core::PagedList<LabourReportRow>::Request;
+    using Request = core::ui::PagedList<LabourReportRow>::Request;
     template <class M, class RequestModel>
     void send(const Request &request);
     QList<Column> shownColumns() const;
@@ -62,8 +62,8 @@ private:
     bool m_hasRows = false; // the last report held rows
     QWidget *m_header = nullptr;
     QLabel *m_permission;
-    core::PagedListView *m_view;
-    std::unique_ptr<core::PagedListing<LabourReportRow>> m_listing;
+    core::ui::PagedListView *m_view;
+    std::unique_ptr<core::ui::PagedListing<LabourReportRow>> m_listing;
 };
 
 // "Labour Wise Production Report": serial number, labour name and meter production, with the

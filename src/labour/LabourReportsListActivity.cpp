@@ -48,7 +48,7 @@ LabourReportsListActivity::LabourReportsListActivity(QWidget *parent)
     m_rows->setSpacing(0);
     column->addLayout(m_rows);
     column->addStretch(1);
-    core::addQuickActions(this, QStringLiteral("LabourReports"));
+    core::ui::addQuickActions(this, QStringLiteral("LabourReports"));
 
     build();
     // The stored khata type is read once, after the first frame.
@@ -90,7 +90,7 @@ void LabourReportsListActivity::build()
             continue;
         const QString screen = QString::fromLatin1(e.screen);
         const QString text = QString::fromLatin1(e.text);
-        auto *row = new core::TapRow(
+        auto *row = new core::ui::TapRow(
             [this, screen, text] { core::Navigator::of(this)->push(core::ScreenRegistry::build(screen, text)); }, this);
         row->setObjectName(QString::fromLatin1(e.objectName));
         row->setCursor(Qt::PointingHandCursor);
@@ -101,7 +101,7 @@ void LabourReportsListActivity::build()
         auto *label = new QLabel(text, row);
         h->addWidget(label, 1);
         auto *arrow = new QLabel(row);
-        core::setIconLabel(arrow, QStringLiteral("chevron_right"), core::ui::colour(core::ui::Colour::Icon), 20);
+        core::ui::setIconLabel(arrow, QStringLiteral("chevron_right"), core::ui::colour(core::ui::Colour::Icon), 20);
         h->addWidget(arrow);
         m_rows->addWidget(row);
     }

@@ -15,7 +15,7 @@ namespace labour {
 
 void setForwardIcon(QToolButton *button, const QColor &color, const QString &toolTip)
 {
-    core::setIconButton(button, QStringLiteral("arrow_forward"), color, toolTip);
+    core::ui::setIconButton(button, QStringLiteral("arrow_forward"), color, toolTip);
 }
 
 QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column)
@@ -25,8 +25,8 @@ QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **co
     c->setContentsMargins(0, 0, 0, 0);
     c->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(c, screen, title, &back);
-    core::backArrowCloses(back, screen);
+    QHBoxLayout *bar = core::ui::topBar(c, screen, title, &back);
+    core::ui::backArrowCloses(back, screen);
     if (column)
         *column = c;
     return bar;
@@ -34,8 +34,8 @@ QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **co
 
 QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)
 {
-    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
-                                     QStringLiteral("report"), screen, core::ui::colour(core::ui::Colour::OnDark));
+    auto *pdf = core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Payments report"),
+                                         QStringLiteral("report"), screen, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(pdf);
     return pdf;
 }
@@ -59,7 +59,7 @@ QLabel *textLine(const QString &text, const QString &name, QWidget *parent, core
 
 QLabel *elidedLine(const QString &text, const QString &name, QWidget *parent, core::ui::TextKind kind)
 {
-    auto *l = new core::ElidedLabel(text, parent);
+    auto *l = new core::ui::ElidedLabel(text, parent);
     l->setObjectName(name);
     if (kind != core::ui::TextKind::Plain)
         core::ui::setTextKind(l, kind);

@@ -28,7 +28,7 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     setObjectName(QStringLiteral("LaboursListingForPaymentTrack"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Labours");
     options.searchDelayMs = kSearchPause;
     options.enterKeepsFocus = true;
@@ -36,22 +36,22 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     options.deleteIcons = false;
     options.requests.enabled = true;
     options.searchBehindIcon = true;
-    options.requests.clearFocus = core::PickerScreen::Options::ClearFocus::Drops;
+    options.requests.clearFocus = core::ui::PickerScreen::Options::ClearFocus::Drops;
     options.rights.searchNeedsView = true;
     // The stored permission message until a reply grants viewing.
     options.rights.messageUntilGranted = true;
     options.noDataOneLine = true;
-    m_frame = new core::PickerScreen(options, this);
+    m_frame = new core::ui::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
     core::LineEditFilter::install(
         m_frame->searchField()->edit(),
         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
 
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &LaboursListingForPaymentTrack::pick);
+    connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LaboursListingForPaymentTrack::pick);
     // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
         const bool refresh = !showLoader;
         callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
                                          refresh ? m_frame->searchField()->text() : text);

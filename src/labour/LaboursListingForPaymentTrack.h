@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -24,13 +24,13 @@ public:
 
     Q_INVOKABLE void refresh() {}
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     void pick(int index);
 
     LaboursListingForPaymentInterface m_listener;
-    core::PickerScreen *m_frame;
+    core::ui::PickerScreen *m_frame;
     LabourList m_list;
 };
 

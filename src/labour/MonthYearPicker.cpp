@@ -36,7 +36,7 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     , m_onPicked(std::move(onPicked))
 {
     setObjectName(QStringLiteral("MonthYearPicker"));
-    core::setDialogKind(this, core::DialogKind::Picker);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Picker);
     setFixedWidth(340);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 8);
@@ -45,8 +45,8 @@ MonthYearPicker::MonthYearPicker(const QDate &selected, Picked onPicked, QWidget
     title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
     auto *yearRow = new QHBoxLayout;
-    auto *previous = core::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous year"),
-                                          QStringLiteral("previousYear"), this);
+    auto *previous = core::ui::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Previous year"),
+                                              QStringLiteral("previousYear"), this);
     auto *next = new QToolButton(this);
     next->setObjectName(QStringLiteral("nextYear"));
     next->setAutoRaise(true);
@@ -117,7 +117,7 @@ void MonthYearPicker::fitRows()
 MonthYearPicker *MonthYearPicker::open(QWidget *context, const QDate &selected, Picked onPicked)
 {
     auto *picker = new MonthYearPicker(selected, std::move(onPicked));
-    core::showSafeDialog(context, picker, false);
+    core::ui::showSafeDialog(context, picker, false);
     return picker;
 }
 

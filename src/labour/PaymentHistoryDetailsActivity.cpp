@@ -95,12 +95,12 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
 
     m_years = new YearSelector([this](const QString &chip) { yearChosen(chip); }, kAllTime, this);
     column->addWidget(m_years);
-    m_view = new core::PagedListView(this);
+    m_view = new core::ui::PagedListView(this);
     column->addWidget(m_view, 1);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     // The history comes whole: the end of the list asks for nothing more.
-    m_history = std::make_unique<core::PagedListing<GetLabourPaymentHistoryArrData>>(
+    m_history = std::make_unique<core::ui::PagedListing<GetLabourPaymentHistoryArrData>>(
         m_view, std::numeric_limits<int>::max(),
         [this](const GetLabourPaymentHistoryArrData &row, int i) { return getTransactionRow(row, i); },
         [this](const HistoryRequest &request) { sendHistory(request); });
@@ -144,7 +144,7 @@ void PaymentHistoryDetailsActivity::sendHistory(const HistoryRequest &request)
         m_view->setEmptyText(m_rights.shown(kRights, true, true).noData ? m.message : QString());
         updateView();
     };
-    core::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
+    core::ui::sendPage<GetLabourPaymentHistoryResponseModel, GetLabourPaymentHistoryArrData>(
         *m_history, this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetLabourPaymentHistoryResponseModel &m) { return m.rows; }, road);
 }
@@ -159,7 +159,7 @@ void PaymentHistoryDetailsActivity::updateView()
 
 QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPaymentHistoryArrData &row, int index)
 {
-    auto *card = new core::TapRow([this, index] { editPayment(index); });
+    auto *card = new core::ui::TapRow([this, index] { editPayment(index); });
     card->setObjectName(QStringLiteral("payment_%1").arg(index));
     card->setCursor(Qt::PointingHandCursor);
     auto *h = new QHBoxLayout(card);
@@ -171,7 +171,8 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
     left->addWidget(name);
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(card);
-    clock->setPixmap(core::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
+    clock->setPixmap(
+        core::ui::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
     dateLine->addWidget(clock);
     dateLine->addWidget(textLine(row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), card));
     dateLine->addStretch(1);
@@ -193,9 +194,9 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
                                          QStringLiteral("receipt_%1").arg(index), card);
     const QString paymentId = row.paymentId;
     connect(receipt, &QPushButton::clicked, this, [this, paymentId] { callGeneratePaymentReceiptPDF(paymentId); });
-    auto *bin =
-        core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete payment"),
-                             QStringLiteral("delete_%1").arg(index), card, core::ui::colour(core::ui::Colour::Error));
+    auto *bin = core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete payment"),
+                                         QStringLiteral("delete_%1").arg(index), card,
+                                         core::ui::colour(core::ui::Colour::Error));
     connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
     actions->addWidget(receipt);
     actions->addWidget(bin);
@@ -222,10 +223,11 @@ void PaymentHistoryDetailsActivity::editPayment(int index)
     auto *form = new SaveLabourPaymentActivity({row.labourId, row.unitId, row.paymentDate, QStringLiteral("edit"),
                                                 row.paymentId, row.paymentAmount, row.labourName, row.notes,
                                                 m_totalPaid, row.paymentType, row.paymentMonth, row.remarks});
-    core::showSafeDialog(this, form, false, [self = QPointer<PaymentHistoryDetailsActivity>(this)](const QVariant &v) {
-        if (self && v.toBool())
-            self->callGetLabourPaymentHistoryApi(self->getFormattedDate());
-    });
+    core::ui::showSafeDialog(this, form, false,
+                             [self = QPointer<PaymentHistoryDetailsActivity>(this)](const QVariant &v) {
+                                 if (self && v.toBool())
+                                     self->callGetLabourPaymentHistoryApi(self->getFormattedDate());
+                             });
 }
 
 void PaymentHistoryDetailsActivity::askDelete(int index)
@@ -235,7 +237,7 @@ void PaymentHistoryDetailsActivity::askDelete(int index)
     const GetLabourPaymentHistoryArrData &row = historyRows().at(index);
     auto *dialog = labour::DeleteLabourPayment(this, row.labourId, row.paymentId, index);
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void PaymentHistoryDetailsActivity::deleteRecord(const QString &labourId, const QString &paymentId)

@@ -14,9 +14,9 @@
 
 class QLabel;
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace labour {
 
@@ -47,7 +47,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
 private:
-    using HistoryRequest = core::PagedList<GetLabourPaymentHistoryArrData>::Request;
+    using HistoryRequest = core::ui::PagedList<GetLabourPaymentHistoryArrData>::Request;
     // "all", or the year of the selected date.
     QString getFormattedDate(bool allTime = false) const;
     void yearChosen(const QString &chip);
@@ -70,14 +70,14 @@ private:
     // The hidden holder of the newest receipt's download: a newer receipt deletes it, which drops
     // the older download before it writes "Receipt.pdf".
     QPointer<QWidget> m_receiptDownload;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 
     QLabel *m_totalTitle;
     QLabel *m_totalPaidLabel;
     QLabel *m_countLabel;
     YearSelector *m_years;
-    core::PagedListView *m_view;
-    std::unique_ptr<core::PagedListing<GetLabourPaymentHistoryArrData>> m_history;
+    core::ui::PagedListView *m_view;
+    std::unique_ptr<core::ui::PagedListing<GetLabourPaymentHistoryArrData>> m_history;
 };
 
 } // namespace labour

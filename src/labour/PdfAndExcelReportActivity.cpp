@@ -27,7 +27,7 @@ namespace {
 QWidget *actionRow(const QString &icon, const QString &text, const QString &name, std::function<void()> onTap,
                    QWidget *parent)
 {
-    auto *row = new core::TapRow(std::move(onTap), parent);
+    auto *row = new core::ui::TapRow(std::move(onTap), parent);
     row->setObjectName(name);
     row->setCursor(Qt::PointingHandCursor);
     core::ui::setGround(row, core::ui::Ground::Card);
@@ -35,7 +35,7 @@ QWidget *actionRow(const QString &icon, const QString &text, const QString &name
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(16, 8, 16, 8);
     auto *picture = new QLabel(row);
-    picture->setPixmap(core::icon(icon, core::ui::colour(core::ui::Colour::Teal)).pixmap(24, 24));
+    picture->setPixmap(core::ui::icon(icon, core::ui::colour(core::ui::Colour::Teal)).pixmap(24, 24));
     h->addWidget(picture);
     h->addWidget(textLine(text, name + QStringLiteral("Text"), row, core::ui::TextKind::Strong), 1);
     return row;
@@ -56,7 +56,7 @@ PdfAndExcelReportActivity::PdfAndExcelReportActivity(QList<GetAttendanceMainArrD
     setObjectName(QStringLiteral("PdfAndExcelReportActivity"));
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QStringLiteral("Pdf and Excel Report"), &column);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
     auto *body = new QVBoxLayout;
     body->setContentsMargins(16, 16, 16, 16);
     body->setSpacing(12);
@@ -75,12 +75,12 @@ void PdfAndExcelReportActivity::exportDataToCsv()
     const core::platform::DocumentWrite written =
         core::CsvWriter::save(fileName(), labourExpenseCsvRows(m_months, m_days, m_labours));
     if (!written.ok) {
-        core::CommonWidget::showInformationDialog(this,
-                                                  QStringLiteral("The CSV file could not be saved: ") + written.error);
+        core::ui::CommonWidget::showInformationDialog(
+            this, QStringLiteral("The CSV file could not be saved: ") + written.error);
         return;
     }
-    core::CommonWidget::showExportDialog(this, written.path,
-                                         QStringLiteral("CSV file exported. Tap to download and Save on your device."));
+    core::ui::CommonWidget::showExportDialog(
+        this, written.path, QStringLiteral("CSV file exported. Tap to download and Save on your device."));
 }
 
 void PdfAndExcelReportActivity::generatePdf()
@@ -88,7 +88,7 @@ void PdfAndExcelReportActivity::generatePdf()
     if (m_pdfRequested)
         return;
     m_pdfRequested = true;
-    core::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
+    core::ui::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
     callGetGenerateLabourReportPdfApi();
 }
 
@@ -102,7 +102,7 @@ void PdfAndExcelReportActivity::callGetGenerateLabourReportPdfApi()
     };
     road.onOffline = [this] {
         m_pdfRequested = false;
-        core::CommonWidget::noInternetDialogNew(this);
+        core::ui::CommonWidget::noInternetDialogNew(this);
     };
     road.onSuccess = [this](const GenerateLabourReportPdfResponseModel &m) { newApiPdfGenerate(m.pdfURL); };
     core::send(this, core::Constant::usersEndpoint(),
@@ -114,8 +114,8 @@ void PdfAndExcelReportActivity::newApiPdfGenerate(const QString &pdfUrl)
 {
     m_pdfRequested = false;
     if (!core::platform::isWebAddress(QUrl(pdfUrl.trimmed()))) {
-        core::Notice::dismissAll(this);
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
+        core::ui::Notice::dismissAll(this);
+        core::ui::CommonWidget::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
         return;
     }
     core::PdfDownload::openInBrowser(pdfUrl);

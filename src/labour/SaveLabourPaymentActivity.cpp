@@ -65,7 +65,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     , m_isSaveLocked(isSaveLocked)
 {
     setObjectName(QStringLiteral("WarningDialogPayments"));
-    core::setDialogKind(this, core::DialogKind::Sheet);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Sheet);
     setFixedWidth(420);
     core::PopupFrame::setNearTop(this);
     auto *column = new QVBoxLayout(this);
@@ -77,12 +77,13 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     auto *headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
     auto *icon = new QLabel(head);
-    icon->setPixmap(core::icon(QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error)).pixmap(24, 24));
+    icon->setPixmap(
+        core::ui::icon(QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error)).pixmap(24, 24));
     auto *title = new QLabel(QStringLiteral("Warning!"), head);
     title->setObjectName(QStringLiteral("title"));
     core::ui::setTextKind(title, core::ui::TextKind::ErrorHeading);
-    auto *close =
-        core::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("warningClose"), head);
+    auto *close = core::ui::iconToolButton(QStringLiteral("close"), QStringLiteral("Close"),
+                                           QStringLiteral("warningClose"), head);
     headRow->addWidget(icon);
     headRow->addWidget(title, 1);
     headRow->addWidget(close);
@@ -94,10 +95,10 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     column->addWidget(message);
     // The remark keeps its line breaks (Shift+Enter); its error icon stands at the box's right
     // edge and its message over the box's top right corner.
-    m_remark =
-        core::ErrorField::multiLine(QStringLiteral("remark"), QStringLiteral("Remark"), QStringLiteral("Enter remark"),
-                                    QStringLiteral("Enter remark"), kRemarkMax, this);
-    m_remark->setTagPlacement(core::CommonWidget::TagPlacement::TopRight);
+    m_remark = core::ui::ErrorField::multiLine(QStringLiteral("remark"), QStringLiteral("Remark"),
+                                               QStringLiteral("Enter remark"), QStringLiteral("Enter remark"),
+                                               kRemarkMax, this);
+    m_remark->setTagPlacement(core::ui::CommonWidget::TagPlacement::TopRight);
     m_remark->area()->installEventFilter(this);
     column->addWidget(m_remark);
     QHBoxLayout *buttons = core::ui::buttonRow(QMargins());
@@ -109,11 +110,11 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     buttons->addWidget(without);
     column->addLayout(buttons);
     // A double tap on a button or on the close mark counts as no tap.
-    core::onSingleTap(saveButton, this, [this] { save(); });
-    core::onSingleTap(without, this, [this] { saveWithoutRemark(); });
-    core::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
+    core::ui::onSingleTap(saveButton, this, [this] { save(); });
+    core::ui::onSingleTap(without, this, [this] { saveWithoutRemark(); });
+    core::ui::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this); });
     // Every edit of the remark takes the error away.
-    connect(m_remark, &core::ErrorField::textChanged, this, [this] { m_remark->setError(false); });
+    connect(m_remark, &core::ui::ErrorField::textChanged, this, [this] { m_remark->setError(false); });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { save(); });
     QTimer::singleShot(0, m_remark->area(), [e = m_remark->area()] { e->setFocus(); });
 }
@@ -189,12 +190,13 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 12, 20, 16);
-    QToolButton *close = core::dialogHeader(
-        this, column, m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"), core::DialogKind::Sheet);
+    QToolButton *close =
+        core::ui::dialogHeader(this, column, m_edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add Payment"),
+                               core::ui::DialogKind::Sheet);
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
     auto box = [this](const QString &name, QLabel **label, std::function<void()> onTap) {
-        auto *row = new core::TapRow(std::move(onTap), this);
+        auto *row = new core::ui::TapRow(std::move(onTap), this);
         row->setObjectName(name + QStringLiteral("Row"));
         core::ui::setFieldBoxLook(row);
         row->setCursor(Qt::PointingHandCursor);
@@ -208,27 +210,27 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 
     column->addWidget(new QLabel(QStringLiteral("Select Date"), this));
     auto [dateRow, dateLine] = box(QStringLiteral("dateBox"), &m_dateBox, [this] {
-        core::DatePickerDialog::open(this, core::DateText::readServiceDate(dateText()), m_opened.addDays(-kRangeDays),
-                                     m_opened.addDays(kRangeDays),
-                                     [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
-                                         if (self)
-                                             self->pickDate(d);
-                                     });
+        core::ui::DatePickerDialog::open(this, core::DateText::readServiceDate(dateText()),
+                                         m_opened.addDays(-kRangeDays), m_opened.addDays(kRangeDays),
+                                         [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
+                                             if (self)
+                                                 self->pickDate(d);
+                                         });
     });
     auto *calendar = new QLabel(dateRow);
     calendar->setPixmap(
-        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     dateLine->addWidget(calendar);
     column->addWidget(dateRow);
 
     // The labour: a read-only box that opens the picker, with the error icon and tag of every
     // field; at its right a clear icon while a labour is chosen, else a drop-down arrow.
-    m_labour = new core::ErrorField(QStringLiteral("labour"), QStringLiteral("Select Labour"),
-                                    QStringLiteral("Select labour"), QStringLiteral("Select Labour"), this);
+    m_labour = new core::ui::ErrorField(QStringLiteral("labour"), QStringLiteral("Select Labour"),
+                                        QStringLiteral("Select labour"), QStringLiteral("Select Labour"), this);
     m_labour->edit()->setReadOnly(true);
     m_labour->edit()->setFocusPolicy(Qt::NoFocus);
     m_labour->edit()->setCursor(Qt::PointingHandCursor);
-    core::onTap(m_labour->edit(), [this] { openPicker(); });
+    core::ui::onTap(m_labour->edit(), [this] { openPicker(); });
     m_labourClear = m_labour->edit()->addAction(QIcon(), QLineEdit::TrailingPosition);
     m_labourClear->setObjectName(QStringLiteral("labourClear"));
     connect(m_labourClear, &QAction::triggered, this, [this] {
@@ -241,13 +243,13 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     });
     column->addWidget(m_labour);
     // The form's error tags stand under their fields.
-    m_labour->setTagPlacement(core::CommonWidget::TagPlacement::Below);
+    m_labour->setTagPlacement(core::ui::CommonWidget::TagPlacement::Below);
 
     m_amountBlock = new QWidget(this);
     auto *amountColumn = new QVBoxLayout(m_amountBlock);
     amountColumn->setContentsMargins(0, 0, 0, 0);
-    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Amount"), QStringLiteral("Enter amount"),
-                                    QStringLiteral("Enter amount"), m_amountBlock);
+    m_amount = new core::ui::ErrorField(QStringLiteral("amount"), QStringLiteral("Amount"),
+                                        QStringLiteral("Enter amount"), QStringLiteral("Enter amount"), m_amountBlock);
     core::LineEditFilter::setMaxLength(m_amount->edit(), 10);
     m_amount->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_amount->setText(values.amount);
@@ -255,7 +257,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
         if (!t.trimmed().isEmpty())
             m_amount->setError(false);
     });
-    m_amount->setTagPlacement(core::CommonWidget::TagPlacement::Below);
+    m_amount->setTagPlacement(core::ui::CommonWidget::TagPlacement::Below);
     amountColumn->addWidget(m_amount);
     column->addWidget(m_amountBlock);
 
@@ -278,7 +280,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     });
     auto *monthIcon = new QLabel(monthRow);
     monthIcon->setPixmap(
-        core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
     monthLine->insertWidget(0, monthIcon);
     column->addWidget(monthRow);
 
@@ -286,7 +288,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
                                   QStringLiteral("save"), this);
     connect(m_save, &QPushButton::clicked, this, &SaveLabourPaymentActivity::addPayment);
     column->addWidget(m_save);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -309,7 +311,7 @@ void SaveLabourPaymentActivity::updateView()
     m_labour->setText(m_labourName);
     // The chooser's arrow of the kit while no labour is chosen, the clear icon once one is.
     core::ui::showDropDownArrow(m_labour->edit(), m_labourName.isEmpty());
-    m_labourClear->setIcon(core::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Icon)));
+    m_labourClear->setIcon(core::ui::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Icon)));
     m_labourClear->setToolTip(QStringLiteral("Clear labour"));
     m_labourClear->setVisible(!m_labourName.isEmpty());
     m_amountBlock->setVisible(!m_labourName.isEmpty());
@@ -392,7 +394,7 @@ void SaveLabourPaymentActivity::handleButtonPress()
                     self->buttonPressCallBack(remark);
             },
             false);
-        core::showSafeDialog(this, m_warning, false);
+        core::ui::showSafeDialog(this, m_warning, false);
         return;
     }
     send(QString());
@@ -416,7 +418,7 @@ void SaveLabourPaymentActivity::send(const QString &remark)
     if (paymentType.isEmpty()) {
         // Nothing can be sent without a payment type: say so and ask for the types again.
         reArm();
-        core::CommonWidget::showInformationDialog(
+        core::ui::CommonWidget::showInformationDialog(
             this, QStringLiteral("Payment types could not be loaded. Please try again."));
         getLabourPaymentTypesApi();
         return;
@@ -461,7 +463,7 @@ void SaveLabourPaymentActivity::send(const QString &remark)
         road.onError = [failed](const core::FetchDataException &) { failed(); };
         road.onOffline = [this, reArm] {
             reArm();
-            core::CommonWidget::noInternetDialogNew(this);
+            core::ui::CommonWidget::noInternetDialogNew(this);
         };
         const core::FormMap form = model.getMapData();
         if (!form.ok())

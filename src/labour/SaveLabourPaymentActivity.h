@@ -16,10 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace labour {
 
@@ -47,7 +47,7 @@ protected:
 private:
     WarningDialogInterface m_paymentForm;
     // The remark, with its error icon and message.
-    core::ErrorField *m_remark;
+    core::ui::ErrorField *m_remark;
     bool m_canSaveWithoutRemark = true;
     bool m_isSaveLocked;
 };
@@ -98,14 +98,14 @@ private:
     QPointer<WarningDialogPayments> m_warning;
 
     QLabel *m_dateBox;
-    core::ErrorField *m_labour;
+    core::ui::ErrorField *m_labour;
     QAction *m_labourClear;
     QWidget *m_amountBlock;
-    core::ErrorField *m_amount;
+    core::ui::ErrorField *m_amount;
     QPlainTextEdit *m_notes;
     QLabel *m_monthBox;
     QPushButton *m_save;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
 };
 
 } // namespace labour

@@ -33,27 +33,27 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
     : QWidget(parent)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Machine Number");
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
     options.hideNamelessRows = true;
-    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Stays, QString()};
-    m_frame = core::listScreen::build(
+    options.requests = {true, QString(), true, core::ui::PickerScreen::Options::ClearFocus::Stays, QString()};
+    m_frame = core::ui::listScreen::build(
         this,
         {kScreen, "addMachine", options,
          core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces)},
         [this] { addMachine(); });
     // The Add button of the frame opens the choice of "Single" and "Multiple".
-    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { setChoiceShown(!m_choiceShown); });
-    connect(m_frame, &core::PickerScreen::listWanted, this,
+    m_frame->setAdd(core::ui::PickerScreen::plainAddCaption(), [this] { setChoiceShown(!m_choiceShown); });
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this,
             &MachineMasterMainActivity::callGetMachineListingApiFunction);
-    connect(m_frame, &core::PickerScreen::editTapped, this, [this](int i) {
-        core::listScreen::withRow(rows(), i, [this](const items::GetMachinesListingArrData &row) {
+    connect(m_frame, &core::ui::PickerScreen::editTapped, this, [this](int i) {
+        core::ui::listScreen::withRow(rows(), i, [this](const items::GetMachinesListingArrData &row) {
             openDialog({row.machineId, row.name, items::MachineDialogMode::Edit});
         });
     });
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, &MachineMasterMainActivity::deleteRow);
+    connect(m_frame, &core::ui::PickerScreen::deleteTapped, this, &MachineMasterMainActivity::deleteRow);
 
     // The choice stands over the Add button, "Multiple" next to it and "Single" on top.
     m_single =
@@ -93,11 +93,11 @@ void MachineMasterMainActivity::openDialog(const items::AddMachineArgs &machine)
 {
     // The dialog closes with true once the service accepted the machine.
     QWidget *dialog = core::ScreenRegistry::build(screens::AddMachineDialog, QStringLiteral("Add Machine"), machine);
-    core::showSafeDialog(this, dialog, false,
-                         [self = QPointer<MachineMasterMainActivity>(this)](const QVariant &saved) {
-                             if (self && saved.toBool())
-                                 self->backToMachine();
-                         });
+    core::ui::showSafeDialog(this, dialog, false,
+                             [self = QPointer<MachineMasterMainActivity>(this)](const QVariant &saved) {
+                                 if (self && saved.toBool())
+                                     self->backToMachine();
+                             });
 }
 
 void MachineMasterMainActivity::backToMachine()
@@ -118,7 +118,7 @@ void MachineMasterMainActivity::openMultiple()
 
 void MachineMasterMainActivity::deleteRow(int index)
 {
-    core::listScreen::confirmDelete<items::DeleteMachineRequestModel, items::DeleteMachineResponseModel>(
+    core::ui::listScreen::confirmDelete<items::DeleteMachineRequestModel, items::DeleteMachineResponseModel>(
         this, rows(), index, &items::GetMachinesListingArrData::machineId, &items::DeleteMachineRequestModel::machineId,
         [this](const QString &) { callGetMachineListingApiFunction(false, QString()); });
 }
@@ -128,8 +128,8 @@ void MachineMasterMainActivity::setChoiceShown(bool shown)
     m_choiceShown = shown && m_frame->addShown();
     if (auto *toggle = m_frame->findChild<QPushButton *>(QStringLiteral("addButton"))) {
         toggle->setText(m_choiceShown ? QStringLiteral("Close") : QStringLiteral("Add"));
-        toggle->setIcon(core::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"),
-                                   core::ui::colour(core::ui::Colour::OnDark)));
+        toggle->setIcon(core::ui::icon(m_choiceShown ? QStringLiteral("close") : QStringLiteral("add"),
+                                       core::ui::colour(core::ui::Colour::OnDark)));
     }
     showChoice();
 }

@@ -8,9 +8,9 @@
 
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace masters {
 
@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<items::GetMachinesListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
     bool choiceShown() const { return m_choiceShown; }
 
 protected:
@@ -44,8 +44,8 @@ private:
     void deleteRow(int index);
     void showChoice();
 
-    core::PickerScreen *m_frame;
-    core::PagedList<items::GetMachinesListingArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<items::GetMachinesListingArrData> m_list;
     QPushButton *m_single;
     QPushButton *m_multiple;
     bool m_choiceShown = false;

@@ -46,12 +46,12 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *close = nullptr;
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.centred = false;
-    core::topBar(column, this, QStringLiteral("Add Machine Number"), &close, look);
+    core::ui::topBar(column, this, QStringLiteral("Add Machine Number"), &close, look);
     close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("close"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Close"), core::ui::metric::kBackArrow);
+    core::ui::setIconButton(close, QStringLiteral("close"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Close"), core::ui::metric::kBackArrow);
     auto *page = new QVBoxLayout;
     page->setContentsMargins(16, 12, 16, 12);
     column->addLayout(page, 1);
@@ -71,7 +71,7 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     buttons->addWidget(more);
     buttons->addWidget(save);
     page->addLayout(buttons);
-    m_loader = new core::LoaderOverlay(this);
+    m_loader = new core::ui::LoaderOverlay(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
     connect(more, &QPushButton::clicked, this, &MachineNumberScreen::addNewField);
@@ -81,16 +81,16 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
 
 void MachineNumberScreen::addNewField()
 {
-    auto *field = new core::ErrorField(QStringLiteral("machineNumber_%1").arg(m_rows.size()), QString(),
-                                       QStringLiteral("Enter Machine Number"), kInvalid, this);
+    auto *field = new core::ui::ErrorField(QStringLiteral("machineNumber_%1").arg(m_rows.size()), QString(),
+                                           QStringLiteral("Enter Machine Number"), kInvalid, this);
     core::LineEditFilter::install(
         field->edit(),
         core::AlphanumWithSpaceFormatter(core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace));
     auto *remove = new QToolButton(field);
     remove->setObjectName(QStringLiteral("removeRow"));
     remove->setAutoRaise(true);
-    core::setIconButton(remove, QStringLiteral("remove_circle_outline"), core::ui::colour(core::ui::Colour::Error),
-                        QStringLiteral("Remove this machine"), 20);
+    core::ui::setIconButton(remove, QStringLiteral("remove_circle_outline"), core::ui::colour(core::ui::Colour::Error),
+                            QStringLiteral("Remove this machine"), 20);
     auto *label = new QLabel(field);
     label->setObjectName(QStringLiteral("rowLabel"));
     auto *head = new QHBoxLayout;
@@ -121,7 +121,7 @@ void MachineNumberScreen::removeField(int index)
 {
     if (m_rows.size() < 2 || index < 0 || index >= m_rows.size())
         return;
-    core::ErrorField *field = m_rows.takeAt(index);
+    core::ui::ErrorField *field = m_rows.takeAt(index);
     field->hide();
     field->deleteLater();
     renumber();
@@ -130,7 +130,7 @@ void MachineNumberScreen::removeField(int index)
 void MachineNumberScreen::renumber()
 {
     for (int i = 0; i < m_rows.size(); ++i) {
-        core::ErrorField *field = m_rows.at(i);
+        core::ui::ErrorField *field = m_rows.at(i);
         field->setObjectName(QStringLiteral("machineNumberBox_%1").arg(i));
         field->edit()->setObjectName(QStringLiteral("machineNumber_%1").arg(i));
         field->findChild<QLabel *>(QStringLiteral("rowLabel"))->setText(QStringLiteral("Machine Number %1").arg(i + 1));
@@ -145,7 +145,7 @@ void MachineNumberScreen::sendDataToServer()
     static const QRegularExpression zeros(QStringLiteral("^0+$"));
     QStringList names;
     bool marked = false;
-    for (core::ErrorField *field : std::as_const(m_rows)) {
+    for (core::ui::ErrorField *field : std::as_const(m_rows)) {
         const QString name = field->text().trimmed();
         const bool bad = name.isEmpty() || zeros.match(name).hasMatch();
         field->setError(bad);
@@ -179,7 +179,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
 {
     auto *dialog = new QWidget;
     dialog->setObjectName(QStringLiteral("duplicatesDialog"));
-    core::setDialogKind(dialog, core::DialogKind::Alert);
+    core::ui::setDialogKind(dialog, core::ui::DialogKind::Alert);
     dialog->setMinimumWidth(320);
     auto *column = new QVBoxLayout(dialog);
     auto *heading = new QLabel(reply.alreadyExists, dialog);
@@ -198,7 +198,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
         auto *line = new QHBoxLayout;
         auto *mark = new QLabel(names);
         mark->setObjectName(QStringLiteral("duplicateIcon_%1").arg(i));
-        core::setIconLabel(mark, QStringLiteral("error_outline"), core::ui::colour(core::ui::Colour::Error), 20);
+        core::ui::setIconLabel(mark, QStringLiteral("error_outline"), core::ui::colour(core::ui::Colour::Error), 20);
         auto *name = new QLabel(parts.at(i), names);
         name->setObjectName(QStringLiteral("duplicate_%1").arg(i));
         name->setTextFormat(Qt::PlainText);
@@ -222,7 +222,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
                                        QStringLiteral("closeDuplicates"), dialog);
     column->addWidget(close, 0, Qt::AlignRight);
     connect(close, &QPushButton::clicked, dialog, [dialog] { core::Navigator::of(dialog)->close(dialog); });
-    core::showSafeDialog(this, dialog, true);
+    core::ui::showSafeDialog(this, dialog, true);
 }
 
 } // namespace masters

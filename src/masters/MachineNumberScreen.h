@@ -7,10 +7,10 @@
 
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace masters {
 
@@ -31,16 +31,16 @@ public:
     Q_INVOKABLE void refresh() {}
 
     int rowCount() const { return int(m_rows.size()); }
-    core::ErrorField *row(int index) const { return m_rows.value(index); }
+    core::ui::ErrorField *row(int index) const { return m_rows.value(index); }
 
 private:
     void renumber();
     void callSaveMachineApiFunction(const QString &jsonData);
     void showDuplicates(const SaveMultipleMachineResponseModel &reply);
 
-    QList<core::ErrorField *> m_rows;
+    QList<core::ui::ErrorField *> m_rows;
     QVBoxLayout *m_rowsLayout;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
 };
 

@@ -31,7 +31,7 @@ ManageCodesListing::ManageCodesListing(QWidget *parent)
     setObjectName(QStringLiteral("ManageCodesListing"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Manage Codes");
     options.noDataOneLine = true;
     options.showSearch = false;
@@ -40,15 +40,15 @@ ManageCodesListing::ManageCodesListing(QWidget *parent)
     options.deleteIcons = false;
     options.editIcons = false; // the card carries its own
     options.rowContent = [this](int index, QWidget *row) { return getAddListingItemsLayout(index, row); };
-    m_frame = new core::PickerScreen(options, this);
+    m_frame = new core::ui::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("ManageCodes"));
+    core::ui::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("ManageCodes"));
 
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(m_frame, &core::PickerScreen::refreshRequested, this,
+    connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this,
             &ManageCodesListing::callGetCodeSeriesListingApiFunction);
-    connect(m_frame, &core::PickerScreen::rowTapped, this, [this](int i) { openEditor(i, true); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, [this](int i) { openEditor(i, true); });
 
     callGetCodeSeriesListingApiFunction();
 }
@@ -69,9 +69,9 @@ QWidget *ManageCodesListing::getAddListingItemsLayout(int index, QWidget *parent
         line->addWidget(label, i == 0 ? 2 : 1);
     }
     if (m_frame->shown().edit) {
-        auto *edit =
-            core::iconToolButton(QStringLiteral("edit"), QStringLiteral("Edit"), QStringLiteral("edit_%1").arg(index),
-                                 card, core::ui::colour(core::ui::Colour::Teal));
+        auto *edit = core::ui::iconToolButton(QStringLiteral("edit"), QStringLiteral("Edit"),
+                                              QStringLiteral("edit_%1").arg(index), card,
+                                              core::ui::colour(core::ui::Colour::Teal));
         connect(edit, &QToolButton::clicked, this, [this, index] { openEditor(index, false); });
         line->addWidget(edit);
     }
@@ -106,7 +106,7 @@ void ManageCodesListing::openEditor(int index, bool asPage)
     if (asPage)
         core::Navigator::of(this)->push(editor, reload);
     else
-        core::showSafeDialog(this, editor, false, reload);
+        core::ui::showSafeDialog(this, editor, false, reload);
 }
 
 } // namespace masters

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace masters {
 
@@ -23,14 +23,14 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetCodeSeriesListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     QWidget *getAddListingItemsLayout(int index, QWidget *parent);
     void openEditor(int index, bool asPage);
 
-    core::PickerScreen *m_frame;
-    core::PagedList<GetCodeSeriesListingArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetCodeSeriesListingArrData> m_list;
 };
 
 } // namespace masters

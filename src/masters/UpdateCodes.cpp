@@ -44,7 +44,7 @@ UpdateCodes::UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage, QW
         page->addStretch(1);
     }
     auto *column = new QVBoxLayout(card);
-    QToolButton *close = core::buildDialogCard(card, column, QStringLiteral("Update"));
+    QToolButton *close = core::ui::buildDialogCard(card, column, QStringLiteral("Update"));
     close->setToolTip(QStringLiteral("Close"));
     auto *fields = new QGridLayout;
     const auto field = [&](int at, const QString &name, const QString &label, const QString &hint,
@@ -66,7 +66,7 @@ UpdateCodes::UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage, QW
     auto *update =
         core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"), card);
     column->addWidget(update);
-    m_loader = core::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(update, &QPushButton::clicked, this, &UpdateCodes::callUpdateCodeSeriesApiFunction);
@@ -89,7 +89,7 @@ void UpdateCodes::callUpdateCodeSeriesApiFunction()
     if (!form.ok()) {
         // An empty receipt number or prefix: said at once, and the card stays usable.
         m_gate.release();
-        core::CommonWidget::showInformationDialog(this, form.refusal());
+        core::ui::CommonWidget::showInformationDialog(this, form.refusal());
         return;
     }
     core::Road<UpdateCodeSeriesResponseModel> road;

@@ -7,9 +7,9 @@
 
 class QLineEdit;
 
-namespace core {
+namespace core::ui {
 class LoaderOverlay;
-}
+} // namespace core::ui
 
 namespace masters {
 
@@ -33,7 +33,7 @@ private:
     QLineEdit *m_prefix;
     QLineEdit *m_code;
     QLineEdit *m_sufix;
-    core::LoaderOverlay *m_loader;
+    core::ui::LoaderOverlay *m_loader;
     core::SaveGate m_gate;
 };
 

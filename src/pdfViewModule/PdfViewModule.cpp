@@ -8,11 +8,11 @@
 
 namespace {
 
-class PdfViewModule final : public QObject, public core::PdfViewFactory
+class PdfViewModule final : public QObject, public core::ui::PdfViewFactory
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VORNA_PDF_VIEW_IID)
-    Q_INTERFACES(core::PdfViewFactory)
+    Q_INTERFACES(core::ui::PdfViewFactory)
 
 public:
     QWidget *createView(const QString &path, QWidget *parent) override

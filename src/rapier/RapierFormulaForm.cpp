@@ -13,10 +13,10 @@ namespace rapier {
 
 namespace {
 
-using core::parts::Check;
-using core::parts::costingField;
-using core::parts::FieldRow;
-using core::parts::Rule;
+using core::ui::parts::Check;
+using core::ui::parts::costingField;
+using core::ui::parts::FieldRow;
+using core::ui::parts::Rule;
 
 // The form's fields but for the shared ones as they stand. WARP Wastage %, WARP Yarn Rate and
 // Item Cut change their marks on the edit screen only as the user types.
@@ -31,8 +31,8 @@ constexpr FieldRow rapierFields[] = {
 };
 
 // The warp ends and denier fields and the warp amount are labelled apart on the two screens.
-using namespace core::layout;
-constexpr core::FormLine lines[] = {
+using namespace core::ui::layout;
+constexpr core::ui::FormLine lines[] = {
     line(input("name")),
     line(input("machine_rpm"), input("running_rpm")),
     line(figure("mpd_pick", "MPD Pick")),
@@ -56,7 +56,7 @@ constexpr core::FormLine lines[] = {
 
 // The form's own fields a stored formula's head fills.
 using Head = GetRapierDetailsArrData;
-constexpr core::StoredField<Head> storedFields[] = {
+constexpr core::ui::StoredField<Head> storedFields[] = {
     {"warp_panna", &Head::warp_panna},
     {"cut", &Head::cut},
 };
@@ -85,21 +85,21 @@ RapierFormulaForm::RapierFormulaForm(const RapierFormulaVariant &variant, QStrin
     , m_variant(variant)
     , m_rapierId(std::move(rapierId))
 {
-    const core::parts::ScreenFrame frame = buildFrame({.save = true});
+    const core::ui::parts::ScreenFrame frame = buildFrame({.save = true});
     // The rapier forms stand on white, under their fields and around them: the screen and the
     // scrolled form, which would otherwise show the page's grey.
     core::ui::setGround(this, core::ui::Ground::Surface);
     core::ui::setGround(frame.scroll->widget(), core::ui::Ground::Surface);
 
     addWeftRows(numberFilter(variant.edit), variant.startRows);
-    connect(m_weft, &core::WeftRowsEditor::trailingPoint, this,
+    connect(m_weft, &core::ui::WeftRowsEditor::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
     layOut(frame.column, rapierFields, lines, true);
 
     // The loader follows the shared flag: over the whole create screen, under the edit
     // screen's title bar.
     addLoader(variant.edit ? frame.body : static_cast<QWidget *>(this), true);
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
 
     installSaveKeys();
     refresh();
@@ -185,7 +185,7 @@ void RapierFormulaForm::callGetRapierDetailsApiFunction()
 void RapierFormulaForm::notify(const QString &text)
 {
     // A short red message of one second on the window's snack bar.
-    core::showSnackbar(this, text, 1000, core::SnackbarStyle::Error);
+    core::ui::showSnackbar(this, text, 1000, core::ui::SnackbarStyle::Error);
 }
 
 } // namespace rapier

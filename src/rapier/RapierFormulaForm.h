@@ -8,7 +8,7 @@
 namespace rapier {
 
 // What tells the rapier formula's create screen from its edit screen.
-struct RapierFormulaVariant : core::FormulaVariant
+struct RapierFormulaVariant : core::ui::FormulaVariant
 {
     int perDayDecimals;
     int warpingAmountDecimals;
@@ -29,7 +29,7 @@ struct RapierFormulaVariant : core::FormulaVariant
 //
 // The edit screen loads the formula with getRaiperDetails and saves only with the edit right
 // granted.
-class RapierFormulaForm : public core::FormulaScreen
+class RapierFormulaForm : public core::ui::FormulaScreen
 {
     Q_OBJECT
 public:

@@ -162,7 +162,7 @@ public:
 
     void title()
     {
-        const QFont f = core::pdfFont(1.1 * m_u * m_scale);
+        const QFont f = core::ui::pdfFont(1.1 * m_u * m_scale);
         const double h = QFontMetricsF(f, &m_writer).height();
         m_p.setFont(f);
         m_p.setPen(Qt::black);
@@ -174,7 +174,7 @@ public:
     void table(const char *heading, double gapBefore, const QList<ReportRow> &rows, const EfficiencyTotals &totals,
                bool day)
     {
-        const QFont headingFont = core::pdfFont(0.9 * m_u * m_scale);
+        const QFont headingFont = core::ui::pdfFont(0.9 * m_u * m_scale);
         const double headingHeight = QFontMetricsF(headingFont, &m_writer).height();
         // The heading stays with the head row and the first row below it.
         const double firstRow = rows.isEmpty() ? totalsHeight(totals) : rowHeight(rows.first());
@@ -240,7 +240,7 @@ private:
         edges(s.dateEdges, kDateLine);
         if (text.isEmpty())
             return;
-        m_p.setFont(core::pdfFont(textSize(), s.bold));
+        m_p.setFont(core::ui::pdfFont(textSize(), s.bold));
         m_p.setPen(kText);
         QTextOption option(Qt::AlignCenter);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -100,7 +100,7 @@ void drawHeaderBlock(QPainter &p, const QRectF &block, double textSize)
         const QSizeF fitted = QSizeF(logo.size()).scaled(logoBox.size(), Qt::KeepAspectRatio);
         p.drawImage(QRectF(logoBox.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), logo);
     }
-    core::drawCreditLine(p, block, core::pdfFont(textSize));
+    core::ui::drawCreditLine(p, block, core::ui::pdfFont(textSize));
 }
 
 QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF window)
@@ -135,12 +135,12 @@ QByteArray drawTable(const PdfTable &t, const QList<ReportRow> &rows, QSizeF win
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const std::unique_ptr<QPdfWriter> writer = core::a4Writer(&buffer, QMarginsF(), t.title);
+    const std::unique_ptr<QPdfWriter> writer = core::ui::a4Writer(&buffer, QMarginsF(), t.title);
     QPainter p(writer.get());
     p.scale(scale, scale);
 
-    const QFont headFont = core::pdfFont(t.headText * U);
-    const QFont bodyFont = core::pdfFont(t.bodyText * U);
+    const QFont headFont = core::ui::pdfFont(t.headText * U);
+    const QFont bodyFont = core::ui::pdfFont(t.bodyText * U);
     CellLayout headTexts(headFont, writer.get());
     CellLayout bodyTexts(bodyFont, writer.get());
     auto drawHead = [&](double y) {

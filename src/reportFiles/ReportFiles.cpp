@@ -173,12 +173,12 @@ void showPdf(QWidget *screen, const ReportFile &report, const ReportDataRequest 
     const PdfFile pdf = writing(r, reply, windowOf(screen));
     const core::platform::DocumentWrite saved = core::platform::writeDocument(pdf.fileName, pdf.bytes);
     if (!saved.ok) {
-        core::CommonWidget::showInformationDialog(screen,
-                                                  QStringLiteral("The PDF file could not be saved: ") + saved.error);
+        core::ui::CommonWidget::showInformationDialog(
+            screen, QStringLiteral("The PDF file could not be saved: ") + saved.error);
         return;
     }
     if (core::Navigator *nav = core::Navigator::of(screen))
-        nav->push(new core::PdfViewerPage(pdf.title, saved.path, pdf.shareText));
+        nav->push(new core::ui::PdfViewerPage(pdf.title, saved.path, pdf.shareText));
 }
 
 void write(QWidget *screen, const ReportFile &report, const ReportDataRequest &r, const ReportReply &reply, bool pdf)
@@ -187,14 +187,14 @@ void write(QWidget *screen, const ReportFile &report, const ReportDataRequest &r
     const CsvFile csv = report.csv(r, reply);
     const core::platform::DocumentWrite written = core::CsvWriter::save(csv.fileName, csv.rows);
     if (!written.ok) {
-        core::CommonWidget::showInformationDialog(screen,
-                                                  QStringLiteral("The CSV file could not be saved: ") + written.error);
+        core::ui::CommonWidget::showInformationDialog(
+            screen, QStringLiteral("The CSV file could not be saved: ") + written.error);
         return;
     }
     core::Log::print(QStringLiteral("CSV file exported successfully to ") + written.path);
     if (pdf && hasPdf(report))
         showPdf(screen, report, r, reply);
-    core::CommonWidget::showExportDialog(screen, written.path, QString::fromLatin1(kCsvExported));
+    core::ui::CommonWidget::showExportDialog(screen, written.path, QString::fromLatin1(kCsvExported));
 }
 
 } // namespace

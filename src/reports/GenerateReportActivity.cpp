@@ -53,9 +53,9 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, QStringLiteral("Generate Report"), &back);
+    core::ui::topBar(column, this, QStringLiteral("Generate Report"), &back);
     // A double tap on the arrow does nothing.
-    core::backArrowClosesOnSingleTap(back, this, false);
+    core::ui::backArrowClosesOnSingleTap(back, this, false);
     auto *scroll = core::ui::plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("filters"));
     auto *holder = new QWidget(scroll);
@@ -75,10 +75,10 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     buttons->setSpacing(core::ui::kButtonGap);
     auto *excel = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate EXCEL"),
                                        QStringLiteral("generateExcel"), this);
-    excel->setIcon(core::icon(QStringLiteral("list"), core::ui::colour(core::ui::Colour::OnDark)));
+    excel->setIcon(core::ui::icon(QStringLiteral("list"), core::ui::colour(core::ui::Colour::OnDark)));
     auto *pdf = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Generate PDF"),
                                      QStringLiteral("generatePdf"), this);
-    pdf->setIcon(core::icon(QStringLiteral("picture_as_pdf"), core::ui::colour(core::ui::Colour::OnDark)));
+    pdf->setIcon(core::ui::icon(QStringLiteral("picture_as_pdf"), core::ui::colour(core::ui::Colour::OnDark)));
     buttons->addWidget(excel);
     buttons->addWidget(pdf);
     connect(excel, &QPushButton::clicked, this, &GenerateReportActivity::generateExcel);
@@ -253,10 +253,11 @@ void GenerateReportActivity::openMonthYearPicker()
     // The picker closes with the first day of the chosen month.
     QWidget *picker = core::ScreenRegistry::build(screens::MonthYearPicker, QStringLiteral("Select Month and Year"),
                                                   screens::MonthYearArgs{m_state.monthDate});
-    core::showSafeDialog(this, picker, false, [self = QPointer<GenerateReportActivity>(this)](const QVariant &month) {
-        if (self && month.toDate().isValid())
-            self->setSelectedMonth(month.toDate());
-    });
+    core::ui::showSafeDialog(this, picker, false,
+                             [self = QPointer<GenerateReportActivity>(this)](const QVariant &month) {
+                                 if (self && month.toDate().isValid())
+                                     self->setSelectedMonth(month.toDate());
+                             });
 }
 
 // ---- reset and leaving ----
@@ -302,7 +303,7 @@ void GenerateReportActivity::generatePdf()
 {
     if (m_pdfBusy)
         return;
-    core::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
+    core::ui::Notice::show(this, QStringLiteral("Download Status"), QStringLiteral("Downloading PDF..."), true);
     m_pdfBusy = true;
     ++m_pdfTaps;
     m_reportMode = QStringLiteral("pdf");
@@ -381,9 +382,9 @@ void GenerateReportActivity::newApiPdfGenerate(const QString &pdfUrl)
 {
     const QUrl url(pdfUrl);
     const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-    core::Notice::dismissAll(this);
+    core::ui::Notice::dismissAll(this);
     if (!web || !core::PdfDownload::openInBrowser(pdfUrl))
-        core::CommonWidget::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
+        core::ui::CommonWidget::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
 }
 
 // ---- the screen ----

@@ -79,7 +79,7 @@ const DialogMember &memberOf(Source s)
 // in the font it is drawn in, as the pop-up's frame gives it its size hint.
 QWidget *card(QWidget *self, int width, int height)
 {
-    core::setDialogKind(self, core::DialogKind::Sheet);
+    core::ui::setDialogKind(self, core::ui::DialogKind::Sheet);
     self->setFixedWidth(width);
     self->setMinimumHeight(height);
     return self;
@@ -88,15 +88,15 @@ QWidget *card(QWidget *self, int width, int height)
 // A card of the given shares of the window that shows `screen`.
 QWidget *windowCard(QWidget *self, const QWidget *screen, double widthShare, double heightShare)
 {
-    core::SizeConfig::init(screen);
-    return card(self, std::max(360, int(core::SizeConfig::screenWidth * widthShare)),
-                std::max(320, int(core::SizeConfig::screenHeight * heightShare)));
+    core::ui::SizeConfig::init(screen);
+    return card(self, std::max(360, int(core::ui::SizeConfig::screenWidth * widthShare)),
+                std::max(320, int(core::ui::SizeConfig::screenHeight * heightShare)));
 }
 
 // The title bar with its close cross.
 void titleBar(QVBoxLayout *col, QWidget *dialog, const QString &title)
 {
-    QToolButton *close = core::dialogHeader(dialog, col, title, core::DialogKind::Sheet);
+    QToolButton *close = core::ui::dialogHeader(dialog, col, title, core::ui::DialogKind::Sheet);
     close->setObjectName(QStringLiteral("dialogClose"));
     QObject::connect(close, &QToolButton::clicked, dialog, [dialog] {
         if (auto *nav = core::Navigator::of(dialog))
@@ -108,7 +108,7 @@ QPushButton *clearAllButton(QWidget *dialog)
 {
     auto *b = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("CLEAR ALL"), QStringLiteral("clearAll"),
                                    dialog);
-    b->setIcon(core::icon(QStringLiteral("close")));
+    b->setIcon(core::ui::icon(QStringLiteral("close")));
     return b;
 }
 
@@ -146,14 +146,14 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     titleBar(col, this, title());
     if (memberOf(source).search) {
         // Every edit searches at once; the clear cross shows while there is a text.
-        m_search = new core::SearchField(0, this);
+        m_search = new core::ui::SearchField(0, this);
         m_search->setObjectName(QStringLiteral("dialogSearch"));
         core::LineEditFilter::setMaxLength(m_search->edit(), 50);
-        connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+        connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
             m_search->setClearVisible(!text.isEmpty());
             setSearchText(text);
         });
-        connect(m_search, &core::SearchField::clearTapped, this, [this] {
+        connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
             m_search->clearText();
             m_search->setClearVisible(false);
             m_search->edit()->clearFocus();
@@ -161,7 +161,7 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
         });
         col->addWidget(m_search);
     }
-    m_list = new core::PagedListView(this);
+    m_list = new core::ui::PagedListView(this);
     // The list is not pulled to refresh.
     m_list->setPullEnabled(false);
     // The rows lie on the white of the card.
@@ -171,7 +171,7 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     connect(clear, &QPushButton::clicked, this, &ReportFilterDialog::clearAll);
     col->addWidget(clear, 0, Qt::AlignRight);
     if (memberOf(source).tapDropsFocus)
-        core::tapTakesFocusAway(this);
+        core::ui::tapTakesFocusAway(this);
     refill();
 }
 
@@ -324,13 +324,13 @@ void ReportFilterDialog::refill()
                                return none;
                            },
                            QString()}},
-                         core::PagedListView::Keep::Nothing);
+                         core::ui::PagedListView::Keep::Nothing);
         return;
     }
     // A tap shows its tick where the reader is.
     const QStringList ticks = m_screen ? m_screen->ticked(m_source) : QStringList();
     const DialogMember &member = memberOf(m_source);
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         const ChoiceRow row = rows.at(i);
@@ -342,7 +342,7 @@ void ReportFilterDialog::refill()
                           };
                           // A tap on the row or on its box ticks it. A chosen row is tinted; the
                           // all row is bordered, its name in its member's weight.
-                          auto *line = new core::TapRow(again);
+                          auto *line = new core::ui::TapRow(again);
                           const QString name = QStringLiteral("row_%1").arg(i);
                           line->setObjectName(name);
                           const bool bordered = isAllRow(row) && member.allBorder;
@@ -357,7 +357,7 @@ void ReportFilterDialog::refill()
                           auto *box = new QCheckBox(line);
                           box->setObjectName(QStringLiteral("check"));
                           box->setChecked(ticked);
-                          auto *label = new core::ElidedLabel(row.name, line);
+                          auto *label = new core::ui::ElidedLabel(row.name, line);
                           label->setObjectName(QStringLiteral("name"));
                           if (bordered) {
                               QFont font = box->font();
@@ -372,7 +372,7 @@ void ReportFilterDialog::refill()
                       },
                       QString(), i});
     }
-    m_list->setItems(std::move(items), core::PagedListView::Keep::Place);
+    m_list->setItems(std::move(items), core::ui::PagedListView::Keep::Place);
 }
 
 // ---- the single-choice pop-ups ----
@@ -528,7 +528,7 @@ void ChoicePopup::choose(const QString &id)
     if (m_kind == Kind::Duration && id == core::filterJson::kSingleDay) {
         const QDate today = QDate::currentDate();
         QPointer<ChoicePopup> self(this);
-        core::DatePickerDialog::open(
+        core::ui::DatePickerDialog::open(
             this, today, today.addDays(-36500), today.addDays(36500),
             [self](const QDate &day) {
                 if (!self)
@@ -537,7 +537,7 @@ void ChoicePopup::choose(const QString &id)
                 self->handBack(core::filterJson::kSingleDay, self->m_pickedDay, QString());
                 self->refill();
             },
-            core::DatePickerDialog::doneCancel());
+            core::ui::DatePickerDialog::doneCancel());
         return;
     }
     if (m_kind == Kind::Duration && id == core::filterJson::kDateRange) {
@@ -548,18 +548,18 @@ void ChoicePopup::choose(const QString &id)
                 self->handBack(core::filterJson::kDateRange, self->m_rangeStart.toString(Qt::ISODate),
                                self->m_rangeEnd.toString(Qt::ISODate));
         };
-        auto *range = new core::DateRangeDialog(m_rangeStart.isValid() ? m_rangeStart : today,
-                                                m_rangeEnd.isValid() ? m_rangeEnd : today.addDays(7),
-                                                [self, handBackRange](const QDate &start, const QDate &end) {
-                                                    if (!self)
-                                                        return;
-                                                    self->m_rangeStart = start;
-                                                    self->m_rangeEnd = end;
-                                                    handBackRange();
-                                                    self->refill();
-                                                });
+        auto *range = new core::ui::DateRangeDialog(m_rangeStart.isValid() ? m_rangeStart : today,
+                                                    m_rangeEnd.isValid() ? m_rangeEnd : today.addDays(7),
+                                                    [self, handBackRange](const QDate &start, const QDate &end) {
+                                                        if (!self)
+                                                            return;
+                                                        self->m_rangeStart = start;
+                                                        self->m_rangeEnd = end;
+                                                        handBackRange();
+                                                        self->refill();
+                                                    });
         // Dismissed, the picker hands back the range held from before, if any.
-        core::showSafeDialog(this, range, false, [handBackRange](const QVariant &applied) {
+        core::ui::showSafeDialog(this, range, false, [handBackRange](const QVariant &applied) {
             if (!applied.toBool())
                 handBackRange();
         });

@@ -9,10 +9,10 @@
 class QLabel;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class PagedListView;
 class SearchField;
-} // namespace core
+} // namespace core::ui
 
 // The dialogs and pop-ups of the report screen. Each works on the screen's own lists and hands
 // every choice back at once; the close cross keeps what was handed back, "CLEAR ALL" hands back
@@ -52,8 +52,8 @@ private:
     Source m_source;
     QList<ChoiceRow> m_original;
     QList<ChoiceRow> m_shown;
-    core::SearchField *m_search = nullptr;
-    core::PagedListView *m_list = nullptr;
+    core::ui::SearchField *m_search = nullptr;
+    core::ui::PagedListView *m_list = nullptr;
 };
 
 // One option of a single-choice pop-up.

@@ -32,7 +32,7 @@ QColor tickGreen()
 QWidget *reportTile(const QString &label, bool chosen, bool green, const std::function<void()> &onTap)
 {
     const QString name = QString(label).replace(u'\n', u' ').simplified();
-    auto *card = new core::TapRow(onTap);
+    auto *card = new core::ui::TapRow(onTap);
     card->setObjectName(QStringLiteral("tile_") + name);
     core::ui::setGround(card, core::ui::Ground::Card);
     card->setObjectName(card->objectName().replace(u' ', u'_').replace(u'/', u'_'));
@@ -50,7 +50,7 @@ QWidget *reportTile(const QString &label, bool chosen, bool green, const std::fu
     tick->setObjectName(QStringLiteral("tick_") + card->objectName().mid(5));
     tick->setAlignment(Qt::AlignCenter);
     tick->setPixmap(
-        core::icon(QStringLiteral("check_circle"), green ? tickGreen() : QColor(Qt::transparent)).pixmap(20, 20));
+        core::ui::icon(QStringLiteral("check_circle"), green ? tickGreen() : QColor(Qt::transparent)).pixmap(20, 20));
     tick->setVisible(chosen);
     tick->setProperty("green", green);
     col->addWidget(tick);
@@ -66,14 +66,14 @@ QWidget *reportTypeCards(const QStringList &labels, int current, const std::func
     // The options stand 2 % of the window's height under the filters, one on the other; each card
     // is 85 % of the window wide and 6.5 % of it high.
     auto *gap = new QWidget(box);
-    core::followWindowShare(gap, 0, 0.02);
+    core::ui::followWindowShare(gap, 0, 0.02);
     col->addWidget(gap);
     for (int i = 0; i < labels.size(); ++i) {
         const int value = i + 1;
-        auto *card = new core::TapRow([choose, value] { choose(value); });
+        auto *card = new core::ui::TapRow([choose, value] { choose(value); });
         card->setObjectName(QStringLiteral("type_%1").arg(value));
         core::ui::setGround(card, core::ui::Ground::Card);
-        core::followWindowShare(card, 0.85, 0.065);
+        core::ui::followWindowShare(card, 0.85, 0.065);
         auto *row = new QHBoxLayout(card);
         row->setContentsMargins(12, 0, 12, 0);
         auto *radio = new QRadioButton(labels.at(i), card);
@@ -356,7 +356,7 @@ QWidget *BeamLoadPage::belowFilters()
     };
     const char *names[] = {"Item Wise", "Machine Wise", "All"};
     for (int value = 1; value <= 3; ++value) {
-        auto *card = new core::TapRow([choose, value] { choose(value); });
+        auto *card = new core::ui::TapRow([choose, value] { choose(value); });
         card->setObjectName(QStringLiteral("beamLoad_%1").arg(value));
         core::ui::setGround(card, core::ui::Ground::Card);
         auto *row = new QHBoxLayout(card);
@@ -369,7 +369,7 @@ QWidget *BeamLoadPage::belowFilters()
     col->addLayout(choices);
     auto selector = [col](const QString &name, bool chosen, bool green, const QString &chosenText,
                           const QString &plainText, std::function<void()> onTap) {
-        auto *row = new core::TapRow(std::move(onTap));
+        auto *row = new core::ui::TapRow(std::move(onTap));
         row->setObjectName(name);
         core::ui::setGround(row, core::ui::Ground::Card);
         auto *line = new QHBoxLayout(row);
@@ -377,9 +377,9 @@ QWidget *BeamLoadPage::belowFilters()
         text->setObjectName(name + QStringLiteral("Text"));
         line->addWidget(text, 1);
         auto *mark = new QLabel(row);
-        mark->setPixmap(core::icon(chosen ? QStringLiteral("check") : QStringLiteral("arrow_drop_down"),
-                                   chosen ? (green ? tickGreen() : QColor(Qt::transparent))
-                                          : core::ui::colour(core::ui::Colour::Ink))
+        mark->setPixmap(core::ui::icon(chosen ? QStringLiteral("check") : QStringLiteral("arrow_drop_down"),
+                                       chosen ? (green ? tickGreen() : QColor(Qt::transparent))
+                                              : core::ui::colour(core::ui::Colour::Ink))
                             .pixmap(20, 20));
         line->addWidget(mark);
         col->addWidget(row);

@@ -64,7 +64,7 @@ bool onlyZeros(const QString &text)
 // A bold caption or figure.
 QLabel *strongLabel(const QString &text, const QString &name, QWidget *parent)
 {
-    QLabel *l = core::entry::label(text, name, parent);
+    QLabel *l = core::ui::entry::label(text, name, parent);
     core::ui::setTextKind(l, core::ui::TextKind::Strong);
     return l;
 }
@@ -84,10 +84,10 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, QStringLiteral("Add Sales"), &back);
+    core::ui::topBar(column, this, QStringLiteral("Add Sales"), &back);
     // Every box, icon and button of the form takes single taps only; Enter and Ctrl+S save at once.
-    core::backArrowClosesOnSingleTap(back, this, true);
-    core::addQuickActions(this, QString());
+    core::ui::backArrowClosesOnSingleTap(back, this, true);
+    core::ui::addQuickActions(this, QString());
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);
@@ -104,13 +104,13 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     core::ui::setFieldBoxLook(dateBox);
     auto *dateLine = new QHBoxLayout(dateBox);
     dateLine->setContentsMargins(8, 6, 8, 6);
-    m_date = core::entry::label(QString(), QStringLiteral("dateText"), dateBox);
+    m_date = core::ui::entry::label(QString(), QStringLiteral("dateText"), dateBox);
     dateLine->addWidget(m_date, 1);
     auto *calendar = new QLabel(dateBox);
-    core::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"), core::ui::colour(core::ui::Colour::Band),
-                       20);
+    core::ui::setIconLabel(calendar, QStringLiteral("assets/images/calendar.png"),
+                           core::ui::colour(core::ui::Colour::Band), 20);
     dateLine->addWidget(calendar);
-    core::onTap(dateBox, core::singleTaps(dateBox, this, [this] { openDatePicker(); }));
+    core::ui::onTap(dateBox, core::ui::singleTaps(dateBox, this, [this] { openDatePicker(); }));
     fields->addWidget(dateBox);
 
     // A picker box: the kit's choice field, its clear icon inside the box while it holds a name.
@@ -128,8 +128,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
         m_partyName.clear(); // the id stays, as the save's check of the name alone tells
     });
 
-    m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
-                                  QStringLiteral("Enter valid rate number"), page);
+    m_rate = new core::ui::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
+                                      QStringLiteral("Enter valid rate number"), page);
     m_rate->setObjectName(QStringLiteral("rateBox"));
     m_rate->takeSingleTapsOnly();
     core::LineEditFilter::install(m_rate->edit(), core::RateSingleDigitFormatter());
@@ -162,8 +162,8 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
         m_availableLabel = strongLabel(QString(), QStringLiteral("availableStock"), m_stockArea);
         availableLine->addWidget(m_availableLabel);
         stock->addLayout(availableLine);
-        m_quantity = new core::ErrorField(QStringLiteral("quantity"), QString(),
-                                          QStringLiteral("Enter quantity to sale"), m_quantityMessage, m_stockArea);
+        m_quantity = new core::ui::ErrorField(QStringLiteral("quantity"), QString(),
+                                              QStringLiteral("Enter quantity to sale"), m_quantityMessage, m_stockArea);
         m_quantity->setObjectName(QStringLiteral("quantityBox"));
         m_quantity->takeSingleTapsOnly();
         core::LineEditFilter::install(m_quantity->edit(), core::RateSingleDigitFormatter());
@@ -177,11 +177,11 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     }
     fields->addWidget(m_stockArea);
     fields->addStretch(1);
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     if (canSave()) {
         QPushButton *save = ui::saveButton(QStringLiteral("Save"), this, column);
-        core::onSingleTap(save, this, [this] { saveSales(); });
+        core::ui::onSingleTap(save, this, [this] { saveSales(); });
     }
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
@@ -195,11 +195,12 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
 
 void CreateSalesActivity::openDatePicker()
 {
-    core::DatePickerDialog::open(this, m_shownDate, m_reference.addDays(-kRangeDays), m_reference.addDays(kRangeDays),
-                                 [self = QPointer<CreateSalesActivity>(this)](const QDate &d) {
-                                     if (self)
-                                         self->pickDate(d);
-                                 });
+    core::ui::DatePickerDialog::open(this, m_shownDate, m_reference.addDays(-kRangeDays),
+                                     m_reference.addDays(kRangeDays),
+                                     [self = QPointer<CreateSalesActivity>(this)](const QDate &d) {
+                                         if (self)
+                                             self->pickDate(d);
+                                     });
 }
 
 void CreateSalesActivity::pickDate(const QDate &day)
@@ -285,11 +286,11 @@ void CreateSalesActivity::callGetStockItemEntriesApiFunction(const QString &item
         m_entries = m.rows;
         showStockArea();
         if (!byQuantity() && m_entries.isEmpty())
-            core::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::CommonWidget::showInformationDialog(this, m.message);
     };
     road.onRefused = [this, serial](const GetStockItemEntriesResponseModel &m) {
         if (serial == m_entriesSerial)
-            core::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::CommonWidget::showInformationDialog(this, m.message);
     };
     core::send<GetStockItemEntriesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
@@ -312,9 +313,10 @@ void CreateSalesActivity::showStockArea()
         auto *row = ui::card(QStringLiteral("entry_") + n, m_entryRows);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(10, 4, 10, 4);
-        line->addWidget(core::entry::label(e.itemPrefix + e.serialNumber, QStringLiteral("entrySerial_") + n, row), 1);
-        line->addWidget(core::entry::label(e.stock, QStringLiteral("entryStock_") + n, row,
-                                           core::entry::LabelLook{.weight = QFont::Bold}));
+        line->addWidget(core::ui::entry::label(e.itemPrefix + e.serialNumber, QStringLiteral("entrySerial_") + n, row),
+                        1);
+        line->addWidget(core::ui::entry::label(e.stock, QStringLiteral("entryStock_") + n, row,
+                                               core::ui::entry::LabelLook{.weight = QFont::Bold}));
         auto *check = new QCheckBox(row);
         check->setObjectName(QStringLiteral("entryCheck_") + n);
         check->setToolTip(QStringLiteral("Sell this entry"));
@@ -391,8 +393,8 @@ void CreateSalesActivity::saveSales()
         if (anyTicked) {
             json = entriesJson(m_entries);
         } else {
-            core::showSnackbar(this, QStringLiteral("Please select at least one item"), core::Durations::snackbarShort,
-                               core::SnackbarStyle::Error);
+            core::ui::showSnackbar(this, QStringLiteral("Please select at least one item"),
+                                   core::Durations::snackbarShort, core::ui::SnackbarStyle::Error);
             valid = false;
         }
     }

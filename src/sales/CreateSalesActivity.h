@@ -13,13 +13,11 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
-namespace core::ui {
 class ChoiceField;
-}
+} // namespace core::ui
 
 namespace sales {
 
@@ -82,14 +80,14 @@ private:
 
     QLabel *m_date = nullptr;
     core::ui::ChoiceField *m_party = nullptr;
-    core::ErrorField *m_rate = nullptr;
+    core::ui::ErrorField *m_rate = nullptr;
     core::ui::ChoiceField *m_item = nullptr;
     QWidget *m_stockArea = nullptr;
     QLabel *m_availableLabel = nullptr;
-    core::ErrorField *m_quantity = nullptr;
+    core::ui::ErrorField *m_quantity = nullptr;
     QWidget *m_entryRows = nullptr;
     QVBoxLayout *m_entryLines = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
 };
 
 } // namespace sales

@@ -59,8 +59,8 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, m_edit ? QStringLiteral("Edit Party") : QStringLiteral("Add Party"), &back);
-    core::backArrowCloses(back, this, true);
+    core::ui::topBar(column, this, m_edit ? QStringLiteral("Edit Party") : QStringLiteral("Add Party"), &back);
+    core::ui::backArrowCloses(back, this, true);
 
     m_scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(m_scroll);
@@ -72,7 +72,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
 
     auto field = [page, fields](const QString &name, const QString &label, const QString &hint, int maxLength,
                                 const QString &text) {
-        auto *f = new core::ErrorField(name, label, hint, QString(), page);
+        auto *f = new core::ui::ErrorField(name, label, hint, QString(), page);
         f->setObjectName(name + QStringLiteral("Box"));
         core::LineEditFilter::setMaxLength(f->edit(), maxLength);
         f->setText(text);
@@ -94,7 +94,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     m_state->edit()->setReadOnly(true);
     m_state->edit()->setFocusPolicy(Qt::NoFocus);
     core::ui::showDropDownArrow(m_state->edit());
-    core::onTap(m_state->edit(), [this] {
+    core::ui::onTap(m_state->edit(), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
         core::openStatePicker(
@@ -116,11 +116,11 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     for (QLineEdit *e : {m_email->edit(), m_gst->edit()})
         connect(e, &QLineEdit::returnPressed, e, [e] { e->setFocus(); });
     fields->addStretch(1);
-    m_loader = core::CommonWidget::loaderOver(this);
+    m_loader = core::ui::CommonWidget::loaderOver(this);
 
     // A change that leaves text clears the field's error; emptying it keeps the error, whose
     // text then says what is missing.
-    for (core::ErrorField *f : {m_name, m_pin, m_landline, m_mobile, m_email, m_gst}) {
+    for (core::ui::ErrorField *f : {m_name, m_pin, m_landline, m_mobile, m_email, m_gst}) {
         connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &t) {
             if (!t.trimmed().isEmpty())
                 f->setError(false);
@@ -138,7 +138,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
 
 void SalesAddPartyDialog::updateMessages()
 {
-    auto pick = [](core::ErrorField *f, const char *empty, const char *invalid) {
+    auto pick = [](core::ui::ErrorField *f, const char *empty, const char *invalid) {
         f->setMessage(QString::fromLatin1(f->text().isEmpty() ? empty : invalid));
     };
     pick(m_pin, "Enter pin code", "Enter valid pin code");
@@ -161,7 +161,7 @@ void SalesAddPartyDialog::save()
         return;
     updateMessages();
     bool ok = true;
-    auto fail = [&ok](core::ErrorField *f) {
+    auto fail = [&ok](core::ui::ErrorField *f) {
         f->setError(true);
         ok = false;
     };

@@ -9,10 +9,10 @@
 
 class QScrollArea;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
-} // namespace core
+} // namespace core::ui
 
 namespace sales {
 
@@ -52,16 +52,16 @@ private:
     QString m_stateId;
     core::SaveGate m_gate;
     QScrollArea *m_scroll = nullptr;
-    core::ErrorField *m_name = nullptr;
-    core::ErrorField *m_address = nullptr;
-    core::ErrorField *m_pin = nullptr;
-    core::ErrorField *m_state = nullptr;
-    core::ErrorField *m_city = nullptr;
-    core::ErrorField *m_landline = nullptr;
-    core::ErrorField *m_mobile = nullptr;
-    core::ErrorField *m_email = nullptr;
-    core::ErrorField *m_gst = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::ErrorField *m_name = nullptr;
+    core::ui::ErrorField *m_address = nullptr;
+    core::ui::ErrorField *m_pin = nullptr;
+    core::ui::ErrorField *m_state = nullptr;
+    core::ui::ErrorField *m_city = nullptr;
+    core::ui::ErrorField *m_landline = nullptr;
+    core::ui::ErrorField *m_mobile = nullptr;
+    core::ui::ErrorField *m_email = nullptr;
+    core::ui::ErrorField *m_gst = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
 };
 
 } // namespace sales

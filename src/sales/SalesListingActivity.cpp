@@ -65,11 +65,11 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Sales"), &back);
-    core::backArrowCloses(back, this, true);
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Sales"), &back);
+    core::ui::backArrowCloses(back, this, true);
     m_searchButton =
-        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
-                             core::ui::colour(core::ui::Colour::OnDark));
+        core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
+                                 this, core::ui::colour(core::ui::Colour::OnDark));
     connect(m_searchButton, &QToolButton::clicked, this, &SalesListingActivity::openSearch);
     bar->addWidget(m_searchButton);
 
@@ -94,15 +94,15 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     QWidget *growth = ui::card(QStringLiteral("growthTile"), m_tiles);
     auto *growthColumn = new QVBoxLayout(growth);
     growthColumn->setContentsMargins(10, 8, 10, 8);
-    m_growthIcon = core::entry::label(QString(), QStringLiteral("growthIcon"), growth);
+    m_growthIcon = core::ui::entry::label(QString(), QStringLiteral("growthIcon"), growth);
     growthColumn->addWidget(m_growthIcon);
-    auto *growthLabel = core::entry::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth);
+    auto *growthLabel = core::ui::entry::label(QStringLiteral("Growth Rate"), QStringLiteral("growthLabel"), growth);
     core::ui::setTextKind(growthLabel, core::ui::TextKind::Secondary);
     growthColumn->addWidget(growthLabel);
     auto *rateLine = new QHBoxLayout;
-    m_growthSign = core::entry::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth);
+    m_growthSign = core::ui::entry::label(QStringLiteral("+"), QStringLiteral("growthSign"), growth);
     core::ui::setTextKind(m_growthSign, core::ui::TextKind::Gain);
-    m_growth = core::entry::label(QString(), QStringLiteral("growthRate"), growth);
+    m_growth = core::ui::entry::label(QString(), QStringLiteral("growthRate"), growth);
     core::ui::setTextKind(m_growth, core::ui::TextKind::Sum);
     rateLine->addWidget(m_growthSign);
     rateLine->addWidget(m_growth);
@@ -125,7 +125,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
         m_tiles->setVisible(shown.rows);
     };
     connect(m_listing->add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     keys().attach(this);
     keys().bind("addSales", this, [this] {
@@ -170,7 +170,7 @@ void SalesListingActivity::showTotals(const GetSalesResponseModel &m)
     const GrowthRate g = calculateGrowthRate(m.totalSalesCurrentMonth, m.totalSalesPreviousMonth);
     using D = GrowthRate::Direction;
     const QColor iconColour = core::ui::colour(g.direction == D::Up ? core::ui::Colour::Band : core::ui::Colour::Error);
-    QPixmap icon = core::iconPixmap(QStringLiteral("assets/images/growth_rate.png"), 28, iconColour);
+    QPixmap icon = core::ui::iconPixmap(QStringLiteral("assets/images/growth_rate.png"), 28, iconColour);
     if (g.direction != D::Up)
         icon = icon.transformed(QTransform().rotate(90));
     m_growthIcon->setPixmap(icon);
@@ -190,46 +190,49 @@ QWidget *SalesListingActivity::saleCard(const GetSalesArrData &row, int index)
     pad->addWidget(card);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
-    const core::entry::LabelLook caption{.tone = core::ui::Tone::Unmarked};
-    const core::entry::LabelLook value{.weight = QFont::Bold};
+    const core::ui::entry::LabelLook caption{.tone = core::ui::Tone::Unmarked};
+    const core::ui::entry::LabelLook value{.weight = QFont::Bold};
     grid->addWidget(
-        core::entry::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
-    grid->addWidget(core::entry::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
-    grid->addWidget(core::entry::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption), 0,
-                    1);
-    grid->addWidget(core::entry::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
+        core::ui::entry::label(QStringLiteral("Sale Date"), QStringLiteral("saleDateLabel_") + n, card, caption), 0, 0);
+    grid->addWidget(core::ui::entry::label(row.saleDate, QStringLiteral("saleDate_") + n, card, value), 1, 0);
+    grid->addWidget(core::ui::entry::label(QStringLiteral("Rates"), QStringLiteral("ratesLabel_") + n, card, caption),
+                    0, 1);
+    grid->addWidget(core::ui::entry::label(row.rates, QStringLiteral("rates_") + n, card, value), 1, 1);
     if (m_listing->shown().del) {
         auto *del =
-            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                 card, core::ui::colour(core::ui::Colour::Error));
+            core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                     card, core::ui::colour(core::ui::Colour::Error));
         const QString id = row.saleId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_deleteDialog)
                 return;
-            auto *dialog = core::DeleteItemNameDialog(this, id, index);
+            auto *dialog = core::ui::DeleteItemNameDialog(this, id, index);
             m_deleteDialog = dialog;
-            core::showSafeDialog(this, dialog, false);
+            core::ui::showSafeDialog(this, dialog, false);
         });
         grid->addWidget(del, 0, 2, Qt::AlignRight | Qt::AlignTop);
     }
-    grid->addWidget(core::entry::label(QStringLiteral("Party Name"), QStringLiteral("partyLabel_") + n, card, caption),
-                    2, 0, 1, 3);
-    auto *party = core::entry::label(row.partyName, QStringLiteral("party_") + n, card, value);
+    grid->addWidget(
+        core::ui::entry::label(QStringLiteral("Party Name"), QStringLiteral("partyLabel_") + n, card, caption), 2, 0, 1,
+        3);
+    auto *party = core::ui::entry::label(row.partyName, QStringLiteral("party_") + n, card, value);
     party->setTextFormat(Qt::PlainText);
     grid->addWidget(party, 3, 0, 1, 3);
-    const core::entry::LabelLook head{.tone = core::ui::Tone::BandInk, .weight = QFont::Bold};
-    grid->addWidget(core::entry::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4, 0);
-    grid->addWidget(core::entry::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head),
-                    4, 1);
-    grid->addWidget(core::entry::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4, 2);
+    const core::ui::entry::LabelLook head{.tone = core::ui::Tone::BandInk, .weight = QFont::Bold};
+    grid->addWidget(core::ui::entry::label(QStringLiteral("Item Name"), QStringLiteral("itemHead_") + n, card, head), 4,
+                    0);
+    grid->addWidget(
+        core::ui::entry::label(QStringLiteral("Serial Number"), QStringLiteral("serialHead_") + n, card, head), 4, 1);
+    grid->addWidget(core::ui::entry::label(QStringLiteral("Meter"), QStringLiteral("meterHead_") + n, card, head), 4,
+                    2);
     const QList<GetSalesItemsPermissionArrData> items = row.items();
     for (int k = 0; k < items.size(); ++k) {
         const QString id = n + u'_' + QString::number(k);
         const GetSalesItemsPermissionArrData &it = items.at(k);
-        grid->addWidget(core::entry::label(it.itemName, QStringLiteral("item_") + id, card), 5 + k, 0);
-        grid->addWidget(core::entry::label(it.itemPrefix + it.serialNumber, QStringLiteral("serial_") + id, card),
+        grid->addWidget(core::ui::entry::label(it.itemName, QStringLiteral("item_") + id, card), 5 + k, 0);
+        grid->addWidget(core::ui::entry::label(it.itemPrefix + it.serialNumber, QStringLiteral("serial_") + id, card),
                         5 + k, 1);
-        grid->addWidget(core::entry::label(it.meter, QStringLiteral("meter_") + id, card), 5 + k, 2);
+        grid->addWidget(core::ui::entry::label(it.meter, QStringLiteral("meter_") + id, card), 5 + k, 2);
     }
     return holder;
 }
@@ -247,7 +250,7 @@ void SalesListingActivity::addSales()
 
 void SalesListingActivity::deleteRecord(int, const QString &saleId)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     DeleteSaleRequestModel model{core::Session::fromPreferences(), saleId};

@@ -13,9 +13,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
+} // namespace core::ui
 
 namespace sales {
 
@@ -29,7 +29,7 @@ namespace sales {
 // Object names: "searchButton", "searchBar", "totalSales", "thisMonth", "growthRate",
 // "growthSign", "growthIcon", "sale_<i>", "saleDate_<i>", "rates_<i>", "party_<i>",
 // "item_<i>_<k>", "serial_<i>_<k>", "meter_<i>_<k>", "delete_<i>", "permissionText", "addButton".
-class SalesListingActivity : public QWidget, public core::DeleteItemNameDialogInterface
+class SalesListingActivity : public QWidget, public core::ui::DeleteItemNameDialogInterface
 {
     Q_OBJECT
 public:
@@ -52,7 +52,7 @@ private:
     void showTotals(const GetSalesResponseModel &m);
 
     QToolButton *m_searchButton = nullptr;
-    core::SearchField *m_search = nullptr;
+    core::ui::SearchField *m_search = nullptr;
     QWidget *m_tiles = nullptr;
     QLabel *m_totalSales = nullptr;
     QLabel *m_thisMonth = nullptr;

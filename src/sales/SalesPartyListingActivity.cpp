@@ -29,48 +29,48 @@ SalesPartyListingActivity::SalesPartyListingActivity(Chosen opener, QWidget *par
     , m_list(kPageSize)
 {
     setObjectName(QStringLiteral("SalesPartyListingActivity"));
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Choose Party");
     options.noDataOneLine = true;
     options.searchDelayMs = kSearchPause;
-    options.requests = {true, QString(), true, core::PickerScreen::Options::ClearFocus::Stays, QString()};
+    options.requests = {true, QString(), true, core::ui::PickerScreen::Options::ClearFocus::Stays, QString()};
     // The list and Add show unless their right is denied; the icons need theirs granted.
     options.rights.view = core::Gate::NotDenied;
     options.rights.add = core::Gate::NotDenied;
     options.rights.addNeedsView = false;
     options.rights.noDataNeedsView = false;
-    m_frame = new core::PickerScreen(options, this);
+    m_frame = new core::ui::PickerScreen(options, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_frame);
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
 
     QLineEdit *search = m_frame->searchField()->edit();
     core::LineEditFilter::install(search, core::InputFormatter::deny(QStringLiteral("[^A-Za-z0-9_\\s]")),
                                   core::InputFormatter::lengthLimit(kMaxSearch));
     connect(search, &QLineEdit::returnPressed, search, [search] { search->clearFocus(); });
 
-    connect(m_frame, &core::PickerScreen::backTapped, this, [this] {
+    connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] {
         if (auto *nav = core::Navigator::of(this))
             nav->close(this);
     });
-    connect(m_frame, &core::PickerScreen::listWanted, this,
+    connect(m_frame, &core::ui::PickerScreen::listWanted, this,
             [this](bool showLoader, const QString &text) { load(m_list.reload(text), showLoader); });
     auto next = [this] {
         if (auto request = m_list.nextPage())
             load(*request, true);
     };
-    connect(m_frame, &core::PickerScreen::endReached, this, next);
-    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, next);
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &SalesPartyListingActivity::choose);
-    connect(m_frame, &core::PickerScreen::editTapped, this, &SalesPartyListingActivity::openEdit);
-    m_frame->setAdd(core::PickerScreen::plainAddCaption(), [this] { openAdd(); });
-    connect(m_frame, &core::PickerScreen::deleteTapped, this, [this](int index) {
+    connect(m_frame, &core::ui::PickerScreen::endReached, this, next);
+    connect(m_frame, &core::ui::PickerScreen::scrolledToEnd, this, next);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &SalesPartyListingActivity::choose);
+    connect(m_frame, &core::ui::PickerScreen::editTapped, this, &SalesPartyListingActivity::openEdit);
+    m_frame->setAdd(core::ui::PickerScreen::plainAddCaption(), [this] { openAdd(); });
+    connect(m_frame, &core::ui::PickerScreen::deleteTapped, this, [this](int index) {
         if (m_deleteDialog || index < 0 || index >= rows().size())
             return;
-        auto *dialog = core::DeleteItemNameDialog(this, rows().at(index).partyId, index);
+        auto *dialog = core::ui::DeleteItemNameDialog(this, rows().at(index).partyId, index);
         m_deleteDialog = dialog;
-        core::showSafeDialog(this, dialog, false);
+        core::ui::showSafeDialog(this, dialog, false);
     });
     reload();
 }
@@ -80,7 +80,8 @@ void SalesPartyListingActivity::reload(bool showLoader)
     load(m_list.reload(m_frame->searchField()->text()), showLoader);
 }
 
-void SalesPartyListingActivity::load(const core::PagedList<SalesPartyListingArrData>::Request &request, bool showLoader)
+void SalesPartyListingActivity::load(const core::ui::PagedList<SalesPartyListingArrData>::Request &request,
+                                     bool showLoader)
 {
     SalesPartyListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page),
                                         request.search};
@@ -144,7 +145,7 @@ void SalesPartyListingActivity::openEdit(int index)
 
 void SalesPartyListingActivity::deleteRecord(int, const QString &partyId)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_deleteDialog.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_deleteDialog.data()))
         dialog->closeConfirmed();
     m_deleteDialog = nullptr;
     DeleteSalesPartyAccountRequestModel model{core::Session::fromPreferences(), partyId};

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace sales {
 
@@ -21,7 +21,7 @@ namespace sales {
 // Every change (search, clear, delete, the party form's return) reloads page 0 with the search
 // in force; later pages keep it and are appended; replies to older requests are dropped. The
 // party form's call back and its return with true reload once.
-class SalesPartyListingActivity : public QWidget, public core::DeleteItemNameDialogInterface
+class SalesPartyListingActivity : public QWidget, public core::ui::DeleteItemNameDialogInterface
 {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     explicit SalesPartyListingActivity(Chosen opener, QWidget *parent = nullptr);
 
     const QList<SalesPartyListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
     Q_INVOKABLE void refresh() {}
 
     // The party form saved (before it closes).
@@ -40,14 +40,14 @@ public:
     void deleteRecord(int index, const QString &partyId) override;
 
 private:
-    void load(const core::PagedList<SalesPartyListingArrData>::Request &request, bool showLoader);
+    void load(const core::ui::PagedList<SalesPartyListingArrData>::Request &request, bool showLoader);
     void reload(bool showLoader = true);
     void choose(int index);
     void openPartyForm(QWidget *form);
 
     Chosen m_opener;
-    core::PagedList<SalesPartyListingArrData> m_list;
-    core::PickerScreen *m_frame = nullptr;
+    core::ui::PagedList<SalesPartyListingArrData> m_list;
+    core::ui::PickerScreen *m_frame = nullptr;
     QPointer<QWidget> m_deleteDialog;
     bool m_formOpen = false;
     bool m_calledBack = false;

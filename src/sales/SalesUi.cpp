@@ -42,11 +42,11 @@ QWidget *tile(const QString &picture, const QString &caption, const QString &val
     column->setContentsMargins(10, 8, 10, 8);
     auto *icon = new QLabel(c);
     icon->setObjectName(name + QStringLiteral("Icon"));
-    core::setIconLabel(icon, picture, core::ui::colour(core::ui::Colour::Band), 28);
+    core::ui::setIconLabel(icon, picture, core::ui::colour(core::ui::Colour::Band), 28);
     column->addWidget(icon);
-    column->addWidget(core::entry::label(caption, name + QStringLiteral("Label"), c,
-                                         core::entry::LabelLook{.tone = core::ui::Tone::Unmarked}));
-    QLabel *sum = core::entry::label(value, name, c);
+    column->addWidget(core::ui::entry::label(caption, name + QStringLiteral("Label"), c,
+                                             core::ui::entry::LabelLook{.tone = core::ui::Tone::Unmarked}));
+    QLabel *sum = core::ui::entry::label(value, name, c);
     core::ui::setTextKind(sum, core::ui::TextKind::Sum);
     column->addWidget(sum);
     return c;

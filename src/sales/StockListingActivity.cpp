@@ -34,7 +34,7 @@ constexpr core::ui::ListingRow kRow{.pageSize = 50, .loader = {.pull = true}, .e
 
 QLabel *cell(const QString &text, const QString &name, QWidget *parent, Qt::Alignment align, bool bold)
 {
-    auto *l = core::entry::label(text, name, parent, core::entry::LabelLook{.weight = bold ? QFont::Bold : 0});
+    auto *l = core::ui::entry::label(text, name, parent, core::ui::entry::LabelLook{.weight = bold ? QFont::Bold : 0});
     l->setWordWrap(true);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setContentsMargins(6, 6, 6, 6);
@@ -52,10 +52,10 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Stock"), &back);
-    core::backArrowCloses(back, this);
-    auto *pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Grey stock report"),
-                                     QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Stock"), &back);
+    core::ui::backArrowCloses(back, this);
+    auto *pdf = core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Grey stock report"),
+                                         QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(pdf, &QToolButton::clicked, this, &StockListingActivity::openReport);
     bar->addWidget(pdf);
 
@@ -87,7 +87,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
         m_tiles->setVisible(shown.rows);
         m_header->setVisible(shown.rows);
     };
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
     m_listing->showRights();
     reload();
 }
@@ -130,21 +130,22 @@ QWidget *StockListingActivity::header()
     headLine->setContentsMargins(12, 0, 12, 0);
     const QList<Column> heads = columns();
     for (int c = 0; c < heads.size(); ++c)
-        headLine->addWidget(cell(heads.at(c).head, QStringLiteral("head_%1").arg(c), header, heads.at(c).align, true),
-                            heads.at(c).share);
+        headLine->addWidget(
+            sales::cell(heads.at(c).head, QStringLiteral("head_%1").arg(c), header, heads.at(c).align, true),
+            heads.at(c).share);
     return header;
 }
 
-QList<core::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrData> &rows)
+QList<core::ui::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrData> &rows)
 {
     const bool five = fiveColumns();
     const QList<Column> columns = this->columns();
-    QList<core::ListItem> out;
+    QList<core::ui::ListItem> out;
     out.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         out.append({[this, i, five, columns] {
                         const GetStockArrData &r = m_listing->rows().at(i);
-                        auto *row = new core::TapRow([this, i] { openDetails(i); });
+                        auto *row = new core::ui::TapRow([this, i] { openDetails(i); });
                         row->setObjectName(QStringLiteral("row_%1").arg(i));
                         auto *line = new QHBoxLayout(row);
                         line->setContentsMargins(12, 0, 12, 0);
@@ -153,8 +154,8 @@ QList<core::ListItem> StockListingActivity::layoutTable(const QList<GetStockArrD
                             : QStringList{r.name, r.stock};
                         for (int c = 0; c < texts.size(); ++c) {
                             const bool bold = five ? c >= 3 : c == 1;
-                            line->addWidget(cell(texts.at(c), QStringLiteral("cell_%1_%2").arg(i).arg(c), row,
-                                                 columns.at(c).align, bold),
+                            line->addWidget(sales::cell(texts.at(c), QStringLiteral("cell_%1_%2").arg(i).arg(c), row,
+                                                        columns.at(c).align, bold),
                                             columns.at(c).share);
                         }
                         return row;
@@ -191,7 +192,7 @@ void StockListingActivity::openReport()
                   if (!self)
                       return;
                   self->m_pushed = false;
-                  self->m_listing->refresh(core::PageOrigin::Returned);
+                  self->m_listing->refresh(core::ui::PageOrigin::Returned);
               });
 }
 
@@ -205,19 +206,19 @@ GreyStockDetailsPage::GreyStockDetailsPage(const GetStockArrData &row, QWidget *
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
-    core::backArrowCloses(back, this);
-    auto *name = core::entry::label(row.name, QStringLiteral("itemName"), this);
+    core::ui::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
+    core::ui::backArrowCloses(back, this);
+    auto *name = core::ui::entry::label(row.name, QStringLiteral("itemName"), this);
     core::ui::setTextKind(name, core::ui::TextKind::Title);
     name->setContentsMargins(16, 12, 16, 8);
     column->addWidget(name);
-    m_list = new core::PagedListView(this);
+    m_list = new core::ui::PagedListView(this);
     m_list->setEmptyTextOneLine(true);
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_permission->setVisible(false);
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
-    connect(m_list, &core::PagedListView::refreshRequested, this,
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    connect(m_list, &core::ui::PagedListView::refreshRequested, this,
             [this] { callGetStockItemEntriesApiFunction(false); });
     callGetStockItemEntriesApiFunction(true);
 }
@@ -228,7 +229,7 @@ void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
     GetStockItemEntriesRequestModel model{core::Session::fromPreferences(), m_itemId};
     core::Road<GetStockItemEntriesResponseModel> road;
     if (!showLoader)
-        road.setLoading = core::withoutLoader();
+        road.setLoading = core::ui::withoutLoader();
     road.onSuccess = [this, serial](const GetStockItemEntriesResponseModel &m) {
         if (serial != m_serial)
             return;
@@ -242,14 +243,14 @@ void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
         if (serial != m_serial)
             return;
         m_list->setReceived(true);
-        core::CommonWidget::showInformationDialog(this, m.message);
+        core::ui::CommonWidget::showInformationDialog(this, m.message);
     };
     core::send<GetStockItemEntriesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
 void GreyStockDetailsPage::showEntries()
 {
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.reserve(m_entries.size());
     for (int i = 0; i < m_entries.size(); ++i) {
         items.append({[this, i] {
@@ -261,12 +262,12 @@ void GreyStockDetailsPage::showEntries()
                           QWidget *card = ui::card(QStringLiteral("entry_") + n, holder);
                           auto *line = new QHBoxLayout(card);
                           line->setContentsMargins(12, 8, 12, 8);
-                          auto *serial =
-                              core::entry::label(m_itemPrefix + e.serialNumber, QStringLiteral("serial_") + n, card);
+                          auto *serial = core::ui::entry::label(m_itemPrefix + e.serialNumber,
+                                                                QStringLiteral("serial_") + n, card);
                           serial->setWordWrap(true);
                           line->addWidget(serial, 65);
-                          auto *stock = core::entry::label(e.stock, QStringLiteral("stock_") + n, card,
-                                                           core::entry::LabelLook{.weight = QFont::Medium});
+                          auto *stock = core::ui::entry::label(e.stock, QStringLiteral("stock_") + n, card,
+                                                               core::ui::entry::LabelLook{.weight = QFont::Medium});
                           stock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                           line->addWidget(stock, 25);
                           pad->addWidget(card);
@@ -274,7 +275,7 @@ void GreyStockDetailsPage::showEntries()
                       },
                       QString(), i});
     }
-    m_list->setItems(std::move(items), core::PagedListView::Keep::Nothing);
+    m_list->setItems(std::move(items), core::ui::PagedListView::Keep::Nothing);
     // The entries count as viewable until a reply denies it.
     const core::Shown shown = m_entryRights.shown(core::RightsRule{.view = core::Gate::NotDenied});
     m_list->setVisible(shown.rows);

@@ -43,7 +43,7 @@ private:
     };
     QList<Column> columns() const;
     QWidget *header();
-    QList<core::ListItem> layoutTable(const QList<GetStockArrData> &rows);
+    QList<core::ui::ListItem> layoutTable(const QList<GetStockArrData> &rows);
 
     QString m_khata;
     bool m_pushed = false;
@@ -79,7 +79,7 @@ private:
     core::Permissions m_entryRights;
     QList<GetStockItemEntriesArrData> m_entries;
     quint64 m_serial = 0;
-    core::PagedListView *m_list = nullptr;
+    core::ui::PagedListView *m_list = nullptr;
     QLabel *m_permission = nullptr;
 };
 

@@ -57,7 +57,7 @@ BarGraph::BarGraph(QWidget *parent)
 void BarGraph::setData(const QList<GetArrChartsArrData> &rows, const QString &flagNoData,
                        const QString &flagNoDataMessage)
 {
-    core::SizeConfig::init(this);
+    core::ui::SizeConfig::init(this);
     m_groups = generateBarGroups(rows);
 
     BarChartPlan plan;
@@ -160,10 +160,10 @@ QRect BarGraph::cardRect() const
 
 void BarGraph::applyLook()
 {
-    core::SizeConfig::init(this);
+    core::ui::SizeConfig::init(this);
     const QRect card = cardRect();
-    const double across = core::SizeConfig::blockSizeHorizontal;
-    const int upDown = int(core::SizeConfig::blockSizeVertical * 2);
+    const double across = core::ui::SizeConfig::blockSizeHorizontal;
+    const int upDown = int(core::ui::SizeConfig::blockSizeVertical * 2);
     const QMargins room(card.left() + int(across * 2.5), upDown, width() - 1 - card.right() + int(across * 5), upDown);
     if (layout()->contentsMargins() != room)
         layout()->setContentsMargins(room);
@@ -173,7 +173,7 @@ void BarGraph::applyLook()
     const int side = int(across * 5);
     m_noData->setGeometry(card.adjusted(side, 0, -side, 0));
     QFont f = m_noData->font();
-    f.setPixelSize(std::max(10, int(core::SizeConfig::blockSizeVertical * 1.8)));
+    f.setPixelSize(std::max(10, int(core::ui::SizeConfig::blockSizeVertical * 1.8)));
     m_noData->setFont(f);
 }
 

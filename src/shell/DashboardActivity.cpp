@@ -131,21 +131,21 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     // A round button of the dark family, drawn by the kit; it opens the quick actions.
     m_info = new core::ui::RoundedIconButton(core::ui::Colour::Action, 28, 56, this);
     m_info->setObjectName(QStringLiteral("infoButton"));
-    m_info->setIcon(core::icon(QStringLiteral("info"), core::ui::colour(core::ui::Colour::OnDark)));
+    m_info->setIcon(core::ui::icon(QStringLiteral("info"), core::ui::colour(core::ui::Colour::OnDark)));
     m_info->setIconSize(QSize(32, 32));
     m_info->setToolTip(QStringLiteral("Quick Actions"));
 
     connect(m_info, &QToolButton::clicked, this, &DashboardActivity::openEndDrawer);
     m_info->installEventFilter(this);
 
-    m_drawer = new core::SideDrawer(core::SideDrawer::Side::Start, this);
+    m_drawer = new core::ui::SideDrawer(core::ui::SideDrawer::Side::Start, this);
     m_drawer->setPanelFactory([] { return new MenuActivity; }, 65);
-    m_drawer->setWidthBasis(core::SideDrawer::Basis::ScreenHeight);
-    m_endDrawer = new core::SideDrawer(core::SideDrawer::Side::End, this);
+    m_drawer->setWidthBasis(core::ui::SideDrawer::Basis::ScreenHeight);
+    m_endDrawer = new core::ui::SideDrawer(core::ui::SideDrawer::Side::End, this);
     m_endDrawer->setPanelFactory([] { return new QuickActionsActivity; }, 90);
 
-    m_loader = core::CommonWidget::loaderOver(m_body);
-    m_bodyLoader = core::LoaderController::makeScope(m_body);
+    m_loader = core::ui::CommonWidget::loaderOver(m_body);
+    m_bodyLoader = core::ui::LoaderController::makeScope(m_body);
     m_loader->follow(*m_bodyLoader);
 
     // Start: the session check runs once the shell is on the navigator; the keyboard shortcuts
@@ -153,7 +153,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     QTimer::singleShot(0, this, &DashboardActivity::validateAuthData);
     core::NavigationStateManager::instance().setOnHomeScreen(false);
     getLocal();
-    core::CommonWidget::getPlayerId();
+    core::ui::CommonWidget::getPlayerId();
     addNewScreen(kHome, [this] { return newHome(); });
 }
 
@@ -219,7 +219,7 @@ void DashboardActivity::getBottomBar()
         // Each cell takes an equal share of the width: a quarter for four tabs, a fifth for five.
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         const QString name = r.name;
-        core::onSingleTap(b, this, [this, name] { tapTab(name); });
+        core::ui::onSingleTap(b, this, [this, name] { tapTab(name); });
         row->addWidget(b, 1);
         tab.button = b;
         m_tabs << tab;
@@ -281,7 +281,7 @@ void DashboardActivity::addNewScreen(const QString &name, const std::function<QW
     if (!same) {
         QWidget *screen = nullptr;
         {
-            const core::LoaderController::Building building(m_bodyLoader);
+            const core::ui::LoaderController::Building building(m_bodyLoader);
             screen = build();
         }
         // A stand-in page has no way back of its own inside the body.
@@ -369,7 +369,7 @@ void DashboardActivity::leaveRoomForInfo()
     if (!m_widParentScreen)
         return;
     const QRect place = m_info->geometry();
-    for (core::PagedListView *view : m_widParentScreen->findChildren<core::PagedListView *>()) {
+    for (core::ui::PagedListView *view : m_widParentScreen->findChildren<core::ui::PagedListView *>()) {
         if (!view->isVisibleTo(this))
             continue;
         const QRect r(view->mapTo(this, QPoint(0, 0)), view->size());

@@ -11,11 +11,11 @@
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class LoaderController;
 class LoaderOverlay;
 class SideDrawer;
-} // namespace core
+} // namespace core::ui
 
 class QToolButton;
 
@@ -45,8 +45,8 @@ public:
     // The screen names of the tabs shown, in order.
     QStringList shownTabs() const;
 
-    core::SideDrawer *drawer() const { return m_drawer; }
-    core::SideDrawer *endDrawer() const { return m_endDrawer; }
+    core::ui::SideDrawer *drawer() const { return m_drawer; }
+    core::ui::SideDrawer *endDrawer() const { return m_endDrawer; }
 
     // The tab table, for a khata type: screen names in order.
     static QStringList tabsFor(const QString &khataType);
@@ -102,10 +102,10 @@ private:
     InfoFloat m_infoFloat = InfoFloat::None;
     QPointer<QWidget> m_infoBelow; // the tab's add button the info button floats above
     bool m_lookPending = false;    // a new look at the tab's add buttons is on its way
-    core::SideDrawer *m_drawer = nullptr;
-    core::SideDrawer *m_endDrawer = nullptr;
-    core::LoaderOverlay *m_loader = nullptr;
-    core::LoaderController *m_bodyLoader = nullptr;
+    core::ui::SideDrawer *m_drawer = nullptr;
+    core::ui::SideDrawer *m_endDrawer = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderController *m_bodyLoader = nullptr;
 };
 
 } // namespace shell

@@ -54,7 +54,8 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     column->setSpacing(10);
 
     // The title row: "Filter" at the left, the cross at the right.
-    QToolButton *closeIcon = core::dialogHeader(this, column, QStringLiteral("Filter"), core::DialogKind::Filter);
+    QToolButton *closeIcon =
+        core::ui::dialogHeader(this, column, QStringLiteral("Filter"), core::ui::DialogKind::Filter);
     closeIcon->setObjectName(QStringLiteral("closeFilter"));
     closeIcon->setFocusPolicy(Qt::NoFocus);
 
@@ -79,13 +80,13 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     connect(closeIcon, &QToolButton::clicked, this, &HomeFilterDialog::closeDialog);
     // The buttons and the date fields act on a single tap; a double tap does nothing. The keys
     // act at once.
-    core::onSingleTap(reset, this, [this] { resetFilter(); });
-    core::onSingleTap(save, this, [this] { saveFilter(); });
-    m_startTaps = core::singleTaps(this, this, [this] {
+    core::ui::onSingleTap(reset, this, [this] { resetFilter(); });
+    core::ui::onSingleTap(save, this, [this] { saveFilter(); });
+    m_startTaps = core::ui::singleTaps(this, this, [this] {
         if (!m_closed)
             openStartCalendar();
     });
-    m_endTaps = core::singleTaps(this, this, [this] {
+    m_endTaps = core::ui::singleTaps(this, this, [this] {
         if (!m_closed)
             openEndCalendar();
     });
@@ -164,7 +165,7 @@ void HomeFilterDialog::openStartCalendar()
 {
     const QDate initial = core::DateText::readServiceDate(m_startDate);
     QPointer<HomeFilterDialog> self(this);
-    core::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
+    core::ui::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
         if (!self)
             return;
         self->m_startDate = core::DateText::toServiceText(d);
@@ -178,7 +179,7 @@ void HomeFilterDialog::openEndCalendar()
     // cannot be confirmed.
     const QDate initial = core::DateText::readServiceDate(m_endDate);
     QPointer<HomeFilterDialog> self(this);
-    core::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
+    core::ui::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
         if (!self || d < self->firstDate())
             return;
         self->m_endDate = core::DateText::toServiceText(d);

@@ -111,7 +111,7 @@ HomeFragment::HomeFragment(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("HomeFragment"));
-    core::SizeConfig::init(this);
+    core::ui::SizeConfig::init(this);
     m_khataType = core::AppPreferences::getKhataId();
 
     auto *column = new QVBoxLayout(this);
@@ -204,7 +204,7 @@ QWidget *HomeFragment::getTopBar()
 {
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("homeTopBar"));
-    core::setBarKind(bar, core::BarKind::Family);
+    core::ui::setBarKind(bar, core::ui::BarKind::Family);
     core::ui::setFamily(bar, core::ui::Colour::HomeBand);
     auto *row = new QHBoxLayout(bar);
     m_menuButton = new QToolButton(bar);
@@ -227,9 +227,9 @@ QWidget *HomeFragment::getTopBar()
     row->addWidget(title);
     row->addStretch(1);
     row->addWidget(m_filterButton);
-    core::onSingleTap(m_menuButton, this, [this] { openDrawer(); });
-    core::onSingleTap(m_filterButton, this, [this] { navigateToFilter(); });
-    core::followWindowHeight(bar, 0.12);
+    core::ui::onSingleTap(m_menuButton, this, [this] { openDrawer(); });
+    core::ui::onSingleTap(m_filterButton, this, [this] { navigateToFilter(); });
+    core::ui::followWindowHeight(bar, 0.12);
     return bar;
 }
 
@@ -299,7 +299,7 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     heading->addStretch(1);
     heading->addWidget(viewAll);
     column->addLayout(heading);
-    core::onSingleTap(viewAll, this, [this] {
+    core::ui::onSingleTap(viewAll, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->push(new QuickActionsActivity(QStringLiteral("Home")));
     });
@@ -310,12 +310,12 @@ QWidget *HomeFragment::getAddAllModulesLayout()
     QToolButton *beam =
         tile(QStringLiteral("beamStockTile"), QStringLiteral("Beam Stock"), int(HomeIcons::Kind::BeamStock));
     connect(yarn, &QToolButton::clicked, this, &HomeFragment::navigateToYarnStock);
-    core::onSingleTap(beam, this, [this] { navigateToBeamStock(); });
+    core::ui::onSingleTap(beam, this, [this] { navigateToBeamStock(); });
     if (m_khataType == kWarpingUnit) {
         // A warping unit: Yarn Stock and Beam Stock, centred, with a gap between them.
         tiles->addStretch(1);
         tiles->addWidget(yarn);
-        tiles->addSpacing(int(core::SizeConfig::blockSizeHorizontal * 5));
+        tiles->addSpacing(int(core::ui::SizeConfig::blockSizeHorizontal * 5));
         tiles->addWidget(beam);
         tiles->addStretch(1);
     } else {
@@ -323,8 +323,8 @@ QWidget *HomeFragment::getAddAllModulesLayout()
             tile(QStringLiteral("beamLoadTile"), QStringLiteral("Beam Load"), int(HomeIcons::Kind::BeamLoad));
         QToolButton *eff =
             tile(QStringLiteral("efficiencyTile"), QStringLiteral("Efficiency"), int(HomeIcons::Kind::Efficiency));
-        core::onSingleTap(load, this, [this] { navigateToBeamLoad(); });
-        core::onSingleTap(eff, this, [this] { navigateToEfficiency(); });
+        core::ui::onSingleTap(load, this, [this] { navigateToBeamLoad(); });
+        core::ui::onSingleTap(eff, this, [this] { navigateToEfficiency(); });
         for (QToolButton *t : {yarn, beam, load, eff}) {
             tiles->addStretch(1);
             tiles->addWidget(t);
@@ -408,8 +408,8 @@ void HomeFragment::redraw()
 
 void HomeFragment::applySizes()
 {
-    core::SizeConfig::init(this);
-    const double h = core::SizeConfig::screenHeight;
+    core::ui::SizeConfig::init(this);
+    const double h = core::ui::SizeConfig::screenHeight;
     m_carousel->setFixedHeight(std::max(200, int(h * 0.32)));
     m_graph->setFixedHeight(std::max(220, int(h * 0.38)));
 }
@@ -443,7 +443,7 @@ void HomeFragment::startTutorial()
     if (!m_tutorialPending || !isVisible())
         return;
     m_tutorialPending = false;
-    core::TutorialOverlay::start(
+    core::ui::TutorialOverlay::start(
         this,
         {
             {m_menuButton, QStringLiteral("There is our Menu, you can see several things on it")},
@@ -464,8 +464,8 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
 
     core::Road<HomeResponseModel> road;
     if (!showLoader)
-        road.setLoading = core::withoutLoader();
-    road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this); };
+        road.setLoading = core::ui::withoutLoader();
+    road.onOffline = [this] { core::ui::CommonWidget::noInternetDialogNew(this); };
     // Whatever the status, the tab has heard from the service; a reply made for another filter,
     // or older than the figures shown, changes nothing.
     auto current = [this, serial, generation] {
@@ -482,7 +482,7 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     };
     road.onRefused = [this, current](const HomeResponseModel &m) {
         if (current())
-            core::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::CommonWidget::showInformationDialog(this, m.message);
         redraw();
     };
     road.onOtherStatus = [this, current](const HomeResponseModel &) {
@@ -491,7 +491,7 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     };
     road.onSessionEnded = [this](const HomeResponseModel &) {
         m_isDataLoaded = true;
-        core::CommonWidget::gotoLoginPage(this);
+        core::ui::CommonWidget::gotoLoginPage(this);
     };
     // A failed load keeps the figures and says nothing.
     road.onError = [](const core::FetchDataException &) {};
@@ -541,7 +541,7 @@ void HomeFragment::navigateToFilter()
                     self->saveFilter(start, end);
             },
             m_filter.startDate, m_filter.endDate);
-        core::showSafeDialog(this, dialog, false);
+        core::ui::showSafeDialog(this, dialog, false);
     });
 }
 

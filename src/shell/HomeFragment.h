@@ -52,7 +52,7 @@ struct HomeData
 // on a pull-down refresh, after the filter changed and when a screen it opened closes with true;
 // while it is shown, the global shortcuts Ctrl+Y, Ctrl+B, Ctrl+L, Ctrl+E, Ctrl+F and F1 run its
 // actions. A reply to a load made for another filter, or older than the figures shown, is dropped.
-// It drives the shared loading flag (core::LoaderController).
+// It drives the shared loading flag (core::ui::LoaderController).
 //
 // Object names: "menuButton", "filterButton", "homeScroll", "refreshIndicator", "carousel",
 // "countsPage", "countLabel_<i>", "countValue_<i>", "efficiencyTable", "efficiency_<row>_<col>",

@@ -20,7 +20,7 @@ QIcon icon(Kind kind, const QColor &color)
         "assets/images/beam_load.png",   // BeamLoad
         "assets/images/efficiency.png",  // Efficiency
     };
-    return core::icon(QString::fromLatin1(names[int(kind)]), color);
+    return core::ui::icon(QString::fromLatin1(names[int(kind)]), color);
 }
 
 } // namespace shell::HomeIcons

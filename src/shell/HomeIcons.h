@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QIcon>
 
-// The icons of the home tab, from the client's icon set (core::icon).
+// The icons of the home tab, from the client's icon set (core::ui::icon).
 namespace shell::HomeIcons {
 
 enum class Kind { Menu, Funnel, Calendar, Cross, YarnStock, BeamStock, BeamLoad, Efficiency };

@@ -63,8 +63,8 @@ private:
     QList<QLabel *> m_totals;
     QString m_emptyText;
     // A press and release without a drag, on the panel and on its table.
-    core::TapTracker m_taps;
-    core::TapTracker m_viewportTaps;
+    core::ui::TapTracker m_taps;
+    core::ui::TapTracker m_viewportTaps;
 };
 
 } // namespace shell

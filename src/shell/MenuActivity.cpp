@@ -42,7 +42,7 @@
 namespace shell {
 
 using core::AppPreferences;
-using core::CommonWidget;
+using core::ui::CommonWidget;
 using core::Navigator;
 
 namespace {
@@ -113,11 +113,11 @@ void MenuActivity::buildLayout()
     top->setContentsMargins(0, 0, 0, 0);
     top->addStretch(1);
     auto *close = flatButton(QStringLiteral("menuClose"), QString(), closeRow);
-    close->setIcon(core::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Ink)));
+    close->setIcon(core::ui::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Ink)));
     close->setToolTip(QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     top->addWidget(close);
-    core::followWindowHeight(closeRow, 0.10);
+    core::ui::followWindowHeight(closeRow, 0.10);
     column->addWidget(closeRow);
 
     // Profile band, 12 % of the window's height: the picture and three lines.
@@ -129,7 +129,7 @@ void MenuActivity::buildLayout()
     m_picture = new QLabel(profile);
     m_picture->setObjectName(QStringLiteral("profilePicture"));
     m_picture->setFixedSize(64, 64);
-    m_picture->setPixmap(core::personPlaceholder(64));
+    m_picture->setPixmap(core::ui::personPlaceholder(64));
     band->addWidget(m_picture);
     auto *lines = new QVBoxLayout;
     auto line = [&](const char *name, bool bold) {
@@ -149,7 +149,7 @@ void MenuActivity::buildLayout()
     m_role = line("roleText", false);
     m_mobileText = line("mobileText", false);
     band->addLayout(lines, 1);
-    core::followWindowHeight(profile, 0.12);
+    core::ui::followWindowHeight(profile, 0.12);
     column->addWidget(profile);
     column->addSpacing(8);
 
@@ -171,11 +171,11 @@ void MenuActivity::buildLayout()
     auto *share = new QToolButton(content);
     share->setObjectName(QStringLiteral("shareApp"));
     share->setText(QStringLiteral("Share App"));
-    share->setIcon(core::icon(QStringLiteral("share"), core::ui::colour(core::ui::Colour::Ink)));
+    share->setIcon(core::ui::icon(QStringLiteral("share"), core::ui::colour(core::ui::Colour::Ink)));
     share->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     share->setLayoutDirection(Qt::RightToLeft);
     core::ui::setButtonKind(share, core::ui::ButtonKind::Outlined);
-    core::onSingleTap(share, this, [this] { shareApp(); });
+    core::ui::onSingleTap(share, this, [this] { shareApp(); });
     column->addWidget(share, 0, Qt::AlignHCenter);
     column->addSpacing(12);
 
@@ -183,7 +183,7 @@ void MenuActivity::buildLayout()
     links->addStretch(1);
     auto *terms =
         core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Terms"), QStringLiteral("termsLink"), content);
-    core::onSingleTap(terms, this, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
+    core::ui::onSingleTap(terms, this, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
     links->addWidget(terms);
     auto *bar = new QFrame(content);
     bar->setFrameShape(QFrame::VLine);
@@ -191,7 +191,7 @@ void MenuActivity::buildLayout()
     links->addWidget(bar);
     auto *privacy = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Privacy"),
                                          QStringLiteral("privacyLink"), content);
-    core::onSingleTap(privacy, this, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
+    core::ui::onSingleTap(privacy, this, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
     links->addWidget(privacy);
     links->addStretch(1);
     column->addLayout(links);
@@ -207,7 +207,7 @@ QToolButton *MenuActivity::addEntry(const MenuEntry &entry, QWidget *parent)
     // A row of the menu, not a button: its icon and text on the menu's ground, no frame.
     core::ui::setMenuRowLook(row);
     setAssetIcon(row, entry.icon, core::ui::colour(core::ui::Colour::Ink));
-    core::onSingleTap(row, this, [this, entry] { tapEntry(entry); });
+    core::ui::onSingleTap(row, this, [this, entry] { tapEntry(entry); });
     m_rows.insert(entry.id, row);
     return row;
 }
@@ -242,14 +242,14 @@ void MenuActivity::loadPicture()
     if (m_profilePic == m_pictureShown)
         return;
     m_pictureShown = m_profilePic;
-    m_picture->setPixmap(core::personPlaceholder(m_picture->width()));
+    m_picture->setPixmap(core::ui::personPlaceholder(m_picture->width()));
     if (m_profilePic.isEmpty())
         return;
     const QString wanted = m_profilePic;
     // A picture that cannot be loaded leaves the placeholder.
-    core::fetchPicture(QUrl(m_profilePic), this, [this, wanted](const QImage &image) {
+    core::ui::fetchPicture(QUrl(m_profilePic), this, [this, wanted](const QImage &image) {
         if (!image.isNull() && wanted == m_profilePic)
-            m_picture->setPixmap(core::roundPicture(image, m_picture->width()));
+            m_picture->setPixmap(core::ui::roundPicture(image, m_picture->width()));
     });
 }
 
@@ -269,7 +269,7 @@ void MenuActivity::tapEntry(const MenuEntry &entry)
         showDeleteAccount();
         return;
     case MenuAction::Logout:
-        core::showSafeDialog(this, new core::LogoutDialog, true);
+        core::ui::showSafeDialog(this, new core::ui::LogoutDialog, true);
         return;
     case MenuAction::Open:
         break;
@@ -305,14 +305,14 @@ void MenuActivity::showUnits()
 
 void MenuActivity::showDeleteAccount()
 {
-    core::ConfirmationDialog *dialog = shell::DeleteAccountDialog(this);
+    core::ui::ConfirmationDialog *dialog = shell::DeleteAccountDialog(this);
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, true);
+    core::ui::showSafeDialog(this, dialog, true);
 }
 
 void MenuActivity::shareApp()
 {
-    core::showSafeDialog(this, new ShareDialog(QString::fromUtf8(core::build::appUrl)), true);
+    core::ui::showSafeDialog(this, new ShareDialog(QString::fromUtf8(core::build::appUrl)), true);
 }
 
 void MenuActivity::launchUrl(const QString &address)
@@ -357,7 +357,7 @@ void MenuActivity::callGetCompanyDetailsApiFunction()
     core::Road<account::GetCompanyDetailsResponseModel> r;
     // Nothing of the company shows in the menu: the request goes without the window's loader,
     // which would cover the open drawer until the answer.
-    r.setLoading = core::withoutLoader();
+    r.setLoading = core::ui::withoutLoader();
     r.onSuccess = [this](const account::GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), r);
 }
@@ -385,7 +385,7 @@ void MenuActivity::callDeleteAccountApiFunction()
     // The answer is followed through even if the drawer has closed meanwhile: a deleted account
     // must end the session. The navigator outlives the menu.
     QPointer<Navigator> nav(Navigator::of(this));
-    QPointer<core::ConfirmationDialog> confirm(m_confirm);
+    QPointer<core::ui::ConfirmationDialog> confirm(m_confirm);
     auto confirmAgain = [confirm] {
         if (confirm)
             confirm->operationEnded();
@@ -393,7 +393,7 @@ void MenuActivity::callDeleteAccountApiFunction()
     core::Road<DeleteAccountResponseModel> r;
     // The window's loader would cover the drawer and the confirmation: the confirmation stays
     // under way until the answer instead, so that it can be pressed only once.
-    r.setLoading = core::withoutLoader();
+    r.setLoading = core::ui::withoutLoader();
     r.onSuccess = [nav](const DeleteAccountResponseModel &) {
         if (nav)
             CommonWidget::gotoLoginPage(nav);

@@ -12,12 +12,10 @@
 class QLabel;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class LoaderOverlay;
-}
-namespace core {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace shell {
 
@@ -79,9 +77,9 @@ private:
     QLabel *m_version = nullptr;
     QHash<QString, QToolButton *> m_rows;
     QHash<QString, QWidget *> m_rules;
-    core::LoaderOverlay *m_loader = nullptr;
+    core::ui::LoaderOverlay *m_loader = nullptr;
     QString m_pictureShown;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 } // namespace shell

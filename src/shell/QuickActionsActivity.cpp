@@ -49,13 +49,13 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("quickTopBar"));
-    core::followWindowHeight(bar, 0.12);
-    core::setBarKind(bar, core::BarKind::Pushed);
+    core::ui::followWindowHeight(bar, 0.12);
+    core::ui::setBarKind(bar, core::ui::BarKind::Pushed);
     auto *barRow = new QHBoxLayout(bar);
     auto *back = new QToolButton(bar);
     back->setAutoRaise(true);
-    core::setUpBackArrow(back);
-    core::onSingleTap(back, this, [this] { closePanel(); });
+    core::ui::setUpBackArrow(back);
+    core::ui::onSingleTap(back, this, [this] { closePanel(); });
     barRow->addWidget(back);
     auto *title = new QLabel(QStringLiteral("Quick Actions"), bar);
     title->setObjectName(QStringLiteral("title"));
@@ -122,7 +122,7 @@ QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)
     b->setSizePolicy(policy);
     setAssetIcon(b, tile.icon, core::ui::colour(core::ui::Colour::Ink));
     const QString id = tile.id;
-    core::onSingleTap(b, this, [this, id] {
+    core::ui::onSingleTap(b, this, [this, id] {
         if (const QuickTile *t = quickTile(id))
             tapTile(*t);
     });

@@ -27,7 +27,7 @@ ShareDialog::ShareDialog(const QString &text, QWidget *parent)
 {
     setObjectName(QStringLiteral("ShareDialog"));
     // An alert without a cross; the theme dresses its title as every dialog's.
-    core::setDialogKind(this, core::DialogKind::Alert);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Alert);
     setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);
@@ -84,7 +84,7 @@ void ShareDialog::copyToClipboard()
     QGuiApplication::clipboard()->setText(m_text);
     QWidget *context = parentWidget();
     closeDialog();
-    core::showSnackbar(context, QStringLiteral("Copied to clipboard"));
+    core::ui::showSnackbar(context, QStringLiteral("Copied to clipboard"));
 }
 
 void ShareDialog::shareTo(Target target)

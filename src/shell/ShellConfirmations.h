@@ -15,9 +15,9 @@ public:
     virtual void deleteRecord() = 0;
 };
 
-core::ConfirmationDialog *DeleteAccountDialog(DeleteAccountDialogInterface *listener);
+core::ui::ConfirmationDialog *DeleteAccountDialog(DeleteAccountDialogInterface *listener);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteAccountDialogRow;
+extern const core::ui::Confirmation deleteAccountDialogRow;
 
 } // namespace shell

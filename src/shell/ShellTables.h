@@ -48,7 +48,7 @@ struct MenuEntry
 {
     QString id;    // object name of the row: "menu_<id>"
     QString label; // the unit entry's label is made by unitLabel()
-    QString icon;  // the picture name, or the name of an icon of the set (core::icon)
+    QString icon;  // the picture name, or the name of an icon of the set (core::ui::icon)
     KhataRule khata;
     Right right;
     MenuAction action;

@@ -16,7 +16,7 @@ namespace shell {
 
 QIcon assetIcon(const QString &asset, const QColor &tint)
 {
-    return core::icon(asset, tint);
+    return core::ui::icon(asset, tint);
 }
 
 void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint)

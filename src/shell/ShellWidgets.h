@@ -14,7 +14,7 @@ class QLabel;
 namespace shell {
 
 // The icon standing for the picture `asset` ("assets/images/home_active.png"), from the picture
-// table (core::icon), tinted; the button keeps the asset name in its "iconAsset" property.
+// table (core::ui::icon), tinted; the button keeps the asset name in its "iconAsset" property.
 QIcon assetIcon(const QString &asset, const QColor &tint);
 void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint);
 

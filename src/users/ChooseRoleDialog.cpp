@@ -22,7 +22,7 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     , m_list(std::numeric_limits<int>::max())
 {
     setObjectName(QStringLiteral("ChooseRoleDialog"));
-    core::setDialogKind(this, core::DialogKind::Picker);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Picker);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 12);
@@ -34,26 +34,26 @@ ChooseRoleDialog::ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent)
     column->addWidget(title);
     column->addSpacing(8);
     column->addWidget(core::ui::divider(this));
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.showSearch = false;
     options.showAvatar = false;
     // The roles load once; the chooser has no refresh.
     options.pullToRefresh = false;
     options.rights.view = core::Gate::Always;
     options.rights.noDataNeedsView = false;
-    m_frame = new core::PickerScreen(options, this);
+    m_frame = new core::ui::PickerScreen(options, this);
     // The card's own title heads the list; the frame's bar stays out.
     if (auto *bar = m_frame->findChild<QWidget *>(QStringLiteral("topBar")))
         bar->hide();
     column->addWidget(m_frame, 1);
-    QPushButton *close = core::dialogCloseButton(this);
+    QPushButton *close = core::ui::dialogCloseButton(this);
     auto *foot = new QHBoxLayout;
     foot->setContentsMargins(12, 8, 12, 0);
     foot->addWidget(close);
     column->addLayout(foot);
 
     connect(close, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseRoleDialog::pick);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseRoleDialog::pick);
 
     // Asked once the dialog stands on its route, so what the request opens lies over it.
     QTimer::singleShot(0, this, &ChooseRoleDialog::callGetUserRolesApiFunction);

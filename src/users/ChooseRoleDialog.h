@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace users {
 
@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetUserRoleArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
     QSize sizeHint() const override;
 
 private:
@@ -41,8 +41,8 @@ private:
 
     ChooseRoleInterface *m_opener;
     QPointer<QObject> m_openerAlive;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetUserRoleArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetUserRoleArrData> m_list;
 };
 
 } // namespace users

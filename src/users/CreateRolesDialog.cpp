@@ -36,10 +36,10 @@ CreateRolesDialog::CreateRolesDialog(const GetAllRolesArrData &role, QWidget *pa
     setObjectName(QString::fromLatin1(kScreen));
     auto *column = new QVBoxLayout(this);
     QToolButton *close =
-        core::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Role") : QStringLiteral("Add Role"));
+        core::ui::buildDialogCard(this, column, m_edit ? QStringLiteral("Edit Role") : QStringLiteral("Add Role"));
     close->setToolTip(QStringLiteral("Close"));
-    m_name = new core::ErrorField(QStringLiteral("roleName"), QStringLiteral("Role"), QStringLiteral("Enter role"),
-                                  QString(), this);
+    m_name = new core::ui::ErrorField(QStringLiteral("roleName"), QStringLiteral("Role"), QStringLiteral("Enter role"),
+                                      QString(), this);
     m_name->setText(role.roleName);
     core::LineEditFilter::install(
         m_name->edit(),
@@ -66,7 +66,7 @@ CreateRolesDialog::CreateRolesDialog(const GetAllRolesArrData &role, QWidget *pa
     keys.attach(this);
     keys.bind("saveRole", this, [this] { saveRole(); });
     core::bindIntents(this, kScreen, [this] { callApi(); });
-    core::CommonWidget::menuLoaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::menuLoaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
 }
 

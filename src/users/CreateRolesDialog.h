@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class ErrorField;
-}
+} // namespace core::ui
 
 namespace users {
 
@@ -33,7 +33,7 @@ private:
 
     bool m_edit;
     QString m_roleId;
-    core::ErrorField *m_name;
+    core::ui::ErrorField *m_name;
     core::SaveGate m_gate;
 };
 

@@ -34,7 +34,7 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     : QWidget(parent)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Add Member");
     options.titleCentred = true;
     options.roundAdd = true;
@@ -45,10 +45,10 @@ MainUserManagementListingActivity::MainUserManagementListingActivity(QWidget *pa
     options.rowContent = [this](int index, QWidget *row) { return getAddListItemsLayout(index, row); };
     m_frame = listingFrame(this, kScreen, options, "addMember", [this] { addMember(); });
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("UserManagement"));
+    core::ui::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("UserManagement"));
 
-    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetUserListingApi(false); });
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &MainUserManagementListingActivity::openEdit);
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this, [this] { callGetUserListingApi(false); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &MainUserManagementListingActivity::openEdit);
 
     callGetUserListingApi(true);
 }
@@ -67,8 +67,8 @@ QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWi
     if (m_frame->shown().del) {
         auto *bin = new core::ui::RoundedIconButton(core::ui::Colour::ErrorTint, 16, 32, card);
         bin->setObjectName(QStringLiteral("delete_%1").arg(index));
-        core::setIconButton(bin, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error),
-                            QStringLiteral("Delete"), 20);
+        core::ui::setIconButton(bin, QStringLiteral("delete"), core::ui::colour(core::ui::Colour::Error),
+                                QStringLiteral("Delete"), 20);
         bin->setCursor(Qt::PointingHandCursor);
         connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
         line->addWidget(bin, 0, Qt::AlignBottom);
@@ -92,7 +92,7 @@ void MainUserManagementListingActivity::askDelete(int index)
         return;
     auto *dialog = users::DeleteUserDialog(this, rows().at(index).teamMemberId, index);
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void MainUserManagementListingActivity::callGetUserListingApi(bool showLoader)

@@ -7,12 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
-namespace core {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace users {
 
@@ -34,7 +32,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetUserListingArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     QWidget *getAddListItemsLayout(int index, QWidget *parent);
@@ -43,9 +41,9 @@ private:
     void callDeleteUserApiFunction(const QString &memberId);
     void openEdit(int index);
 
-    core::PickerScreen *m_frame;
-    core::PagedList<GetUserListingArrData> m_list;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetUserListingArrData> m_list;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 
 } // namespace users

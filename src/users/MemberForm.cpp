@@ -71,12 +71,12 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     core::ui::setGround(this, core::ui::Ground::Surface);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    QBoxLayout *bar = topBar(this, page, QString::fromLatin1(k.title), [this] {
+    QBoxLayout *bar = users::topBar(this, page, QString::fromLatin1(k.title), [this] {
         if (QWidget *f = focusWidget())
             f->clearFocus();
         core::Navigator::of(this)->close(this);
     });
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *body = new QWidget;
@@ -91,7 +91,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     m_mobile = addField(QStringLiteral("mobileNumber"), QStringLiteral("Mobile Number"),
                         QStringLiteral("Enter mobile number"));
     m_role = addField(QStringLiteral("role"), QStringLiteral("Role"), QStringLiteral("Select Role"));
-    for (core::ErrorField *f : {m_first, m_last, m_mobile, m_role})
+    for (core::ui::ErrorField *f : {m_first, m_last, m_mobile, m_role})
         column->addWidget(f);
 
     core::LineEditFilter::install(m_first->edit(), core::AlphaSpaceFormatter());
@@ -118,7 +118,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     core::ui::showDropDownArrow(roleEdit);
     roleEdit->installEventFilter(this);
 
-    for (core::ErrorField *f : {m_first, m_last, m_mobile}) {
+    for (core::ui::ErrorField *f : {m_first, m_last, m_mobile}) {
         connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &text) {
             if (!text.trimmed().isEmpty())
                 f->setError(false);
@@ -154,13 +154,13 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
         if (m_canSave)
             callApi();
     });
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, m_first->edit(), [e = m_first->edit()] { e->setFocus(); });
 }
 
-core::ErrorField *MemberForm::addField(const QString &name, const QString &label, const QString &hint)
+core::ui::ErrorField *MemberForm::addField(const QString &name, const QString &label, const QString &hint)
 {
-    return new core::ErrorField(name, label, hint, QString(), this);
+    return new core::ui::ErrorField(name, label, hint, QString(), this);
 }
 
 bool MemberForm::eventFilter(QObject *watched, QEvent *event)
@@ -174,7 +174,7 @@ bool MemberForm::eventFilter(QObject *watched, QEvent *event)
 
 void MemberForm::openRoleChooser()
 {
-    core::showSafeDialog(this, new ChooseRoleDialog(this), false);
+    core::ui::showSafeDialog(this, new ChooseRoleDialog(this), false);
 }
 
 void MemberForm::backToSetPartyName(const QString &roleName, const QString &roleId)
@@ -307,7 +307,7 @@ void MemberForm::sendAdd(const core::Session &session, const MemberFields &membe
     road.onOtherStatus = [this](const AddUserResponseModel &) { afterReply(); };
     road.onError = [this](const core::FetchDataException &) {
         afterReply();
-        core::CommonWidget::gotoErrorScreen(this);
+        core::ui::CommonWidget::gotoErrorScreen(this);
     };
     core::send<AddUserResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
@@ -320,12 +320,12 @@ void MemberForm::sendEdit(const core::Session &session, const MemberFields &memb
     road.onSuccess = [this](const EditUserResponseModel &) { closeSaved(); };
     road.onRefused = [this](const EditUserResponseModel &m) {
         afterReply();
-        core::CommonWidget::showInformationDialog(this, m.message);
+        core::ui::CommonWidget::showInformationDialog(this, m.message);
     };
     road.onOtherStatus = [this](const EditUserResponseModel &) { afterReply(); };
     road.onError = [this](const core::FetchDataException &) {
         afterReply();
-        core::CommonWidget::gotoErrorScreen(this);
+        core::ui::CommonWidget::gotoErrorScreen(this);
     };
     core::send<EditUserResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -10,9 +10,9 @@
 class QPushButton;
 class QTimer;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
-}
+} // namespace core::ui
 
 namespace users {
 
@@ -51,7 +51,7 @@ protected:
 private:
     struct Kind;
     const Kind &kind() const;
-    core::ErrorField *addField(const QString &name, const QString &label, const QString &hint);
+    core::ui::ErrorField *addField(const QString &name, const QString &label, const QString &hint);
     void openRoleChooser();
     void updateMessages();
     void updateButton();
@@ -70,10 +70,10 @@ private:
     QString m_longitude;
     bool m_canSave;
     bool m_buttonIdle = true;
-    core::ErrorField *m_first;
-    core::ErrorField *m_last;
-    core::ErrorField *m_mobile;
-    core::ErrorField *m_role;
+    core::ui::ErrorField *m_first;
+    core::ui::ErrorField *m_last;
+    core::ui::ErrorField *m_mobile;
+    core::ui::ErrorField *m_role;
     QPushButton *m_save = nullptr;
     Spinner *m_spinner = nullptr;
     QTimer *m_reArm = nullptr;

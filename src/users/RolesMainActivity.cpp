@@ -37,7 +37,7 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     : QWidget(parent)
     , m_list(std::numeric_limits<int>::max())
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = QStringLiteral("Roles");
     options.roundAdd = true;
     options.showSearch = false;
@@ -53,11 +53,11 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     // A white disc on the bar with the refresh icon in the family's colour.
     auto *superAdmin = new core::ui::RoundedIconButton(core::ui::Colour::Surface, 14, 28, this);
     superAdmin->setObjectName(QStringLiteral("superAdminRefresh"));
-    core::setIconButton(superAdmin, QStringLiteral("refresh"), core::ui::colour(core::ui::Colour::Teal),
-                        QStringLiteral("Update the super admin's permissions"), 20);
+    core::ui::setIconButton(superAdmin, QStringLiteral("refresh"), core::ui::colour(core::ui::Colour::Teal),
+                            QStringLiteral("Update the super admin's permissions"), 20);
     superAdmin->setCursor(Qt::PointingHandCursor);
     m_frame->topBarRow()->addWidget(superAdmin);
-    core::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("RolesMain"));
+    core::ui::addQuickActionsButton(this, m_frame->topBarRow(), QStringLiteral("RolesMain"));
 
     auto *heading = new QWidget(this);
     auto *headingRow = new QHBoxLayout(heading);
@@ -71,8 +71,8 @@ RolesMainActivity::RolesMainActivity(QWidget *parent)
     m_frame->body()->insertWidget(0, heading);
 
     connect(superAdmin, &QToolButton::clicked, this, &RolesMainActivity::callUpdateRolePermissions);
-    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllRoleApiFunction(); });
-    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] { callGetAllRoleApiFunction(); });
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this, [this] { callGetAllRoleApiFunction(); });
+    connect(m_frame, &core::ui::PickerScreen::scrolledToEnd, this, [this] { callGetAllRoleApiFunction(); });
 
     callGetAllRoleApiFunction();
 }
@@ -96,7 +96,7 @@ QWidget *RolesMainActivity::getAddDataEntryOperatorLayout(int index, QWidget *pa
             // tap waits out the double-tap time does not lose it.
             std::function<void(int)> &taps = m_rowTaps[QLatin1String(prefix)];
             if (!taps)
-                taps = core::singleTapsByIndex(this, [this, fn](int i) { (this->*fn)(i); });
+                taps = core::ui::singleTapsByIndex(this, [this, fn](int i) { (this->*fn)(i); });
             connect(b, &QPushButton::clicked, this, [taps, index] { taps(index); });
         } else {
             connect(b, &QPushButton::clicked, this, [this, fn, index] { (this->*fn)(index); });
@@ -121,12 +121,12 @@ void RolesMainActivity::addRole()
 {
     core::ScreenShortcutHandler::forScreen(kScreen).guard().run(
         QStringLiteral("addRole"), [this](const core::GuardRelease &release) {
-            core::showSafeDialog(this, new CreateRolesDialog, false,
-                                 [self = QPointer<RolesMainActivity>(this), release](const QVariant &value) {
-                                     release.release();
-                                     if (self && value.toBool())
-                                         self->callGetAllRoleApiFunction();
-                                 });
+            core::ui::showSafeDialog(this, new CreateRolesDialog, false,
+                                     [self = QPointer<RolesMainActivity>(this), release](const QVariant &value) {
+                                         release.release();
+                                         if (self && value.toBool())
+                                             self->callGetAllRoleApiFunction();
+                                     });
         });
 }
 
@@ -135,10 +135,11 @@ void RolesMainActivity::editRole(int index)
     if (index < 0 || index >= rows().size())
         return;
     const GetAllRolesArrData role = rows().at(index);
-    core::showSafeDialog(this, new CreateRolesDialog(role), false, core::guarded(this, [this](const QVariant &value) {
-                             if (value.toBool())
-                                 callGetAllRoleApiFunction();
-                         }));
+    core::ui::showSafeDialog(this, new CreateRolesDialog(role), false,
+                             core::guarded(this, [this](const QVariant &value) {
+                                 if (value.toBool())
+                                     callGetAllRoleApiFunction();
+                             }));
 }
 
 void RolesMainActivity::openPermissions(int index)
@@ -153,9 +154,9 @@ void RolesMainActivity::confirmDelete(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    auto *dialog = core::DeleteLabourDialog(this, rows().at(index).roleId, index);
+    auto *dialog = core::ui::DeleteLabourDialog(this, rows().at(index).roleId, index);
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void RolesMainActivity::deleteRecord(const QString &roleId)

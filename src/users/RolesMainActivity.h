@@ -9,19 +9,17 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
-namespace core {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace users {
 
 // "Roles": the company's roles, each with "Permissions", "Edit" and "Delete". The add button
 // and Ctrl+I create a role; the refresh icon brings the super administrator's permissions up to
 // date on the service. The listing reads no permission rows: every action shows.
-class RolesMainActivity : public QWidget, public core::DeleteLabourDialogInterface
+class RolesMainActivity : public QWidget, public core::ui::DeleteLabourDialogInterface
 {
     Q_OBJECT
 public:
@@ -34,7 +32,7 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetAllRolesArrData> &rows() const { return m_list.rows(); }
-    core::PickerScreen *frame() const { return m_frame; }
+    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     QWidget *getAddDataEntryOperatorLayout(int index, QWidget *parent);
@@ -43,9 +41,9 @@ private:
     void confirmDelete(int index);
     void callDeleteRoleApiFunction(const QString &roleId);
 
-    core::PickerScreen *m_frame;
-    core::PagedList<GetAllRolesArrData> m_list;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetAllRolesArrData> m_list;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
     QHash<QString, std::function<void(int)>> m_rowTaps; // the rows' single taps, by action
 };
 

@@ -35,7 +35,7 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
     core::ui::setGround(this, core::ui::Ground::Surface);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    topBar(this, page, roleName, [this] { core::Navigator::of(this)->close(this); });
+    users::topBar(this, page, roleName, [this] { core::Navigator::of(this)->close(this); });
     page->addWidget(getAddMainLayout(), 1);
     QPushButton *submitButton =
         core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Submit"), QStringLiteral("submit"), this);
@@ -43,9 +43,9 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
     foot->addWidget(submitButton);
     page->addLayout(foot);
     // The button acts on a single tap only; Enter at once. Both pass the same gate.
-    core::onSingleTap(submitButton, this, [this] { submit(); });
+    core::ui::onSingleTap(submitButton, this, [this] { submit(); });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { submit(); });
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, this, &RolesPermissionScreen::callGetAllModulesRolesPermissionsApi);
 }
 

@@ -37,7 +37,7 @@ TransferUserDialog::TransferUserDialog(const QString &message, const TransferMem
     , m_onTransferred(std::move(onTransferred))
 {
     setObjectName(QStringLiteral("TransferUserDialog"));
-    core::setDialogKind(this, core::DialogKind::Alert);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Alert);
     core::PopupFrame::setWindowShare(this, 0.46, 0); // 27 % margins on each side
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
@@ -93,15 +93,15 @@ void TransferUserDialog::callTransferOTP()
         // The member has moved: this dialog closes if it is still up, and the form that owns the
         // transfer hears it in any case, also when the answer comes after the dialogs closed.
         QPointer<TransferUserDialog> self(this);
-        core::showSafeDialog(this,
-                             new TransferUserOtpDialog(m_member,
-                                                       [self, done = m_onTransferred] {
-                                                           if (self)
-                                                               core::Navigator::of(self)->close(self, true);
-                                                           if (done)
-                                                               done();
-                                                       }),
-                             false);
+        core::ui::showSafeDialog(this,
+                                 new TransferUserOtpDialog(m_member,
+                                                           [self, done = m_onTransferred] {
+                                                               if (self)
+                                                                   core::Navigator::of(self)->close(self, true);
+                                                               if (done)
+                                                                   done();
+                                                           }),
+                                 false);
     };
     core::send<TransferOTPResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
@@ -120,12 +120,12 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     , m_onValidated(std::move(onValidated))
 {
     setObjectName(QStringLiteral("TransferUserOtpDialog"));
-    core::setDialogKind(this, core::DialogKind::Alert);
+    core::ui::setDialogKind(this, core::ui::DialogKind::Alert);
     core::PopupFrame::setWindowShare(this, 0.43, 0.33);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     auto *codeRow = new QHBoxLayout;
-    m_code = new core::OtpCodeField(4, this);
+    m_code = new core::ui::OtpCodeField(4, this);
     m_code->setObjectName(QStringLiteral("otpField"));
     m_code->setDigitsOnly(true);
     codeRow->addStretch(1);
@@ -133,13 +133,13 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     m_errorIcon = new QToolButton(this);
     m_errorIcon->setObjectName(QStringLiteral("otpErrorIcon"));
     m_errorIcon->setAutoRaise(true);
-    core::setIconButton(m_errorIcon, QStringLiteral("error"), core::ui::colour(core::ui::Colour::Error),
-                        QStringLiteral("Show or hide the error"), 20);
+    core::ui::setIconButton(m_errorIcon, QStringLiteral("error"), core::ui::colour(core::ui::Colour::Error),
+                            QStringLiteral("Show or hide the error"), 20);
     m_errorIcon->hide();
     codeRow->addWidget(m_errorIcon);
     codeRow->addStretch(1);
     column->addLayout(codeRow);
-    m_errorTag = core::CommonWidget::errorTag(m_code, QStringLiteral("otpError"));
+    m_errorTag = core::ui::CommonWidget::errorTag(m_code, QStringLiteral("otpError"));
     column->addStretch(1);
     auto *buttons = new QHBoxLayout;
     QPushButton *validate = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Validate OTP"),
@@ -168,7 +168,7 @@ void TransferUserOtpDialog::setError(bool icon, bool text)
 {
     m_errorText = text;
     m_errorIcon->setVisible(icon);
-    core::CommonWidget::showErrorTag(m_errorTag, text, QStringLiteral("Enter valid OTP"));
+    core::ui::CommonWidget::showErrorTag(m_errorTag, text, QStringLiteral("Enter valid OTP"));
 }
 
 void TransferUserOtpDialog::callValidateAndTransferOTP()

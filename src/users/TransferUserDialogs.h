@@ -9,9 +9,9 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class OtpCodeField;
-}
+} // namespace core::ui
 
 namespace users {
 
@@ -64,14 +64,14 @@ public:
 
     void callValidateAndTransferOTP();
     Q_INVOKABLE void refresh() {}
-    core::OtpCodeField *codeField() const { return m_code; }
+    core::ui::OtpCodeField *codeField() const { return m_code; }
 
 private:
     void setError(bool icon, bool text);
 
     TransferMember m_member;
     std::function<void()> m_onValidated;
-    core::OtpCodeField *m_code;
+    core::ui::OtpCodeField *m_code;
     QToolButton *m_errorIcon;
     QWidget *m_errorTag;
     bool m_errorText = false;

@@ -2,16 +2,16 @@
 
 namespace users {
 
-using namespace core::confirmationRow;
+using namespace core::ui::confirmationRow;
 
 // clang-format off
-const core::Confirmation deleteUserDialogRow{"DeleteUserDialog", "Are you sure you want to delete this member?", ok, cancel, byOpener, false, false, false, onCard, keyLog, 28, 30, false, false};
+const core::ui::Confirmation deleteUserDialogRow{"DeleteUserDialog", "Are you sure you want to delete this member?", ok, cancel, byOpener, false, false, false, onCard, keyLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *DeleteUserDialog(DeleteUserInterface *listener, const QString &id, int index)
+core::ui::ConfirmationDialog *DeleteUserDialog(DeleteUserInterface *listener, const QString &id, int index)
 {
     using L = DeleteUserInterface;
-    return core::confirmationFor(deleteUserDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
+    return core::ui::confirmationFor(deleteUserDialogRow, listener, [id, index](L &l) { l.deleteRecord(index, id); });
 }
 
 } // namespace users

@@ -15,9 +15,9 @@ public:
     virtual void deleteRecord(int index, const QString &id) = 0;
 };
 
-core::ConfirmationDialog *DeleteUserDialog(DeleteUserInterface *listener, const QString &id, int index);
+core::ui::ConfirmationDialog *DeleteUserDialog(DeleteUserInterface *listener, const QString &id, int index);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation deleteUserDialogRow;
+extern const core::ui::Confirmation deleteUserDialogRow;
 
 } // namespace users

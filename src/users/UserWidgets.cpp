@@ -20,26 +20,27 @@ QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, con
 {
     QToolButton *arrow = nullptr;
     // The header band of the members' forms and of a role's permissions.
-    QHBoxLayout *row = core::topBar(column, page, title, &arrow);
-    core::setUpBackArrow(arrow);
+    QHBoxLayout *row = core::ui::topBar(column, page, title, &arrow);
+    core::ui::setUpBackArrow(arrow);
     QObject::connect(arrow, &QToolButton::clicked, page, back);
     return row;
 }
 
-core::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::PickerScreen::Options &options,
-                                 const char *addAction, const std::function<void()> &add, bool backOnSingleTap)
+core::ui::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::ui::PickerScreen::Options &options,
+                                     const char *addAction, const std::function<void()> &add, bool backOnSingleTap)
 {
     screen->setObjectName(QString::fromLatin1(name));
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new core::PickerScreen(options, screen);
+    auto *frame = new core::ui::PickerScreen(options, screen);
     column->addWidget(frame);
     const auto back = [screen] { core::Navigator::of(screen)->close(screen); };
     if (backOnSingleTap)
-        QObject::connect(frame, &core::PickerScreen::backTapped, screen, core::singleTaps(screen, screen, back));
+        QObject::connect(frame, &core::ui::PickerScreen::backTapped, screen,
+                         core::ui::singleTaps(screen, screen, back));
     else
-        QObject::connect(frame, &core::PickerScreen::backTapped, screen, back);
-    frame->setAdd(core::PickerScreen::plainAddCaption(), add);
+        QObject::connect(frame, &core::ui::PickerScreen::backTapped, screen, back);
+    frame->setAdd(core::ui::PickerScreen::plainAddCaption(), add);
     auto &keys = core::ScreenShortcutHandler::forScreen(name);
     keys.attach(screen);
     keys.bind(addAction, screen, add);

@@ -23,8 +23,9 @@ QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, con
 // name `name` (also its row in the keyboard tables). The back arrow closes the screen; the add
 // button and the shortcut `addAction` call `add`. With `backOnSingleTap` the back arrow closes
 // the screen on a single tap only; a double tap on it does nothing. Returns the frame.
-core::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::PickerScreen::Options &options,
-                                 const char *addAction, const std::function<void()> &add, bool backOnSingleTap = false);
+core::ui::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::ui::PickerScreen::Options &options,
+                                     const char *addAction, const std::function<void()> &add,
+                                     bool backOnSingleTap = false);
 
 // A one-line label that ends its text in an ellipsis when the text is wider than the label.
 class ElidedLabel : public QLabel

@@ -39,8 +39,8 @@ namespace warping {
 
 namespace {
 
-using core::parts::InputCell;
-using core::parts::row;
+using core::ui::parts::InputCell;
+using core::ui::parts::row;
 using core::ui::ChoiceField;
 
 } // namespace
@@ -57,8 +57,8 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     QToolButton *back = nullptr;
-    core::topBar(page, this, m_edit ? QStringLiteral("Edit Orders") : QStringLiteral("Add Orders"), &back);
-    core::backArrowCloses(back, this);
+    core::ui::topBar(page, this, m_edit ? QStringLiteral("Edit Orders") : QStringLiteral("Add Orders"), &back);
+    core::ui::backArrowCloses(back, this);
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *content = new QWidget(scroll);
@@ -74,7 +74,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     column->addWidget(m_date);
 
     auto *numberCell = new QWidget(content);
-    core::parts::labelledColumn(numberCell, QStringLiteral("Order Number"))
+    core::ui::parts::labelledColumn(numberCell, QStringLiteral("Order Number"))
         ->addWidget(m_number = new QLineEdit(numberCell));
     m_number->setObjectName(QStringLiteral("orderNumber"));
     m_number->setReadOnly(true);
@@ -140,7 +140,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     column->addWidget(m_send);
     column->addStretch(1);
 
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
 
     if (m_edit && index >= 0 && index < ordersList.size()) {
         const GetWarpingOrdersListingArrData &o = ordersList.at(index);
@@ -177,7 +177,7 @@ InputCell *AddOrdersActivity::input(const char *key, const char *label)
     shape.hint = QStringLiteral("Enter value");
     shape.emptyMessage = QStringLiteral("Please enter value");
     shape.invalidMessage = shape.emptyMessage;
-    shape.check = core::parts::Check::NotEmpty;
+    shape.check = core::ui::parts::Check::NotEmpty;
     // Digits with one decimal point.
     auto *cell = new InputCell(shape, core::SingleDotInputFormatter(QStringLiteral("^\\d*\\.?\\d*$")));
     // At most ten characters, as every figure field of the item and job card forms.

@@ -12,7 +12,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace core::parts {
+namespace core::ui::parts {
 class InputCell;
 }
 namespace core::ui {
@@ -49,7 +49,7 @@ public:
     void addItemsList(const QString &itemName, const QString &itemId);
 
 private:
-    core::parts::InputCell *input(const char *key, const char *label);
+    core::ui::parts::InputCell *input(const char *key, const char *label);
     QString text(const char *key) const;
     void setCenterTar(const QString &value);
 
@@ -59,7 +59,7 @@ private:
     QString m_centerTar = QStringLiteral("1");
     const QDate m_opened;
     core::SaveGate m_gate;
-    QList<core::parts::InputCell *> m_inputs;
+    QList<core::ui::parts::InputCell *> m_inputs;
     core::ui::ChoiceField *m_party;
     core::ui::ChoiceField *m_item;
     core::ui::DateRow *m_date;

@@ -48,13 +48,13 @@ BeamRowsTable::BeamRowsTable(bool edit, const QString &totalLabel, core::InputFo
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(core::parts::heading(QStringLiteral("Beam Details")));
+    column->addWidget(core::ui::parts::heading(QStringLiteral("Beam Details")));
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(0, 0, 0, 0);
     headerLine->setSpacing(0);
     for (const char *title : {"S.No", "Quality", "ENDS", "DENIER", "METER", "WEIGHT"})
-        headerLine->addWidget(core::parts::tableCell(QString::fromLatin1(title), header, true), 1);
+        headerLine->addWidget(core::ui::parts::tableCell(QString::fromLatin1(title), header, true), 1);
     column->addWidget(header);
     m_lines = new QVBoxLayout;
     m_lines->setSpacing(0);
@@ -246,14 +246,14 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
     r.ends = textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Ends"), texts.ends, {m_number});
     r.meter =
         textCell(cells, m_edit ? QStringLiteral("Enter") : QStringLiteral("Enter Meter"), texts.meter, {m_number});
-    r.denier = core::parts::tableCell(QString(), cells);
-    r.weight = core::parts::tableCell(QString(), cells);
+    r.denier = core::ui::parts::tableCell(QString(), cells);
+    r.weight = core::ui::parts::tableCell(QString(), cells);
     r.weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // One height for the row's cells: that of the quality's box, a field's.
     for (QWidget *cell : std::initializer_list<QWidget *>{r.srno, r.ends, r.meter, r.denier, r.weight})
         cell->setFixedHeight(core::ui::metric::kFieldHeight);
     addColumns(line, {r.srno, r.quality, r.ends, r.denier, r.meter, r.weight});
-    r.line = new core::SwipeActionRow(cells, this);
+    r.line = new core::ui::SwipeActionRow(cells, this);
     m_lines->addWidget(r.line);
 
     for (QLineEdit *e : {r.srno, r.ends, r.meter}) {
@@ -273,7 +273,7 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
         if (m_count > 0)
             m_rows.at(m_count - 1).ends->setFocus();
     });
-    core::SwipeActionRow *swipe = r.line;
+    core::ui::SwipeActionRow *swipe = r.line;
     connect(r.quality, &QPushButton::clicked, this, [this, swipe] { Q_EMIT qualityWanted(indexOf(swipe)); });
     connect(r.quality, &core::ui::PickerCell::cleared, this, [this, swipe] {
         const int i = indexOf(swipe);
@@ -286,7 +286,7 @@ void BeamRowsTable::appendRow(const BeamRow &texts)
         showQuality(row);
         Q_EMIT changed();
     });
-    connect(r.line, &core::SwipeActionRow::actionTriggered, this,
+    connect(r.line, &core::ui::SwipeActionRow::actionTriggered, this,
             [this, swipe] { Q_EMIT deleteWanted(indexOf(swipe)); });
     showQuality(r);
     m_rows.append(r);

@@ -12,13 +12,11 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 class SwipeActionRow;
-namespace ui {
 class PickerCell;
 class TableInputCell;
-} // namespace ui
-} // namespace core
+} // namespace core::ui
 
 namespace warping {
 
@@ -73,7 +71,7 @@ Q_SIGNALS:
 private:
     struct Row
     {
-        core::SwipeActionRow *line = nullptr;
+        core::ui::SwipeActionRow *line = nullptr;
         core::ui::TableInputCell *srno = nullptr;
         core::ui::PickerCell *quality = nullptr;
         QToolButton *clear = nullptr;

@@ -81,14 +81,14 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     column->setSpacing(0);
     QToolButton *left = nullptr;
     // The listing's band: 12 % of the window, curved lower corners.
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.heightShare = 0.12;
     look.curved = true;
-    core::topBar(column, this, QStringLiteral("Orders"), &left, look);
+    core::ui::topBar(column, this, QStringLiteral("Orders"), &left, look);
     if (m_openerTag == kHome) {
-        core::backArrowClosesOnSingleTap(left, this, true);
+        core::ui::backArrowClosesOnSingleTap(left, this, true);
     } else {
-        core::setUpTabLeftButton(left, this, m_openerTag == kQuick, true);
+        core::ui::setUpTabLeftButton(left, this, m_openerTag == kQuick, true);
     }
 
     const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add"),
@@ -97,11 +97,11 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
         this, kRow, &add, [this](const GetWarpingOrdersListingArrData &row, int index) { return card(row, index); },
         [this](const Listing::Request &request) { callGetOrdersListingApi(request); });
     m_listing->place(column);
-    core::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
+    core::ui::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
 
     if (!m_openerTag.isEmpty())
-        core::CommonWidget::loaderOver(this)->followSharedLoader();
-    core::addQuickActions(this, QStringLiteral("Orders"));
+        core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::addQuickActions(this, QStringLiteral("Orders"));
     m_listing->showRights();
     m_listing->reload();
 }
@@ -141,13 +141,13 @@ QWidget *OrdersListingActivity::card(const GetWarpingOrdersListingArrData &row, 
     auto *number = item(card, QStringLiteral("Order Number"), row.order_no, QStringLiteral("orderNo_") + n);
     grid->addWidget(number, 0, 0, 1, 2, Qt::AlignHCenter);
     if (m_listing->shown().del) {
-        auto *del = core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
-                                         QStringLiteral("delete_") + n, card);
+        auto *del = core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"),
+                                             QStringLiteral("delete_") + n, card);
         const QString id = row.orderId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
             if (m_deleteDialog)
                 return;
-            m_deleteDialog = core::DeleteAccountsCustomerDialog(
+            m_deleteDialog = core::ui::DeleteAccountsCustomerDialog(
                 this, id, index, QStringLiteral("Are you sure you want to delete this record?"));
             m_deleteDialog->openOver(this);
         });
@@ -184,7 +184,7 @@ void OrdersListingActivity::openForm(int index)
         ? new AddOrdersActivity(QString(), {}, 0, QString())
         : new AddOrdersActivity(QStringLiteral("Edit"), rows(), index, rows().at(index).orderId);
     m_opening = true;
-    const core::PageOrigin saved = index < 0 ? core::PageOrigin::Added : core::PageOrigin::Edited;
+    const core::ui::PageOrigin saved = index < 0 ? core::ui::PageOrigin::Added : core::ui::PageOrigin::Edited;
     nav->push(form, core::guarded(this, [this, saved](const QVariant &v) {
                   m_opening = false;
                   if (v.toBool())
@@ -201,7 +201,7 @@ void OrdersListingActivity::deleteRecord(const QString &orderId)
     core::Road<DeleteWarpingOrdersResponseModel> road;
     road.setLoading = [](bool) {};
     road.onSuccess = [this](const DeleteWarpingOrdersResponseModel &) {
-        m_listing->refresh(core::PageOrigin::Deleted);
+        m_listing->refresh(core::ui::PageOrigin::Deleted);
     };
     core::send<DeleteWarpingOrdersResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -13,9 +13,9 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace warping {
 
@@ -27,7 +27,7 @@ namespace warping {
 // arrow puts a fresh dashboard in place of every route).
 //
 // Object names: "order_<i>", "delete_<i>", "addButton", "permissionText", "noDataText".
-class OrdersListingActivity : public QWidget, public core::DeleteAccountsCustomerDialogInterface
+class OrdersListingActivity : public QWidget, public core::ui::DeleteAccountsCustomerDialogInterface
 {
     Q_OBJECT
 public:
@@ -49,7 +49,7 @@ private:
 
     const QString m_openerTag;
     bool m_opening = false;
-    QPointer<core::ConfirmationDialog> m_deleteDialog;
+    QPointer<core::ui::ConfirmationDialog> m_deleteDialog;
     std::unique_ptr<Listing> m_listing;
 };
 

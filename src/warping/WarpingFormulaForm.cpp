@@ -41,12 +41,12 @@ namespace warping {
 
 namespace {
 
-using core::parts::Check;
-using core::parts::Rule;
+using core::ui::parts::Check;
+using core::ui::parts::Rule;
 using core::ui::ChoiceField;
 
 // The edit screen's fields change their marks only as the user types.
-constexpr core::parts::FieldRow inputRows[] = {
+constexpr core::ui::parts::FieldRow inputRows[] = {
     {"weight", "Weight", Rule::Number, Check::Complete, "Enter weight", "Enter valid weight", false},
     {"denier", "Denier", Rule::Number, Check::Complete, "Enter denier", "Enter valid denier", false},
     {"total_real", "Real (In Hand)", Rule::Number, Check::Complete, "Enter real", "Enter valid real", false},
@@ -61,7 +61,7 @@ BeamRow beamRow(const GetWarpingDetailItemsArrData &s)
 }
 
 // A picker's delete confirmation answers this; it calls the form back while the form exists.
-class RowDelete : public QObject, public core::DeleteAccountsCustomerDialogInterface
+class RowDelete : public QObject, public core::ui::DeleteAccountsCustomerDialogInterface
 {
 public:
     using QObject::QObject;
@@ -107,9 +107,9 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     , m_selectedDate(QDate::currentDate())
     , m_anchor(QDateTime::currentDateTime())
 {
-    const core::parts::ScreenFrame frame = buildFrame();
+    const core::ui::parts::ScreenFrame frame = buildFrame();
     m_save = frame.save;
-    using core::parts::row;
+    using core::ui::parts::row;
     QVBoxLayout *column = frame.column;
 
     auto choice = [this](const char *name, const char *label, const char *placeholder, const char *error) {
@@ -140,11 +140,11 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
                    });
     });
     auto *dateCell = new QWidget(this);
-    QVBoxLayout *dateColumn = core::parts::labelledColumn(dateCell, QStringLiteral("Date"));
+    QVBoxLayout *dateColumn = core::ui::parts::labelledColumn(dateCell, QStringLiteral("Date"));
     m_date = new QPushButton(dateCell);
     m_date->setObjectName(QStringLiteral("warpingDate"));
     m_date->setLayoutDirection(Qt::RightToLeft);
-    m_date->setIcon(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
+    m_date->setIcon(core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
     m_date->setToolTip(QStringLiteral("Choose date"));
     core::ui::setFieldButtonLook(m_date);
     connect(m_date, &QPushButton::clicked, this, &WarpingFormulaForm::openDate);
@@ -208,22 +208,22 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
         core::LineEditFilter::setMaxLength(e, 10);
     column->addWidget(row(real, figure("sort_goods", "Sort Goods")));
     column->addWidget(row(figure("final_denier", "Denier")));
-    m_description = new core::parts::DescriptionCell(false);
-    connect(m_description, &core::parts::DescriptionCell::changed, this, [this] { refresh(); });
+    m_description = new core::ui::parts::DescriptionCell(false);
+    connect(m_description, &core::ui::parts::DescriptionCell::changed, this, [this] { refresh(); });
     column->addWidget(m_description);
     column->addStretch(1);
 
-    auto *loader = core::CommonWidget::loaderOver(this);
+    auto *loader = core::ui::CommonWidget::loaderOver(this);
     loader->setObjectName(QStringLiteral("loader"));
     loader->followSharedLoader();
-    core::addQuickActions(this, QString());
+    core::ui::addQuickActions(this, QString());
 
     installSaveKeys();
     // The Weight field takes the focus once the screen shows.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (core::parts::InputCell *w = field(QStringLiteral("weight")))
+            if (core::ui::parts::InputCell *w = field(QStringLiteral("weight")))
                 w->edit()->setFocus();
         },
         Qt::QueuedConnection);
@@ -371,7 +371,7 @@ void WarpingFormulaForm::backToSetYarnName(const QString &name, const QString &y
             m_lot->setError(false);
     }
     m_lot->setChoice(lotName, lotId);
-    core::parts::InputCell *d = field(QStringLiteral("denier"));
+    core::ui::parts::InputCell *d = field(QStringLiteral("denier"));
     d->fill(denier);
     if (!m_variant.edit && !denier.trimmed().isEmpty())
         d->setError(false);
@@ -429,14 +429,15 @@ void WarpingFormulaForm::openDate()
         const QDate stored = core::DateText::readServiceDate(m_dateText);
         initial = stored.isValid() ? stored : QDate::currentDate();
     }
-    core::DatePickerDialog::open(this, initial, anchor.addDays(-kCalendarSpanDays), anchor.addDays(kCalendarSpanDays),
-                                 [self = QPointer<WarpingFormulaForm>(this)](const QDate &d) {
-                                     if (!self)
-                                         return;
-                                     self->m_selectedDate = d;
-                                     self->m_dateText = core::DateText::toServiceText(d);
-                                     self->refresh();
-                                 });
+    core::ui::DatePickerDialog::open(this, initial, anchor.addDays(-kCalendarSpanDays),
+                                     anchor.addDays(kCalendarSpanDays),
+                                     [self = QPointer<WarpingFormulaForm>(this)](const QDate &d) {
+                                         if (!self)
+                                             return;
+                                         self->m_selectedDate = d;
+                                         self->m_dateText = core::DateText::toServiceText(d);
+                                         self->refresh();
+                                     });
 }
 
 void WarpingFormulaForm::askDeleteRow(int index)
@@ -452,7 +453,7 @@ void WarpingFormulaForm::askDeleteRow(int index)
     }
     const QString rowId = m_stored.at(index).id;
     auto *listener = new RowDelete(this);
-    QPointer<core::ConfirmationDialog> dialog = core::DeleteAccountsCustomerDialog(
+    QPointer<core::ui::ConfirmationDialog> dialog = core::ui::DeleteAccountsCustomerDialog(
         listener, rowId, index, QStringLiteral("Are you sure you want to delete this record?"));
     listener->onDelete = [this, dialog](const QString &id) {
         callApiForDeleteWarpingFormulaItem(id);
@@ -528,7 +529,7 @@ void WarpingFormulaForm::onGetWarpingFormulaDetailsSuccess(const GetWarpingFormu
 
 void WarpingFormulaForm::notify(const QString &text)
 {
-    core::showSnackbar(this, text, 1000, core::SnackbarStyle::Error);
+    core::ui::showSnackbar(this, text, 1000, core::ui::SnackbarStyle::Error);
 }
 
 CreateWarpingActivity::CreateWarpingActivity(QWidget *parent)

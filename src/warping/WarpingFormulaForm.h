@@ -14,7 +14,7 @@
 
 class QPushButton;
 
-namespace core::parts {
+namespace core::ui::parts {
 class DescriptionCell;
 }
 namespace core::ui {
@@ -26,7 +26,7 @@ namespace warping {
 class BeamRowsTable;
 
 // What tells the warping formula's create screen from its edit screen.
-struct WarpingFormulaVariant : core::FormulaVariant
+struct WarpingFormulaVariant : core::ui::FormulaVariant
 {
     const char *totalLabel; // the total row of the beam table
 
@@ -43,7 +43,7 @@ struct WarpingFormulaVariant : core::FormulaVariant
 // show the error). The edit screen loads the formula with getWarpingFormulaDetails (offline or
 // failed: the retry loads again), deletes a stored beam row after a confirmation and then drops
 // that row alone, and saves only with the edit permission "0".
-class WarpingFormulaForm : public core::FormulaScreen
+class WarpingFormulaForm : public core::ui::FormulaScreen
 {
     Q_OBJECT
 public:

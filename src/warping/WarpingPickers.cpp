@@ -21,11 +21,12 @@ namespace {
 // The whole list comes in one reply; the page size only decides nothing here.
 constexpr int kWholeList = 1 << 20;
 
-core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, const core::RightsRule &rights = {},
-                          bool singleTaps = false, std::function<QWidget *(int index, QWidget *parent)> rowContent = {},
-                          bool semiBoldNames = false)
+core::ui::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, const core::RightsRule &rights = {},
+                              bool singleTaps = false,
+                              std::function<QWidget *(int index, QWidget *parent)> rowContent = {},
+                              bool semiBoldNames = false)
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.semiBoldNames = semiBoldNames;
     options.rowContent = std::move(rowContent);
     options.singleTaps = singleTaps;
@@ -36,7 +37,7 @@ core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, co
     options.showAvatar = avatar;
     options.editIcons = false;
     options.deleteIcons = false;
-    auto *f = new core::PickerScreen(options, screen);
+    auto *f = new core::ui::PickerScreen(options, screen);
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(f);
@@ -44,16 +45,16 @@ core::PickerScreen *frame(QWidget *screen, const QString &title, bool avatar, co
 }
 
 // The back arrow closes the page without a value.
-void closeOnBack(core::PickerScreen *f, QWidget *screen, bool singleTap)
+void closeOnBack(core::ui::PickerScreen *f, QWidget *screen, bool singleTap)
 {
     auto close = [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
     };
     if (singleTap)
-        QObject::connect(f, &core::PickerScreen::backTapped, screen, core::singleTaps(screen, screen, close));
+        QObject::connect(f, &core::ui::PickerScreen::backTapped, screen, core::ui::singleTaps(screen, screen, close));
     else
-        QObject::connect(f, &core::PickerScreen::backTapped, screen, close);
+        QObject::connect(f, &core::ui::PickerScreen::backTapped, screen, close);
 }
 
 } // namespace
@@ -67,10 +68,10 @@ WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
     m_frame = frame(this, QStringLiteral("Warping Orders"), false, {}, false, [this](int index, QWidget *parent) {
         auto *card = new core::ui::RoundedFrame(core::ui::Colour::Surface, core::ui::Colour::TileBorder,
                                                 core::ui::metric::kFieldRadius, parent);
-        core::followWindowShare(card, 0, 0.055, core::ShareFit::AtLeast);
+        core::ui::followWindowShare(card, 0, 0.055, core::ui::ShareFit::AtLeast);
         auto *line = new QHBoxLayout(card);
         line->setContentsMargins(12, 0, 12, 0);
-        auto *number = new core::ElidedLabel(rows().value(index).order_no, card);
+        auto *number = new core::ui::ElidedLabel(rows().value(index).order_no, card);
         number->setObjectName(QStringLiteral("rowName_%1").arg(index));
         QFont semiBold = number->font();
         semiBold.setWeight(QFont::DemiBold);
@@ -81,9 +82,9 @@ WarpingOrderListingActivity::WarpingOrderListingActivity(QWidget *parent)
     // Only the back arrow waits out a double tap; a row picks at once.
     closeOnBack(m_frame, this, true);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &WarpingOrderListingActivity::pick);
-    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callWarpingOrdersListingApi(false); });
-    connect(m_frame, &core::PickerScreen::scrolledToEnd, this, [this] { callWarpingOrdersListingApi(true); });
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &WarpingOrderListingActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this, [this] { callWarpingOrdersListingApi(false); });
+    connect(m_frame, &core::ui::PickerScreen::scrolledToEnd, this, [this] { callWarpingOrdersListingApi(true); });
     QMetaObject::invokeMethod(
         this, [this] { callWarpingOrdersListingApi(true); }, Qt::QueuedConnection);
 }
@@ -116,10 +117,10 @@ ChooseYarnNameActivity::ChooseYarnNameActivity(int row, QWidget *parent)
     m_frame = frame(this, QStringLiteral("Choose Yarn Name"), true, core::kWithoutRights, true, {}, true);
     closeOnBack(m_frame, this, false); // the frame's back arrow waits out a double tap itself
     // A tap that no control takes moves the focus off whatever holds it.
-    core::tapTakesFocusAway(this);
-    connect(m_frame, &core::PickerScreen::rowTapped, this, &ChooseYarnNameActivity::pick);
-    connect(m_frame, &core::PickerScreen::refreshRequested, this, [this] { callGetAllYarnStockForDDApi(false); });
-    core::addQuickActions(this, QString());
+    core::ui::tapTakesFocusAway(this);
+    connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseYarnNameActivity::pick);
+    connect(m_frame, &core::ui::PickerScreen::refreshRequested, this, [this] { callGetAllYarnStockForDDApi(false); });
+    core::ui::addQuickActions(this, QString());
     QMetaObject::invokeMethod(
         this, [this] { callGetAllYarnStockForDDApi(true); }, Qt::QueuedConnection);
 }

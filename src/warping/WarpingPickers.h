@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 class PickerScreen;
-}
+} // namespace core::ui
 
 namespace warping {
 
@@ -27,8 +27,8 @@ public:
 private:
     void pick(int index);
 
-    core::PickerScreen *m_frame;
-    core::PagedList<WarpingOrdersListingArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<WarpingOrdersListingArrData> m_list;
 };
 
 // "Choose Yarn Name": the yarns of the unit's yarn stock (getYarnStocksForDD). A tapped row
@@ -48,8 +48,8 @@ private:
     void pick(int index);
 
     const int m_row;
-    core::PickerScreen *m_frame;
-    core::PagedList<GetAllYarnStocksForDDArrData> m_list;
+    core::ui::PickerScreen *m_frame;
+    core::ui::PagedList<GetAllYarnStocksForDDArrData> m_list;
 };
 
 } // namespace warping

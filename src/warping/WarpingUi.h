@@ -27,11 +27,11 @@ void retried(core::Road<M> &road, QWidget *screen, std::function<void()> again)
     QPointer<QWidget> self(screen);
     road.onOffline = [self, again] {
         if (self)
-            core::CommonWidget::noInternetDialogNew(self, again);
+            core::ui::CommonWidget::noInternetDialogNew(self, again);
     };
     road.onError = [self, again](const core::FetchDataException &) {
         if (self)
-            core::CommonWidget::gotoErrorScreen(self, [again](const QVariant &) { again(); });
+            core::ui::CommonWidget::gotoErrorScreen(self, [again](const QVariant &) { again(); });
     };
 }
 

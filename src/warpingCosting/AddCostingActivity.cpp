@@ -78,14 +78,15 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     column->setSpacing(0);
     QToolButton *back = nullptr;
     // The title stands beside the back arrow.
-    core::TopBarLook look;
+    core::ui::TopBarLook look;
     look.centred = false;
-    core::topBar(column, this, m_edit ? QStringLiteral("Edit Costing") : QStringLiteral("Add Costing"), &back, look);
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Back"), 24);
+    core::ui::topBar(column, this, m_edit ? QStringLiteral("Edit Costing") : QStringLiteral("Add Costing"), &back,
+                     look);
+    core::ui::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
     // Every control of the form acts on a single tap only; a double tap does nothing.
-    core::onSingleTap(back, this, [this] {
+    core::ui::onSingleTap(back, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this);
     });
@@ -101,19 +102,20 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     column->addWidget(scroll, 1);
 
     // The item: a box that opens the picker, with the clear icon or the drop-down arrow.
-    m_item = new core::ErrorField(QStringLiteral("item"), QStringLiteral("Quality / Item Name"),
-                                  QStringLiteral("Select Item Name"), QStringLiteral("Please select item name"), body);
+    m_item =
+        new core::ui::ErrorField(QStringLiteral("item"), QStringLiteral("Quality / Item Name"),
+                                 QStringLiteral("Select Item Name"), QStringLiteral("Please select item name"), body);
     m_item->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_item->edit()->setReadOnly(true);
     m_item->edit()->setFocusPolicy(Qt::NoFocus);
     m_item->edit()->setCursor(Qt::PointingHandCursor);
     m_item->edit()->installEventFilter(
-        new TapFilter(m_item, core::singleTaps(m_item, this, [this] { openItemPicker(); })));
+        new TapFilter(m_item, core::ui::singleTaps(m_item, this, [this] { openItemPicker(); })));
     m_item->takeSingleTapsOnly();
     m_itemButton = new QToolButton(m_item->edit());
     m_itemButton->setObjectName(QStringLiteral("itemButton"));
     m_itemButton->setAutoRaise(true);
-    core::onSingleTap(m_itemButton, this, [this] {
+    core::ui::onSingleTap(m_itemButton, this, [this] {
         if (m_itemName.isEmpty())
             openItemPicker();
         else
@@ -156,7 +158,7 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
     QPushButton *button =
         core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("ADD"),
                              QStringLiteral("sendButton"), body);
-    core::onSingleTap(button, this, [this] { send(); });
+    core::ui::onSingleTap(button, this, [this] { send(); });
     grid->addWidget(button, 15, 0, 1, 2);
     grid->setRowStretch(16, 1);
 
@@ -179,13 +181,13 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
         for (int i = 0; i < kInputs.size(); ++i)
             m_fields.value(kInputs.at(i))->setText(stored[i]);
     }
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
     refresh();
 }
 
-core::ErrorField *AddCostingActivity::addField(const QString &key, const QString &label, const QString &message)
+core::ui::ErrorField *AddCostingActivity::addField(const QString &key, const QString &label, const QString &message)
 {
-    auto *f = new core::ErrorField(key, label, kEnterValue, message);
+    auto *f = new core::ui::ErrorField(key, label, kEnterValue, message);
     f->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Numbers only: digits with at most one point.
     core::LineEditFilter::install(f->edit(), core::SingleDotInputFormatter(QStringLiteral("^\\d*\\.?\\d*$")));
@@ -252,9 +254,9 @@ void AddCostingActivity::refresh()
         m_displays.value(QLatin1String(key))->setText(CostingChain::shown(figure.first, figure.second));
     m_item->setText(m_itemName);
     const bool chosen = !m_itemName.isEmpty();
-    core::setIconButton(m_itemButton, chosen ? QStringLiteral("close") : QStringLiteral("arrow_drop_down"),
-                        core::ui::colour(core::ui::Colour::Icon),
-                        chosen ? QStringLiteral("Clear the item") : QStringLiteral("Select Item Name"), 20);
+    core::ui::setIconButton(m_itemButton, chosen ? QStringLiteral("close") : QStringLiteral("arrow_drop_down"),
+                            core::ui::colour(core::ui::Colour::Icon),
+                            chosen ? QStringLiteral("Clear the item") : QStringLiteral("Select Item Name"), 20);
 }
 
 void AddCostingActivity::openItemPicker()
@@ -292,7 +294,7 @@ bool AddCostingActivity::requiredFieldsPresent()
         ok = false;
     }
     for (const QString &key : kInputs) {
-        core::ErrorField *f = m_fields.value(key);
+        core::ui::ErrorField *f = m_fields.value(key);
         if (f->text().trimmed().isEmpty()) {
             f->setError(true);
             ok = false;

@@ -12,12 +12,10 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-namespace core {
-class ErrorField;
-}
 namespace core::ui {
+class ErrorField;
 class FigureBox;
-}
+} // namespace core::ui
 
 namespace warpingCosting {
 
@@ -34,7 +32,7 @@ public:
 
     bool isEdit() const { return m_edit; }
     CostingInputs inputs() const;
-    core::ErrorField *field(const QString &key) const { return m_fields.value(key); }
+    core::ui::ErrorField *field(const QString &key) const { return m_fields.value(key); }
     QString itemName() const { return m_itemName; }
     QString itemId() const { return m_itemId; }
     bool itemErrorShown() const;
@@ -46,7 +44,7 @@ public:
     void send();
 
 private:
-    core::ErrorField *addField(const QString &key, const QString &label, const QString &message);
+    core::ui::ErrorField *addField(const QString &key, const QString &label, const QString &message);
     QWidget *addDisplay(const QString &key, const QString &label);
     void openItemPicker();
     bool requiredFieldsPresent();
@@ -58,9 +56,9 @@ private:
     QString m_costingId;
     QString m_itemName;
     QString m_itemId;
-    QMap<QString, core::ErrorField *> m_fields;
+    QMap<QString, core::ui::ErrorField *> m_fields;
     QMap<QString, core::ui::FigureBox *> m_displays;
-    core::ErrorField *m_item = nullptr;
+    core::ui::ErrorField *m_item = nullptr;
     QToolButton *m_itemButton = nullptr;
     core::SaveGate m_gate;
 };

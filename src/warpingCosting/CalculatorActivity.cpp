@@ -28,10 +28,10 @@ namespace {
 
 void backButton(QToolButton *back, QWidget *screen)
 {
-    core::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Back"), 24);
+    core::ui::setIconButton(back, QStringLiteral("assets/images/back.png"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Back"), 24);
     back->setObjectName(QStringLiteral("backButton"));
-    core::onSingleTap(back, screen, [screen] {
+    core::ui::onSingleTap(back, screen, [screen] {
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
     });
@@ -48,16 +48,16 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, m_calculator.title, &back);
+    QHBoxLayout *bar = core::ui::topBar(column, this, m_calculator.title, &back);
     backButton(back, this);
     QToolButton *pdf =
-        core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Make the PDF sheet"),
-                             QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
-    core::onSingleTap(pdf, this, [this] { generateAndSavePDF(); });
+        core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Make the PDF sheet"),
+                                 QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
+    core::ui::onSingleTap(pdf, this, [this] { generateAndSavePDF(); });
     bar->addWidget(pdf);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
     if (m_calculator.emptyTapClearsFocus)
-        core::tapTakesFocusAway(this);
+        core::ui::tapTakesFocusAway(this);
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(24, 24, 24, 24);
@@ -114,7 +114,7 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     resultBox->setFrameShape(QFrame::StyledPanel);
     auto *resultRow = new QHBoxLayout(resultBox);
     resultRow->addWidget(new QLabel(m_calculator.resultLabel, resultBox));
-    m_result = new core::ScrollingText(resultBox);
+    m_result = new core::ui::ScrollingText(resultBox);
     m_result->setObjectName(QStringLiteral("result"));
     m_result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = m_result->font();
@@ -159,18 +159,19 @@ GSMCalculationActivity::GSMCalculationActivity(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     // Nothing acts at the bar's right end; the title stays in its middle all the same.
-    core::topBar(column, this, QStringLiteral("Formulas"), &back);
+    core::ui::topBar(column, this, QStringLiteral("Formulas"), &back);
     backButton(back, this);
-    core::addQuickActions(this, QStringLiteral("GSMCalculations"));
+    core::ui::addQuickActions(this, QStringLiteral("GSMCalculations"));
 
     // The forward arrow: the back arrow turned round.
-    const QPixmap forward = core::iconPixmap(QStringLiteral("arrow_back"), 24).transformed(QTransform().scale(-1, 1));
+    const QPixmap forward =
+        core::ui::iconPixmap(QStringLiteral("arrow_back"), 24).transformed(QTransform().scale(-1, 1));
     for (const FormulaCalculator::Kind kind : FormulaCalculator::hubOrder()) {
         const FormulaCalculator &c = FormulaCalculator::of(kind);
         // A row opens its calculator on a single tap; its waiting timer lives with the row.
         auto tap = std::make_shared<std::function<void()>>();
-        auto *row = new core::TapRow([tap] { (*tap)(); }, this);
-        *tap = core::singleTaps(row, this, [this, kind] { open(kind); });
+        auto *row = new core::ui::TapRow([tap] { (*tap)(); }, this);
+        *tap = core::ui::singleTaps(row, this, [this, kind] { open(kind); });
         row->setObjectName(QStringLiteral("row_") + QLatin1String(c.screen));
         // A white row ruled off from the next.
         core::ui::setGround(row, core::ui::Ground::Surface);

@@ -62,8 +62,8 @@ CalculatorMainActivity::CalculatorMainActivity(QWidget *parent)
     back->setObjectName(QStringLiteral("backButton"));
     back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
-    core::setIconButton(back, QStringLiteral("arrow_back"), core::ui::colour(core::ui::Colour::OnDark),
-                        QStringLiteral("Back"), 24);
+    core::ui::setIconButton(back, QStringLiteral("arrow_back"), core::ui::colour(core::ui::Colour::OnDark),
+                            QStringLiteral("Back"), 24);
     connect(back, &QToolButton::clicked, this, [this] {
         if (core::Navigator *nav = core::Navigator::of(this))
             nav->close(this);

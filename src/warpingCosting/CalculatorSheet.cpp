@@ -26,7 +26,7 @@ void box(QPainter &p, const QRectF &r, const QString &text, double points)
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r, 3, 3);
-    p.setFont(core::pdfFont(points));
+    p.setFont(core::ui::pdfFont(points));
     p.drawText(r.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
@@ -53,7 +53,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
     buffer.open(QIODevice::WriteOnly);
     {
         const std::unique_ptr<QPdfWriter> writer =
-            core::a4Writer(&buffer, QMarginsF(56.69, 56.69, 56.69, 56.69), c.title);
+            core::ui::a4Writer(&buffer, QMarginsF(56.69, 56.69, 56.69, 56.69), c.title);
         QPainter p(writer.get());
         const double width = writer->pageLayout().paintRect(QPageLayout::Point).width();
         const double unit = std::max(4.0, window.width() / 100); // one hundredth of the window width, as points
@@ -69,7 +69,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
             const QSizeF fitted = QSizeF(logo.size()).scaled(logoBox.size(), Qt::KeepAspectRatio);
             p.drawImage(QRectF(QPointF(0, 0), fitted), logo);
         }
-        p.setFont(core::pdfFont(unit));
+        p.setFont(core::ui::pdfFont(unit));
         p.setPen(Qt::black);
         const QString generatedOn = QStringLiteral("Generated on - ") + stamp;
         const double stampHeight = unit * 1.6;
@@ -77,7 +77,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         p.drawText(QRectF(0, 104, width, stampHeight), Qt::AlignLeft | Qt::AlignVCenter, generatedOn);
         const double headerHeight = 104 + stampHeight;
 
-        core::drawCreditLine(p, QRectF(0, 0, width, headerHeight), core::pdfFont(unit));
+        core::ui::drawCreditLine(p, QRectF(0, 0, width, headerHeight), core::ui::pdfFont(unit));
 
         // The formula: value items and signs spread across the width.
         double y = headerHeight + 30;
@@ -88,14 +88,14 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         const double gap = items > 1 ? std::max(0.0, (width - used) / (items - 1)) : 0;
         double x = 0;
         for (int i = 0; i < c.inputs.size(); ++i) {
-            p.setFont(core::pdfFont(unit * 1.2));
+            p.setFont(core::ui::pdfFont(unit * 1.2));
             p.setPen(Qt::black);
             p.drawText(QRectF(x, y, inputWidth + gap, labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
                        c.inputs.at(i).sheetLabel);
             box(p, QRectF(x, y + labelHeight, inputWidth, boxHeight), texts.value(i), unit);
             x += inputWidth + gap;
             if (i < c.sheetSigns.size()) {
-                p.setFont(core::pdfFont(unit * 1.5, true));
+                p.setFont(core::ui::pdfFont(unit * 1.5, true));
                 p.drawText(QRectF(x, y + labelHeight, signWidth, boxHeight), Qt::AlignCenter, c.sheetSigns.at(i));
                 x += signWidth + gap;
             }
@@ -103,7 +103,7 @@ QByteArray write(const FormulaCalculator &c, const QStringList &texts, const QSt
         y += labelHeight + boxHeight + 30;
 
         // The result.
-        p.setFont(core::pdfFont(unit * 1.2, true));
+        p.setFont(core::ui::pdfFont(unit * 1.2, true));
         const double labelWidth = QFontMetricsF(p.font()).horizontalAdvance(c.resultLabel);
         p.drawText(QRectF(0, y, labelWidth, boxHeight), Qt::AlignLeft | Qt::AlignVCenter, c.resultLabel);
         box(p, QRectF(labelWidth + 10, y, resultWidth, boxHeight), c.resultText(texts), unit);
@@ -120,15 +120,15 @@ bool generateAndSavePDF(QWidget *screen, const FormulaCalculator &c, const QStri
     const QByteArray pdf = write(c, texts, stampText(QDateTime::currentDateTime()), window);
     const core::platform::DocumentWrite written = core::platform::writeDocument(c.fileName, pdf);
     if (!written.ok) {
-        core::CommonWidget::showInformationDialog(screen,
-                                                  QStringLiteral("The sheet could not be saved: ") + written.error);
+        core::ui::CommonWidget::showInformationDialog(screen,
+                                                      QStringLiteral("The sheet could not be saved: ") + written.error);
         return false;
     }
     core::Navigator *nav = core::Navigator::of(screen);
     if (!nav)
         return false;
     screen->setProperty("sheetOpen", true);
-    nav->push(new core::PdfViewerPage(c.title, written.path), [s = QPointer<QWidget>(screen)](const QVariant &) {
+    nav->push(new core::ui::PdfViewerPage(c.title, written.path), [s = QPointer<QWidget>(screen)](const QVariant &) {
         if (s)
             s->setProperty("sheetOpen", false);
     });

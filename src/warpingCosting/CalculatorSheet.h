@@ -18,8 +18,8 @@ QString stampText(const QDateTime &when);
 QByteArray write(const FormulaCalculator &calculator, const QStringList &texts, const QString &stamp, QSizeF window);
 
 // Writes the sheet of `screen`'s calculator into the documents folder and opens the viewer over
-// it (core::PdfViewerPage). One sheet at a time per screen; a failure says so in the information dialog. False when no
-// sheet was written.
+// it (core::ui::PdfViewerPage). One sheet at a time per screen; a failure says so in the information dialog. False when
+// no sheet was written.
 bool generateAndSavePDF(QWidget *screen, const FormulaCalculator &calculator, const QStringList &texts);
 
 } // namespace warpingCosting::CalculatorSheet

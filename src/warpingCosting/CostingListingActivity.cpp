@@ -41,8 +41,9 @@ QWidget *cell(const QString &label, const QString &value, const QString &name, Q
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *caption = core::entry::label(label, QString(), box, core::entry::LabelLook{.tone = core::ui::Tone::Hint});
-    auto *text = core::entry::label(value, name, box, core::entry::LabelLook{.weight = QFont::Bold});
+    auto *caption =
+        core::ui::entry::label(label, QString(), box, core::ui::entry::LabelLook{.tone = core::ui::Tone::Hint});
+    auto *text = core::ui::entry::label(value, name, box, core::ui::entry::LabelLook{.weight = QFont::Bold});
     column->addWidget(caption);
     column->addWidget(text);
     return box;
@@ -59,17 +60,17 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *left = nullptr;
-    QHBoxLayout *bar = core::topBar(column, this, QStringLiteral("Costing"), &left);
-    core::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"), true);
-    core::addQuickActionsButton(this, bar, QStringLiteral("Costing"));
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Costing"), &left);
+    core::ui::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"), true);
+    core::ui::addQuickActionsButton(this, bar, QStringLiteral("Costing"));
 
     const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Costing")};
     m_listing = std::make_unique<Listing>(
         this, kRow, &add, [this](const GetWarpingCostingListingArrData &row, int i) { return card(row, i); },
         [this](const Listing::Request &request) { callGetCostingListingApi(request); });
     m_listing->place(column);
-    core::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
-    core::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
+    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
     m_listing->showRights();
     m_listing->reload();
 }
@@ -78,7 +79,7 @@ void CostingListingActivity::callGetCostingListingApi(const Listing::Request &re
 {
     GetWarpingCostingListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
     core::Road<GetWarpingCostingListingResponseModel> road;
-    road.onOffline = [this] { core::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(); }); };
+    road.onOffline = [this] { core::ui::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(); }); };
     m_listing->send<GetWarpingCostingListingResponseModel>(
         request, model.getMapData(), [](const GetWarpingCostingListingResponseModel &m) { return m.rows; }, road);
 }
@@ -88,8 +89,8 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
     const QString n = QString::number(index);
     // A card opens its costing on a single tap; its waiting timer lives with the card.
     auto tap = std::make_shared<std::function<void()>>();
-    auto *card = new core::TapRow([tap] { (*tap)(); });
-    *tap = core::singleTaps(card, this, [this, index] { openForm(index); });
+    auto *card = new core::ui::TapRow([tap] { (*tap)(); });
+    *tap = core::ui::singleTaps(card, this, [this, index] { openForm(index); });
     card->setObjectName(QStringLiteral("card_") + n);
     auto *grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
@@ -117,15 +118,16 @@ QWidget *CostingListingActivity::card(const GetWarpingCostingListingArrData &r, 
     };
     int i = 0;
     for (const auto &[label, value] : cells) {
-        grid->addWidget(cell(QString::fromLatin1(label), *value, QStringLiteral("cell_%1_%2").arg(n).arg(i), card),
-                        i / 2, i % 2);
+        grid->addWidget(
+            warpingCosting::cell(QString::fromLatin1(label), *value, QStringLiteral("cell_%1_%2").arg(n).arg(i), card),
+            i / 2, i % 2);
         ++i;
     }
     if (m_listing->shown().del) {
         auto *remove =
-            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                 card, core::ui::colour(core::ui::Colour::Error));
-        core::onSingleTap(remove, this, [this, index] { askDelete(index); });
+            core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                     card, core::ui::colour(core::ui::Colour::Error));
+        core::ui::onSingleTap(remove, this, [this, index] { askDelete(index); });
         grid->addWidget(remove, 0, 2, Qt::AlignTop | Qt::AlignRight);
     }
     grid->setColumnStretch(0, 1);
@@ -151,7 +153,7 @@ void CostingListingActivity::openForm(int index)
         self->m_formOpen = false;
         // A saved costing: the list again from its first page, each card once.
         if (v.toBool())
-            self->m_listing->refresh(edit ? core::PageOrigin::Edited : core::PageOrigin::Added);
+            self->m_listing->refresh(edit ? core::ui::PageOrigin::Edited : core::ui::PageOrigin::Added);
     });
 }
 
@@ -159,8 +161,8 @@ void CostingListingActivity::askDelete(int index)
 {
     if (m_confirm || index < 0 || index >= rows().size() || !m_listing->shown().del)
         return;
-    auto *dialog = core::DeleteAccountsCustomerDialog(this, rows().at(index).costingId, index,
-                                                      QStringLiteral("Are you sure you want to delete this record?"));
+    auto *dialog = core::ui::DeleteAccountsCustomerDialog(
+        this, rows().at(index).costingId, index, QStringLiteral("Are you sure you want to delete this record?"));
     m_confirm = dialog;
     dialog->openOver(this);
 }
@@ -174,7 +176,7 @@ void CostingListingActivity::deleteRecord(const QString &id)
     road.setLoading = [](bool) {};
     // The reply of a delete is no page: the list loads again from its first page.
     road.onSuccess = [this](const GetWarpingCostingListingResponseModel &) {
-        m_listing->refresh(core::PageOrigin::Deleted);
+        m_listing->refresh(core::ui::PageOrigin::Deleted);
     };
     core::send<GetWarpingCostingListingResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(),
                                                       std::move(road));

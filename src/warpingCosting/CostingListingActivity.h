@@ -12,9 +12,9 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 class ConfirmationDialog;
-}
+} // namespace core::ui
 
 namespace warpingCosting {
 
@@ -22,7 +22,7 @@ namespace warpingCosting {
 // on a card to edit it (edit right) and the delete icon on every card. The costing tab of a
 // warping unit (tag "") or a page of the quick actions (tag "Quick"). After a save or a delete
 // the list loads again from its first page.
-class CostingListingActivity : public QWidget, public core::DeleteAccountsCustomerDialogInterface
+class CostingListingActivity : public QWidget, public core::ui::DeleteAccountsCustomerDialogInterface
 {
     Q_OBJECT
 public:
@@ -43,7 +43,7 @@ private:
 
     QString m_tag;
     std::unique_ptr<Listing> m_listing;
-    QPointer<core::ConfirmationDialog> m_confirm;
+    QPointer<core::ui::ConfirmationDialog> m_confirm;
     bool m_formOpen = false;
 };
 

@@ -45,7 +45,7 @@
 
 namespace yarnStock {
 
-namespace ui = core::entry;
+namespace ui = core::ui::entry;
 
 namespace {
 constexpr int kSearchDelayMs = 300;
@@ -77,24 +77,24 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock"), &back);
-    core::followWindowHeight(bar->parentWidget(), 0.12);
-    core::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
+    core::ui::followWindowHeight(bar->parentWidget(), 0.12);
+    core::ui::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
 
     m_searchButton =
-        core::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"), this,
-                             core::ui::colour(core::ui::Colour::OnDark));
-    m_filter = ui::filterButton(this, &m_filterDot);
-    m_pdf = core::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"), QStringLiteral("pdfButton"),
+        core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
                                  this, core::ui::colour(core::ui::Colour::OnDark));
+    m_filter = ui::filterButton(this, &m_filterDot);
+    m_pdf = core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("PDF"),
+                                     QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(m_searchButton);
     bar->addWidget(m_filter);
     bar->addWidget(m_pdf);
-    core::addQuickActionsButton(this, bar, QStringLiteral("Yarn"));
+    core::ui::addQuickActionsButton(this, bar, QStringLiteral("Yarn"));
     connect(m_searchButton, &QToolButton::clicked, this, &MenuYarnStockListing::openSearch);
     connect(m_filter, &QToolButton::clicked, this, &MenuYarnStockListing::navigateToFilter);
     connect(m_pdf, &QToolButton::clicked, this, &MenuYarnStockListing::navigateToPdf);
 
-    m_search = new core::SearchField(kSearchDelayMs, this);
+    m_search = new core::ui::SearchField(kSearchDelayMs, this);
     m_search->setEnterKeepsFocus(true);
     m_search->setObjectName(QStringLiteral("searchBar"));
     m_search->takeSingleTapsOnly();
@@ -103,7 +103,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
         core::AlphanumericWithSpaceFormatter(core::AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces));
     m_search->hide();
     column->addWidget(m_search);
-    connect(m_search, &core::SearchField::searchSettled, this, [this](const QString &text) {
+    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
         m_search->setClearVisible(!text.isEmpty());
         m_searching = true;
         reload();
@@ -117,7 +117,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
         m_searching = true;
         reload();
     });
-    connect(m_search, &core::SearchField::clearTapped, this, [this] {
+    connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
         m_search->setClearVisible(false);
         m_search->cancelPending();
         m_search->clearText();
@@ -186,7 +186,7 @@ void MenuYarnStockListing::sendFilterJson(const QString &json, bool applied)
     m_filterDot->setVisible(applied && !json.isEmpty());
 }
 
-void MenuYarnStockListing::reload(core::PageOrigin origin)
+void MenuYarnStockListing::reload(core::ui::PageOrigin origin)
 {
     m_listing->reload(m_search->text(), m_filterJson, origin);
 }
@@ -205,7 +205,7 @@ void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &reques
         if (!m_editedRecordId.isEmpty())
             QTimer::singleShot(0, this, &MenuYarnStockListing::highlightEditedRecord);
     };
-    core::sendPage<GetAllYarnStockResponseModel, GetAllYarnStocksArrData>(
+    core::ui::sendPage<GetAllYarnStockResponseModel, GetAllYarnStocksArrData>(
         m_listing->paging(), this, core::Constant::usersEndpoint(), model.getMapData(), request,
         [](const GetAllYarnStockResponseModel &m) { return m.rows; }, road);
 }
@@ -222,11 +222,11 @@ void MenuYarnStockListing::highlightEditedRecord()
     }
 }
 
-QList<core::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnStocksArrData> &rows)
+QList<core::ui::ListItem> MenuYarnStockListing::layoutRows(const QList<GetAllYarnStocksArrData> &rows)
 {
     const GetArrNetBalanceStock totals = m_totals;
     const QString count = QStringLiteral("Showing ") + QString::number(rows.size()) + QStringLiteral(" entries");
-    QList<core::ListItem> out{
+    QList<core::ui::ListItem> out{
         {[totals] { return ui::totalsPanel(totals.totalIn, totals.totalOut, totals.netBalance); },
          QStringLiteral("totals:%1|%2|%3").arg(totals.totalIn, totals.totalOut, totals.netBalance)},
         {[count] { return ui::countLine(count, QStringLiteral("countLine")); }, QStringLiteral("count:") + count}};
@@ -282,7 +282,7 @@ QWidget *MenuYarnStockListing::searchNoData()
     lines->addWidget(sorry);
     QPushButton *clear = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral(" CLEAR SEARCH"),
                                               QStringLiteral("clearSearch"), box);
-    clear->setIcon(core::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Action)));
+    clear->setIcon(core::ui::icon(QStringLiteral("close"), core::ui::colour(core::ui::Colour::Action)));
     lines->addWidget(clear, 0, Qt::AlignCenter);
     connect(clear, &QPushButton::clicked, this, &MenuYarnStockListing::clearSearch);
     return box;
@@ -336,8 +336,8 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
                     1);
     if (m_listing->shown().del && row.byHand()) {
         auto *del =
-            core::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
-                                 card, core::ui::colour(core::ui::Colour::Error));
+            core::ui::iconToolButton(QStringLiteral("delete"), QStringLiteral("Delete"), QStringLiteral("delete_") + n,
+                                     card, core::ui::colour(core::ui::Colour::Error));
         foot->addWidget(del);
         const QString id = row.yarnStockId;
         connect(del, &QToolButton::clicked, this, [this, id, index] {
@@ -345,7 +345,7 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
                 return;
             auto *dialog = yarnStock::MenuYarnStockListingDeleteDialog(this, id, index);
             m_confirm = dialog;
-            core::showSafeDialog(this, dialog, false);
+            core::ui::showSafeDialog(this, dialog, false);
         });
     }
     grid->addLayout(foot, 2, 0, 1, 2);
@@ -449,7 +449,7 @@ void MenuYarnStockListing::navigateToEdit(int index)
 
 void MenuYarnStockListing::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_confirm.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_confirm.data()))
         dialog->closeConfirmed();
     m_confirm = nullptr;
     callDeleteBookEntryApiFunction(id);
@@ -458,7 +458,7 @@ void MenuYarnStockListing::deleteRecord(const QString &id)
 void MenuYarnStockListing::callDeleteBookEntryApiFunction(const QString &id)
 {
     core::Road<DeleteYarnStockEntryResponseModel> road;
-    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) { reload(core::PageOrigin::Deleted); };
+    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) { reload(core::ui::PageOrigin::Deleted); };
     core::send<DeleteYarnStockEntryResponseModel>(
         this, core::Constant::usersEndpoint(),
         DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(), road);

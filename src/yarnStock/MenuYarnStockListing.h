@@ -13,9 +13,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class SearchField;
-}
+} // namespace core::ui
 
 namespace yarnStock {
 
@@ -50,13 +50,13 @@ public:
     // The confirmation's "Ok".
     void deleteRecord(const QString &id) override;
     // Page 0 again with the loader, the search the field shows and the filter in force.
-    void reload(core::PageOrigin origin = core::PageOrigin::Search);
+    void reload(core::ui::PageOrigin origin = core::ui::PageOrigin::Search);
     Q_INVOKABLE void refresh() {}
 
 private:
     void callGetAllYarnStockApi(const Listing::Request &request);
     void callDeleteBookEntryApiFunction(const QString &id);
-    QList<core::ListItem> layoutRows(const QList<GetAllYarnStocksArrData> &rows);
+    QList<core::ui::ListItem> layoutRows(const QList<GetAllYarnStocksArrData> &rows);
     QWidget *entryCard(const GetAllYarnStocksArrData &row, int index);
     QWidget *searchNoData();
     void clearSearch();
@@ -72,7 +72,7 @@ private:
     QToolButton *m_filter;
     QLabel *m_filterDot;
     QToolButton *m_pdf;
-    core::SearchField *m_search;
+    core::ui::SearchField *m_search;
     QPushButton *m_add;
     GetArrNetBalanceStock m_totals;
     std::unique_ptr<Listing> m_listing;

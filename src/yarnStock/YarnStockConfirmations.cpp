@@ -2,17 +2,17 @@
 
 namespace yarnStock {
 
-using namespace core::confirmationRow;
+using namespace core::ui::confirmationRow;
 
 // clang-format off
-const core::Confirmation menuYarnStockListingDeleteDialogRow{"MenuYarnStockListingDeleteDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
+const core::ui::Confirmation menuYarnStockListingDeleteDialogRow{"MenuYarnStockListingDeleteDialog", record, ok, cancel, byOpener, true, false, false, onOk, buttonLog, 28, 30, false, false};
 // clang-format on
 
-core::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteDialogInterface *listener,
-                                                           const QString &id, int /*index*/)
+core::ui::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteDialogInterface *listener,
+                                                               const QString &id, int /*index*/)
 {
     using L = MenuYarnStockListingDeleteDialogInterface;
-    return core::confirmationFor(menuYarnStockListingDeleteDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+    return core::ui::confirmationFor(menuYarnStockListingDeleteDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
 }
 
 } // namespace yarnStock

@@ -15,10 +15,10 @@ public:
     virtual void deleteRecord(const QString &id) = 0;
 };
 
-core::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteDialogInterface *listener,
-                                                           const QString &id, int index);
+core::ui::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockListingDeleteDialogInterface *listener,
+                                                               const QString &id, int index);
 
 // The rows, for the gallery and the tests.
-extern const core::Confirmation menuYarnStockListingDeleteDialogRow;
+extern const core::ui::Confirmation menuYarnStockListingDeleteDialogRow;
 
 } // namespace yarnStock

@@ -24,7 +24,7 @@
 
 namespace yarnStock {
 
-namespace ui = core::entry;
+namespace ui = core::ui::entry;
 
 YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArrData> &rows, int index,
                                                  const QString &entryDate, const QString &entryTime,
@@ -47,12 +47,12 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     column->setSpacing(0);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock Details"), &back);
-    core::followWindowHeight(bar->parentWidget(), 0.12);
-    core::backOnSingleTap(back, this);
+    core::ui::followWindowHeight(bar->parentWidget(), 0.12);
+    core::ui::backOnSingleTap(back, this);
     auto *menuButton = ui::entryMenuButton(this, this, [this] { openDelete(); });
     menuButton->setVisible(rights.del() == core::Right::Granted && byHand);
     bar->addWidget(menuButton);
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
 
     QVBoxLayout *content = ui::scrollColumn(column, this, 12);
     QWidget *body = content->parentWidget();
@@ -104,12 +104,12 @@ void YarnStockDetailActivity::openDelete()
         return;
     auto *dialog = yarnStock::MenuYarnStockListingDeleteDialog(this, m_rows.value(m_index).yarnStockId, m_index);
     m_confirm = dialog;
-    core::showSafeDialog(this, dialog, false);
+    core::ui::showSafeDialog(this, dialog, false);
 }
 
 void YarnStockDetailActivity::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<core::ConfirmationDialog *>(m_confirm.data()))
+    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_confirm.data()))
         dialog->closeConfirmed();
     m_confirm = nullptr;
     callDeleteBookEntryApiFunction(id);

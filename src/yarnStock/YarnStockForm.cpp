@@ -38,7 +38,7 @@
 
 namespace yarnStock {
 
-namespace ui = core::entry;
+namespace ui = core::ui::entry;
 
 namespace {
 
@@ -73,7 +73,7 @@ constexpr int kCalendarSpanDays = 36500;
 QPushButton *boxButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
 {
     QPushButton *b = ui::boxButton(name, parent);
-    b->setIcon(core::icon(icon, core::ui::colour(core::ui::Colour::Teal)));
+    b->setIcon(core::ui::icon(icon, core::ui::colour(core::ui::Colour::Teal)));
     b->setToolTip(tip);
     return b;
 }
@@ -99,7 +99,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
         else
             core::Navigator::of(this)->close(this, true);
     });
-    core::addQuickActionsButton(this, bar, QString());
+    core::ui::addQuickActionsButton(this, bar, QString());
 
     QVBoxLayout *body = ui::scrollColumn(column, this, 16);
     QWidget *page = body->parentWidget();
@@ -129,8 +129,8 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     connect(m_dateButton, &QPushButton::clicked, this, &YarnStockForm::pickDate);
     connect(m_timeButton, &QPushButton::clicked, this, &YarnStockForm::pickTime);
 
-    m_amount = new core::ErrorField(QStringLiteral("amount"), QStringLiteral("Box (KG)"),
-                                    QStringLiteral("Enter Amount"), QStringLiteral("Please enter amount"), page);
+    m_amount = new core::ui::ErrorField(QStringLiteral("amount"), QStringLiteral("Box (KG)"),
+                                        QStringLiteral("Enter Amount"), QStringLiteral("Please enter amount"), page);
     core::LineEditFilter::setMaxLength(m_amount->edit(), form.amountMaxLength);
     core::LineEditFilter::install(m_amount->edit(),
                                   core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenDigitsTwoDecimals));
@@ -169,14 +169,14 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
     body->addWidget(m_lot);
     connect(m_lot, &core::ui::ChoiceField::opened, this, &YarnStockForm::openLotPicker);
 
-    m_rate = new core::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
-                                  QStringLiteral("Please enter rate"), page);
+    m_rate = new core::ui::ErrorField(QStringLiteral("rate"), QStringLiteral("Rate"), QStringLiteral("Enter Rate"),
+                                      QStringLiteral("Please enter rate"), page);
     core::LineEditFilter::install(m_rate->edit(), core::RateSingleDotFormatter());
     body->addWidget(m_rate);
     body->addStretch();
 
     // A text typed clears the field's marks; on the add form a text ending with "." raises them.
-    for (core::ErrorField *field : {m_amount, m_rate}) {
+    for (core::ui::ErrorField *field : {m_amount, m_rate}) {
         connect(field->edit(), &QLineEdit::textChanged, this, [this, field](const QString &t) {
             if (!t.trimmed().isEmpty())
                 field->setError(false);
@@ -293,17 +293,17 @@ void YarnStockForm::setTime(const QTime &time, bool ownSeconds)
 void YarnStockForm::pickDate()
 {
     const QDate centre = m_opened.date();
-    core::DatePickerDialog::open(this, m_date.isValid() ? m_date : centre, centre.addDays(-kCalendarSpanDays),
-                                 centre.addDays(kCalendarSpanDays),
-                                 [self = QPointer<YarnStockForm>(this)](const QDate &d) {
-                                     if (self)
-                                         self->setDate(d);
-                                 });
+    core::ui::DatePickerDialog::open(this, m_date.isValid() ? m_date : centre, centre.addDays(-kCalendarSpanDays),
+                                     centre.addDays(kCalendarSpanDays),
+                                     [self = QPointer<YarnStockForm>(this)](const QDate &d) {
+                                         if (self)
+                                             self->setDate(d);
+                                     });
 }
 
 void YarnStockForm::pickTime()
 {
-    core::TimeWheelOptions options;
+    core::ui::TimeWheelOptions options;
     if (m_edit) {
         // Hours and minutes; the clock behind follows the wheels, and a card closed without
         // "Done" puts back the time that is sent.
@@ -316,7 +316,7 @@ void YarnStockForm::pickTime()
     }
     const bool edit = m_edit;
     const QTime shown = m_time.isValid() ? m_time : QTime(0, 0);
-    core::TimeWheelDialog::open(
+    core::ui::TimeWheelDialog::open(
         this, shown,
         [self = QPointer<YarnStockForm>(this), edit](const QTime &t) {
             // A time picked on the add form sends its seconds; the edit form's wheels have none.
@@ -385,7 +385,7 @@ bool YarnStockForm::validate()
     m_rate->setError(rate);
     const bool moment = !m_date.isValid() || !m_time.isValid();
     if (moment)
-        core::showSnackbar(this, QStringLiteral("Please select date and time"), core::Durations::snackbarShort);
+        core::ui::showSnackbar(this, QStringLiteral("Please select date and time"), core::Durations::snackbarShort);
     return !(amount || quality || party || rate || moment);
 }
 

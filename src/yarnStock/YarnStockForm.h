@@ -12,12 +12,10 @@
 
 class QPushButton;
 
-namespace core {
-class ErrorField;
-}
 namespace core::ui {
+class ErrorField;
 class ChoiceField;
-}
+} // namespace core::ui
 
 namespace yarnStock {
 
@@ -85,11 +83,11 @@ private:
     QPushButton *m_stockOut;
     QPushButton *m_dateButton;
     QPushButton *m_timeButton;
-    core::ErrorField *m_amount;
+    core::ui::ErrorField *m_amount;
     core::ui::ChoiceField *m_party;
     core::ui::ChoiceField *m_quality;
     core::ui::ChoiceField *m_lot;
-    core::ErrorField *m_rate;
+    core::ui::ErrorField *m_rate;
     QPushButton *m_save;
     QPushButton *m_saveAndNew = nullptr;
     core::SaveGate m_gate;

@@ -17,17 +17,17 @@
 
 namespace yarnStock {
 
-namespace ui = core::entry;
+namespace ui = core::ui::entry;
 
 YarnViewEditHistory::YarnViewEditHistory(const QString &yarnStockId, QWidget *parent)
-    : core::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), core::HistoryFields::Stock, parent)
+    : core::ui::EditHistoryPage(QStringLiteral("YarnViewEditHistory"), core::ui::HistoryFields::Stock, parent)
     , m_yarnStockId(yarnStockId)
 {
     // Unlike the book entries' history, this one's back arrow takes single taps only.
-    core::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
+    core::ui::backOnSingleTap(findChild<QToolButton *>(QStringLiteral("back")), this);
     // Its bar, unlike the book entries' history's, is 12 % of the window's height.
-    core::followWindowHeight(findChild<QWidget *>(QStringLiteral("topBar")), 0.12);
-    core::addQuickActions(this, QString());
+    core::ui::followWindowHeight(findChild<QWidget *>(QStringLiteral("topBar")), 0.12);
+    core::ui::addQuickActions(this, QString());
     callGetEditHistory(true);
 }
 
@@ -40,7 +40,7 @@ void YarnViewEditHistory::callGetEditHistory(bool showLoader)
 
 QWidget *YarnViewEditHistory::createdCard(const GetYarnStockInitialDataArrData &r, const QString &name)
 {
-    QFrame *card = core::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount, false);
+    QFrame *card = core::ui::createdCardFrame(name, r.stockIn(), r.entryTypeName, r.datetime, r.amount, false);
     if (auto *type = card->findChild<QLabel *>(name + QStringLiteral("Type")))
         core::ui::setTone(type, core::ui::Tone::Quiet);
     auto *lines = qobject_cast<QVBoxLayout *>(card->layout());

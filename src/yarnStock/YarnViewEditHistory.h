@@ -7,7 +7,7 @@ namespace yarnStock {
 
 // The history of one yarn stock entry: the entries' history page with the stock fields (quality,
 // lot number, rates) and the yarn entry as it was created.
-class YarnViewEditHistory : public core::EditHistoryPage
+class YarnViewEditHistory : public core::ui::EditHistoryPage
 {
     Q_OBJECT
 public:

@@ -87,7 +87,7 @@ inline void signIn(const QString &userType = QStringLiteral("2"))
 inline std::unique_ptr<testsupport::AppFixture> signedIn(const QString &userType = QStringLiteral("2"))
 {
     core::Navigator::registerRoute(QStringLiteral("/loginActivity"),
-                                   [] { return new core::PlaceholderPage(QStringLiteral("Login")); });
+                                   [] { return new core::ui::PlaceholderPage(QStringLiteral("Login")); });
     auto f = std::make_unique<testsupport::AppFixture>();
     signIn(userType);
     return f;

@@ -54,14 +54,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, screen);
         QFETCH(QString, control);
-        auto *home = new core::PlaceholderPage(QStringLiteral("Home"));
+        auto *home = new core::ui::PlaceholderPage(QStringLiteral("Home"));
         f.nav->push(home);
         if (screen == QLatin1String("states")) {
             f.fake->reply("users", "getCountryStates",
                           {{"status", 1}, {"arrData", QJsonArray{QJsonObject{{"stateId", "1"}, {"name", "Gujarat"}}}}});
             auto *opener = new StateOpener;
             f.nav->push(opener);
-            core::showSafeDialog(opener, new MasterDataCountryStateDialog(opener), false);
+            core::ui::showSafeDialog(opener, new MasterDataCountryStateDialog(opener), false);
             QVERIFY(f.fake->waitForRequest("getCountryStates"));
         } else if (screen == QLatin1String("image")) {
             f.nav->push(new FullViewImageActivity({}));
@@ -76,7 +76,7 @@ private Q_SLOTS:
             f.nav->push(new NotificationActivity);
             QVERIFY(f.fake->waitForRequest("getAllNotifications"));
         }
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f.settle();
         const int depth = f.nav->depth();
         testsupport::singleTapsOnly(f.find<QWidget>(control), [&] { return depth - f.nav->depth(); });

@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(avatar()->property("networkAddress").toString(), f->fake().baseUrl() + "images/new.png");
         QVERIFY(QTest::qWaitFor([this] { return source() == "network"; }));
         QVERIFY(f->waitForTop("CompanyProfileMainActivity")); // the sheet has gone
-        QVERIFY(!core::LoaderController::of(screen).isLoading());
+        QVERIFY(!core::ui::LoaderController::of(screen).isLoading());
     }
 
     void failureIsReported_data()

@@ -37,11 +37,11 @@ class tst_CompanyProfile : public QObject
         return {{"status", 1}, {"message", "Company details"}, {"serverUrl", f->fake().baseUrl()}, {"arrData", rows}};
     }
 
-    static bool loaded(QWidget *screen) { return !core::LoaderController::of(screen).isLoading(); }
+    static bool loaded(QWidget *screen) { return !core::ui::LoaderController::of(screen).isLoading(); }
     // The window's own loader overlay, over every route, and the screen's, under its title bar.
-    core::LoaderOverlay *windowLoader() const
+    core::ui::LoaderOverlay *windowLoader() const
     {
-        return f->nav()->parentWidget()->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
+        return f->nav()->parentWidget()->findChild<core::ui::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
     }
 
     CompanyProfileMainActivity *open(const std::optional<FakeReply> &reply = std::nullopt,
@@ -84,7 +84,7 @@ private Q_SLOTS:
     void nameTakesTheFocusUnselected()
     {
         f->fake().script("users", "getCompanyDetails", FakeReply::json(details()));
-        f->open(new core::PlaceholderPage("Dashboard"));
+        f->open(new core::ui::PlaceholderPage("Dashboard"));
         auto *under = new QLineEdit(f->nav()->top());
         under->setObjectName("under");
         under->show();
@@ -159,7 +159,7 @@ private Q_SLOTS:
             screen = companytest::pushProfile(*f, opener, nullptr, [this](const QVariant &v) { popped << v; });
             QVERIFY(f->fake().waitForRequest("getCompanyDetails"));
         }
-        auto *own = screen->findChild<core::LoaderOverlay *>("loader");
+        auto *own = screen->findChild<core::ui::LoaderOverlay *>("loader");
         QVERIFY(own);
         QTRY_VERIFY(own->isVisible());
         QWidget *bar = find("companyProfileBar");
@@ -167,7 +167,7 @@ private Q_SLOTS:
                      .intersects(QRect(bar->mapTo(screen, QPoint(0, 0)), bar->size())));
         QVERIFY(windowLoader());
         QVERIFY(!windowLoader()->isVisible());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         auto *back = find<QToolButton>("back");
         QVERIFY(back && back->isVisible());
         QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());

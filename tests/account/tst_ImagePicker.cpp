@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("form"));
         QCOMPARE(picker->images + picker->videos, 0);
         QVERIFY(form->files.isEmpty());
-        QCOMPARE(core::safeDialogsOpen(), 0);
+        QCOMPARE(core::ui::safeDialogsOpen(), 0);
     }
 
     void galleryHandsTheFileBack_data()

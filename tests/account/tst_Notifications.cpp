@@ -67,13 +67,13 @@ class tst_Notifications : public QObject
     NotificationActivity *open(const QJsonObject &first)
     {
         f->fake().reply("notifications", "getAllNotifications", first);
-        f->open(new core::PlaceholderPage("Home"));
+        f->open(new core::ui::PlaceholderPage("Home"));
         f->app().window()->resize(800, 450);
         f->nav()->push(new NotificationActivity);
         auto *screen = f->topAs<NotificationActivity>();
         if (!screen || !f->fake().waitForRequest("getAllNotifications"))
             return nullptr;
-        if (!QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
+        if (!QTest::qWaitFor([] { return !core::ui::LoaderController::instance().isLoading(); }))
             return nullptr;
         QCoreApplication::processEvents(); // runs what the answer left queued
         return screen;
@@ -102,7 +102,7 @@ class tst_Notifications : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
+        core::Navigator::registerRoute("/loginActivity", [] { return new core::ui::PlaceholderPage("Login"); });
     }
     void init()
     {
@@ -117,14 +117,14 @@ private Q_SLOTS:
     void cleanup()
     {
         f.reset();
-        core::setQuickActionsFactory({});
+        core::ui::setQuickActionsFactory({});
         core::NavigationStateManager::instance().reset();
     }
 
     void openingReadsPageZero()
     {
         core::NavigationStateManager::instance().setOnHomeScreen(true);
-        QVERIFY(open(page("A", 10)));
+        QVERIFY(open(::page("A", 10)));
         const auto r = f->fake().last("getAllNotifications");
         QCOMPARE(r.endpoint, QStringLiteral("notifications"));
         QCOMPARE(r.fields,
@@ -149,26 +149,26 @@ private Q_SLOTS:
     // Full pages keep the paging open; a short page ends it.
     void paging()
     {
-        QVERIFY(open(page("A", 10)));
-        f->fake().reply("notifications", "getAllNotifications", page("B", 10));
+        QVERIFY(open(::page("A", 10)));
+        f->fake().reply("notifications", "getAllNotifications", ::page("B", 10));
         scrollToEnd();
         QVERIFY(f->fake().waitForRequest("getAllNotifications", 2));
         QTRY_COMPARE(shown(), 20);
         QCOMPARE(name(10), QStringLiteral("B0 Shah"));
         QCOMPARE(name(9), QStringLiteral("A9 Shah"));
-        f->fake().reply("notifications", "getAllNotifications", page("C", 3));
+        f->fake().reply("notifications", "getAllNotifications", ::page("C", 3));
         scrollToEnd();
         QTRY_COMPARE(shown(), 23);
         scrollToEnd();
         QTest::qWait(50); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(pagesAsked(), (QStringList{"0", "1", "2"}));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!f->find<QProgressBar>("loaderRow")->isVisibleTo(f->top()));
     }
 
     void nineRowsEndThePaging()
     {
-        QVERIFY(open(page("A", 9)));
+        QVERIFY(open(::page("A", 9)));
         QCOMPARE(shown(), 9);
         scrollToEnd();
         QTest::qWait(50); // a page would be asked for now; nothing else shows that none was
@@ -178,7 +178,7 @@ private Q_SLOTS:
     // An empty page: its message in the middle, and the paging ends (no empty pages asked for).
     void emptyReplyShowsTheMessage()
     {
-        QVERIFY(open(page("A", 0)));
+        QVERIFY(open(::page("A", 0)));
         auto *empty = f->find<QLabel>("emptyText");
         QVERIFY(empty->isVisibleTo(f->top()));
         QCOMPARE(empty->text(), QStringLiteral("No notification found"));
@@ -192,15 +192,15 @@ private Q_SLOTS:
 
     void pullToRefreshStartsAgain()
     {
-        auto *screen = open(page("A", 10));
+        auto *screen = open(::page("A", 10));
         QVERIFY(screen);
-        f->fake().reply("notifications", "getAllNotifications", page("B", 10));
+        f->fake().reply("notifications", "getAllNotifications", ::page("B", 10));
         scrollToEnd();
         QTRY_COMPARE(shown(), 20);
-        f->fake().reply("notifications", "getAllNotifications", page("C", 10));
+        f->fake().reply("notifications", "getAllNotifications", ::page("C", 10));
         scrollToEnd();
         QTRY_COMPARE(shown(), 30);
-        f->fake().reply("notifications", "getAllNotifications", page("R", 10));
+        f->fake().reply("notifications", "getAllNotifications", ::page("R", 10));
         screen->refreshList();
         QVERIFY(f->find<QProgressBar>("refreshIndicator")->isVisibleTo(screen));
         QCOMPARE(f->fake().count("getAllNotifications"), 3); // the pull waits first
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(shown(), 10);
         QVERIFY(!f->find<QProgressBar>("refreshIndicator")->isVisibleTo(screen));
         // Paging goes on from the fresh first page.
-        f->fake().reply("notifications", "getAllNotifications", page("S", 2));
+        f->fake().reply("notifications", "getAllNotifications", ::page("S", 2));
         scrollToEnd();
         QVERIFY(f->fake().waitForRequest("getAllNotifications", 5));
         QCOMPARE(pagesAsked().last(), QStringLiteral("1"));
@@ -238,7 +238,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, answer);
         QFETCH(QString, top);
-        auto *screen = open(page("A", 10));
+        auto *screen = open(::page("A", 10));
         QVERIFY(screen);
         if (answer == "status0")
             f->fake().reply("notifications", "getAllNotifications", {{"status", 0}, {"message", "Try again later"}});
@@ -252,13 +252,13 @@ private Q_SLOTS:
             f->env().setOnline(false);
         scrollToEnd();
         QVERIFY(f->waitForTop(top));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!f->find<QProgressBar>("loaderRow") ||
                 !screen->findChild<QProgressBar *>("loaderRow")->isVisibleTo(screen));
         if (answer == "status0")
             QCOMPARE(f->find<QLabel>("informationMessage")->text(), QStringLiteral("Try again later"));
         f->env().setOnline(true);
-        f->fake().reply("notifications", "getAllNotifications", page("B", 10));
+        f->fake().reply("notifications", "getAllNotifications", ::page("B", 10));
         if (answer == "offline") {
             // Back online, the dialog's retry asks for the page that could not be read.
             QVERIFY(f->fake().waitForRequest("getAllNotifications", 2));
@@ -277,12 +277,12 @@ private Q_SLOTS:
     // A later page whose reply comes after a refresh began is dropped.
     void staleReplyIsDropped()
     {
-        auto *screen = open(page("A", 10));
+        auto *screen = open(::page("A", 10));
         QVERIFY(screen);
-        f->fake().script("notifications", "getAllNotifications", FakeReply::json(page("B", 10)).after(300));
+        f->fake().script("notifications", "getAllNotifications", FakeReply::json(::page("B", 10)).after(300));
         scrollToEnd();
         QVERIFY(f->fake().waitForRequest("getAllNotifications", 2));
-        f->fake().reply("notifications", "getAllNotifications", page("R", 10));
+        f->fake().reply("notifications", "getAllNotifications", ::page("R", 10));
         screen->refreshList();
         QVERIFY(f->fake().waitForRequest("getAllNotifications", 3));
         QTRY_COMPARE(name(0), QStringLiteral("R0 Shah"));
@@ -290,16 +290,16 @@ private Q_SLOTS:
         QCOMPARE(shown(), 10);
         QCOMPARE(screen->rows().size(), 10);
         QCOMPARE(screen->rows().last().fullName, QStringLiteral("R9"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void sessionEndedGoesToLogin()
     {
         f->fake().reply("notifications", "getAllNotifications", {{"status", 2}, {"message", "Session expired"}});
-        f->open(new core::PlaceholderPage("Home"));
+        f->open(new core::ui::PlaceholderPage("Home"));
         f->nav()->push(new NotificationActivity);
         QVERIFY(f->waitForTop("placeholder:Login"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void rowTexts_data()
@@ -359,7 +359,7 @@ private Q_SLOTS:
             QDateTime::currentDateTime().addDays(-daysAgo).addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QJsonObject row = notification(name, createdOn);
         QVERIFY(open({{"status", 1}, {"allNotifications", QJsonArray{row}}}));
-        auto *label = dynamic_cast<core::ElidedLabel *>(f->find<QLabel>("time_0"));
+        auto *label = dynamic_cast<core::ui::ElidedLabel *>(f->find<QLabel>("time_0"));
         QVERIFY(label);
         QTRY_VERIFY(label->width() > 0);
         QCOMPARE(label->fullText(), time);
@@ -371,7 +371,7 @@ private Q_SLOTS:
     void senderPicture()
     {
         f->fake().script("pics/a.png", QString(), FakeReply::raw(testsupport::pngBytes(Qt::red), 200, "image/png"));
-        QJsonObject reply = page("A", 2, f->fake().baseUrl() + "pics/");
+        QJsonObject reply = ::page("A", 2, f->fake().baseUrl() + "pics/");
         QJsonArray rows = reply.value("allNotifications").toArray();
         QJsonObject first = rows.at(0).toObject();
         first.insert("profilePic", "a.png");
@@ -408,11 +408,11 @@ private Q_SLOTS:
 
     void backArrowAndEscapeClose()
     {
-        QVERIFY(open(page("A", 1)));
+        QVERIFY(open(::page("A", 1)));
         QVERIFY(!f->find<QToolButton>("quickActionsButton")); // no shell linked: no panel, no button
         f->find<QToolButton>("back")->click();
         QVERIFY(f->waitForTop("placeholder:Home"));
-        QVERIFY(open(page("A", 1)));
+        QVERIFY(open(::page("A", 1)));
         f->app().listenToKeys();
         QTest::keyClick(f->keyTarget(), Qt::Key_Escape);
         QVERIFY(f->waitForTop("placeholder:Home"));
@@ -421,13 +421,13 @@ private Q_SLOTS:
     void quickActionsPanel()
     {
         QString tag;
-        core::setQuickActionsFactory([&tag](const QString &callerTag) {
+        core::ui::setQuickActionsFactory([&tag](const QString &callerTag) {
             tag = callerTag;
             auto *panel = new QLabel("panel");
             panel->setObjectName("quickActionsPanel");
             return panel;
         });
-        auto *screen = open(page("A", 1));
+        auto *screen = open(::page("A", 1));
         QVERIFY(screen);
         QVERIFY(screen->quickActions());
         QVERIFY(!screen->quickActions()->isOpen());
@@ -441,17 +441,17 @@ private Q_SLOTS:
     // An empty later page ends the paging; an empty first page, after a pull, clears the rows.
     void emptyPagesEndThePagingAndAnEmptyFirstPageClearsTheRows()
     {
-        auto *screen = open(page("A", 10));
+        auto *screen = open(::page("A", 10));
         QVERIFY(screen);
-        f->fake().reply("notifications", "getAllNotifications", page("B", 0));
+        f->fake().reply("notifications", "getAllNotifications", ::page("B", 0));
         scrollToEnd();
         QVERIFY(f->fake().waitForRequest("getAllNotifications", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the empty page is applied
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); // the empty page is applied
         scrollToEnd();
         QTest::qWait(50); // a page would be asked for now; nothing else shows that none was
         QCOMPARE(pagesAsked(), (QStringList{"0", "1"}));
         QCOMPARE(shown(), 10);
-        f->fake().reply("notifications", "getAllNotifications", page("C", 0));
+        f->fake().reply("notifications", "getAllNotifications", ::page("C", 0));
         screen->refreshList();
         QVERIFY(f->fake().waitForRequest("getAllNotifications", 3));
         QCOMPARE(pagesAsked().last(), QStringLiteral("0"));

@@ -48,7 +48,7 @@ class tst_Settings : public QObject
         auto *screen = f->topAs<SettingsActivity>();
         if (!screen || !f->fake().waitForRequest("getSettings"))
             return nullptr;
-        if (!QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
+        if (!QTest::qWaitFor([] { return !core::ui::LoaderController::instance().isLoading(); }))
             return nullptr;
         QCoreApplication::processEvents(); // runs what the answer left queued
         click(f->find<QToolButton>("jobCardSection"));
@@ -57,7 +57,7 @@ class tst_Settings : public QObject
     // The screen over a home page, as the menu opens it.
     void push()
     {
-        f->open(new core::PlaceholderPage("Home"));
+        f->open(new core::ui::PlaceholderPage("Home"));
         f->nav()->push(new SettingsActivity);
     }
     static void click(QWidget *w)
@@ -76,7 +76,7 @@ class tst_Settings : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        core::Navigator::registerRoute("/loginActivity", [] { return new core::PlaceholderPage("Login"); });
+        core::Navigator::registerRoute("/loginActivity", [] { return new core::ui::PlaceholderPage("Login"); });
     }
     void init() { f = testsupport::signedIn("5"); }
     void cleanup() { f.reset(); }
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(f->find<QLabel>("standaloneDescription")->text(),
                  QStringLiteral("Job cards are displayed in a simplified, individual format."));
         QTRY_COMPARE(marked(), SettingsActivity::itemWise);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // What the reply marks, and whether a tap on "Standalone" then sends the choice.
@@ -176,7 +176,7 @@ private Q_SLOTS:
                                                  {"job_card_type", "2"}}));
         QVERIFY(f->fake().waitForRequest("getSettings", 2));
         QTRY_COMPARE(screen->jobCardType(), QStringLiteral("2"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(marked(), SettingsActivity::standalone);
         click(radio("itemWise"));
         click(f->find<QWidget>("itemWiseOption"));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         f->fake().reply("users", "updateSettings", sample("updateSettings.json"));
         click(f->find<QWidget>("itemWiseOption"));
         QVERIFY(f->fake().waitForRequest("getSettings", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         // The answer sets the marks again; nothing else shows that they kept their values.
         QTest::qWait(20);
         QCOMPARE(screen->jobCardType(), QStringLiteral("0")); // the sample always answers "0"
@@ -221,7 +221,7 @@ private Q_SLOTS:
         click(f->find<QWidget>("standaloneOption"));
         QVERIFY(f->waitForTop("ShowInformation"));
         QCOMPARE(f->find<QLabel>("informationMessage")->text(), QStringLiteral("Settings can not be changed now"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         f->find<QWidget>("okButton")->setFocus();
         click(f->find<QWidget>("okButton"));
         QVERIFY(f->waitForTop("SettingsActivity"));
@@ -294,7 +294,7 @@ private Q_SLOTS:
             f->fake().reply("users", "getSettings", {{"status", "1"}, {"message", "Settings"}});
         push();
         QVERIFY(f->waitForTop(top));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         if (answer == "status0")
             QCOMPARE(f->find<QLabel>("informationMessage")->text(), QStringLiteral("No unit"));
     }
@@ -306,7 +306,7 @@ private Q_SLOTS:
         f->fake().reply("users", "getSettings", settingsReply(oneRow("1")));
         push();
         QVERIFY(f->waitForTop("NoInternetConformationDialog"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f->fake().count("getSettings"), 0);
         f->env().setOnline(true);
         QVERIFY(f->waitForTop("SettingsActivity"));

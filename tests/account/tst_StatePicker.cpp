@@ -57,7 +57,7 @@ class tst_StatePicker : public QObject
         opener->setObjectName("opener");
         f->open(opener);
         auto *dialog = new MasterDataCountryStateDialog(opener);
-        core::showSafeDialog(opener, dialog, false, [this](const QVariant &v) { closed << v; });
+        core::ui::showSafeDialog(opener, dialog, false, [this](const QVariant &v) { closed << v; });
         if (!f->fake().waitForRequest("getCountryStates"))
             return nullptr;
         return dialog;
@@ -265,7 +265,7 @@ private Q_SLOTS:
         // An opener that is gone (another dialog that closed first) is never called.
         auto *other = new StateOpener;
         auto *dialog = new MasterDataCountryStateDialog(other);
-        core::showSafeDialog(opener, dialog);
+        core::ui::showSafeDialog(opener, dialog);
         QVERIFY(f->fake().waitForRequest("getCountryStates", 2));
         QVERIFY(QTest::qWaitFor([dialog] { return dialog->rows().size() == 1; }));
         delete other;

@@ -60,7 +60,7 @@ class tst_UnitSetUp : public QObject
     // The chosen khata type's name as the box shows it, whole.
     QString khataName() const
     {
-        auto *shown = f->nav()->findChild<core::ElidedLabel *>("khataTypeName");
+        auto *shown = f->nav()->findChild<core::ui::ElidedLabel *>("khataTypeName");
         return shown && shown->isVisibleTo(khataBox()->window()) ? shown->fullText() : QString();
     }
     bool shown(const char *name) const
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getKhataId(), QStringLiteral("6"));
         QCOMPARE(AppPreferences::getKhataName(), QStringLiteral("Warping"));
         QCOMPARE(AppPreferences::getProfileComplete(), QStringLiteral("3"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void bothInputsMissingAreMarkedAtOnce()
@@ -190,7 +190,7 @@ private Q_SLOTS:
         pressSelect();
         QVERIFY(f->waitForTop(top));
         QCOMPARE(f->fake().count("saveUnit"), offline ? 0 : 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         // No new unit is stored unless the service saved it.
         QCOMPARE(AppPreferences::getUnitId(), QStringLiteral("8"));
         QVERIFY(!AppPreferences::contains("khata_type"));
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("ShowInformation"));
         QCOMPARE(f->find<QLabel>("informationMessage")->text(), QStringLiteral("company_id can't be null"));
         QCOMPARE(f->fake().count("saveUnit"), 0);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void nextRunOpensTheDashboard()
@@ -272,7 +272,7 @@ private Q_SLOTS:
 
     void pickerHandsBackOnceWhatTheServiceGave()
     {
-        f->open(new core::PlaceholderPage("Opener"));
+        f->open(new core::ui::PlaceholderPage("Opener"));
         Opener opener;
         QJsonObject reply = kKhataTypes;
         reply["arrData"] = QJsonArray{QJsonObject{{"id", 3}, {"name", "Saree / Cut"}}};
@@ -303,7 +303,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, view);
         QFETCH(bool, messageShown);
-        f->open(new core::PlaceholderPage("Opener"));
+        f->open(new core::ui::PlaceholderPage("Opener"));
         Opener opener;
         f->fake().reply("users", "getKhataTypes",
                         {{"status", 1},
@@ -312,7 +312,7 @@ private Q_SLOTS:
                          {"arrPermissions", QJsonArray{QJsonObject{{"view_permission", view}}}}});
         f->nav()->pushPopup(new account::KhataTypeListingDialog(&opener), {});
         QVERIFY(f->fake().waitForRequest("getKhataTypes"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(shown("noDataText"), messageShown);
         if (messageShown)
             QCOMPARE(f->find<QLabel>("noDataText")->text(), QStringLiteral("No khata type found"));
@@ -339,14 +339,14 @@ private Q_SLOTS:
         QFETCH(FakeReply, reply);
         QFETCH(bool, offline);
         QFETCH(QString, top);
-        f->open(new core::PlaceholderPage("Opener"));
+        f->open(new core::ui::PlaceholderPage("Opener"));
         Opener opener;
         f->fake().script("users", "getKhataTypes", reply);
         f->env().setOnline(!offline);
         f->nav()->pushPopup(new account::KhataTypeListingDialog(&opener), {});
         QVERIFY(f->waitForTop(top));
         QCOMPARE(f->fake().count("getKhataTypes"), offline ? 0 : 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(opener.chosen.isEmpty());
     }
 
@@ -354,7 +354,7 @@ private Q_SLOTS:
     void addUnitSavesAndClosesWithTrue()
     {
         AppPreferences::setUnitName("Old Shed");
-        f->open(new core::PlaceholderPage("Units"));
+        f->open(new core::ui::PlaceholderPage("Units"));
         QVariant popped = "not closed";
         f->nav()->pushPopup(new account::AddUnitsDialog, {}, [&popped](const QVariant &v) { popped = v; });
         QVERIFY(f->waitForTop("AddUnitsDialog"));
@@ -376,7 +376,7 @@ private Q_SLOTS:
 
     void addUnitRefusedStaysOpenAndClosesWithoutValue()
     {
-        f->open(new core::PlaceholderPage("Units"));
+        f->open(new core::ui::PlaceholderPage("Units"));
         QVariant popped = "not closed";
         f->nav()->pushPopup(new account::AddUnitsDialog, {}, [&popped](const QVariant &v) { popped = v; });
         QVERIFY(f->waitForTop("AddUnitsDialog"));

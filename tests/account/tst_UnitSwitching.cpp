@@ -86,7 +86,7 @@ class tst_UnitSwitching : public QObject
     // The menu row opens the switcher over the dashboard.
     account::UnitsListingDialog *openSwitcher(const QJsonObject &reply = unitsReply(kUnits))
     {
-        f->open(new core::PlaceholderPage("Menu"));
+        f->open(new core::ui::PlaceholderPage("Menu"));
         f->fake().reply("users", "getUnits", reply);
         popped = "not closed";
         auto *dialog = new account::UnitsListingDialog(QString());
@@ -94,7 +94,7 @@ class tst_UnitSwitching : public QObject
         options.barrierDismissible = true;
         f->nav()->pushPopup(dialog, options, [this](const QVariant &v) { popped = v; });
         if (!f->fake().waitForRequest("getUnits") ||
-            !QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }))
+            !QTest::qWaitFor([] { return !core::ui::LoaderController::instance().isLoading(); }))
             return nullptr;
         return dialog;
     }
@@ -207,13 +207,13 @@ private Q_SLOTS:
         QFETCH(FakeReply, reply);
         QFETCH(bool, offline);
         QFETCH(QString, top);
-        f->open(new core::PlaceholderPage("Menu"));
+        f->open(new core::ui::PlaceholderPage("Menu"));
         f->fake().script("users", "getUnits", reply);
         f->env().setOnline(!offline);
         f->nav()->pushPopup(new account::UnitsListingDialog(QString()), {});
         QVERIFY(f->waitForTop(top));
         QCOMPARE(f->fake().count("getUnits"), offline ? 0 : 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         expectUnitUnchanged();
     }
 
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getUnitName(), QStringLiteral("Saree Unit"));
         QCOMPARE(AppPreferences::getKhataId(), QStringLiteral("3"));
         QCOMPARE(AppPreferences::getKhataName(), QStringLiteral("Saree / Cut"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void theCurrentUnitIsAskedAndSentToo()
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QVERIFY(changeTo(0));
         QVERIFY(f->waitForTop(top));
         QCOMPARE(f->fake().count("changeUnit"), offline ? 0 : 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         expectUnitUnchanged();
         if (top == QLatin1String("placeholder:Login"))
             return;
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Menu"));
         expectUnitUnchanged();
         if (loggedOut) {
-            core::CommonWidget::gotoLoginPage(f->nav());
+            core::ui::CommonWidget::gotoLoginPage(f->nav());
             QVERIFY(f->waitForTop("placeholder:Login"));
         }
         f->fake().answerHeld();
@@ -376,7 +376,7 @@ private Q_SLOTS:
             QCOMPARE(f->topName(), QStringLiteral("placeholder:Menu"));
             expectUnitUnchanged();
         }
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // A unit saved whose answer came late or not at all: the switcher loads its list again, as
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f->topAs<account::UnitsListingDialog>()->rows().size(), 2);
         QCOMPARE(f->find<QLabel>("rowName_1")->text(), QStringLiteral("New Unit (Saree / Cut)"));
         QTRY_COMPARE(marks(), (QList<bool>{true, false}));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void closeIconClosesWithFalse()
@@ -427,7 +427,7 @@ private Q_SLOTS:
 
     void replyAfterCloseTouchesNothing()
     {
-        f->open(new core::PlaceholderPage("Menu"));
+        f->open(new core::ui::PlaceholderPage("Menu"));
         f->fake().script("users", "getUnits", FakeReply::held(unitsReply(kUnits)));
         f->nav()->pushPopup(new account::UnitsListingDialog(QString()), {});
         QVERIFY(f->fake().waitForRequest("getUnits"));
@@ -436,7 +436,7 @@ private Q_SLOTS:
         f->fake().answerHeld();
         QTest::qWait(30); // a route would open now; nothing else shows that none did
         QCOMPARE(f->nav()->depth(), 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void savedUnitReloadsTheList()

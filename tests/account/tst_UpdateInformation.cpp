@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::getFirstName(), QStringLiteral("Ravi Kumar"));
         QCOMPARE(AppPreferences::getLastName(), QString());
         QVERIFY(!AppPreferences::contains("loginSignup"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void firstName_data()
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(f->fake().count(), 0);
         QVERIFY(f->find<QToolButton>("firstNameErrorIcon")->isVisible());
         QCOMPARE(f->find<QLabel>("firstNameError")->text(), message);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // A shown error stays while only blanks are typed, and goes with the first real character.
@@ -174,7 +174,7 @@ private Q_SLOTS:
         save();
         QVERIFY(f->waitForTop(top));
         QCOMPARE(f->fake().count(), offline ? 0 : 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         if (top == QLatin1String("placeholder:Login")) {
             QCOMPARE(f->nav()->depth(), 1);
             QVERIFY(AppPreferences::getSessionToken().isEmpty());

@@ -37,7 +37,7 @@ class tst_AppStart : public QObject
     }
 
     // Starts `app` signed in and opens the logout dialog from the menu; null if it did not open.
-    static core::LogoutDialog *openLogoutDialog(core::MyApp &app)
+    static core::ui::LogoutDialog *openLogoutDialog(core::MyApp &app)
     {
         app.start();
         auto *nav = app.window()->navigator();
@@ -48,8 +48,8 @@ class tst_AppStart : public QObject
             return nullptr;
         dash->openDrawer();
         QTest::mouseClick(dash->drawer()->panel()->findChild<QToolButton *>("menu_logout"), Qt::LeftButton);
-        (void)QTest::qWaitFor([&] { return qobject_cast<core::LogoutDialog *>(nav->top()) != nullptr; });
-        return qobject_cast<core::LogoutDialog *>(nav->top());
+        (void)QTest::qWaitFor([&] { return qobject_cast<core::ui::LogoutDialog *>(nav->top()) != nullptr; });
+        return qobject_cast<core::ui::LogoutDialog *>(nav->top());
     }
 
     // A signed-in session at the dashboard, with the keys a logout clears.
@@ -174,7 +174,7 @@ private Q_SLOTS:
         auto *nav = app.window()->navigator();
         auto *dialog = openLogoutDialog(app);
         QVERIFY(dialog);
-        QCOMPARE(core::safeDialogsOpen(), 1);
+        QCOMPARE(core::ui::safeDialogsOpen(), 1);
         QVERIFY(core::BackKeyHandler::instance().registrations() > 0);
         QTest::keyClick(dialog, Qt::Key_Return);
         QTest::keyClick(dialog, Qt::Key_Return); // a second Enter while the first is under way
@@ -195,9 +195,9 @@ private Q_SLOTS:
             QCOMPARE(AppPreferences::getSessionToken(), QString());
             QCOMPARE(AppPreferences::getCompanyId(), QStringLiteral("c1"));
             QCOMPARE(AppPreferences::getPushKey(), QStringLiteral("player-1"));
-            QTRY_COMPARE(core::safeDialogsOpen(), 0);
+            QTRY_COMPARE(core::ui::safeDialogsOpen(), 0);
         } else {
-            QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
+            QTRY_VERIFY(qobject_cast<core::ui::ShowInformation *>(nav->top()));
             QCOMPARE(nav->routeAt(nav->depth() - 2), dialog);
             QCOMPARE(AppPreferences::getUserId(), QStringLiteral("7"));
             // Escape still goes back without the hook: it closes the message, then the dialog.
@@ -267,9 +267,9 @@ private Q_SLOTS:
         auto *nav = app.window()->navigator();
         QTRY_COMPARE(topName(app), QStringLiteral("DashboardActivity"));
         QVERIFY(fake->waitForRequest("home"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         nav->push(new QWidget);
-        core::CommonWidget::gotoLoginPage(nav->top());
+        core::ui::CommonWidget::gotoLoginPage(nav->top());
         QCOMPARE(nav->depth(), 1);
         QCOMPARE(topName(app), QStringLiteral("LoginPage"));
         QCOMPARE(AppPreferences::getSessionToken(), QString());

@@ -175,7 +175,7 @@ QList<Form> forms()
                      auto *form = books::EditBookingEntryActivity({books::GetBookingDataArrData::fromMap(row)}, 0,
                                                                   books::timeText(row["datetime"].toString()), "7", {});
                      f.nav->push(form);
-                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::ui::LoaderController::instance().isLoading(), 5000); }();
                      return form;
                  },
                  "save",
@@ -314,8 +314,8 @@ QList<Form> forms()
                          file.write("PNGDATA");
                      file.close();
                      form->userImage(image);
-                     QTest::keyClicks(f.find<core::ErrorField>("remarksBox")->edit(), "Bill");
-                     QTest::keyClicks(f.find<core::ErrorField>("amountBox")->edit(), "5");
+                     QTest::keyClicks(f.find<core::ui::ErrorField>("remarksBox")->edit(), "Bill");
+                     QTest::keyClicks(f.find<core::ui::ErrorField>("amountBox")->edit(), "5");
                      return form;
                  },
                  "save", "addExpenseDetails", QJsonObject{{"status", 1}, {"message", "ok"}, {"expenseId", "31"}},
@@ -328,7 +328,7 @@ QList<Form> forms()
                      auto *listing = new expenses::GetAllExpenses;
                      f.nav->push(listing);
                      [&] { QVERIFY(f.fake->waitForRequest("getAllExpenses")); }();
-                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::ui::LoaderController::instance().isLoading(), 5000); }();
                      return listing;
                  },
                  [](ScreenFixture &f) {
@@ -357,7 +357,7 @@ QList<Form> forms()
                          auto *page = new help::FAQDetailsActivity("How to add a unit", "10");
                          f.nav->push(page);
                          [&] { QTRY_VERIFY(f.find<QWidget>("like0")); }();
-                         [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                         [] { QTRY_VERIFY_WITH_TIMEOUT(!core::ui::LoaderController::instance().isLoading(), 5000); }();
                          return page;
                      },
                      like ? "like0" : "unlike0",
@@ -409,7 +409,7 @@ QList<Form> singleTapSaves()
                      [&] { QVERIFY(f.fake->waitForRequest("getItemDetails")); }();
                      [&] { QTRY_COMPARE(f.find<QLineEdit>("ends")->text(), QStringLiteral("4000")); }();
                      type(f.find<QLineEdit>("cut"), "2"); // the one figure the details do not bring
-                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::ui::LoaderController::instance().isLoading(), 5000); }();
                      return d;
                  },
                  "save",
@@ -434,7 +434,7 @@ QList<Form> singleTapSaves()
                      f.nav->push(s);
                      QPointer<users::RolesPermissionScreen> screen(s);
                      [&] { QTRY_VERIFY(screen && screen->table().loaded()); }();
-                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::LoaderController::instance().isLoading(), 5000); }();
+                     [] { QTRY_VERIFY_WITH_TIMEOUT(!core::ui::LoaderController::instance().isLoading(), 5000); }();
                      return s;
                  },
                  "submit",
@@ -475,7 +475,7 @@ private Q_SLOTS:
         const Form form = forms().at(index);
         QVERIFY(f.start(QString::fromLatin1(form.khata)));
         // The window's loader, as the main window has it.
-        auto *overlay = new core::LoaderOverlay(f.window.get());
+        auto *overlay = new core::ui::LoaderOverlay(f.window.get());
         overlay->followSharedLoader();
         overlay->setGeometry(f.window->rect());
 
@@ -503,7 +503,7 @@ private Q_SLOTS:
         QVERIFY(core::BackKeyHandler::popRoute(f.nav));
         QTRY_COMPARE(f.nav->top(), below);
         QTRY_VERIFY(!screen);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTRY_VERIFY(!overlay->isVisible());
 
         // A click in the middle of the window reaches the page below, not an overlay.
@@ -527,8 +527,8 @@ private Q_SLOTS:
         if (form.late)
             form.late(f);
         QCOMPARE(f.nav->top(), below);
-        QVERIFY(!qobject_cast<core::ShowInformation *>(f.nav->top()));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!qobject_cast<core::ui::ShowInformation *>(f.nav->top()));
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // A Save that takes single taps, pressed once and at once followed by Escape, while it still
@@ -562,7 +562,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(form.option));
         QTRY_COMPARE(f.nav->top(), below);
         QTRY_VERIFY(!screen);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         testsupport::waitPastDoubleTap();
         QCOMPARE(f.fake->count(form.option), 1);
         QCOMPARE(f.nav->top(), below);
@@ -598,15 +598,15 @@ private Q_SLOTS:
         QTRY_VERIFY(save->isEnabled());
         ScreenFixture::click(save);
         QVERIFY(f.fake->waitForRequest(form.option));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<core::ShowInformation *>(f.nav->top()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<core::ui::ShowInformation *>(f.nav->top()), 5000);
         QCOMPARE(f.nav->top()->findChild<QLabel *>("informationMessage")->text(), core::road::saveInDoubtMessage());
         // An error screen would open over the message now; nothing shows that none did but a pause.
         QTest::qWait(50);
         QCOMPARE(f.nav->depth(), depth + 1);
-        QVERIFY(qobject_cast<core::ShowInformation *>(f.nav->top()));
+        QVERIFY(qobject_cast<core::ui::ShowInformation *>(f.nav->top()));
         QTest::keyClick(f.nav->top(), Qt::Key_Return);
         QTRY_COMPARE(f.nav->top(), opened);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f.fake->count(form.option), 1);
     }
 };

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::keyClicks(mobile, "9876543210");
         QTest::keyClick(mobile, Qt::Key_Return);
         QVERIFY(f->waitForTop("LoginOtpActivity"));
-        auto *code = f->find<core::OtpCodeField>("otpField");
+        auto *code = f->find<core::ui::OtpCodeField>("otpField");
         QTRY_VERIFY(code->hasFocus());
         QTest::keyClicks(code, "1234");
         QTest::keyClick(code, Qt::Key_Return);

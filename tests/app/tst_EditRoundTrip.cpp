@@ -116,7 +116,7 @@ std::function<void(ScreenFixture &)> pressing(const QString &button)
 
 void settled()
 {
-    QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
 }
 
 // Waits until a field of `form` shows `text`: the form's reply has been applied.

@@ -86,11 +86,11 @@ class tst_LoginFlow : public QObject
         return page;
     }
     QLineEdit *mobile() const { return f->find<QLineEdit>("mobileField"); }
-    core::OtpCodeField *code() const { return f->find<core::OtpCodeField>("otpField"); }
+    core::ui::OtpCodeField *code() const { return f->find<core::ui::OtpCodeField>("otpField"); }
     bool loaderShown() const
     {
         auto *loader =
-            f->top() ? f->top()->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly) : nullptr;
+            f->top() ? f->top()->findChild<core::ui::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly) : nullptr;
         return loader && loader->isVisible();
     }
 
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!otp->isLoading());
         QCOMPARE(f->fake().count("validateOTP"), offline ? 0 : 1);
         QVERIFY(otp->canSubmit());
-        QCOMPARE(otp->findChild<core::OtpCodeField *>("otpField")->text(), kOtp);
+        QCOMPARE(otp->findChild<core::ui::OtpCodeField *>("otpField")->text(), kOtp);
         QCOMPARE(AppPreferences::getSessionToken(), QString());
     }
 

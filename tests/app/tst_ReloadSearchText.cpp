@@ -99,19 +99,19 @@ void tst_ReloadSearchText::pullKeepsTheSearch()
     QVERIFY2(top, "the listing did not come up");
     QVERIFY2(fake.count(option) > 0, "the list was not asked for");
 
-    if (!shown<core::SearchField>(top)) {
+    if (!shown<core::ui::SearchField>(top)) {
         auto *open = top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
         QVERIFY2(open && open->isVisibleTo(top), "no search and no search icon");
         open->click();
-        QTRY_VERIFY2(shown<core::SearchField>(top), "the search icon opened no search field");
+        QTRY_VERIFY2(shown<core::ui::SearchField>(top), "the search icon opened no search field");
     }
-    core::SearchField *search = shown<core::SearchField>(top);
+    core::ui::SearchField *search = shown<core::ui::SearchField>(top);
     QVERIFY2(search, "no search field");
     QTest::keyClicks(search->edit(), QStringLiteral("ab"));
     QTRY_COMPARE(fake.last(option).value(key), QStringLiteral("ab"));
     stage.settle();
 
-    core::PagedListView *view = shown<core::PagedListView>(top);
+    core::ui::PagedListView *view = shown<core::ui::PagedListView>(top);
     QVERIFY2(view, "no list shown");
     const int before = fake.count(option);
     view->pullToRefresh();

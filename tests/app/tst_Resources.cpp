@@ -102,7 +102,7 @@ private Q_SLOTS:
     void pictureTable_data()
     {
         QTest::addColumn<QString>("name");
-        const QStringList names = core::pictureNames();
+        const QStringList names = core::ui::pictureNames();
         QVERIFY(!names.isEmpty());
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
@@ -111,8 +111,8 @@ private Q_SLOTS:
     void pictureTable()
     {
         QFETCH(QString, name);
-        QVERIFY2(core::hasIcon(name), qPrintable(name + QStringLiteral(" -> ") + core::iconPath(name)));
-        const QImage image = core::iconPixmap(name, 32, Qt::red).toImage();
+        QVERIFY2(core::ui::hasIcon(name), qPrintable(name + QStringLiteral(" -> ") + core::ui::iconPath(name)));
+        const QImage image = core::ui::iconPixmap(name, 32, Qt::red).toImage();
         QCOMPARE(image.size(), QSize(32, 32));
         bool drawn = false;
         for (int y = 0; y < image.height() && !drawn; ++y)
@@ -134,13 +134,13 @@ private Q_SLOTS:
     void namedPictureNamesAreInTheTable()
     {
         QFETCH(QString, name);
-        QVERIFY2(core::hasIcon(name), qPrintable(name + QStringLiteral(" has no row in the picture table")));
+        QVERIFY2(core::ui::hasIcon(name), qPrintable(name + QStringLiteral(" has no row in the picture table")));
     }
 
     // An icon of the set is drawn in the colour of its place, faded when disabled.
     void iconTakesItsColour()
     {
-        const QIcon icon = core::icon(QStringLiteral("home"), QColor(0x12, 0x34, 0x56));
+        const QIcon icon = core::ui::icon(QStringLiteral("home"), QColor(0x12, 0x34, 0x56));
         const QImage normal = icon.pixmap(48, 48).toImage();
         const QImage disabled = icon.pixmap(QSize(48, 48), QIcon::Disabled).toImage();
         int solid = 0;
@@ -169,9 +169,9 @@ private Q_SLOTS:
     void unknownNamesAreRefusedAloud()
     {
         QFETCH(QString, name);
-        QVERIFY(!core::hasIcon(name));
+        QVERIFY(!core::ui::hasIcon(name));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not find icon")));
-        QVERIFY(core::icon(name).isNull());
+        QVERIFY(core::ui::icon(name).isNull());
     }
 };
 

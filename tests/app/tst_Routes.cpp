@@ -264,7 +264,7 @@ private Q_SLOTS:
                 core::ScreenRegistry::build(name, name, QStringList{"77", "Tea", "d", "1", "2024-03-20", "0"}));
         }
         QVERIFY(screen);
-        QCOMPARE(!qobject_cast<core::PlaceholderPage *>(screen.get()), real);
+        QCOMPARE(!qobject_cast<core::ui::PlaceholderPage *>(screen.get()), real);
     }
 
     void everyNameBuildsARealScreen()
@@ -344,7 +344,7 @@ private Q_SLOTS:
 
         QStringList placeholders;
         auto check = [&](const QString &name, const QStringList &from, QWidget *screen) {
-            if (!screen || qobject_cast<core::PlaceholderPage *>(screen))
+            if (!screen || qobject_cast<core::ui::PlaceholderPage *>(screen))
                 placeholders << name + QStringLiteral(" (") + from.join(QStringLiteral(", ")) + u')';
             delete screen;
         };

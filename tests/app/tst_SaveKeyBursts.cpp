@@ -94,7 +94,7 @@ class tst_SaveKeyBursts : public QObject
     void settle()
     {
         f.settle(40);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
 private Q_SLOTS:

@@ -163,7 +163,7 @@ private Q_SLOTS:
             QVERIFY(page->findChild<QLineEdit *>(name)->text().isEmpty());
         QCOMPARE(f->routeNames(), (QStringList{"LoginPage", "SignUpPage", "ValidOtpActivity"}));
 
-        auto *code = f->find<core::OtpCodeField>("otpField");
+        auto *code = f->find<core::ui::OtpCodeField>("otpField");
         QTRY_VERIFY(code->hasFocus());
         f->fake().reply("login", "validateOTPSignUp", validateReply());
         QTest::keyClicks(code, "12a34");
@@ -399,7 +399,7 @@ private Q_SLOTS:
         fill("9123456780", "Asha", "Rao");
         QTest::keyClick(field("lastNameField"), Qt::Key_Return);
         QVERIFY(f->waitForTop("ValidOtpActivity"));
-        auto *code = f->find<core::OtpCodeField>("otpField");
+        auto *code = f->find<core::ui::OtpCodeField>("otpField");
         QTRY_VERIFY(code->hasFocus());
         QGuiApplication::clipboard()->setText(clipboard);
         QTest::keyClick(code, Qt::Key_V, Qt::ControlModifier);

@@ -30,7 +30,7 @@ class tst_SingleTaps : public QObject
     }
 
     // Opens the screen and returns its picker frame (none for the weft rows).
-    core::PickerScreen *open(Screen screen)
+    core::ui::PickerScreen *open(Screen screen)
     {
         QWidget *page = nullptr;
         switch (screen) {
@@ -57,7 +57,7 @@ class tst_SingleTaps : public QObject
             break;
         case WeftRows: {
             page = new QWidget;
-            auto *editor = new core::WeftRowsEditor(
+            auto *editor = new core::ui::WeftRowsEditor(
                 core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals), 1, page);
             editor->setObjectName(QStringLiteral("weftRows"));
             auto *column = new QVBoxLayout(page);
@@ -67,7 +67,7 @@ class tst_SingleTaps : public QObject
         }
         }
         f.nav->push(page);
-        auto *frame = page->findChild<core::PickerScreen *>();
+        auto *frame = page->findChild<core::ui::PickerScreen *>();
         if (frame)
             [&] { QTRY_VERIFY(f.find<QWidget>("row_0")); }();
         return frame;
@@ -97,26 +97,26 @@ private Q_SLOTS:
     {
         QFETCH(int, screen);
         QFETCH(QString, control);
-        core::PickerScreen *frame = open(Screen(screen));
+        core::ui::PickerScreen *frame = open(Screen(screen));
         // What a tap on the control does, counted.
         std::function<int()> acted;
         std::unique_ptr<QSignalSpy> spy;
         if (control == QLatin1String("back"))
-            spy = std::make_unique<QSignalSpy>(frame, &core::PickerScreen::backTapped);
+            spy = std::make_unique<QSignalSpy>(frame, &core::ui::PickerScreen::backTapped);
         else if (control.startsWith(QLatin1String("rowName")))
-            spy = std::make_unique<QSignalSpy>(frame, &core::PickerScreen::rowTapped);
+            spy = std::make_unique<QSignalSpy>(frame, &core::ui::PickerScreen::rowTapped);
         else if (control.startsWith(QLatin1String("edit")))
-            spy = std::make_unique<QSignalSpy>(frame, &core::PickerScreen::editTapped);
+            spy = std::make_unique<QSignalSpy>(frame, &core::ui::PickerScreen::editTapped);
         else if (control.startsWith(QLatin1String("delete")))
-            spy = std::make_unique<QSignalSpy>(frame, &core::PickerScreen::deleteTapped);
+            spy = std::make_unique<QSignalSpy>(frame, &core::ui::PickerScreen::deleteTapped);
         else if (control == QLatin1String("searchClear"))
-            spy = std::make_unique<QSignalSpy>(frame->searchField(), &core::SearchField::clearTapped);
+            spy = std::make_unique<QSignalSpy>(frame->searchField(), &core::ui::SearchField::clearTapped);
         if (spy)
             acted = [&spy] { return int(spy->count()); };
         else if (control == QLatin1String("addButton"))
             acted = [this] { return f.nav->depth() - 1; };
         else
-            acted = [this] { return f.nav->findChild<core::WeftRowsEditor *>("weftRows")->count() - 1; };
+            acted = [this] { return f.nav->findChild<core::ui::WeftRowsEditor *>("weftRows")->count() - 1; };
         if (control == QLatin1String("searchClear")) {
             QTest::keyClicks(frame->searchField()->edit(), "P");
             frame->searchField()->setClearVisible(true);
@@ -137,10 +137,10 @@ private Q_SLOTS:
     void tapKeptWhileTheRowsAreBuiltAgain()
     {
         QFETCH(QString, control);
-        core::PickerScreen *frame = open(Serials);
-        QSignalSpy rows(frame, &core::PickerScreen::rowTapped);
-        QSignalSpy edits(frame, &core::PickerScreen::editTapped);
-        QSignalSpy deletions(frame, &core::PickerScreen::deleteTapped);
+        core::ui::PickerScreen *frame = open(Serials);
+        QSignalSpy rows(frame, &core::ui::PickerScreen::rowTapped);
+        QSignalSpy edits(frame, &core::ui::PickerScreen::editTapped);
+        QSignalSpy deletions(frame, &core::ui::PickerScreen::deleteTapped);
         QPointer<QWidget> tapped = f.find<QWidget>(control);
         QVERIFY(tapped);
         QTest::mouseClick(tapped, Qt::LeftButton, {}, tapped->rect().center());

@@ -99,7 +99,7 @@ class tst_BeamLoad : public QObject
         auto *d = new BeamLoadDetailsActivity(row);
         f.nav->push(d, [this](const QVariant &v) { closedWith = v; });
         [&] { QVERIFY(f.fake->waitForRequest("getBeamLoadListingForBhidan")); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         d->setFocus();
         return d;
     }
@@ -160,7 +160,7 @@ private Q_SLOTS:
         f.nav->push(page);
         QVERIFY(f.fake->waitForRequest("getBeamLoad"));
         QTRY_COMPARE(page->rows().size(), 10);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f.fake->reply("users", "getBeamLoadListingForBhidan", bhidanDetails(1));
         page->openDetails(2);
         QVERIFY(f.fake->waitForRequest("getBeamLoadListingForBhidan"));
@@ -266,9 +266,9 @@ private Q_SLOTS:
     void pullAsksAgainWithoutTheLoader()
     {
         openDetails(bhidanDetails(2));
-        f.nav->top()->findChild<core::PagedListView *>("details")->pullToRefresh();
+        f.nav->top()->findChild<core::ui::PagedListView *>("details")->pullToRefresh();
         QVERIFY(f.fake->waitForRequest("getBeamLoadListingForBhidan", 2));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         const auto sent = f.fake->requests("getBeamLoadListingForBhidan");
         QCOMPARE(sent.last().fields, sent.first().fields);
     }

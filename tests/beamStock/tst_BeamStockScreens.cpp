@@ -123,8 +123,8 @@ class tst_BeamStockScreens : public QObject
         auto *p = new BeamStockMainActivity;
         f.nav->push(p);
         [&] { QVERIFY(f.fake->waitForRequest("getAllBeamStock")); }();
-        [&] { QTRY_VERIFY(f.nav->findChild<core::PagedListView *>()->received()); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(f.nav->findChild<core::ui::PagedListView *>()->received()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return p;
     }
 
@@ -143,7 +143,7 @@ class tst_BeamStockScreens : public QObject
         auto *form = UpdateBeamStockListing(entry(QStringLiteral("2"), warpingId), edit);
         f.nav->push(form);
         [&] { QVERIFY(f.fake->waitForRequest("getBeamStockDetails")); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return form;
     }
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         for (const char *name : {"searchButton", "filterButton", "pdfButton"})
             QVERIFY(!f.find<QToolButton>(name)->isVisible());
         QVERIFY(!f.find<QPushButton>("addButton")->isVisible());
-        QVERIFY(!f.nav->findChild<core::PagedListView *>()->isVisible());
+        QVERIFY(!f.nav->findChild<core::ui::PagedListView *>()->isVisible());
     }
 
     void warpingUnitCards()
@@ -281,11 +281,11 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QToolButton>("searchButton"));
         QVERIFY(p->searchOpen());
         f.fake->reply("users", "getAllBeamStock", listing(stockRows(10)));
-        QTest::keyClicks(p->findChild<core::SearchField *>()->edit(), "SN");
+        QTest::keyClicks(p->findChild<core::ui::SearchField *>()->edit(), "SN");
         QVERIFY(f.fake->waitForRequest("getAllBeamStock", 2));
         QCOMPARE(f.fake->last("getAllBeamStock").value("searchText"), QStringLiteral("SN"));
         QCOMPARE(f.fake->last("getAllBeamStock").value("jsonFilters"), QStringLiteral("{\"stock\":[]}"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f.fake->reply("users", "getAllBeamStock", listing(stockRows(3, 10)));
         scrollToEnd(p);
         QVERIFY(f.fake->waitForRequest("getAllBeamStock", 3));
@@ -345,7 +345,7 @@ private Q_SLOTS:
             QTRY_VERIFY(core::AppPreferences::getSessionToken().isEmpty());
         else
             QTRY_VERIFY(f.find<QWidget>(shows));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // ---- the add form ----
@@ -361,9 +361,9 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         for (const char *name : {"serialNumber", "meterProduction", "quality", "warpOther", "machineName"}) {
             auto *field = f.find<QLineEdit>(name)->parentWidget();
-            while (field && !qobject_cast<core::ErrorField *>(field))
+            while (field && !qobject_cast<core::ui::ErrorField *>(field))
                 field = field->parentWidget();
-            QVERIFY2(field && static_cast<core::ErrorField *>(field)->iconShown(), name);
+            QVERIFY2(field && static_cast<core::ui::ErrorField *>(field)->iconShown(), name);
         }
         QVERIFY(f.fake->staysAt("insertBeamStock", 0));
     }
@@ -475,9 +475,9 @@ private Q_SLOTS:
         QCOMPARE(meter->text(), shown);
         f.fake->reply("users", "insertBeamStock", QJsonObject{{"status", 0}, {"message", "Kept"}});
         ScreenFixture::click(f.find<QPushButton>("save"));
-        auto *field = qobject_cast<core::ErrorField *>(meter->parentWidget());
+        auto *field = qobject_cast<core::ui::ErrorField *>(meter->parentWidget());
         for (QWidget *w = meter->parentWidget(); w && !field; w = w->parentWidget())
-            field = qobject_cast<core::ErrorField *>(w);
+            field = qobject_cast<core::ui::ErrorField *>(w);
         QVERIFY(field);
         if (sent.isEmpty()) {
             QVERIFY(field->iconShown());
@@ -510,7 +510,7 @@ private Q_SLOTS:
         f.fake->script("users", "insertBeamStock", FakeReply::raw(body, http));
         ScreenFixture::click(f.find<QPushButton>("save"));
         QTRY_VERIFY(f.find<QWidget>(shows));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f.find<QLineEdit>("serialNumber")->text(), QStringLiteral("SN9"));
         ScreenFixture::click(
             f.find<QPushButton>(shows == QLatin1String("ErrorScreen") ? "tryAgainButton" : "okButton"));
@@ -717,16 +717,16 @@ private Q_SLOTS:
     {
         auto form = openEdit(details(entry(), {}));
         ScreenFixture::click(f.find<QPushButton>("entryTime"));
-        QTRY_VERIFY(f.find<core::TimeWheelDialog>("timeWheelDialog"));
-        auto *dialog = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        QTRY_VERIFY(f.find<core::ui::TimeWheelDialog>("timeWheelDialog"));
+        auto *dialog = f.find<core::ui::TimeWheelDialog>("timeWheelDialog");
         dialog->hours()->step(2);
         QCOMPARE(form->shownTime(), QStringLiteral("04:07 PM"));
         core::Navigator::of(dialog)->close(dialog);
         QTRY_VERIFY(!f.find<QWidget>("timeWheelDialog"));
         QTRY_COMPARE(form->shownTime(), QStringLiteral("02:07 PM"));
         ScreenFixture::click(f.find<QPushButton>("entryTime"));
-        QTRY_VERIFY(f.find<core::TimeWheelDialog>("timeWheelDialog"));
-        dialog = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        QTRY_VERIFY(f.find<core::ui::TimeWheelDialog>("timeWheelDialog"));
+        dialog = f.find<core::ui::TimeWheelDialog>("timeWheelDialog");
         dialog->minutes()->step(1);
         dialog->done();
         QTRY_COMPARE(form->shownTime(), QStringLiteral("02:08 PM"));
@@ -751,7 +751,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getItemNames", QJsonObject{{"status", 1}});
         f.nav->push(UpdateBeamStockListing(entry(QStringLiteral("2"), QStringLiteral("0")), QStringLiteral("0")));
         QTRY_VERIFY(f.find<QWidget>(shows));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!f.find<QPushButton>("save")->isVisible());
     }
 };

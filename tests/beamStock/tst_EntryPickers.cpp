@@ -49,7 +49,7 @@ class tst_EntryPickers : public QObject
                                                        : ChooseWarpListing(listener, edit, add);
         f.nav->push(p, [this](const QVariant &v) { closedWith = v; });
         [&] { QVERIFY(f.fake->waitForRequest(option)); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return p;
     }
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("getYarnLotListing", 2));
         QCOMPARE(f.fake->last("getYarnLotListing").value("page"), QStringLiteral("1"));
         QTRY_COMPARE(p->rows().size(), 20);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f.fake->reply("users", "getYarnLotListing", page(lots(2, 40)));
         QTest::keyClicks(f.find<QLineEdit>("searchField"), "LO");
         QVERIFY(f.fake->waitForRequest("getYarnLotListing", 3));
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void rightsOfTheLotList()
     {
         core::AppPreferences::setPermissionMsg(QStringLiteral("Not allowed"));
-        auto p = open(EntryKind::Lot, page(lots(2), ScreenFixture::rights("1", "0", "0", "0")));
+        auto p = open(EntryKind::Lot, ::page(lots(2), ScreenFixture::rights("1", "0", "0", "0")));
         QTRY_VERIFY(f.find<QLabel>("rowName_1"));
         QVERIFY(!f.find<QPushButton>("addButton")->isVisible());
         ScreenFixture::ctrl(Qt::Key_I, p);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         f.stop();
         QVERIFY(f.start());
         core::AppPreferences::setPermissionMsg(QStringLiteral("Not allowed"));
-        open(EntryKind::Lot, page(lots(2), ScreenFixture::rights("0", "0", "0", "1")));
+        open(EntryKind::Lot, ::page(lots(2), ScreenFixture::rights("0", "0", "0", "1")));
         QTRY_VERIFY(f.find<QLabel>("permissionText")->isVisible());
         QCOMPARE(f.find<QLabel>("permissionText")->text(), QStringLiteral("Not allowed"));
         QVERIFY(!f.find<QPushButton>("addButton")->isVisible());
@@ -210,7 +210,7 @@ private Q_SLOTS:
         auto *save = f.find<QPushButton>("save");
         // Empty: the error pair shows and nothing is sent.
         ScreenFixture::click(save);
-        auto *field = f.find<QWidget>("CreateLotNumberDialog")->findChild<core::ErrorField *>();
+        auto *field = f.find<QWidget>("CreateLotNumberDialog")->findChild<core::ui::ErrorField *>();
         QVERIFY(field->iconShown() && field->messageShown());
         QCOMPARE(f.fake->count("addYarnLot"), 0);
         QTest::keyClicks(field->edit(), "L");
@@ -244,7 +244,7 @@ private Q_SLOTS:
         open(EntryKind::Lot, page(lots(3)));
         ScreenFixture::click(f.find<QPushButton>("addButton"));
         QTRY_VERIFY(f.find<QWidget>("CreateLotNumberDialog"));
-        auto *field = f.find<QWidget>("CreateLotNumberDialog")->findChild<core::ErrorField *>();
+        auto *field = f.find<QWidget>("CreateLotNumberDialog")->findChild<core::ui::ErrorField *>();
         field->edit()->setFocus();
         QTRY_VERIFY(field->edit()->hasFocus());
         QTest::keyClick(field->edit(), Qt::Key_Return);
@@ -260,7 +260,7 @@ private Q_SLOTS:
         open(EntryKind::WarpOther, page(lots(1, 0, "WARP_OTHER_ID")));
         ScreenFixture::click(f.find<QPushButton>("addButton"));
         QTRY_VERIFY(f.find<QWidget>("CreateWarpDialog"));
-        auto *field = f.find<QWidget>("CreateWarpDialog")->findChild<core::ErrorField *>();
+        auto *field = f.find<QWidget>("CreateWarpDialog")->findChild<core::ui::ErrorField *>();
         QTest::keyClicks(field->edit(), "   ");
         QCOMPARE(field->text(), QStringLiteral("   "));
         ScreenFixture::click(f.find<QPushButton>("save"));

@@ -50,7 +50,7 @@ class tst_PartyPicker : public QObject
             isFlag);
         f.nav->push(p);
         [&] { QVERIFY(f.fake->waitForRequest("getPartyListing")); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return p;
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getPartyListing").value("searchText"), QStringLiteral("Pa"));
         QCOMPARE(f.fake->last("getPartyListing").value("page"), QStringLiteral("0"));
         QTRY_COMPARE(p->rows().at(0).name, QStringLiteral("Party 21"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f.fake->reply("users", "getPartyListing", page(parties(3, 10)));
         scrollToEnd(p);
         QVERIFY(f.fake->waitForRequest("getPartyListing", 3));
@@ -117,7 +117,7 @@ private Q_SLOTS:
         auto p = openPicker(parties(200));
         p->window()->resize(800, 300);
         core::Navigator::of(p)->resize(800, 300);
-        core::PagedListView *view = testsupport::pagedList(p);
+        core::ui::PagedListView *view = testsupport::pagedList(p);
         QVERIFY(view);
         QTRY_COMPARE(view->rowCount(), 200);
         QTRY_VERIFY(!view->builtRows().isEmpty());

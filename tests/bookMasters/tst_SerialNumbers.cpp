@@ -44,7 +44,7 @@ class tst_SerialNumbers : public QObject
         auto *m = new ChooseSerialNumberActivity([this](const QString &n, const QString &id) { handed << n << id; });
         f.nav->push(m);
         [&] { QVERIFY(f.fake->waitForRequest("getSerialNumbers")); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return m;
     }
 

@@ -104,7 +104,7 @@ class tst_TagPickers : public QObject
         auto *c = new ChooseTagActivity(k, listener(), selected, "7");
         f.nav->push(c);
         [&] { QVERIFY(f.fake->waitForRequest(kindOf(k).list)); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return c;
     }
 
@@ -300,7 +300,7 @@ private Q_SLOTS:
             if (control == QLatin1String("save")) {
                 acted = [this] { return f.fake->count("addUnit"); };
             } else if (control == QLatin1String("amountUnitErrorIcon")) {
-                auto *field = f.find<core::ErrorField>("amountUnitBox");
+                auto *field = f.find<core::ui::ErrorField>("amountUnitBox");
                 QVERIFY(field->messageShown());
                 acted = testsupport::visibilityChanges(f.find<QWidget>("amountUnitError"));
             }
@@ -484,7 +484,7 @@ private Q_SLOTS:
         f.nav->push(screen);
         QVERIFY(f.fake->waitForRequest(list));
         QTRY_VERIFY(f.find<QWidget>(qPrintable(QStringLiteral("row_%1").arg(rows - 1))));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         auto *area = screen->findChild<QScrollArea *>("pagedList");
         QScrollBar *bar = area->verticalScrollBar();
         if (wheel) {
@@ -541,7 +541,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!e->hasFocus());
         QTest::keyClick(d->window(), Qt::Key_Return);
         // A save would have raised the dialog's loader with its request.
-        auto *loader = d->findChild<core::LoaderOverlay *>();
+        auto *loader = d->findChild<core::ui::LoaderOverlay *>();
         QVERIFY(loader);
         QVERIFY(!loader->isVisible());
         // The next request is the one Enter sends once the field has the focus again.

@@ -173,7 +173,7 @@ class tst_BookScreens : public QObject
         auto *form = CashInActivity("7", {});
         f.nav->push(form);
         [&] { QVERIFY(f.fake->waitForRequest("getDefaultPaymentModes")); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return form;
     }
 
@@ -188,7 +188,7 @@ class tst_BookScreens : public QObject
                                               });
         f.nav->push(form);
         [&] { QVERIFY(f.fake->waitForRequest("getDefaultPaymentModes")); }();
-        [&] { QTRY_VERIFY(!core::LoaderController::instance().isLoading()); }();
+        [&] { QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); }();
         return form;
     }
 
@@ -242,8 +242,8 @@ private Q_SLOTS:
         QVERIFY(!core::AppPreferences::getIsShowTutorialForBooks());
         QStringList shown;
         if (!messages.isEmpty()) {
-            QPointer<core::TutorialOverlay> o;
-            QTRY_VERIFY((o = f.window->findChild<core::TutorialOverlay *>()));
+            QPointer<core::ui::TutorialOverlay> o;
+            QTRY_VERIFY((o = f.window->findChild<core::ui::TutorialOverlay *>()));
             for (int i = 0; i < messages.size() && o; ++i) {
                 shown << o->findChild<QLabel *>("tutorialMessage")->text();
                 QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
@@ -255,7 +255,7 @@ private Q_SLOTS:
         f.nav->pop();
         open();
         QTest::qWait(50); // the tutorial would show now; nothing else shows that it did not
-        QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
+        QVERIFY(!f.window->findChild<core::ui::TutorialOverlay *>());
     }
 
     // ---- book lists ----
@@ -288,7 +288,7 @@ private Q_SLOTS:
         lowWindow();
         auto *list = openList(Privacy::Personal, ScreenFixture::listReply(bookRows(0, 4), allRights()));
         QTRY_COMPARE(list->rows().size(), 4);
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getBooksListing"), 1);
         f.nav->pop();
@@ -297,7 +297,7 @@ private Q_SLOTS:
         f.fake->script("users", "getBooksListing",
                        FakeReply::json(ScreenFixture::listReply(bookRows(5, 2), allRights())));
         QTRY_COMPARE(list->rows().size(), 5);
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 2));
         QCOMPARE(f.fake->last("getBooksListing").value("page"), QStringLiteral("1"));
         QTRY_COMPARE(list->rows().size(), 7);
@@ -318,9 +318,9 @@ private Q_SLOTS:
         f.fake->script("users", "getBooksListing",
                        FakeReply::json(ScreenFixture::listReply(bookRows(60, 1), allRights())));
         QTRY_COMPARE(list->rows().size(), 5);
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QTRY_COMPARE(list->rows().size(), 10);
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 3));
         // Page 2 is on its way (late) when the search starts again from page 0.
         list->loadFromFirstPage(true, "Cash");
@@ -329,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getBooksListing").value("searchText"), QStringLiteral("Cash"));
         QTRY_COMPARE(list->rows().size(), 5);
         QCOMPARE(list->rows().first().bookMasterId, QStringLiteral("50"));
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 5));
         QCOMPARE(f.fake->last("getBooksListing").value("searchText"), QStringLiteral("Cash"));
         QCOMPARE(f.fake->last("getBooksListing").value("page"), QStringLiteral("1"));
@@ -562,7 +562,7 @@ private Q_SLOTS:
         QCOMPARE(text("totalIn"), QStringLiteral("500"));
         QCOMPARE(text("entryBy_0"), QStringLiteral("Entry by you at 02:30 PM"));
         QCOMPARE(text("balance_0"), QStringLiteral("Balance:100"));
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QTRY_COMPARE(list->rows().size(), 7);
         // One header per day, newest first, across both pages.
         const auto days = BookEntriesListing::groupByDay(list->rows());
@@ -581,7 +581,7 @@ private Q_SLOTS:
         auto *pdf = f.find<QToolButton>("pdfButton");
         QVERIFY(pdf);
         const auto drawn = [](const QIcon &i) { return i.pixmap(QSize(24, 24)).toImage(); };
-        QCOMPARE(drawn(pdf->icon()), drawn(core::icon("picture_as_pdf", Qt::white)));
+        QCOMPARE(drawn(pdf->icon()), drawn(core::ui::icon("picture_as_pdf", Qt::white)));
     }
 
     // The filter screen's answer, read by the listing scaffold: applied, the list is asked for again
@@ -646,7 +646,7 @@ private Q_SLOTS:
         auto *list = openEntries(entriesReply(QJsonArray{entry(1, "2024-03-05")}));
         QTRY_VERIFY(shown("searchBar"));
         f.fake->reply("users", "getAllBooksData", entriesReply(QJsonArray{entry(1, "2024-03-05")}));
-        auto *search = f.find<core::SearchField>("searchBar");
+        auto *search = f.find<core::ui::SearchField>("searchBar");
         QTest::keyClicks(search->edit(), "a-b");
         QCOMPARE(search->text(), QStringLiteral("ab"));
         QVERIFY(f.fake->waitForRequest("getAllBooksData", 2));
@@ -939,7 +939,7 @@ private Q_SLOTS:
         QCOMPARE(text("timeRow"), QStringLiteral("02:30 PM"));
         QCOMPARE(form->dateTimeToSend(), QStringLiteral("2024-03-05 14:30:15"));
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
-        auto *wheel = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        auto *wheel = f.find<core::ui::TimeWheelDialog>("timeWheelDialog");
         QTRY_VERIFY(wheel);
         wheel->setValue(QTime(14, 5, 30));
         wheel->done();
@@ -975,7 +975,7 @@ private Q_SLOTS:
         const QString before = text("timeRow");
         const QString sentBefore = form->dateTimeToSend();
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
-        QPointer<core::TimeWheelDialog> wheel = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        QPointer<core::ui::TimeWheelDialog> wheel = f.find<core::ui::TimeWheelDialog>("timeWheelDialog");
         QTRY_VERIFY(wheel);
         const QTime moved = QTime::fromString(sentBefore.mid(11), "HH:mm:ss").addSecs(3 * 3600 + 60);
         wheel->setValue(moved);
@@ -997,14 +997,14 @@ private Q_SLOTS:
         e["datetime"] = "later";
         auto *form = openEditForm(e);
         ScreenFixture::click(f.find<QPushButton>("save"));
-        QTRY_VERIFY(core::currentSnackbar(form));
-        QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Please select a time"));
+        QTRY_VERIFY(core::ui::currentSnackbar(form));
+        QCOMPARE(core::ui::currentSnackbar(form)->text(), QStringLiteral("Please select a time"));
         QVERIFY(!shown("amountErrorIcon"));
         QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("editBookEntry"), 0);
         // A time picked with "Done" is sent.
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
-        auto *wheel = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        auto *wheel = f.find<core::ui::TimeWheelDialog>("timeWheelDialog");
         QTRY_VERIFY(wheel);
         wheel->setValue(QTime(9, 15, 0));
         wheel->done();
@@ -1019,7 +1019,7 @@ private Q_SLOTS:
         openNewForm();
         const QString shown = text("dateRow");
         ScreenFixture::click(f.find<QPushButton>("dateRow"));
-        QPointer<core::DatePickerDialog> picker = f.find<core::DatePickerDialog>("datePicker");
+        QPointer<core::ui::DatePickerDialog> picker = f.find<core::ui::DatePickerDialog>("datePicker");
         QTRY_VERIFY(picker);
         QCOMPARE(picker->findChild<QPushButton *>("dateOk")->text(), QStringLiteral("Done"));
         QCOMPARE(picker->findChild<QPushButton *>("dateCancel")->text(), QStringLiteral("Cancel"));
@@ -1035,11 +1035,11 @@ private Q_SLOTS:
         auto *form = openEditForm(entry(3, "2024-03-05"));
         const auto openCalendar = [this] {
             ScreenFixture::click(f.find<QPushButton>("dateRow"));
-            QPointer<core::DatePickerDialog> picker;
-            [&] { QTRY_VERIFY((picker = f.find<core::DatePickerDialog>("datePicker"))); }();
+            QPointer<core::ui::DatePickerDialog> picker;
+            [&] { QTRY_VERIFY((picker = f.find<core::ui::DatePickerDialog>("datePicker"))); }();
             return picker;
         };
-        QPointer<core::DatePickerDialog> picker = openCalendar();
+        QPointer<core::ui::DatePickerDialog> picker = openCalendar();
         QVERIFY(picker);
         QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 5));
         picker->confirm();
@@ -1088,7 +1088,7 @@ private Q_SLOTS:
             QTRY_VERIFY(f.find<QWidget>(shows));
             f.nav->pop();
         }
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f.find<QLineEdit>("amount")->text(), QStringLiteral("100"));
         f.fake->reply("users", "editBookEntry", ok());
         QTRY_COMPARE(f.nav->top(), form);
@@ -1221,7 +1221,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getBooksListing").value("privacy"), QStringLiteral("2"));
         hub->openSearch();
         QVERIFY(hub->searchOpen());
-        QTest::keyClicks(f.find<core::SearchField>("searchBar")->edit(), "ca");
+        QTest::keyClicks(f.find<core::ui::SearchField>("searchBar")->edit(), "ca");
         QVERIFY(f.fake->waitForRequest("getBooksListing", 3));
         QCOMPARE(f.fake->last("getBooksListing").value("searchText"), QStringLiteral("ca"));
         QCOMPARE(f.fake->last("getBooksListing").value("page"), QStringLiteral("0"));
@@ -1319,7 +1319,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("addEntry"));
         QTRY_VERIFY(qobject_cast<BookEntryForm *>(f.nav->top()));
         QPointer<BookEntryForm> form = qobject_cast<BookEntryForm *>(f.nav->top());
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::keyClicks(f.find<QLineEdit>("amount"), "5");
         testsupport::SnackbarTexts shown;
         ScreenFixture::click(f.find<QPushButton>("saveAndCreateNew"));
@@ -1350,7 +1350,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("addEntry"));
         QTRY_VERIFY(qobject_cast<BookEntryForm *>(f.nav->top()));
         QPointer<BookEntryForm> form = qobject_cast<BookEntryForm *>(f.nav->top());
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::keyClicks(f.find<QLineEdit>("amount"), "5");
         auto *save = f.find<QPushButton>("save");
         const QPoint at = save->mapTo(f.window.get(), save->rect().center());
@@ -1360,7 +1360,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("bookEntry"));
         QTRY_VERIFY(!form || !f.nav->contains(form));
         QVERIFY(f.fake->waitForRequest("getAllBooksData", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QWidget *under = f.window->childAt(at);
         QVERIFY(under);
@@ -1394,12 +1394,12 @@ private Q_SLOTS:
         f.fake->script("users", "getBooksListing",
                        FakeReply::json(ScreenFixture::listReply(bookRows(5, 5), allRights())));
         QTRY_COMPARE(list->rows().size(), 5);
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 2));
         QTRY_COMPARE(list->rows().size(), 10);
         f.fake->script("users", "getBooksListing",
                        FakeReply::json(ScreenFixture::listReply(bookRows(20, 2), allRights())));
-        f.nav->findChild<core::PagedListView *>()->pullToRefresh();
+        f.nav->findChild<core::ui::PagedListView *>()->pullToRefresh();
         QVERIFY(f.fake->waitForRequest("getBooksListing", 3));
         QCOMPARE(f.fake->last("getBooksListing").value("page"), QStringLiteral("0"));
         QTRY_COMPARE(list->rows().size(), 2);

@@ -43,8 +43,8 @@ struct Page
         label->setFont(core::ui::font(28, true));
         icon = new QToolButton(&window);
         icon->setAutoRaise(true);
-        core::setIconButton(icon, QStringLiteral("home_outlined"), core::ui::colour(Colour::Ink),
-                            QStringLiteral("Home"), 32);
+        core::ui::setIconButton(icon, QStringLiteral("home_outlined"), core::ui::colour(Colour::Ink),
+                                QStringLiteral("Home"), 32);
         column->addWidget(label);
         column->addWidget(icon);
         column->addStretch();

@@ -76,7 +76,7 @@ private Q_SLOTS:
         int prompts = 0;
         platform::setPushService(
             std::make_unique<FakePush>(hasState ? std::optional<QString>("player-42") : std::nullopt, &prompts));
-        CommonWidget::getPlayerId();
+        ui::CommonWidget::getPlayerId();
         QCOMPARE(AppPreferences::getPushKey(), stored);
         QCOMPARE(prompts, 1);
         platform::setPushService(nullptr);
@@ -84,10 +84,10 @@ private Q_SLOTS:
 
     void stackedInformationDialogsCloseTopFirst()
     {
-        CommonWidget::showInformationDialog(nav->top(), "first");
-        CommonWidget::showInformationDialog(nav->top(), "");
+        ui::CommonWidget::showInformationDialog(nav->top(), "first");
+        ui::CommonWidget::showInformationDialog(nav->top(), "");
         QCOMPARE(nav->depth(), 3);
-        auto *top = qobject_cast<ShowInformation *>(nav->top());
+        auto *top = qobject_cast<ui::ShowInformation *>(nav->top());
         QVERIFY(top);
         QVERIFY(top->findChild<QPushButton *>("okButton"));
         QTest::keyClick(top, Qt::Key_Return);
@@ -108,8 +108,8 @@ private Q_SLOTS:
     void informationTextShowsWhole()
     {
         QFETCH(QString, message);
-        CommonWidget::showInformationDialog(nav->top(), message);
-        auto *dialog = qobject_cast<ShowInformation *>(nav->top());
+        ui::CommonWidget::showInformationDialog(nav->top(), message);
+        auto *dialog = qobject_cast<ui::ShowInformation *>(nav->top());
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         auto *label = dialog->findChild<QLabel *>("informationMessage");
@@ -153,7 +153,7 @@ private Q_SLOTS:
         column->addWidget(message);
         if (shared)
             PopupFrame::setWindowShare(content, 0.4, 0.2);
-        showSafeDialog(nav->top(), content);
+        ui::showSafeDialog(nav->top(), content);
         // The entrance has ended: from now on only the content's own change places the card.
         QTRY_VERIFY(content->isVisible() && !content->graphicsEffect());
         if (shared)
@@ -187,17 +187,17 @@ private Q_SLOTS:
         QVariant closedWith = "unset";
         auto *lower = new QWidget;
         lower->setFixedSize(200, 100);
-        showSafeDialog(nav->top(), lower, true, [&](const QVariant &v) { closedWith = v; });
+        ui::showSafeDialog(nav->top(), lower, true, [&](const QVariant &v) { closedWith = v; });
         auto *upper = new QWidget;
         upper->setFixedSize(100, 50);
-        showSafeDialog(nav->top(), upper);
-        QCOMPARE(safeDialogsOpen(), 2);
+        ui::showSafeDialog(nav->top(), upper);
+        QCOMPARE(ui::safeDialogsOpen(), 2);
         nav->close(upper, 7);
-        QCOMPARE(safeDialogsOpen(), 1); // the lower dialog is still open
+        QCOMPARE(ui::safeDialogsOpen(), 1); // the lower dialog is still open
         // A tap on the barrier beside the dismissible dialog closes it.
         QWidget *frame = lower->parentWidget();
         QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(safeDialogsOpen(), 0);
+        QCOMPARE(ui::safeDialogsOpen(), 0);
         QCOMPARE(closedWith, QVariant());
         QCOMPARE(nav->depth(), 1);
     }
@@ -216,16 +216,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         if (button == QLatin1String("okButton")) {
-            CommonWidget::showInformationDialog(nav->top(), "message");
+            ui::CommonWidget::showInformationDialog(nav->top(), "message");
         } else if (button == QLatin1String("tryAgainButton")) {
-            CommonWidget::gotoErrorScreen(nav->top());
+            ui::CommonWidget::gotoErrorScreen(nav->top());
         } else if (button.startsWith(QLatin1String("offline:"))) {
             // Offline all along, so that only the button closes the dialog.
             env->setOnline(false);
             button = button.mid(8);
-            CommonWidget::noInternetDialogNew(nav->top());
+            ui::CommonWidget::noInternetDialogNew(nav->top());
         } else {
-            showSafeDialog(nav->top(), new LogoutDialog, true);
+            ui::showSafeDialog(nav->top(), new ui::LogoutDialog, true);
         }
         QWidget *shown = nav->top();
         auto *b = shown->findChild<QPushButton *>(button);
@@ -238,7 +238,7 @@ private Q_SLOTS:
         testsupport::waitPastDoubleTap();
         // Not QCOMPARE: a closed dialog is gone and cannot be printed.
         QVERIFY2(nav->top() == shown, "a double tap closed it");
-        QVERIFY(!LoaderController::instance().isLoading());
+        QVERIFY(!ui::LoaderController::instance().isLoading());
         if (button == QLatin1String("logoutButton"))
             return; // a single tap sends the logout, which the logout tests follow
         QTest::mouseClick(b, Qt::LeftButton);
@@ -260,9 +260,9 @@ private Q_SLOTS:
         QFETCH(int, picturePercent);
         if (offline) {
             env->setOnline(false);
-            CommonWidget::noInternetDialogNew(nav->top());
+            ui::CommonWidget::noInternetDialogNew(nav->top());
         } else {
-            CommonWidget::gotoErrorScreen(nav->top());
+            ui::CommonWidget::gotoErrorScreen(nav->top());
         }
         QWidget *shown = nav->top();
         auto *button = shown->findChild<QPushButton *>("tryAgainButton");
@@ -279,8 +279,8 @@ private Q_SLOTS:
     void errorScreenClosesWithTrue()
     {
         QVariant value;
-        CommonWidget::gotoErrorScreen(nav->top(), [&](const QVariant &v) { value = v; });
-        auto *screen = qobject_cast<ErrorScreen *>(nav->top());
+        ui::CommonWidget::gotoErrorScreen(nav->top(), [&](const QVariant &v) { value = v; });
+        auto *screen = qobject_cast<ui::ErrorScreen *>(nav->top());
         QVERIFY(screen);
         QVERIFY(screen->findChild<QLabel *>("noticeTitle")->text() == QStringLiteral("Something went wrong"));
         screen->findChild<QPushButton *>("tryAgainButton")->click();

@@ -60,7 +60,7 @@ enum class Kind {
 struct Member
 {
     Kind kind;
-    const Confirmation &row;
+    const ui::Confirmation &row;
 };
 
 // Every member with its row, in the order of Kind.
@@ -74,7 +74,7 @@ const QList<Member> &members()
         {Kind::DeleteWarpingFormulaDialog, formula::deleteWarpingFormulaDialogRow},
         {Kind::DeleteRapierDialog, formula::deleteRapierDialogRow},
         {Kind::DeleteUserDialog, users::deleteUserDialogRow},
-        {Kind::DeleteLabourDialog, core::deleteLabourDialogRow},
+        {Kind::DeleteLabourDialog, core::ui::deleteLabourDialogRow},
         {Kind::DeleteLabourPayment, labour::deleteLabourPaymentRow},
         {Kind::DeleteEfficiencyDialog, efficiency::deleteEfficiencyDialogRow},
         {Kind::DeleteEffciencyDialog, efficiency::deleteEffciencyDialogRow},
@@ -83,9 +83,9 @@ const QList<Member> &members()
         {Kind::ExpensesListingDeleteDialog, expenses::expensesListingDeleteDialogRow},
         {Kind::MenuYarnStockListingDeleteDialog, yarnStock::menuYarnStockListingDeleteDialogRow},
         {Kind::DeleteBeamStockDialog, beamStock::deleteBeamStockDialogRow},
-        {Kind::DeleteItemNameDialog, core::deleteItemNameDialogRow},
+        {Kind::DeleteItemNameDialog, core::ui::deleteItemNameDialogRow},
         {Kind::DeleteSerialNumberDialog, bookMasters::deleteSerialNumberDialogRow},
-        {Kind::DeleteAccountsCustomerDialog, core::deleteAccountsCustomerDialogRow},
+        {Kind::DeleteAccountsCustomerDialog, core::ui::deleteAccountsCustomerDialogRow},
         {Kind::CancelDialog, jobCards::cancelDialogRow},
         {Kind::BhidanDoneDialog, beamStock::bhidanDoneDialogRow},
         {Kind::RevertBhidanDialog, beamStock::revertBhidanDialogRow},
@@ -93,7 +93,7 @@ const QList<Member> &members()
     return all;
 }
 
-const Confirmation &confirmation(Kind kind)
+const ui::Confirmation &confirmation(Kind kind)
 {
     return members().at(int(kind)).row;
 }
@@ -115,7 +115,7 @@ class TestOpener : public QWidget,
                    public formula::DeleteWarpingFormulaInterface,
                    public formula::DeleteRapierDialogInterface,
                    public users::DeleteUserInterface,
-                   public DeleteLabourDialogInterface,
+                   public ui::DeleteLabourDialogInterface,
                    public labour::DeleteLabourPaymentInterface,
                    public efficiency::DeleteEfficiencyDialogInterface,
                    public dailyCosting::CostingEditDailyCostingDeleteDialogInterface,
@@ -123,16 +123,16 @@ class TestOpener : public QWidget,
                    public expenses::ExpensesListingDeleteDialogInterface,
                    public yarnStock::MenuYarnStockListingDeleteDialogInterface,
                    public beamStock::DeleteBeamStockDialogInterface,
-                   public DeleteItemNameDialogInterface,
+                   public ui::DeleteItemNameDialogInterface,
                    public bookMasters::DeleteSerialNumberDialogInterface,
-                   public DeleteAccountsCustomerDialogInterface,
+                   public ui::DeleteAccountsCustomerDialogInterface,
                    public jobCards::CancelDialogInterface,
                    public beamStock::BhidanDoneDialogInterface,
                    public beamStock::RevertBhidanDialogInterface
 {
 public:
     QStringList calls;
-    QPointer<ConfirmationDialog> dialog;
+    QPointer<ui::ConfirmationDialog> dialog;
     bool closeOnConfirm = false;
     int openDialogsSeen = -1; // dialogs open while the last operation ran
 
@@ -158,7 +158,7 @@ private:
     void record(const QString &call)
     {
         calls << call;
-        openDialogsSeen = core::safeDialogsOpen();
+        openDialogsSeen = core::ui::safeDialogsOpen();
         if (closeOnConfirm && dialog)
             dialog->closeConfirmed();
     }
@@ -170,7 +170,7 @@ const QString kMessage = QStringLiteral("Beam 12: bhidan done?");
 const QString kJson = QStringLiteral("[{\"loadId\":\"5\",\"meter\":\"120.50\"}]");
 
 // The dialog of `kind` as its opener builds it.
-ConfirmationDialog *build(Kind kind, TestOpener *o)
+ui::ConfirmationDialog *build(Kind kind, TestOpener *o)
 {
     switch (kind) {
     case Kind::DeleteAccountDialog:
@@ -188,7 +188,7 @@ ConfirmationDialog *build(Kind kind, TestOpener *o)
     case Kind::DeleteUserDialog:
         return users::DeleteUserDialog(o, kId, kIndex);
     case Kind::DeleteLabourDialog:
-        return DeleteLabourDialog(o, kId, kIndex);
+        return ui::DeleteLabourDialog(o, kId, kIndex);
     case Kind::DeleteLabourPayment:
         return labour::DeleteLabourPayment(o, QStringLiteral("L-1"), QStringLiteral("P-2"), kIndex);
     case Kind::DeleteEfficiencyDialog:
@@ -206,11 +206,11 @@ ConfirmationDialog *build(Kind kind, TestOpener *o)
     case Kind::DeleteBeamStockDialog:
         return beamStock::DeleteBeamStockDialog(o, kId, kIndex);
     case Kind::DeleteItemNameDialog:
-        return DeleteItemNameDialog(o, kId, kIndex);
+        return ui::DeleteItemNameDialog(o, kId, kIndex);
     case Kind::DeleteSerialNumberDialog:
         return bookMasters::DeleteSerialNumberDialog(o, kId, kIndex);
     case Kind::DeleteAccountsCustomerDialog:
-        return DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
+        return ui::DeleteAccountsCustomerDialog(o, kId, kIndex, kMessage);
     case Kind::CancelDialog:
         return jobCards::CancelDialog(o, QStringLiteral("Cancel this job card?"));
     case Kind::BhidanDoneDialog:
@@ -277,16 +277,16 @@ private:
     TestOpener *m_opener = nullptr;
     QList<QVariant> m_closedWith; // one entry per close: the value the opener was handed
 
-    ConfirmationDialog *open(Kind kind, bool dismissible = false)
+    ui::ConfirmationDialog *open(Kind kind, bool dismissible = false)
     {
-        ConfirmationDialog *d = build(kind, m_opener);
+        ui::ConfirmationDialog *d = build(kind, m_opener);
         m_opener->dialog = d;
-        core::showSafeDialog(m_opener, d, dismissible, [this](const QVariant &v) { m_closedWith << v; });
+        core::ui::showSafeDialog(m_opener, d, dismissible, [this](const QVariant &v) { m_closedWith << v; });
         return d;
     }
-    bool isOpen(ConfirmationDialog *d) const { return d && m_nav->contains(d); }
+    bool isOpen(ui::ConfirmationDialog *d) const { return d && m_nav->contains(d); }
     static QWidget *focused() { return QApplication::focusWidget(); }
-    static void press(ConfirmationDialog *d, Press how)
+    static void press(ui::ConfirmationDialog *d, Press how)
     {
         if (how == Press::Click)
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
@@ -333,7 +333,7 @@ private Q_SLOTS:
         while (m_nav->depth() > 0)
             m_nav->pop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(core::safeDialogsOpen(), 0);
+        QCOMPARE(core::ui::safeDialogsOpen(), 0);
     }
 
     // Every member's texts and the names a test or an assistive tool finds it by.
@@ -392,7 +392,7 @@ private Q_SLOTS:
         QFETCH(QString, confirm);
         QFETCH(QString, cancel);
         QFETCH(bool, warning);
-        ConfirmationDialog *d = open(kind);
+        ui::ConfirmationDialog *d = open(kind);
         QCOMPARE(d->objectName(), name);
         QCOMPARE(m_nav->top(), d);
         QCOMPARE(d->findChild<QLabel *>(QStringLiteral("confirmationMessage"))->text(), message);
@@ -409,7 +409,7 @@ private Q_SLOTS:
     void drawnInItsFaces()
     {
         core::ui::installTheme();
-        ConfirmationDialog *d = open(Kind::DeleteBookDialog);
+        ui::ConfirmationDialog *d = open(Kind::DeleteBookDialog);
         const QFontInfo message(d->findChild<QLabel *>(QStringLiteral("confirmationMessage"))->font());
         QCOMPARE(message.family(), QStringLiteral("Inter"));
         QCOMPARE(message.styleName(), QStringLiteral("Medium"));
@@ -435,7 +435,7 @@ private Q_SLOTS:
     {
         QFETCH(Kind, kind);
         QFETCH(Press, how);
-        ConfirmationDialog *d = open(kind);
+        ui::ConfirmationDialog *d = open(kind);
         expectEnterLog(kind, how);
         press(d, how);
         QCOMPARE(m_opener->calls, QStringList{expectedCall(kind)});
@@ -487,7 +487,7 @@ private Q_SLOTS:
         QFETCH(Press, how);
         QFETCH(bool, closesInOperation);
         QFETCH(QVariant, closedWith);
-        ConfirmationDialog *d = open(kind);
+        ui::ConfirmationDialog *d = open(kind);
         m_opener->closeOnConfirm = closesInOperation;
         expectEnterLog(kind, how);
         press(d, how);
@@ -525,8 +525,8 @@ private Q_SLOTS:
         QFETCH(Kind, kind);
         QFETCH(Press, how);
         QFETCH(QVariant, closedWith);
-        ConfirmationDialog *d = open(kind);
-        QSignalSpy underWay(d, &ConfirmationDialog::underWayChanged);
+        ui::ConfirmationDialog *d = open(kind);
+        QSignalSpy underWay(d, &ui::ConfirmationDialog::underWayChanged);
         expectEnterLog(kind, how);
         press(d, how);
         QCOMPARE(m_opener->calls, QStringList{expectedCall(kind)});
@@ -572,7 +572,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, releaseOnly);
-        ConfirmationDialog *d = open(kind);
+        ui::ConfirmationDialog *d = open(kind);
         QWidget *target = focused();
         QVERIFY(target);
         if (releaseOnly)
@@ -595,7 +595,7 @@ private Q_SLOTS:
     void cancelClosesWithNoValue()
     {
         QFETCH(Kind, kind);
-        ConfirmationDialog *d = open(kind);
+        ui::ConfirmationDialog *d = open(kind);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
         QVERIFY(!isOpen(d));
         QVERIFY(m_opener->calls.isEmpty());
@@ -627,7 +627,7 @@ private Q_SLOTS:
         QFETCH(bool, dismissible);
         const QPoint outside(5, 5);
 
-        ConfirmationDialog *d = open(kind);
+        ui::ConfirmationDialog *d = open(kind);
         QCOMPARE(d->refusesBack(), refusesBack);
         QCOMPARE(core::BackKeyHandler::refusesBack(d), refusesBack);
         QCOMPARE(d->barrierDismissible(), dismissible);
@@ -668,7 +668,7 @@ private Q_SLOTS:
             core::KeyboardShortcutHandler::instance().dispose();
         });
 
-        ConfirmationDialog *d = open(kind);
+        ui::ConfirmationDialog *d = open(kind);
         QTest::keyClick(focused(), Qt::Key_Escape);
         QCOMPARE(isOpen(d), refusesBack);
         QVERIFY(m_nav->contains(m_opener));
@@ -676,7 +676,7 @@ private Q_SLOTS:
             d->cancel();
         QCOMPARE(m_closedWith, QVariantList{QVariant()});
 
-        if (confirmation(kind).enterOn == EnterOn::None)
+        if (confirmation(kind).enterOn == ui::EnterOn::None)
             return;
         d = open(kind);
         expectEnterLog(kind, Press::Enter);
@@ -692,8 +692,8 @@ private Q_SLOTS:
     void listenerGone()
     {
         auto *listener = new TestOpener;
-        QPointer<ConfirmationDialog> d = DeleteItemNameDialog(listener, kId, kIndex);
-        core::showSafeDialog(m_opener, d, false, [this](const QVariant &v) { m_closedWith << v; });
+        QPointer<ui::ConfirmationDialog> d = ui::DeleteItemNameDialog(listener, kId, kIndex);
+        core::ui::showSafeDialog(m_opener, d, false, [this](const QVariant &v) { m_closedWith << v; });
         delete listener;
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
         QVERIFY(!isOpen(d));

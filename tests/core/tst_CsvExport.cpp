@@ -180,8 +180,8 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString message = QStringLiteral("CSV file exported. Tap to download and Save on your device.");
-        CommonWidget::showExportDialog(page, "/docs/Labour Expense Report.csv", message);
-        auto *dialog = qobject_cast<CSVDownloadDialog *>(nav->top());
+        ui::CommonWidget::showExportDialog(page, "/docs/Labour Expense Report.csv", message);
+        auto *dialog = qobject_cast<ui::CSVDownloadDialog *>(nav->top());
         QVERIFY(dialog);
         QCOMPARE(dialog->findChild<QLabel *>("exportMessage")->text(), message);
         QLabel *bar = dialog->findChild<QLabel *>("exportDownload");

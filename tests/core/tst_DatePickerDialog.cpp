@@ -11,7 +11,7 @@
 
 using namespace core;
 
-Q_DECLARE_METATYPE(core::DatePickerTexts)
+Q_DECLARE_METATYPE(core::ui::DatePickerTexts)
 
 // The service's date texts and the shared date picker.
 class tst_DatePickerDialog : public QObject
@@ -74,8 +74,8 @@ private Q_SLOTS:
         nav->push(page);
         window.show();
         QList<QDate> got;
-        QPointer<DatePickerDialog> d = DatePickerDialog::open(page, QDate(2024, 5, 10), QDate(2000, 1, 1),
-                                                              QDate(2100, 1, 1), [&](const QDate &x) { got << x; });
+        QPointer<ui::DatePickerDialog> d = ui::DatePickerDialog::open(
+            page, QDate(2024, 5, 10), QDate(2000, 1, 1), QDate(2100, 1, 1), [&](const QDate &x) { got << x; });
         QCOMPARE(d->calendar()->selectedDate(), QDate(2024, 5, 10));
         d->calendar()->setSelectedDate(QDate(2024, 6, 2));
         QTest::mouseClick(d->findChild<QPushButton *>(button), Qt::LeftButton);
@@ -98,8 +98,8 @@ private Q_SLOTS:
         window.show();
         QList<QDate> got;
         QList<QDate> asked;
-        QPointer<DatePickerDialog> d = DatePickerDialog::open(page, QDate(2024, 5, 10), QDate(2000, 1, 1),
-                                                              QDate(2100, 1, 1), [&](const QDate &x) { got << x; });
+        QPointer<ui::DatePickerDialog> d = ui::DatePickerDialog::open(
+            page, QDate(2024, 5, 10), QDate(2000, 1, 1), QDate(2100, 1, 1), [&](const QDate &x) { got << x; });
         d->setAccept([&](const QDate &x) {
             asked << x;
             return x >= QDate(2024, 5, 10);
@@ -118,7 +118,7 @@ private Q_SLOTS:
 
     void pickerKeepsToItsRange()
     {
-        DatePickerDialog d(QDate(1990, 1, 1), QDate(2000, 1, 1), QDate(2001, 1, 1), {});
+        ui::DatePickerDialog d(QDate(1990, 1, 1), QDate(2000, 1, 1), QDate(2001, 1, 1), {});
         QCOMPARE(d.calendar()->minimumDate(), QDate(2000, 1, 1));
         QCOMPARE(d.calendar()->maximumDate(), QDate(2001, 1, 1));
         QCOMPARE(d.calendar()->selectedDate(), QDate(2000, 1, 1));
@@ -129,24 +129,24 @@ private Q_SLOTS:
     // The opener's texts: the buttons, and a heading over the chosen day that follows the calendar.
     void pickerTexts_data()
     {
-        QTest::addColumn<DatePickerDialog::Texts>("texts");
+        QTest::addColumn<ui::DatePickerDialog::Texts>("texts");
         QTest::addColumn<QString>("done");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("heading"); // "" when there is none
         QTest::addColumn<QString>("day");
-        QTest::newRow("default") << DatePickerDialog::Texts{} << "OK"
+        QTest::newRow("default") << ui::DatePickerDialog::Texts{} << "OK"
                                  << "CANCEL"
                                  << ""
                                  << "";
-        QTest::newRow("done and cancel") << DatePickerDialog::doneCancel() << "Done"
+        QTest::newRow("done and cancel") << ui::DatePickerDialog::doneCancel() << "Done"
                                          << "Cancel"
                                          << ""
                                          << "";
-        QTest::newRow("with heading") << DatePickerDialog::doneCancel("Selected Date") << "Done"
+        QTest::newRow("with heading") << ui::DatePickerDialog::doneCancel("Selected Date") << "Done"
                                       << "Cancel"
                                       << "Selected Date"
                                       << "02 Jun, 2024";
-        DatePickerDialog::Texts short_ = DatePickerDialog::doneCancel("Selected Date");
+        ui::DatePickerDialog::Texts short_ = ui::DatePickerDialog::doneCancel("Selected Date");
         short_.dayFormat = QStringLiteral("d MMM, yyyy");
         QTest::newRow("own day format") << short_ << "Done"
                                         << "Cancel"
@@ -155,12 +155,12 @@ private Q_SLOTS:
     }
     void pickerTexts()
     {
-        QFETCH(DatePickerDialog::Texts, texts);
+        QFETCH(ui::DatePickerDialog::Texts, texts);
         QFETCH(QString, done);
         QFETCH(QString, cancel);
         QFETCH(QString, heading);
         QFETCH(QString, day);
-        DatePickerDialog d(QDate(2024, 5, 10), QDate(2000, 1, 1), QDate(2100, 1, 1), {}, texts);
+        ui::DatePickerDialog d(QDate(2024, 5, 10), QDate(2000, 1, 1), QDate(2100, 1, 1), {}, texts);
         QCOMPARE(d.findChild<QPushButton *>("dateOk")->text(), done);
         QCOMPARE(d.findChild<QPushButton *>("dateCancel")->text(), cancel);
         auto *title = d.findChild<QLabel *>("selectedDateTitle");
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
     void pickerStartsTodayWithoutDate()
     {
-        DatePickerDialog d(QDate(), QDate(2000, 1, 1), QDate(2100, 1, 1), {});
+        ui::DatePickerDialog d(QDate(), QDate(2000, 1, 1), QDate(2100, 1, 1), {});
         QCOMPARE(d.calendar()->selectedDate(), QDate::currentDate());
     }
 };

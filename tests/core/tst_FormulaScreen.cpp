@@ -10,11 +10,11 @@
 
 namespace {
 
-using core::parts::Check;
-using core::parts::costingField;
-using core::parts::FieldRow;
-using core::parts::Rule;
-using namespace core::layout;
+using core::ui::parts::Check;
+using core::ui::parts::costingField;
+using core::ui::parts::FieldRow;
+using core::ui::parts::Rule;
+using namespace core::ui::layout;
 
 // A shared field changed, and one of the form's own.
 constexpr FieldRow ownFields[] = {
@@ -23,7 +23,7 @@ constexpr FieldRow ownFields[] = {
         "Extra on edit"),
 };
 
-constexpr core::FormLine lines[] = {
+constexpr core::ui::FormLine lines[] = {
     line(input("name")),
     line(input("warp_wt_end"), figure("total", "Total", "Edit Total")),
     section("Head"),
@@ -33,14 +33,14 @@ constexpr core::FormLine lines[] = {
     {.left = figure("half_on_edit", "Half On Edit"), .halfOnEdit = true},
 };
 
-const core::FormulaVariant createVariant{false, "TestFormulaCreate", "saveTest", "Test Formula", "SAVE"};
-const core::FormulaVariant editVariant{true, "TestFormulaEdit", "updateTest", "Edit Test Formula", "Update"};
+const core::ui::FormulaVariant createVariant{false, "TestFormulaCreate", "saveTest", "Test Formula", "SAVE"};
+const core::ui::FormulaVariant editVariant{true, "TestFormulaEdit", "updateTest", "Edit Test Formula", "Update"};
 
-class Form : public core::FormulaScreen
+class Form : public core::ui::FormulaScreen
 {
 public:
-    Form(const core::FormulaVariant &variant, const core::Permissions &rights)
-        : core::FormulaScreen(variant, rights, nullptr)
+    Form(const core::ui::FormulaVariant &variant, const core::Permissions &rights)
+        : core::ui::FormulaScreen(variant, rights, nullptr)
     {
         layOut(buildFrame().column, ownFields, lines, false);
     }
@@ -52,8 +52,8 @@ public:
         w->setObjectName(QStringLiteral("piece"));
         return w;
     }
-    using core::FormulaScreen::field;
-    using core::FormulaScreen::maySave;
+    using core::ui::FormulaScreen::field;
+    using core::ui::FormulaScreen::maySave;
 };
 
 core::Permissions rights(const QString &edit, bool known = true)
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         open(edit);
-        core::parts::InputCell *extra = form->field(QStringLiteral("extra"));
+        core::ui::parts::InputCell *extra = form->field(QStringLiteral("extra"));
         QVERIFY(extra);
         extra->edit()->setText(QStringLiteral("5"));
         extra->setError(true);

@@ -155,7 +155,7 @@ private Q_SLOTS:
         QFETCH(bool, message);
         QWidget window;
         auto *other = new QLineEdit(&window);
-        ErrorField field(QStringLiteral("amount"), QString(), QString(), QStringLiteral("Enter amount"));
+        ui::ErrorField field(QStringLiteral("amount"), QString(), QString(), QStringLiteral("Enter amount"));
         field.setParent(&window);
         field.setPointMessage(QStringLiteral("Enter valid amount"));
         auto *column = new QVBoxLayout(&window);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, inserted);
         QFETCH(QString, text);
-        ErrorField field(QStringLiteral("amount"), QString(), QString(), QStringLiteral("Enter amount"));
+        ui::ErrorField field(QStringLiteral("amount"), QString(), QString(), QStringLiteral("Enter amount"));
         field.setPointMessage(QStringLiteral("Enter valid amount"));
         install(field.edit(), rule);
         field.edit()->setText(before);

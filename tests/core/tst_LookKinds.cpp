@@ -142,7 +142,7 @@ private Q_SLOTS:
         switch (place) {
         case Place::AddedToABar:
             delete row;
-            core::setBarKind(container, core::BarKind::Band);
+            core::ui::setBarKind(container, core::ui::BarKind::Band);
             row = new QWidget(container);
             label = new QLabel(QStringLiteral("12"), row);
             break;
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(label->testAttribute(Qt::WA_WState_Polished));
         if (place == Place::InABarGivenItsKind || place == Place::MovedOutOfABar)
-            core::setBarKind(container, core::BarKind::Band);
+            core::ui::setBarKind(container, core::ui::BarKind::Band);
         if (place == Place::MovedOutOfABar) {
             QCOMPARE(label->palette().color(QPalette::WindowText).name(), core::ui::colour(Colour::OnDark).name());
             label->setParent(&window);

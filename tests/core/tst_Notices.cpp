@@ -53,9 +53,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("duration");
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("ground");
-        QTest::newRow("default") << int(Durations::snackbar) << int(SnackbarStyle::Plain) << "#323232";
-        QTest::newRow("short") << int(Durations::snackbarShort) << int(SnackbarStyle::Plain) << "#323232";
-        QTest::newRow("red short") << int(Durations::snackbarShort) << int(SnackbarStyle::Error) << "#b71c1c";
+        QTest::newRow("default") << int(Durations::snackbar) << int(ui::SnackbarStyle::Plain) << "#323232";
+        QTest::newRow("short") << int(Durations::snackbarShort) << int(ui::SnackbarStyle::Plain) << "#323232";
+        QTest::newRow("red short") << int(Durations::snackbarShort) << int(ui::SnackbarStyle::Error) << "#b71c1c";
     }
     void snackbarStylesAndTimes()
     {
@@ -66,32 +66,32 @@ private Q_SLOTS:
         Window w;
         QElapsedTimer clock;
         clock.start();
-        QLabel *bar = showSnackbar(w.page, "Please select at least one item", duration, SnackbarStyle(style));
+        QLabel *bar = ui::showSnackbar(w.page, "Please select at least one item", duration, ui::SnackbarStyle(style));
         QVERIFY(bar);
         QCOMPARE(bar->objectName(), QStringLiteral("snackbar"));
         QCOMPARE(bar->text(), QStringLiteral("Please select at least one item"));
         // The theme draws its ground beside the text.
         QCOMPARE(bar->grab().toImage().pixelColor(4, bar->height() / 2), QColor(ground));
         QVERIFY(bar->isVisible());
-        QCOMPARE(currentSnackbar(w.nav), bar);
+        QCOMPARE(ui::currentSnackbar(w.nav), bar);
         QPointer<QLabel> gone(bar);
         QTRY_VERIFY_WITH_TIMEOUT(!gone, 2000);
         // Gone after its own time (scaled), not before.
         QVERIFY(clock.elapsed() >= Durations::ms(duration) - 5);
-        QVERIFY(!currentSnackbar(w.nav));
+        QVERIFY(!ui::currentSnackbar(w.nav));
     }
 
     void oneSnackbarAtATime()
     {
         testsupport::TestEnv env(1.0);
         Window w;
-        QPointer<QLabel> first = showSnackbar(w.page, "one");
-        QLabel *second = showSnackbar(w.page, "two");
-        QCOMPARE(currentSnackbar(w.page), second);
+        QPointer<QLabel> first = ui::showSnackbar(w.page, "one");
+        QLabel *second = ui::showSnackbar(w.page, "two");
+        QCOMPARE(ui::currentSnackbar(w.page), second);
         QTRY_VERIFY(!first);
-        QVERIFY(hideSnackbar(w.page));
-        QVERIFY(!currentSnackbar(w.page));
-        QVERIFY(!hideSnackbar(w.page));
+        QVERIFY(ui::hideSnackbar(w.page));
+        QVERIFY(!ui::currentSnackbar(w.page));
+        QVERIFY(!ui::hideSnackbar(w.page));
     }
 
     void escapeClosesTheSnackbarFirst()
@@ -100,10 +100,10 @@ private Q_SLOTS:
         Window w;
         w.nav->push(new QWidget);
         KeyboardShortcutHandler &keys = KeyboardShortcutHandler::instance();
-        keys.setSnackbarCloser([] { return hideSnackbar(); });
-        showSnackbar(w.page, "Copied to clipboard");
+        keys.setSnackbarCloser([] { return ui::hideSnackbar(); });
+        ui::showSnackbar(w.page, "Copied to clipboard");
         QVERIFY(keys.goBack(w.page));
-        QVERIFY(!currentSnackbar(w.nav));
+        QVERIFY(!ui::currentSnackbar(w.nav));
         QCOMPARE(w.nav->depth(), 2);
         keys.setSnackbarCloser({});
     }
@@ -112,10 +112,10 @@ private Q_SLOTS:
     {
         testsupport::TestEnv env(1.0);
         Window w;
-        Notice *a = Notice::show(w.page, "Download Status", "Downloading PDF...", true);
-        Notice *b = Notice::show(w.page, "Failed", "Error downloading PDF");
+        ui::Notice *a = ui::Notice::show(w.page, "Download Status", "Downloading PDF...", true);
+        ui::Notice *b = ui::Notice::show(w.page, "Failed", "Error downloading PDF");
         QVERIFY(a && b);
-        QCOMPARE(Notice::shown(w.nav), (QList<Notice *>{a, b}));
+        QCOMPARE(ui::Notice::shown(w.nav), (QList<ui::Notice *>{a, b}));
         QCOMPARE(a->findChild<QLabel *>("noticeTitle")->text(), QStringLiteral("Download Status"));
         QCOMPARE(a->findChild<QLabel *>("noticeText")->text(), QStringLiteral("Downloading PDF..."));
         QVERIFY(a->findChild<QProgressBar *>("noticeProgress"));
@@ -124,12 +124,12 @@ private Q_SLOTS:
         QVERIFY(a->geometry().bottom() < b->geometry().top()); // the newest at the foot
         QVERIFY(w.nav->rect().contains(a->geometry()));
 
-        QVERIFY(Notice::dismissCurrent(w.page));
-        QCOMPARE(Notice::shown(w.nav), QList<Notice *>{a});
-        Notice::show(w.page, "Download Status", "again");
-        Notice::dismissAll(w.page);
-        QVERIFY(Notice::shown(w.nav).isEmpty());
-        QVERIFY(!Notice::dismissCurrent(w.page));
+        QVERIFY(ui::Notice::dismissCurrent(w.page));
+        QCOMPARE(ui::Notice::shown(w.nav), QList<ui::Notice *>{a});
+        ui::Notice::show(w.page, "Download Status", "again");
+        ui::Notice::dismissAll(w.page);
+        QVERIFY(ui::Notice::shown(w.nav).isEmpty());
+        QVERIFY(!ui::Notice::dismissCurrent(w.page));
     }
 
     // The busy bar's long runs of spans are filled on the global thread pool. When the application
@@ -163,10 +163,10 @@ private Q_SLOTS:
     {
         testsupport::TestEnv env(0.01);
         Window w;
-        QPointer<Notice> n = Notice::show(w.page, "Download Status", "Downloading PDF...", true);
+        QPointer<ui::Notice> n = ui::Notice::show(w.page, "Download Status", "Downloading PDF...", true);
         QVERIFY(n);
         QTRY_VERIFY(!n);
-        QVERIFY(Notice::shown(w.nav).isEmpty());
+        QVERIFY(ui::Notice::shown(w.nav).isEmpty());
     }
 };
 

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using core::PageSwipe;
+using core::ui::PageSwipe;
 
 // Pages turned by a drag or a wheel turn, as a swipe turns them, and by the tabs with the slide.
 class tst_PageSwipe : public QObject
@@ -47,7 +47,7 @@ class tst_PageSwipe : public QObject
         strip->setWidget(tabs);
         column->addWidget(strip);
         // A line of text far wider than the page, which scrolls sideways within its place.
-        auto *line = new core::ScrollingText(QStringLiteral("1234567890 ").repeated(60), page);
+        auto *line = new core::ui::ScrollingText(QStringLiteral("1234567890 ").repeated(60), page);
         line->setObjectName(QStringLiteral("line"));
         line->setFixedHeight(30);
         column->addWidget(line);
@@ -77,7 +77,7 @@ class tst_PageSwipe : public QObject
     }
     QWidget *cover() const { return area->findChild<QWidget *>("pageSwipeCover"); }
     QScrollArea *strip() const { return page->findChild<QScrollArea *>("strip"); }
-    core::ScrollingText *line() const { return page->findChild<core::ScrollingText *>("line"); }
+    core::ui::ScrollingText *line() const { return page->findChild<core::ui::ScrollingText *>("line"); }
     QPoint inWindow(QWidget *w, const QPoint &at) const { return w->mapTo(window.get(), at); }
 
 private Q_SLOTS:

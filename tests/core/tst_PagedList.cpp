@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-using List = core::PagedList<int>;
+using List = core::ui::PagedList<int>;
 
 namespace {
 QList<int> rows(int from, int count)

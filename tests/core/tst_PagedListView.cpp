@@ -19,11 +19,11 @@
 #include <QWidget>
 #include <QtTest>
 
-using core::PagedListView;
-using Listing = core::PagedListing<int>;
+using core::ui::PagedListView;
+using Listing = core::ui::PagedListing<int>;
 using testsupport::FakeReply;
-Q_DECLARE_METATYPE(core::PageOrigin)
-Q_DECLARE_METATYPE(core::PageLoader)
+Q_DECLARE_METATYPE(core::ui::PageOrigin)
+Q_DECLARE_METATYPE(core::ui::PageLoader)
 
 namespace {
 
@@ -115,9 +115,9 @@ QPair<int, int> firstShown(PagedListView *view)
 }
 
 // Gathers rows under a header per ten (0-9, 10-19, ...), with a count line on top.
-QList<core::ListItem> byTens(const QList<int> &values, int *built)
+QList<core::ui::ListItem> byTens(const QList<int> &values, int *built)
 {
-    QList<core::ListItem> out;
+    QList<core::ui::ListItem> out;
     out.append({[built, n = values.size()] {
                     ++*built;
                     auto *l = new QLabel(QStringLiteral("%1 rows").arg(n));
@@ -574,13 +574,13 @@ private Q_SLOTS:
     void originsTravelWithTheirRequests_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::addColumn<core::PageOrigin>("origin");
+        QTest::addColumn<core::ui::PageOrigin>("origin");
         QTest::addColumn<int>("page");
-        QTest::newRow("opening") << "open" << core::PageOrigin::Open << 0;
-        QTest::newRow("end of the list") << "end" << core::PageOrigin::Next << 1;
-        QTest::newRow("pull") << "pull" << core::PageOrigin::Pull << 0;
-        QTest::newRow("lists asked to load again") << "listReload" << core::PageOrigin::Pull << 0;
-        QTest::newRow("after a delete") << "deleted" << core::PageOrigin::Deleted << 0;
+        QTest::newRow("opening") << "open" << core::ui::PageOrigin::Open << 0;
+        QTest::newRow("end of the list") << "end" << core::ui::PageOrigin::Next << 1;
+        QTest::newRow("pull") << "pull" << core::ui::PageOrigin::Pull << 0;
+        QTest::newRow("lists asked to load again") << "listReload" << core::ui::PageOrigin::Pull << 0;
+        QTest::newRow("after a delete") << "deleted" << core::ui::PageOrigin::Deleted << 0;
     }
     void originsTravelWithTheirRequests()
     {
@@ -595,7 +595,7 @@ private Q_SLOTS:
         else if (step == "listReload")
             core::ListReload::requestAll();
         else if (step == "deleted")
-            b.listing->refresh(core::PageOrigin::Deleted);
+            b.listing->refresh(core::ui::PageOrigin::Deleted);
         if (step != "open")
             QTRY_VERIFY(b.asked.size() >= 1 && b.asked.last().serial > 1);
         const Listing::Request &r = b.asked.last();
@@ -609,26 +609,26 @@ private Q_SLOTS:
     // their end, whether the road's shared loader or the screen's own.
     void loaderByOrigin_data()
     {
-        QTest::addColumn<core::PageLoader>("table");
+        QTest::addColumn<core::ui::PageLoader>("table");
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("ownLoader");
         QTest::addColumn<bool>("shown");
-        const core::PageLoader standard{};
+        const core::ui::PageLoader standard{};
         QTest::newRow("opening") << standard << "open" << false << true;
         QTest::newRow("next page") << standard << "end" << false << true;
         QTest::newRow("pull") << standard << "pull" << false << false;
         QTest::newRow("pull, own loader") << standard << "pull" << true << false;
         QTest::newRow("after a save") << standard << "edited" << false << true;
         QTest::newRow("after a delete") << standard << "deleted" << false << true;
-        QTest::newRow("pull with the loader") << core::PageLoader{.pull = true} << "pull" << false << true;
-        QTest::newRow("next page without") << core::PageLoader{.next = false} << "end" << false << false;
-        QTest::newRow("next page without, own loader") << core::PageLoader{.next = false} << "end" << true << false;
-        QTest::newRow("opening without") << core::PageLoader{.open = false} << "open" << false << false;
-        QTest::newRow("delete without") << core::PageLoader{.deleted = false} << "deleted" << true << false;
+        QTest::newRow("pull with the loader") << core::ui::PageLoader{.pull = true} << "pull" << false << true;
+        QTest::newRow("next page without") << core::ui::PageLoader{.next = false} << "end" << false << false;
+        QTest::newRow("next page without, own loader") << core::ui::PageLoader{.next = false} << "end" << true << false;
+        QTest::newRow("opening without") << core::ui::PageLoader{.open = false} << "open" << false << false;
+        QTest::newRow("delete without") << core::ui::PageLoader{.deleted = false} << "deleted" << true << false;
     }
     void loaderByOrigin()
     {
-        QFETCH(core::PageLoader, table);
+        QFETCH(core::ui::PageLoader, table);
         QFETCH(QString, step);
         QFETCH(bool, ownLoader);
         testsupport::FakeService fake;
@@ -642,7 +642,7 @@ private Q_SLOTS:
             core::Road<PageModel> road;
             if (ownLoader)
                 road.setLoading = [&own](bool on) { own << on; };
-            core::sendPage<PageModel, int>(
+            core::ui::sendPage<PageModel, int>(
                 *b.listing, &b.window, core::Constant::usersEndpoint(), form.build(), r,
                 [](const PageModel &m) { return m.numbers; }, road);
         });
@@ -651,7 +651,7 @@ private Q_SLOTS:
             fake.reply("users", "getPage", pageReply(0, kPage));
             b.listing->reload();
             QTRY_COMPARE(b.view->rowCount(), kPage);
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+            QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         }
         own.clear();
         fake.script("users", "getPage", FakeReply::held(pageReply(3, kPage)));
@@ -663,20 +663,20 @@ private Q_SLOTS:
         else if (step == "pull")
             b.view->pullToRefresh();
         else if (step == "edited")
-            b.listing->refresh(core::PageOrigin::Edited);
+            b.listing->refresh(core::ui::PageOrigin::Edited);
         else if (step == "deleted")
-            b.listing->refresh(core::PageOrigin::Deleted);
+            b.listing->refresh(core::ui::PageOrigin::Deleted);
         QVERIFY(fake.waitForRequest("getPage", sent + 1));
         QFETCH(bool, shown);
         if (ownLoader) {
             QCOMPARE(own, shown ? QList<bool>{true} : QList<bool>{});
-            QVERIFY(!core::LoaderController::instance().isLoading());
+            QVERIFY(!core::ui::LoaderController::instance().isLoading());
         } else {
-            QCOMPARE(core::LoaderController::instance().isLoading(), shown);
+            QCOMPARE(core::ui::LoaderController::instance().isLoading(), shown);
         }
         fake.answerHeld();
         QTRY_VERIFY(!b.listing->list().loading());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         if (ownLoader)
             QCOMPARE(own, shown ? (QList<bool>{true, false}) : QList<bool>{false});
     }
@@ -765,8 +765,8 @@ private Q_SLOTS:
             form.required("option", "getPage").required("page", QString::number(r.page));
             if (refuse)
                 form.required("searchText", QString());
-            core::sendPage<PageModel, int>(listing, screen, core::Constant::usersEndpoint(), form.build(), r,
-                                           [](const PageModel &m) { return m.numbers; });
+            core::ui::sendPage<PageModel, int>(listing, screen, core::Constant::usersEndpoint(), form.build(), r,
+                                               [](const PageModel &m) { return m.numbers; });
         });
         fake.reply("users", "getPage", pageReply(0, kPage));
         listing.reload();
@@ -790,7 +790,7 @@ private Q_SLOTS:
         const int sent = fake.count("getPage");
         listing.next();
         QTRY_VERIFY(!listing.list().loading());
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QFETCH(int, rowCount);
         QFETCH(QString, top);
         QTRY_COMPARE(nav->top()->objectName(), top);
@@ -853,8 +853,8 @@ private Q_SLOTS:
         Listing listing(view, kPage, rowWidget, [&](const Listing::Request &r) {
             core::FormBuilder form(QStringLiteral("PageRequestModel"));
             form.required("option", "getPage").required("page", QString::number(r.page));
-            core::sendPage<PageModel, int>(listing, screen, core::Constant::usersEndpoint(), form.build(), r,
-                                           [](const PageModel &m) { return m.numbers; });
+            core::ui::sendPage<PageModel, int>(listing, screen, core::Constant::usersEndpoint(), form.build(), r,
+                                               [](const PageModel &m) { return m.numbers; });
         });
         fake.script("users", "getPage", failure);
         listing.reload();
@@ -895,8 +895,8 @@ private Q_SLOTS:
         b.listing = std::make_unique<Listing>(b.view, kPage, rowWidget, [&](const Listing::Request &r) {
             core::FormBuilder form(QStringLiteral("PageRequestModel"));
             form.required("option", "getPage");
-            core::sendPage<PageModel, int>(*b.listing, &b.window, core::Constant::usersEndpoint(), form.build(), r,
-                                           [](const PageModel &m) { return m.numbers; });
+            core::ui::sendPage<PageModel, int>(*b.listing, &b.window, core::Constant::usersEndpoint(), form.build(), r,
+                                               [](const PageModel &m) { return m.numbers; });
         });
         b.listing->reload();
         QTRY_VERIFY(b.emptyShown());
@@ -917,15 +917,15 @@ private Q_SLOTS:
         listing = std::make_unique<Listing>(view, kPage, rowWidget, [&](const Listing::Request &r) {
             core::FormBuilder form(QStringLiteral("PageRequestModel"));
             form.required("option", "getPage");
-            core::sendPage<PageModel, int>(*listing, screen.get(), core::Constant::usersEndpoint(), form.build(), r,
-                                           [](const PageModel &m) { return m.numbers; });
+            core::ui::sendPage<PageModel, int>(*listing, screen.get(), core::Constant::usersEndpoint(), form.build(), r,
+                                               [](const PageModel &m) { return m.numbers; });
         });
         listing->reload();
-        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(core::ui::LoaderController::instance().isLoading());
         QVERIFY(fake.waitForRequest("getPage"));
         listing.reset();
         screen.reset();
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::qWait(150); // the answer comes to a listing that is gone; it must touch nothing
     }
 };

@@ -16,7 +16,7 @@
 
 using namespace core;
 
-Q_DECLARE_METATYPE(core::entry::LabelLook)
+Q_DECLARE_METATYPE(core::ui::entry::LabelLook)
 
 // The pieces list rows are built from paint their own frames and fills: what each shows, and
 // the tap card's tap.
@@ -48,14 +48,14 @@ private Q_SLOTS:
                                   << QColor(0xd0, 0xd5, 0xdd);
         // A card that was given other colours shows them: an entry's cash-in and cash-out tints.
         QTest::newRow("cash in entry") << std::function<QWidget *()>(
-                                              [] { return entry::tapCard("entry_0", ui::Colour::CashInTint); })
+                                              [] { return ui::entry::tapCard("entry_0", ui::Colour::CashInTint); })
                                        << QSize(200, 60) << QPoint(100, 30) << QColor(0xe6, 0xf4, 0xf1) << entryBorder;
         QTest::newRow("cash out entry") << std::function<QWidget *()>(
-                                               [] { return entry::tapCard("entry_1", ui::Colour::CashOutTint); })
+                                               [] { return ui::entry::tapCard("entry_1", ui::Colour::CashOutTint); })
                                         << QSize(200, 60) << QPoint(100, 30) << QColor(0xfb, 0xea, 0xea) << entryBorder;
         QTest::newRow("icon button") << std::function<QWidget *()>([] {
             auto *b = new ui::RoundedIconButton(QColor(0x0f, 0x34, 0x43), 6, 31);
-            setIconButton(b, "delete", Qt::white, "Delete", 20);
+            ui::setIconButton(b, "delete", Qt::white, "Delete", 20);
             return b;
         }) << QSize(31, 31) << QPoint(3, 15)
                                      << QColor(0x0f, 0x34, 0x43) << QColor();
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void iconButtonKeepsItsSide()
     {
         ui::RoundedIconButton b(QColor(Qt::black), 6, 31);
-        setIconButton(&b, "delete", Qt::white, "Delete", 20);
+        ui::setIconButton(&b, "delete", Qt::white, "Delete", 20);
         QCOMPARE(b.sizeHint(), QSize(31, 31));
         QCOMPARE(b.minimumSizeHint(), QSize(31, 31));
     }
@@ -97,27 +97,27 @@ private Q_SLOTS:
     void labelLookDrawsAsItsStyleSheet_data()
     {
         QTest::addColumn<QString>("style");
-        QTest::addColumn<entry::LabelLook>("look");
+        QTest::addColumn<ui::entry::LabelLook>("look");
         const auto ink = [](ui::Colour role) { return ui::colour(role).name(); };
         QTest::newRow("day header") << "color: " + ink(ui::Colour::Quiet) + "; padding: 8px 12px 2px 12px;"
-                                    << entry::LabelLook{.tone = ui::Tone::Quiet, .padding = QMargins(12, 8, 12, 2)};
-        QTest::newRow("amount") << "font-size: 16px; font-weight: bold; color: " + ink(ui::Colour::CashIn) + ";"
-                                << entry::LabelLook{.tone = ui::Tone::CashIn, .weight = QFont::Bold, .pixelSize = 16};
+                                    << ui::entry::LabelLook{.tone = ui::Tone::Quiet, .padding = QMargins(12, 8, 12, 2)};
+        QTest::newRow("amount") << "font-size: 16px; font-weight: bold; color: " + ink(ui::Colour::CashIn) +
+                ";" << ui::entry::LabelLook{.tone = ui::Tone::CashIn, .weight = QFont::Bold, .pixelSize = 16};
         QTest::newRow("entry by") << "color: " + ink(ui::Colour::Hint) + "; font-size: 12px;"
-                                  << entry::LabelLook{.tone = ui::Tone::Hint, .pixelSize = 12};
-        QTest::newRow("bold") << "font-weight: bold;" << entry::LabelLook{.weight = QFont::Bold};
-        QTest::newRow("medium") << "font-weight: 500;" << entry::LabelLook{.weight = QFont::Medium};
+                                  << ui::entry::LabelLook{.tone = ui::Tone::Hint, .pixelSize = 12};
+        QTest::newRow("bold") << "font-weight: bold;" << ui::entry::LabelLook{.weight = QFont::Bold};
+        QTest::newRow("medium") << "font-weight: 500;" << ui::entry::LabelLook{.weight = QFont::Medium};
         QTest::newRow("heading") << "font-weight: bold; color: " + ink(ui::Colour::BandInk) + ";"
-                                 << entry::LabelLook{.tone = ui::Tone::BandInk, .weight = QFont::Bold};
+                                 << ui::entry::LabelLook{.tone = ui::Tone::BandInk, .weight = QFont::Bold};
     }
 
     void labelLookDrawsAsItsStyleSheet()
     {
         QFETCH(QString, style);
-        QFETCH(entry::LabelLook, look);
-        std::unique_ptr<QLabel> sheet(entry::label("14 December 2026", "sheet", nullptr));
+        QFETCH(ui::entry::LabelLook, look);
+        std::unique_ptr<QLabel> sheet(ui::entry::label("14 December 2026", "sheet", nullptr));
         sheet->setStyleSheet(style);
-        std::unique_ptr<QLabel> painted(entry::label("14 December 2026", "painted", nullptr, look));
+        std::unique_ptr<QLabel> painted(ui::entry::label("14 December 2026", "painted", nullptr, look));
         // A padded sheet also widens the label's size hint; rows stretch their labels across.
         QCOMPARE(painted->sizeHint().height(), sheet->sizeHint().height());
         if (look.padding.isNull())
@@ -175,10 +175,10 @@ private Q_SLOTS:
             connect(c, &ui::TapCard::tapped, [&taps] { ++taps; });
             w.reset(c);
         } else if (kind == QLatin1String("row")) {
-            w = std::make_unique<TapRow>([&taps] { ++taps; });
+            w = std::make_unique<ui::TapRow>([&taps] { ++taps; });
         } else {
             w = std::make_unique<QLabel>("Box");
-            onTap(w.get(), [&taps] { ++taps; });
+            ui::onTap(w.get(), [&taps] { ++taps; });
         }
         w->resize(300, 60);
         w->show();
@@ -194,7 +194,7 @@ private Q_SLOTS:
     // A tap on any label of a card reaches the card, whatever the label shows.
     void labelsPassTheTap_data()
     {
-        QTest::addColumn<bool>("row"); // a core::TapRow, else a ui::TapCard
+        QTest::addColumn<bool>("row"); // a core::ui::TapRow, else a ui::TapCard
         QTest::addColumn<std::function<void(QLabel *)>>("look");
         const std::function<void(QLabel *)> plain = [](QLabel *) {};
         const std::function<void(QLabel *)> rich = [](QLabel *l) {
@@ -222,7 +222,7 @@ private Q_SLOTS:
         int taps = 0;
         std::unique_ptr<QWidget> card;
         if (row) {
-            card = std::make_unique<TapRow>([&taps] { ++taps; });
+            card = std::make_unique<ui::TapRow>([&taps] { ++taps; });
         } else {
             auto *c = new ui::TapCard("card_0");
             connect(c, &ui::TapCard::tapped, [&taps] { ++taps; });

@@ -69,7 +69,7 @@ struct Fixture
     QStringList noticeTexts() const
     {
         QStringList out;
-        for (Notice *n : Notice::shown(nav))
+        for (ui::Notice *n : ui::Notice::shown(nav))
             out << n->title() + u'|' + n->text();
         return out;
     }
@@ -179,7 +179,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.fake.start());
         f.fake.script("files/a.pdf", "", FakeReply::raw(pdf("one"), 200, "application/pdf"));
-        Notice::show(f.page, "Download Status", "Downloading PDF...", true);
+        ui::Notice::show(f.page, "Download Status", "Downloading PDF...", true);
         const PdfDownloadOutcome o = f.run(f.address("a.pdf"), "Warping");
         QVERIFY(o.saved);
         QVERIFY(o.opened);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake.last().method, QStringLiteral("GET"));
         QCOMPARE(f.fake.last().endpoint, QStringLiteral("files/a.pdf"));
         QVERIFY(f.noticeTexts().isEmpty()); // "Downloading PDF..." is closed
-        QVERIFY(!currentSnackbar(f.nav));
+        QVERIFY(!ui::currentSnackbar(f.nav));
     }
 
     void failuresWriteNothing_data()
@@ -216,8 +216,8 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.fake.start());
         f.fake.script("files/a.pdf", "", FakeReply::raw(body, status, "application/pdf"));
-        Notice::show(f.page, "Download Status", "Downloading PDF...", true);
-        showSnackbar(f.page, "earlier message");
+        ui::Notice::show(f.page, "Download Status", "Downloading PDF...", true);
+        ui::showSnackbar(f.page, "earlier message");
         const QString addr = address.startsWith("files/") ? f.fake.baseUrl() + address : address;
         const PdfDownloadOutcome o = f.run(addr, "Job Card");
         QVERIFY(!o.saved);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(f.desktop->documentsFolder() + "/Job Card.pdf"));
         QVERIFY(f.desktop->files.isEmpty());
         QCOMPARE(f.noticeTexts(), QStringList{"Failed|Error downloading PDF"});
-        QVERIFY(!currentSnackbar(f.nav));
+        QVERIFY(!ui::currentSnackbar(f.nav));
         QCOMPARE(f.fake.count() > 0, requested);
     }
 
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(o.saved);
         QVERIFY(!o.opened);
         QVERIFY(QFile::exists(f.desktop->documentsFolder() + "/Multiple Yarn Machine.pdf"));
-        QLabel *bar = currentSnackbar(f.nav);
+        QLabel *bar = ui::currentSnackbar(f.nav);
         QVERIFY(bar);
         QVERIFY(bar->text().startsWith("Could not open the PDF: "));
         QVERIFY(f.noticeTexts().isEmpty());
@@ -312,7 +312,7 @@ private Q_SLOTS:
         PdfDownload::downloadAndOpen(f.page, f.fake.baseUrl() + "files/missing.pdf", "R", texts,
                                      [&](const PdfDownloadOutcome &) { heard = true; });
         QCOMPARE(f.noticeTexts(), QStringList{"Download Status|Downloading PDF..."});
-        QVERIFY(Notice::shown(f.nav).first()->hasProgress());
+        QVERIFY(ui::Notice::shown(f.nav).first()->hasProgress());
         QTRY_VERIFY(heard); // not scripted: a JSON body, which is no PDF
         QCOMPARE(f.noticeTexts(), QStringList{"Oops|No receipt"});
     }
@@ -339,13 +339,13 @@ private Q_SLOTS:
     void browser()
     {
         Fixture f;
-        Notice::show(f.page, "Download Status", "Downloading PDF...", true);
+        ui::Notice::show(f.page, "Download Status", "Downloading PDF...", true);
         QVERIFY(PdfDownload::openInBrowser(" https://example.com/x.pdf "));
         QCOMPARE(f.desktop->urls, QList<QUrl>{QUrl("https://example.com/x.pdf")});
         QVERIFY(f.noticeTexts().isEmpty());
         QVERIFY(!PdfDownload::openInBrowser("file:///etc/passwd"));
         QVERIFY(!PdfDownload::openInBrowser(""));
-        QVERIFY(!currentSnackbar(f.nav)); // the user sees nothing
+        QVERIFY(!ui::currentSnackbar(f.nav)); // the user sees nothing
     }
 };
 

@@ -41,15 +41,15 @@ private Q_SLOTS:
         QTemporaryFile file;
         QVERIFY(file.open());
         {
-            auto writer = a4Writer(&file, QMarginsF(20, 20, 20, 20), QStringLiteral("Credit"));
+            auto writer = ui::a4Writer(&file, QMarginsF(20, 20, 20, 20), QStringLiteral("Credit"));
             writer->setResolution(resolution);
             QPainter p(writer.get());
-            const QFont font = pdfFont(points);
+            const QFont font = ui::pdfFont(points);
             const double unit = resolution / 72.0;
             p.setFont(font);
             // The text beside the line, drawn at the same size the plain way.
             p.drawText(QPointF(0, 60 * unit), QStringLiteral("Made by Vorna"));
-            drawCreditLine(p, QRectF(0, 120 * unit, 500 * unit, 60 * unit), font);
+            ui::drawCreditLine(p, QRectF(0, 120 * unit, 500 * unit, 60 * unit), font);
         }
         file.close();
         QPdfDocument doc;

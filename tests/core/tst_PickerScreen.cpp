@@ -35,11 +35,11 @@ public:
         : m_list(1000)
     {
         setObjectName(QStringLiteral("NamesPicker"));
-        core::PickerScreen::Options options;
+        core::ui::PickerScreen::Options options;
         options.title = QStringLiteral("Choose Name");
         options.rights = rule;
         auto *column = new QVBoxLayout(this);
-        frame = new core::PickerScreen(options, this);
+        frame = new core::ui::PickerScreen(options, this);
         frame->setPermissionMessage(QStringLiteral("You have no permission"));
         column->addWidget(frame);
     }
@@ -53,10 +53,10 @@ public:
             frame->requestPage<NamesReply, NameRow>(this, m_list, m_list.reload(QString()), form, false,
                                                     &NameRow::name);
     }
-    core::PickerScreen *frame = nullptr;
+    core::ui::PickerScreen *frame = nullptr;
 
 private:
-    core::PagedList<NameRow> m_list;
+    core::ui::PagedList<NameRow> m_list;
 };
 
 QJsonObject permissionRow(const QString &view)
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fake.reset();
         env.reset();
-        core::LoaderController::instance().reset();
+        core::ui::LoaderController::instance().reset();
     }
 
     // A list read without rights shows its rows and never the permission message, whatever

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QObject context;
         int answers = 0;
         QImage got;
-        core::fetchPicture(address, &context, [&](const QImage &image) {
+        core::ui::fetchPicture(address, &context, [&](const QImage &image) {
             ++answers;
             got = image;
         });
@@ -78,7 +78,8 @@ private Q_SLOTS:
         fake->script("pics/held.png", QString(), FakeReply::held());
         int answers = 0;
         auto *host = new Host(&answers);
-        core::fetchPicture(QUrl(fake->baseUrl() + "pics/held.png"), host, [host](const QImage &) { ++*host->answers; });
+        core::ui::fetchPicture(QUrl(fake->baseUrl() + "pics/held.png"), host,
+                               [host](const QImage &) { ++*host->answers; });
         QTRY_COMPARE(fake->heldCount(), 1);
         delete host;
         fake->answerHeld();
@@ -90,11 +91,11 @@ private Q_SLOTS:
     {
         QImage wide(40, 10, QImage::Format_ARGB32);
         wide.fill(Qt::blue);
-        const QImage round = core::roundPicture(wide, 20).toImage();
+        const QImage round = core::ui::roundPicture(wide, 20).toImage();
         QCOMPARE(round.size(), QSize(20, 20));
         QCOMPARE(round.pixelColor(10, 10), QColor(Qt::blue));
         QCOMPARE(round.pixelColor(0, 0).alpha(), 0); // outside the circle
-        const QImage person = core::personPlaceholder(30).toImage();
+        const QImage person = core::ui::personPlaceholder(30).toImage();
         QCOMPARE(person.size(), QSize(30, 30));
         QCOMPARE(person.pixelColor(0, 0).alpha(), 0);
         QVERIFY(person.pixelColor(15, 15).alpha() > 0);

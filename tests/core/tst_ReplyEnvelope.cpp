@@ -339,7 +339,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(double, spacing);
         QFETCH(double, extent);
-        SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight g{count, spacing, spacing, 40};
+        ui::SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight g{count, spacing, spacing, 40};
         const auto l = g.getLayout(extent);
         QTEST(l.tileWidth, "tile");
         QTEST(l.crossAxisStride, "stride");

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-using core::ScrollingText;
+using core::ui::ScrollingText;
 
 namespace {
 

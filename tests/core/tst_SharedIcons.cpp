@@ -53,13 +53,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<MakeIcon>("make");
         QTest::addColumn<int>("side");
-        QTest::newRow("row menu dots") << MakeIcon([] { return core::entry::moreIcon(); }) << 24;
-        QTest::newRow("speech button") << MakeIcon([] { return core::entry::micIcon(); }) << 48;
+        QTest::newRow("row menu dots") << MakeIcon([] { return core::ui::entry::moreIcon(); }) << 24;
+        QTest::newRow("speech button") << MakeIcon([] { return core::ui::entry::micIcon(); }) << 48;
         QTest::newRow("icon of the set") << MakeIcon([] {
-            return core::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c));
+            return core::ui::icon(QStringLiteral("edit"), QColor(0x0f, 0x4c, 0x5c));
         }) << 24;
         QTest::newRow("picture of our own")
-            << MakeIcon([] { return core::icon(QStringLiteral("assets/images/no_internet.png")); }) << 64;
+            << MakeIcon([] { return core::ui::icon(QStringLiteral("assets/images/no_internet.png")); }) << 64;
     }
     void sameIconEveryCall()
     {
@@ -79,8 +79,8 @@ private Q_SLOTS:
     // colours whatever colour is asked for.
     void keyedByColour()
     {
-        const QIcon dark = core::icon(QStringLiteral("edit"), Qt::black);
-        const QIcon light = core::icon(QStringLiteral("edit"), Qt::white);
+        const QIcon dark = core::ui::icon(QStringLiteral("edit"), Qt::black);
+        const QIcon light = core::ui::icon(QStringLiteral("edit"), Qt::white);
         QVERIFY(dark.cacheKey() != light.cacheKey());
         const QImage darkImage = dark.pixmap(24, 24).toImage();
         const QImage lightImage = light.pixmap(24, 24).toImage();
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(differ);
 
         const QString picture = QStringLiteral("assets/images/no_internet.png");
-        QCOMPARE(core::icon(picture, Qt::red).cacheKey(), core::icon(picture, Qt::blue).cacheKey());
+        QCOMPARE(core::ui::icon(picture, Qt::red).cacheKey(), core::ui::icon(picture, Qt::blue).cacheKey());
     }
 
     void givenAgainChangesNothing_data()
@@ -113,10 +113,10 @@ private Q_SLOTS:
         column->addWidget(iconLabel);
         const auto give = [&](const char *name) {
             if (button)
-                core::setIconButton(iconButton, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c),
-                                    QStringLiteral("Clear"), 20);
+                core::ui::setIconButton(iconButton, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c),
+                                        QStringLiteral("Clear"), 20);
             else
-                core::setIconLabel(iconLabel, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c), 20);
+                core::ui::setIconLabel(iconLabel, QString::fromLatin1(name), QColor(0x0f, 0x4c, 0x5c), 20);
         };
         give("close");
         window.show();
@@ -133,17 +133,17 @@ private Q_SLOTS:
         const QIcon shown = iconButton->icon();
         if (button)
             QCOMPARE(shown.cacheKey(),
-                     core::icon(QStringLiteral("arrow_drop_down"), QColor(0x0f, 0x4c, 0x5c)).cacheKey());
+                     core::ui::icon(QStringLiteral("arrow_drop_down"), QColor(0x0f, 0x4c, 0x5c)).cacheKey());
         else
             QCOMPARE(iconLabel->pixmap().size(), QSize(20, 20));
     }
 
     void placeholderPerSize()
     {
-        const QPixmap first = core::personPlaceholder(40);
+        const QPixmap first = core::ui::personPlaceholder(40);
         for (int i = 0; i < kRows; ++i)
-            QCOMPARE(core::personPlaceholder(40).cacheKey(), first.cacheKey());
-        const QPixmap larger = core::personPlaceholder(64);
+            QCOMPARE(core::ui::personPlaceholder(40).cacheKey(), first.cacheKey());
+        const QPixmap larger = core::ui::personPlaceholder(64);
         QCOMPARE(larger.size(), QSize(64, 64));
         QVERIFY(larger.cacheKey() != first.cacheKey());
     }

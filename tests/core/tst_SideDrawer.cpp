@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using core::SideDrawer;
+using core::ui::SideDrawer;
 
 Q_DECLARE_METATYPE(SideDrawer::Side)
 

@@ -37,7 +37,7 @@ private Q_SLOTS:
         auto screen = std::make_unique<QWidget>();
         auto *button = new QPushButton(screen.get());
         int acted = 0;
-        core::onSingleTap(button, screen.get(), [&acted] { ++acted; });
+        core::ui::onSingleTap(button, screen.get(), [&acted] { ++acted; });
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -97,7 +97,7 @@ private Q_SLOTS:
         button->resize(120, 40);
         int acted = 0;
         bool pageStood = false;
-        core::onSingleTap(button, page, [&, page] {
+        core::ui::onSingleTap(button, page, [&, page] {
             ++acted;
             pageStood = !core::Navigator::inClosedRoute(page);
             if (tap == QLatin1String("back")) {
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QWidget screen;
         for (int i = 0; i < 20; ++i) {
             auto *button = new QPushButton(&screen);
-            core::onSingleTap(button, &screen, [] {});
+            core::ui::onSingleTap(button, &screen, [] {});
             delete button;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

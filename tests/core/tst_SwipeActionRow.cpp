@@ -16,7 +16,7 @@ struct Row
     QWidget host;
     QLineEdit *field;
     QLabel *label;
-    SwipeActionRow *row;
+    ui::SwipeActionRow *row;
     int triggered = 0;
     Row()
     {
@@ -26,9 +26,9 @@ struct Row
         field = new QLineEdit("12.5", cells);
         line->addWidget(label);
         line->addWidget(field);
-        row = new SwipeActionRow(cells, &host);
+        row = new ui::SwipeActionRow(cells, &host);
         row->setGeometry(0, 0, 400, 40);
-        QObject::connect(row, &SwipeActionRow::actionTriggered, [this] { ++triggered; });
+        QObject::connect(row, &ui::SwipeActionRow::actionTriggered, [this] { ++triggered; });
         host.resize(400, 40);
         host.show();
         // The keyboard's focus is the active window's.

@@ -19,10 +19,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-using core::SearchField;
+using core::ui::SearchField;
 
 Q_DECLARE_METATYPE(SearchField::Ground)
-Q_DECLARE_METATYPE(core::DialogKind)
+Q_DECLARE_METATYPE(core::ui::DialogKind)
 
 namespace {
 
@@ -186,23 +186,23 @@ private Q_SLOTS:
 
     void dialogHeaderIsOneLook_data()
     {
-        QTest::addColumn<core::DialogKind>("kind");
+        QTest::addColumn<core::ui::DialogKind>("kind");
         QTest::addColumn<QColor>("ground");
         QTest::addColumn<bool>("crossFirst"); // the cross before the title, else at the row's end
-        QTest::newRow("card") << core::DialogKind::Card << core::ui::colour(core::ui::Colour::DialogGround) << true;
-        QTest::newRow("sheet") << core::DialogKind::Sheet << core::ui::colour(core::ui::Colour::Surface) << true;
-        QTest::newRow("filter") << core::DialogKind::Filter << core::ui::colour(core::ui::Colour::Surface) << false;
+        QTest::newRow("card") << core::ui::DialogKind::Card << core::ui::colour(core::ui::Colour::DialogGround) << true;
+        QTest::newRow("sheet") << core::ui::DialogKind::Sheet << core::ui::colour(core::ui::Colour::Surface) << true;
+        QTest::newRow("filter") << core::ui::DialogKind::Filter << core::ui::colour(core::ui::Colour::Surface) << false;
     }
     // Every kind's title is the theme's dialog title, bold; the kind gives the card's ground and
     // the side of its cross.
     void dialogHeaderIsOneLook()
     {
-        QFETCH(core::DialogKind, kind);
+        QFETCH(core::ui::DialogKind, kind);
         QFETCH(QColor, ground);
         QFETCH(bool, crossFirst);
         QWidget dialog;
         auto *column = new QVBoxLayout(&dialog);
-        QToolButton *cross = core::dialogHeader(&dialog, column, QStringLiteral("Add Payment"), kind);
+        QToolButton *cross = core::ui::dialogHeader(&dialog, column, QStringLiteral("Add Payment"), kind);
         QVERIFY(cross);
         column->addStretch(1);
         dialog.resize(380, 200);

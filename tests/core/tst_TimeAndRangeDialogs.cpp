@@ -37,8 +37,8 @@ class tst_TimeAndRangeDialogs : public QObject
 private Q_SLOTS:
     void wheelTurnsAndWraps()
     {
-        TimeWheel wheel(24);
-        QSignalSpy changed(&wheel, &TimeWheel::valueChanged);
+        ui::TimeWheel wheel(24);
+        QSignalSpy changed(&wheel, &ui::TimeWheel::valueChanged);
         wheel.setValue(23);
         QTest::keyClick(&wheel, Qt::Key_Down);
         QCOMPARE(wheel.value(), 0);
@@ -68,9 +68,9 @@ private Q_SLOTS:
         Window w;
         QList<QTime> done;
         QList<QTime> turns;
-        TimeWheelDialog::Options options;
+        ui::TimeWheelDialog::Options options;
         options.onChanged = [&](const QTime &t) { turns << t; };
-        QPointer<TimeWheelDialog> d = TimeWheelDialog::open(
+        QPointer<ui::TimeWheelDialog> d = ui::TimeWheelDialog::open(
             w.page, QTime(9, 5, 0), [&](const QTime &t) { done << t; }, options);
         QCOMPARE(d->value(), QTime(9, 5, 0));
         QVERIFY(turns.isEmpty()); // the start is no turn
@@ -99,14 +99,14 @@ private Q_SLOTS:
     void timeDialogVariants()
     {
         Window w;
-        TimeWheelDialog::Options options;
+        ui::TimeWheelDialog::Options options;
         options.seconds = false;
         options.enterAccepts = false;
         QList<QTime> done;
-        TimeWheelDialog *d = TimeWheelDialog::open(
+        ui::TimeWheelDialog *d = ui::TimeWheelDialog::open(
             w.page, QTime(8, 15, 42), [&](const QTime &t) { done << t; }, options);
         QVERIFY(!d->seconds());
-        QVERIFY(!d->findChild<TimeWheel *>("secondWheel"));
+        QVERIFY(!d->findChild<ui::TimeWheel *>("secondWheel"));
         d->minutes()->setValue(20);
         QTRY_VERIFY(d->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -114,13 +114,13 @@ private Q_SLOTS:
         QCOMPARE(w.nav->depth(), 2);
         QTest::mouseClick(d->findChild<QPushButton *>("timeDone"), Qt::LeftButton);
         QCOMPARE(done, QList<QTime>{QTime(8, 20, 42)}); // seconds kept as they were
-        TimeWheelDialog *fresh = TimeWheelDialog::open(w.page, QTime(), {});
+        ui::TimeWheelDialog *fresh = ui::TimeWheelDialog::open(w.page, QTime(), {});
         QCOMPARE(fresh->value(), QTime(0, 0, 0));
     }
 
     void rangeStartsAWeekFromToday()
     {
-        DateRangeDialog d(QDate(), QDate(), {});
+        ui::DateRangeDialog d(QDate(), QDate(), {});
         QCOMPARE(d.start(), QDate::currentDate());
         QCOMPARE(d.end(), QDate::currentDate().addDays(7));
         QVERIFY(!d.editingEnd());
@@ -156,10 +156,10 @@ private Q_SLOTS:
         QFETCH(bool, alert);
         Window w;
         QList<QPair<QDate, QDate>> applied;
-        DateRangeDialog *d =
-            DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 10), [&](const QDate &a, const QDate &b) {
-                applied.append({a, b});
-            });
+        ui::DateRangeDialog *d = ui::DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 10),
+                                                           [&](const QDate &a, const QDate &b) {
+                                                               applied.append({a, b});
+                                                           });
         if (end)
             QTest::mouseClick(d->findChild<QPushButton *>("rangeEnd"), Qt::LeftButton);
         QCOMPARE(d->editingEnd(), end);
@@ -200,10 +200,10 @@ private Q_SLOTS:
         QFETCH(bool, applied);
         Window w;
         QList<QPair<QDate, QDate>> got;
-        DateRangeDialog *d =
-            DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 4), [&](const QDate &a, const QDate &b) {
-                got.append({a, b});
-            });
+        ui::DateRangeDialog *d = ui::DateRangeDialog::open(w.page, QDate(2024, 3, 1), QDate(2024, 3, 4),
+                                                           [&](const QDate &a, const QDate &b) {
+                                                               got.append({a, b});
+                                                           });
         d->setEditingEnd(true);
         d->pick(QDate(2024, 3, 10));
         QVERIFY(d->findChild<QToolButton *>("rangeClose")->toolTip().size() > 0);

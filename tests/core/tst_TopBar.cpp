@@ -35,7 +35,7 @@ private Q_SLOTS:
         column->addWidget(bar);
         // Nothing under the band takes the room left: the column has it to spare.
         column->addWidget(new QLabel(QStringLiteral("body"), &window));
-        core::followWindowHeight(bar, share);
+        core::ui::followWindowHeight(bar, share);
         window.resize(400, height);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -72,7 +72,7 @@ public:
                 ++errors;
                 lastError = e.toString();
                 if (errorPolicyOpensErrorScreen)
-                    CommonWidget::gotoErrorScreen(this);
+                    ui::CommonWidget::gotoErrorScreen(this);
             };
         }
         // Counted on a long-lived object: the screen is gone when it runs.
@@ -139,9 +139,9 @@ private Q_SLOTS:
         QFETCH(QString, error);
         fake->script("users", "probe", reply);
         screen->sendProbe();
-        QVERIFY(LoaderController::instance().isLoading());
+        QVERIFY(ui::LoaderController::instance().isLoading());
         QVERIFY(screen->gate.busy());
-        QTRY_VERIFY_WITH_TIMEOUT(!LoaderController::instance().isLoading(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui::LoaderController::instance().isLoading(), 5000);
         QVERIFY(!screen->gate.busy());
         QCOMPARE(screen->successes, successes);
         if (error.isEmpty())
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(reloads.count(), inDoubt ? 1 : 0);
         QCOMPARE(screen->errors, ownErrorPolicy ? 1 : 0);
         if (inDoubt) {
-            QTRY_VERIFY(qobject_cast<ShowInformation *>(nav->top()));
+            QTRY_VERIFY(qobject_cast<ui::ShowInformation *>(nav->top()));
             QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(),
                      QStringLiteral("The service did not answer in time. The entry may have been saved: look at the "
                                     "list before you save it again."));
@@ -237,7 +237,7 @@ private Q_SLOTS:
             QTest::keyClick(nav->top(), Qt::Key_Return);
             QCOMPARE(nav->top(), screen);
             // The hold ends with the failure: a later error screen opens.
-            CommonWidget::gotoErrorScreen(screen);
+            ui::CommonWidget::gotoErrorScreen(screen);
             QCOMPARE(nav->top()->objectName(), QStringLiteral("ErrorScreen"));
         } else {
             QTRY_COMPARE(nav->top()->objectName(), QStringLiteral("ErrorScreen"));
@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         fake->reply("users", "probe", {{"status", 0}, {"message", "  Nothing to show  "}});
         screen->sendProbe();
-        QTRY_VERIFY(qobject_cast<ShowInformation *>(nav->top()));
+        QTRY_VERIFY(qobject_cast<ui::ShowInformation *>(nav->top()));
         auto *label = nav->top()->findChild<QLabel *>("informationMessage");
         QCOMPARE(label->text(), QStringLiteral("Nothing to show"));
         QTest::keyClick(nav->top(), Qt::Key_Return);
@@ -260,7 +260,7 @@ private Q_SLOTS:
     void refusedFormSendsNothing()
     {
         screen->sendProbe(false);
-        QVERIFY(!LoaderController::instance().isLoading());
+        QVERIFY(!ui::LoaderController::instance().isLoading());
         QVERIFY(!screen->gate.busy());
         QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(fake->count(), 0);
@@ -280,12 +280,12 @@ private Q_SLOTS:
         fake->script("users", "probe", FakeReply::held(QJsonObject{{"status", 0}, {"message", "late"}}));
         screen->sendProbe();
         QVERIFY(fake->waitForRequest("probe"));
-        QVERIFY(LoaderController::instance().isLoading());
+        QVERIFY(ui::LoaderController::instance().isLoading());
         nav->close(screen);
         // The reply is held: the loader can only go down for the closed screen.
-        QTRY_VERIFY2(!LoaderController::instance().isLoading(), "the loader waited for the closed screen's reply");
+        QTRY_VERIFY2(!ui::LoaderController::instance().isLoading(), "the loader waited for the closed screen's reply");
         fake->answerHeld();
-        QTRY_VERIFY(!LoaderController::instance().isLoading());
+        QTRY_VERIFY(!ui::LoaderController::instance().isLoading());
         QCOMPARE(nav->depth(), 0); // no information dialog for a screen that is gone
     }
 
@@ -325,7 +325,7 @@ private Q_SLOTS:
         screen->sendProbe(true, option);
         QVERIFY(fake->waitForRequest(option));
         nav->close(screen);
-        QTRY_VERIFY(!LoaderController::instance().isLoading());
+        QTRY_VERIFY(!ui::LoaderController::instance().isLoading());
         fake->answerHeld();
         QTRY_COMPARE(fake->heldCount(), 0);
         if (reloads > 0)
@@ -360,7 +360,7 @@ private Q_SLOTS:
                      firstEndsFirst ? FakeReply::json({{"status", 1}}) : FakeReply::held(QJsonObject{{"status", 1}}));
         screen->sendProbe(true, QStringLiteral("held"));
         QVERIFY(fake->waitForRequest("held"));
-        auto &loader = LoaderController::instance();
+        auto &loader = ui::LoaderController::instance();
         QCOMPARE(loader.requestsInFlight(), 1);
         other->sendProbe(true, QStringLiteral("quick"));
         QCOMPARE(loader.requestsInFlight(), 2);
@@ -392,7 +392,7 @@ private Q_SLOTS:
     // on some path cannot hold the loader up for good.
     void droppedFlightEndsItsCount()
     {
-        auto &loader = LoaderController::instance();
+        auto &loader = ui::LoaderController::instance();
         auto ended = road::Flight::start(screen);
         auto dropped = road::Flight::start(screen);
         auto other = road::Flight::start(screen);
@@ -410,7 +410,7 @@ private Q_SLOTS:
 
     void heldLoaderAndRequestsAreApart()
     {
-        auto &loader = LoaderController::instance();
+        auto &loader = ui::LoaderController::instance();
         loader.setLoading(true);
         fake->script("users", "probe", FakeReply::json({{"status", 1}}));
         screen->sendProbe();

@@ -33,21 +33,22 @@ class tst_TutorialOverlay : public QObject
         }
     };
 
-    static QString message(TutorialOverlay *o) { return o->findChild<QLabel *>("tutorialMessage")->text(); }
+    static QString message(ui::TutorialOverlay *o) { return o->findChild<QLabel *>("tutorialMessage")->text(); }
 
 private Q_SLOTS:
     void stepsInOrderThenCloses()
     {
         Screen s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        QPointer<TutorialOverlay> o = TutorialOverlay::start(s.a, {{s.a, "first"}, {s.b, "second"}, {s.c, "third"}});
+        QPointer<ui::TutorialOverlay> o =
+            ui::TutorialOverlay::start(s.a, {{s.a, "first"}, {s.b, "second"}, {s.c, "third"}});
         QVERIFY(o);
         QCOMPARE(o->parentWidget(), &s.window);
         QCOMPARE(o->geometry(), s.window.rect());
         QCOMPARE(message(o), QStringLiteral("first"));
         QCOMPARE(o->findChild<QLabel *>("tutorialNext")->text(), QStringLiteral("Tap to continue"));
         QVERIFY(o->holeRect().contains(s.a->geometry()));
-        QSignalSpy finished(o, &TutorialOverlay::finished);
+        QSignalSpy finished(o, &ui::TutorialOverlay::finished);
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(message(o), QStringLiteral("second"));
         QVERIFY(o->holeRect().contains(s.b->geometry()));
@@ -61,7 +62,7 @@ private Q_SLOTS:
     void columnPlacement()
     {
         Screen s;
-        TutorialOverlay *o = TutorialOverlay::start(s.a, {{s.a, "only"}});
+        ui::TutorialOverlay *o = ui::TutorialOverlay::start(s.a, {{s.a, "only"}});
         QVERIFY(o);
         auto *message = o->findChild<QLabel *>("tutorialMessage");
         const QWidget *column = message->parentWidget();
@@ -75,8 +76,8 @@ private Q_SLOTS:
         s.b->hide();
         QPointer<QWidget> gone = new QPushButton("gone", &s.window);
         delete gone.data();
-        TutorialOverlay *o =
-            TutorialOverlay::start(s.a, {{gone, "gone"}, {s.a, "first"}, {s.b, "hidden"}, {s.c, "last"}});
+        ui::TutorialOverlay *o =
+            ui::TutorialOverlay::start(s.a, {{gone, "gone"}, {s.a, "first"}, {s.b, "hidden"}, {s.c, "last"}});
         QVERIFY(o);
         QCOMPARE(message(o), QStringLiteral("first"));
         o->next();
@@ -87,8 +88,8 @@ private Q_SLOTS:
     {
         Screen s;
         s.a->hide();
-        QVERIFY(!TutorialOverlay::start(s.a, {{s.a, "hidden"}}));
-        QVERIFY(!TutorialOverlay::start(nullptr, {{s.b, "x"}}));
+        QVERIFY(!ui::TutorialOverlay::start(s.a, {{s.a, "hidden"}}));
+        QVERIFY(!ui::TutorialOverlay::start(nullptr, {{s.b, "x"}}));
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-using core::ShareFit;
+using core::ui::ShareFit;
 
 // Widgets that keep a share of their window's size, through the window's resizes.
 class tst_WindowShare : public QObject
@@ -50,7 +50,7 @@ private Q_SLOTS:
         column->setContentsMargins(0, 0, 0, 0);
         auto *label = new QLabel(text, window.get());
         label->setWordWrap(true);
-        core::followWindowShare(label, widthShare, heightShare, fit);
+        core::ui::followWindowShare(label, widthShare, heightShare, fit);
         column->addWidget(label, 0, widthShare > 0 ? Qt::AlignHCenter : Qt::Alignment());
         column->addStretch(1);
         window->resize(1000, 600);

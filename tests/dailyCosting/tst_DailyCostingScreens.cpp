@@ -166,8 +166,8 @@ private Q_SLOTS:
         auto *listing = new DailyCostingActivity;
         f.nav->push(listing);
         QVERIFY(!core::AppPreferences::getIsShowTutorialForDailyCosting());
-        QPointer<core::TutorialOverlay> o;
-        QTRY_VERIFY_WITH_TIMEOUT((o = f.window->findChild<core::TutorialOverlay *>()), 10000);
+        QPointer<core::ui::TutorialOverlay> o;
+        QTRY_VERIFY_WITH_TIMEOUT((o = f.window->findChild<core::ui::TutorialOverlay *>()), 10000);
         // The wait is a coarse timer's, which may end up to 5 % early.
         QVERIFY(clock.elapsed() >= core::Durations::ms(950));
         QCOMPARE(listing->rows().size(), 2);
@@ -198,7 +198,7 @@ private Q_SLOTS:
         bar->setValue(bar->maximum());
         QVERIFY(f.fake->waitForRequest("getAllDailyCosting", 2));
         QTRY_COMPARE(listing->rows().size(), 12);
-        auto *view = listing->findChild<core::PagedListView *>();
+        auto *view = listing->findChild<core::ui::PagedListView *>();
         auto label = [view](int position, const QString &name) {
             QWidget *group = view->rowWidget(position);
             auto *l = group ? group->findChild<QLabel *>(name.arg(position)) : nullptr;
@@ -710,7 +710,7 @@ private Q_SLOTS:
         QTest::qWait(50); // a picker would open now; nothing else shows that none did
         QCOMPARE(f.nav->depth(), depth);
         ScreenFixture::click(f.find<QPushButton>("dateBox"));
-        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+        QTRY_VERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
     }
 
     // A saved day changes only by deleting its rows: the serial number and machine cells take no
@@ -756,7 +756,7 @@ private Q_SLOTS:
         for (int step = 1; step <= 10; ++step)
             send(QEvent::MouseMove, g - QPoint(30 * step, 0), Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, g - QPoint(300, 0), Qt::LeftButton, Qt::NoButton);
-        QVERIFY(f.find<core::SwipeActionRow>("swipeRow_0")->isRevealed());
+        QVERIFY(f.find<core::ui::SwipeActionRow>("swipeRow_0")->isRevealed());
     }
 
     // The cells of every row stand under their column titles (within 2 px), however long the names
@@ -965,10 +965,10 @@ private Q_SLOTS:
         QCOMPARE(text("labourBox"), QString("Ramesh"));
         QCOMPARE(text("totalExpense"), QString("500.00"));
         QCOMPARE(f.fake->last("getCostingTotals").value("strDate"), QString("2026-12-05"));
-        auto *swipe = f.find<core::SwipeActionRow>("swipeRow_0");
+        auto *swipe = f.find<core::ui::SwipeActionRow>("swipeRow_0");
         QVERIFY(swipe);
         swipe->trigger();
-        QTRY_VERIFY(f.nav->findChild<core::ConfirmationDialog *>());
+        QTRY_VERIFY(f.nav->findChild<core::ui::ConfirmationDialog *>());
         form->deleteRecord("11");
         QVERIFY(f.fake->waitForRequest("deleteDailyCosting"));
         QCOMPARE(f.fake->last("deleteDailyCosting").value("dailyCostingId"), QString("11"));

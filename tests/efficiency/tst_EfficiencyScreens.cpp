@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.fake->script("users", "getEfficiencyListing", FakeReply::json(listing(rows(10))));
         f.fake->reply("users", "getEfficiencyListing", listing(rows(3, 10)));
         const int before = f.fake->count("getEfficiencyListing");
-        QTest::keyClicks(f.find<core::SearchField>("searchBar")->edit(), "a");
+        QTest::keyClicks(f.find<core::ui::SearchField>("searchBar")->edit(), "a");
         QTRY_COMPARE(f.fake->count("getEfficiencyListing"), before + 2);
         QTRY_COMPARE(screen->rows().size(), 13);
         const auto page0 = f.fake->requests("getEfficiencyListing").at(before);
@@ -187,12 +187,12 @@ private Q_SLOTS:
         QFETCH(QString, tapped);
         auto *screen = openListing(rows(1));
         QTRY_COMPARE(screen->rows().size(), 1);
-        QVERIFY(!f.nav->findChild<core::DatePickerDialog *>());
+        QVERIFY(!f.nav->findChild<core::ui::DatePickerDialog *>());
         auto *target = f.find<QWidget>(tapped);
         QVERIFY(target);
         QTRY_VERIFY(target->isVisible());
         ScreenFixture::click(target);
-        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
+        QTRY_VERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
     }
 
     void staleReplyIsDropped()
@@ -255,7 +255,7 @@ private Q_SLOTS:
         fill(form, "7.5", "0");
         QCOMPARE(form->efficiencyText(), QStringLiteral("0.0"));
         form->save();
-        auto *power = form->findChild<core::ErrorField *>("powerTimeBox");
+        auto *power = form->findChild<core::ui::ErrorField *>("powerTimeBox");
         QTRY_VERIFY(power->iconShown());
         QVERIFY(power->messageShown());
         auto *message = form->findChild<QLabel *>("powerTimeError");
@@ -522,7 +522,7 @@ private Q_SLOTS:
         auto *form = new EditEfficiencyActivity("100", testsupport::rights("1", "1"), {});
         f.nav->push(form);
         QVERIFY(f.fake->waitForRequest("getEfficiencyDetails"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!form->findChild<QPushButton *>("update"));
         QVERIFY(!form->findChild<QWidget *>("delete"));
     }
@@ -535,19 +535,19 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->rows().size(), 3);
         QTRY_VERIFY(f.find<QWidget>("delete_1") && f.find<QWidget>("delete_1")->isVisible());
         ScreenFixture::click(f.find<QWidget>("delete_1"));
-        core::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        core::ui::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ui::ConfirmationDialog *>()));
         dialog->cancel();
-        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+        QTRY_VERIFY(!f.nav->findChild<core::ui::ConfirmationDialog *>());
         QVERIFY(f.fake->staysAt("deleteEfficiency", 0));
         const int loads = f.fake->count("getEfficiencyListing");
         ScreenFixture::click(f.find<QWidget>("delete_1"));
-        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ui::ConfirmationDialog *>()));
         dialog->confirm();
         QVERIFY(f.fake->waitForRequest("deleteEfficiency"));
         QCOMPARE(f.fake->last("deleteEfficiency").value("efficiencyId"), QStringLiteral("101"));
         QTRY_COMPARE(f.fake->count("getEfficiencyListing"), loads + 1);
-        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+        QTRY_VERIFY(!f.nav->findChild<core::ui::ConfirmationDialog *>());
     }
 
     // The table is wider than the window: a row's delete icon, in the last column, lies beyond
@@ -559,7 +559,7 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->rows().size(), 3);
         QWidget *del = nullptr;
         QTRY_VERIFY((del = f.find<QWidget>("delete_0")) && del->isVisible());
-        QScrollArea *area = f.find<core::PagedListView>("table")->scrollArea();
+        QScrollArea *area = f.find<core::ui::PagedListView>("table")->scrollArea();
         QWidget *port = area->viewport();
         const auto inView = [port](QWidget *w) {
             return port->rect().contains(QRect(w->mapTo(port, QPoint(0, 0)), w->size()));
@@ -570,7 +570,7 @@ private Q_SLOTS:
         QTRY_VERIFY(inView(del));
         QVERIFY(!inView(f.find<QWidget>("cell_0_0")));
         QTest::mouseClick(del, Qt::LeftButton, {}, del->rect().center());
-        QTRY_VERIFY(f.nav->findChild<core::ConfirmationDialog *>());
+        QTRY_VERIFY(f.nav->findChild<core::ui::ConfirmationDialog *>());
     }
 
     // An entry stored without its efficiency can still be updated (a departure: the described

@@ -125,7 +125,7 @@ private Q_SLOTS:
         ScreenFixture::ctrl(Qt::Key_F, top);
         QTest::qWait(50); // nothing may open: there is nothing to wait on but the time
         QCOMPARE(f.nav->top(), top);
-        QVERIFY(!f.nav->findChild<core::DatePickerDialog *>());
+        QVERIFY(!f.nav->findChild<core::ui::DatePickerDialog *>());
     }
 
     void searchAndDateTravelTogetherAndPagesKeepThem()
@@ -134,14 +134,14 @@ private Q_SLOTS:
         QTRY_COMPARE(listing->groups().size(), 10);
         listing->setFilterDate("2024-03-05");
         QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
-        QTest::keyClicks(f.find<core::SearchField>("search")->edit(), "t");
+        QTest::keyClicks(f.find<core::ui::SearchField>("search")->edit(), "t");
         QTRY_COMPARE(f.fake->count("getAllExpenses"), 3);
         auto last = f.fake->last("getAllExpenses");
         QCOMPARE(last.value("page"), QString("0"));
         QCOMPARE(last.value("filterDate"), QString("2024-03-05"));
         QCOMPARE(last.value("searchText"), QString("t"));
         QTRY_COMPARE(listing->groups().size(), 10);
-        auto *view = listing->findChild<core::PagedListView *>();
+        auto *view = listing->findChild<core::ui::PagedListView *>();
         // The end of the list asks for the next page once the search's own page has landed.
         QTRY_VERIFY((Q_EMIT view->endReached(), f.fake->last("getAllExpenses").value("page") == QString("1")));
         last = f.fake->last("getAllExpenses");
@@ -155,7 +155,7 @@ private Q_SLOTS:
     {
         auto *listing = openListing(groups(2, QDate(2024, 3, 20)));
         QTRY_COMPARE(listing->groups().size(), 2);
-        auto *search = f.find<core::SearchField>("search");
+        auto *search = f.find<core::ui::SearchField>("search");
         QVERIFY(!shown("searchClear"));
         QTest::keyClicks(search->edit(), "t");
         QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
@@ -181,10 +181,10 @@ private Q_SLOTS:
         f.fake->script(
             "users", "getAllExpenses",
             FakeReply::json(ScreenFixture::listReply(groups(5, QDate(2024, 1, 20)), allRights())).after(400));
-        QTest::keyClicks(f.find<core::SearchField>("search")->edit(), "a");
+        QTest::keyClicks(f.find<core::ui::SearchField>("search")->edit(), "a");
         QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
         f.fake->reply("users", "getAllExpenses", ScreenFixture::listReply(groups(1, QDate(2024, 2, 20)), allRights()));
-        QTest::keyClicks(f.find<core::SearchField>("search")->edit(), "b");
+        QTest::keyClicks(f.find<core::ui::SearchField>("search")->edit(), "b");
         QTRY_COMPARE(listing->groups().size(), 1);
         QTest::qWait(600); // a late answer must NOT replace the groups: nothing to wait on but the time
         QCOMPARE(listing->groups().size(), 1);
@@ -198,8 +198,8 @@ private Q_SLOTS:
         f.fake->reply("users", "deleteExpense", {{"status", 1}, {"message", "Deleted"}});
         QTRY_VERIFY(f.find<QToolButton>("delete_0_0"));
         ScreenFixture::click(f.find<QToolButton>("delete_0_0"));
-        core::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        core::ui::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ui::ConfirmationDialog *>()));
         dialog->confirm();
         QVERIFY(f.fake->waitForRequest("deleteExpense"));
         const auto del = f.fake->last("deleteExpense");
@@ -218,8 +218,8 @@ private Q_SLOTS:
         ExpenseForm *form = nullptr;
         QTRY_VERIFY((form = qobject_cast<ExpenseForm *>(f.nav->top())));
         QCOMPARE(form->objectName(), QString("AddExpenseActivity"));
-        auto *remarks = f.find<core::ErrorField>("remarksBox");
-        auto *amount = f.find<core::ErrorField>("amountBox");
+        auto *remarks = f.find<core::ui::ErrorField>("remarksBox");
+        auto *amount = f.find<core::ui::ErrorField>("amountBox");
         form->save();
         QVERIFY(remarks->iconShown());
         QVERIFY(amount->iconShown());
@@ -265,8 +265,8 @@ private Q_SLOTS:
         ExpenseForm *form = nullptr;
         QTRY_VERIFY((form = qobject_cast<ExpenseForm *>(f.nav->top())));
         form->userImage(image);
-        QTest::keyClicks(f.find<core::ErrorField>("remarksBox")->edit(), "Bill");
-        QTest::keyClicks(f.find<core::ErrorField>("amountBox")->edit(), "5");
+        QTest::keyClicks(f.find<core::ui::ErrorField>("remarksBox")->edit(), "Bill");
+        QTest::keyClicks(f.find<core::ui::ErrorField>("amountBox")->edit(), "5");
         form->pickDate(QDate(2024, 3, 5));
         QCOMPARE(text("dateBox"), QString("05-03-2024"));
         f.fake->reply("users", "addExpenseDetails", {{"status", 1}, {"message", "ok"}, {"expenseId", "31"}});
@@ -305,8 +305,8 @@ private Q_SLOTS:
         QPointer<ExpenseForm> form;
         QTRY_VERIFY((form = qobject_cast<ExpenseForm *>(f.nav->top())));
         form->userImage(image);
-        QTest::keyClicks(f.find<core::ErrorField>("remarksBox")->edit(), "Bill");
-        QTest::keyClicks(f.find<core::ErrorField>("amountBox")->edit(), "5");
+        QTest::keyClicks(f.find<core::ui::ErrorField>("remarksBox")->edit(), "Bill");
+        QTest::keyClicks(f.find<core::ui::ErrorField>("amountBox")->edit(), "5");
         f.fake->script("users", "addExpenseDetails",
                        FakeReply::held({{"status", 1}, {"message", "ok"}, {"expenseId", "31"}}));
         f.fake->reply("users", "uploadExpenseBill", {{"status", 1}, {"message", "ok"}});
@@ -338,8 +338,8 @@ private Q_SLOTS:
         ExpenseForm *form = nullptr;
         QTRY_VERIFY((form = qobject_cast<ExpenseForm *>(f.nav->top())));
         QCOMPARE(form->objectName(), QString("EditExpenseActivity"));
-        QCOMPARE(f.find<core::ErrorField>("remarksBox")->text(), QString("Tea"));
-        QCOMPARE(f.find<core::ErrorField>("amountBox")->text(), QString("120"));
+        QCOMPARE(f.find<core::ui::ErrorField>("remarksBox")->text(), QString("Tea"));
+        QCOMPARE(f.find<core::ui::ErrorField>("amountBox")->text(), QString("120"));
         QVERIFY(f.find<QPushButton>("save"));
         f.fake->reply("users", "editExpenseDetails", {{"status", 1}, {"message", "ok"}});
         form->save();
@@ -355,8 +355,8 @@ private Q_SLOTS:
         f.nav->push(form);
         QTRY_VERIFY(form->isVisible());
         QVERIFY(!f.find<QPushButton>("save"));
-        auto *remarks = f.find<core::ErrorField>("remarksBox");
-        QCOMPARE(f.find<core::ErrorField>("amountBox")->text(), QString("12.345"));
+        auto *remarks = f.find<core::ui::ErrorField>("remarksBox");
+        QCOMPARE(f.find<core::ui::ErrorField>("amountBox")->text(), QString("12.345"));
         remarks->edit()->setFocus();
         QTest::keyClick(remarks->edit(), Qt::Key_Return);
         ScreenFixture::ctrl(Qt::Key_S, remarks->edit());
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QTRY_VERIFY(form->isVisible());
         QCOMPARE(f.find<QPushButton>("save")->text(), QString("Update"));
         f.fake->reply("users", "editExpenseDetails", {{"status", 1}, {"message", "ok"}});
-        auto *remarks = f.find<core::ErrorField>("remarksBox");
+        auto *remarks = f.find<core::ui::ErrorField>("remarksBox");
         remarks->edit()->setFocus();
         QTest::keyClick(remarks->edit(), Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("editExpenseDetails"));
@@ -410,7 +410,7 @@ private Q_SLOTS:
                              : static_cast<QWidget *>(new AddExpenseActivity(nullptr));
         f.nav->push(form);
         QTRY_VERIFY(form->isVisible());
-        auto *amount = f.find<core::ErrorField>("amountBox");
+        auto *amount = f.find<core::ui::ErrorField>("amountBox");
         amount->edit()->setFocus();
         QTest::keyClicks(amount->edit(), typed);
         QCOMPARE(amount->text(), shown);
@@ -422,7 +422,7 @@ private Q_SLOTS:
         f.nav->push(form);
         QTRY_VERIFY(form->isVisible());
         form->save();
-        auto *remarks = f.find<core::ErrorField>("remarksBox");
+        auto *remarks = f.find<core::ui::ErrorField>("remarksBox");
         QVERIFY(remarks->iconShown());
         auto *tag = f.find<QWidget>("remarksError");
         QVERIFY(tag);
@@ -473,7 +473,7 @@ private Q_SLOTS:
         QTRY_COMPARE(listing->groups().size(), 1);
         std::function<int()> acted;
         if (control == QLatin1String("searchClear")) {
-            QTest::keyClicks(f.find<core::SearchField>("search")->edit(), "t");
+            QTest::keyClicks(f.find<core::ui::SearchField>("search")->edit(), "t");
             QTRY_COMPARE(f.fake->count("getAllExpenses"), 2);
             acted = [this] { return f.fake->count("getAllExpenses") - 2; };
         } else if (control == QLatin1String("back")) {

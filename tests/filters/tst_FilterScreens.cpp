@@ -298,12 +298,12 @@ private Q_SLOTS:
         QTRY_COMPARE(list(hub)->shownRows().size(), 80);
         auto *bar = list(hub)->findChild<QScrollArea *>("pagedList")->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         const int before = f.fake->count("getBeamStockFieldsValuesFilters");
         bar->setValue(bar->maximum());
         if (reloads) {
             QTRY_COMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + 1);
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+            QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         } else {
             QTest::qWait(100); // a request would be sent now; nothing else shows that none was
             QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before);
@@ -316,7 +316,7 @@ private Q_SLOTS:
         bar->setValue(bar->maximum());
         if (reloads) {
             QTRY_COMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before + 2);
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+            QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         } else {
             QTest::qWait(100); // a request would be sent now; nothing else shows that none was
             QCOMPARE(f.fake->count("getBeamStockFieldsValuesFilters"), before);
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list(hub)->shownRows().size(), 3);
         QWidget *port = list(hub)->findChild<QScrollArea *>("pagedList")->viewport();
         QCOMPARE(port->parentWidget()->findChild<QScrollBar *>()->maximum(), 0);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         const int before = f.fake->count("getBeamStockFieldsValuesFilters");
         for (int turn = 0; turn < 4; ++turn) {
             QWheelEvent down(QPointF(10, 10), port->mapToGlobal(QPointF(10, 10)), {}, {0, -120}, Qt::NoButton, {},
@@ -531,7 +531,7 @@ private Q_SLOTS:
         QTRY_COMPARE(pane->findChild<QRadioButton *>("radio7")->text(), QStringLiteral("2024-03-01 - 2024-03-10"));
 
         pane->choose("7");
-        auto *range = f.find<core::DateRangeDialog>("dateRangeDialog");
+        auto *range = f.find<core::ui::DateRangeDialog>("dateRangeDialog");
         QTRY_VERIFY(range);
         range->pick(QDate(2024, 4, 1));
         range->setEditingEnd(true);
@@ -540,7 +540,7 @@ private Q_SLOTS:
         QCOMPARE(hub->startDate(), QStringLiteral("2024-04-01"));
         QCOMPARE(hub->endDate(), QStringLiteral("2024-04-09"));
         QCOMPARE(pane->label("7"), QStringLiteral("01-04-2024 - 09-04-2024"));
-        QTRY_VERIFY(!f.find<core::DateRangeDialog>("dateRangeDialog"));
+        QTRY_VERIFY(!f.find<core::ui::DateRangeDialog>("dateRangeDialog"));
         // Again, after "Today", with the range of this pane: reported with its dates at once, and
         // the screen holds them, so that APPLY sends the range the label shows.
         pane->choose("2");
@@ -550,12 +550,12 @@ private Q_SLOTS:
         QCOMPARE(hub->startDate(), QStringLiteral("2024-04-01"));
         QCOMPARE(hub->endDate(), QStringLiteral("2024-04-09"));
         QCOMPARE(AppPreferences::getDateSelectedJson().first().startDate, QStringLiteral("2024-04-01"));
-        QTRY_VERIFY(f.find<core::DateRangeDialog>("dateRangeDialog"));
-        f.find<core::DateRangeDialog>("dateRangeDialog")->cancel();
-        QTRY_VERIFY(!f.find<core::DateRangeDialog>("dateRangeDialog"));
+        QTRY_VERIFY(f.find<core::ui::DateRangeDialog>("dateRangeDialog"));
+        f.find<core::ui::DateRangeDialog>("dateRangeDialog")->cancel();
+        QTRY_VERIFY(!f.find<core::ui::DateRangeDialog>("dateRangeDialog"));
 
         pane->choose("6");
-        auto *day = f.find<core::DatePickerDialog>("datePicker");
+        auto *day = f.find<core::ui::DatePickerDialog>("datePicker");
         QTRY_VERIFY(day);
         QCOMPARE(hub->dateId(), QStringLiteral("7"));
         QCOMPARE(day->findChild<QPushButton *>("dateOk")->text(), QStringLiteral("Done"));
@@ -604,11 +604,11 @@ private Q_SLOTS:
         QVERIFY(pane);
         if (before == "picked") {
             pane->choose("6");
-            auto *first = f.find<core::DatePickerDialog>("datePicker");
+            auto *first = f.find<core::ui::DatePickerDialog>("datePicker");
             QTRY_VERIFY(first);
             first->calendar()->setSelectedDate(QDate(2024, 3, 5));
             first->confirm();
-            QTRY_VERIFY(!f.find<core::DatePickerDialog>("datePicker"));
+            QTRY_VERIFY(!f.find<core::ui::DatePickerDialog>("datePicker"));
         }
         if (!before.isEmpty()) {
             QCOMPARE(hub->dateId(), QStringLiteral("6"));
@@ -622,7 +622,7 @@ private Q_SLOTS:
             QTest::mouseClick(pane->findChild<QRadioButton *>("radio6"), Qt::LeftButton);
         else
             pane->choose("6");
-        auto *day = f.find<core::DatePickerDialog>("datePicker");
+        auto *day = f.find<core::ui::DatePickerDialog>("datePicker");
         QTRY_VERIFY(day);
         QCOMPARE(hub->dateId(), earlier);
         QCOMPARE(hub->startDate(), QString());
@@ -633,7 +633,7 @@ private Q_SLOTS:
         } else {
             day->cancel();
         }
-        QTRY_VERIFY(!f.find<core::DatePickerDialog>("datePicker"));
+        QTRY_VERIFY(!f.find<core::ui::DatePickerDialog>("datePicker"));
         QCOMPARE(hub->dateId(), confirmed ? QStringLiteral("6") : earlier);
         QCOMPARE(hub->startDate(), confirmed ? QStringLiteral("07-03-2024") : QString());
         QCOMPARE(AppPreferences::getDateSelectedId(), confirmed ? QStringLiteral("6") : earlier);
@@ -660,7 +660,7 @@ private Q_SLOTS:
         open(option == QLatin1String("getEfficiencyFilters") ? "efficiency" : "beam");
         QVERIFY(f.fake->waitForRequest(option));
         QTRY_VERIFY(f.find<QWidget>(shows));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void beamValuesSessionEnded()
@@ -681,7 +681,7 @@ private Q_SLOTS:
         f.nav->pop();
         f.fake->reply("users", "getCategoryListing",
                       rowsReply("arrData", {QJsonObject{{"categoryId", "1"}, {"name", "Salary"}}}));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         hub->selectType("4");
         QVERIFY(f.fake->waitForRequest("getCategoryListing", 2));
         QTRY_COMPARE(list(hub)->shownRows().size(), 1);

@@ -39,7 +39,7 @@ inline formula::FormulaListing *openListing(AppFixture &f, const char *option, c
                                             formula::FormulaListing *listing)
 {
     f.fake().reply("users", option, first);
-    f.open(new core::PlaceholderPage("Home"));
+    f.open(new core::ui::PlaceholderPage("Home"));
     f.app().window()->resize(900, 500);
     f.nav()->push(listing);
     if (!f.fake().waitForRequest(option))
@@ -59,7 +59,7 @@ inline QString cardText(const QWidget *root, const QString &name)
         return QStringLiteral("<none>");
     QStringList parts;
     for (const QLabel *l : cell->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        const auto *elided = dynamic_cast<const core::ElidedLabel *>(l);
+        const auto *elided = dynamic_cast<const core::ui::ElidedLabel *>(l);
         parts << (elided ? elided->fullText() : l->text());
     }
     return parts.join(qobject_cast<QVBoxLayout *>(cell->layout()) ? QStringLiteral("\n") : QString());

@@ -125,11 +125,11 @@ class tst_FormulaListings : public QObject
     bool openAndSearch(bool unitListing)
     {
         const QString option = searchedOption(unitListing);
-        f->fake().reply("users", option, page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
+        f->fake().reply("users", option, ::page(unitListing ? FormulaKind::UnitWarping : FormulaKind::General, 0, 2));
         f->fake().reply("users", "getModulePermissions",
                         {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         if (unitListing) {
-            f->open(new core::PlaceholderPage("Home"));
+            f->open(new core::ui::PlaceholderPage("Home"));
             f->nav()->push(new UnitWarpingFormulaListingActivity);
         } else {
             f->open(new MainListingActivity);
@@ -140,7 +140,7 @@ class tst_FormulaListings : public QObject
         if (!QTest::qWaitFor([&] { return button->isVisible(); }))
             return false;
         QTest::mouseClick(button, Qt::LeftButton);
-        QLineEdit *edit = find<core::SearchField>("searchField")->edit();
+        QLineEdit *edit = find<core::ui::SearchField>("searchField")->edit();
         if (!QTest::qWaitFor([&] { return edit->hasFocus(); }))
             return false;
         QTest::keyClicks(edit, "ab");
@@ -270,14 +270,14 @@ private Q_SLOTS:
         QFETCH(int, kind);
         const FormulaKind k = FormulaKind(kind);
         const char *op = listOption(k);
-        FormulaListing *l = openListing(k, page(k, 0, 10));
+        FormulaListing *l = openListing(k, ::page(k, 0, 10));
         QVERIFY(l);
         QCOMPARE(l->rows().size(), 10);
         QCOMPARE(f->fake().last(op).endpoint, QStringLiteral("users"));
         l->search("ab");
         QVERIFY(f->fake().waitForRequest(op, 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the search's page is shown
-        f->fake().reply("users", op, page(k, 10, 9));
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); // the search's page is shown
+        f->fake().reply("users", op, ::page(k, 10, 9));
         QTRY_VERIFY(bar()->maximum() > 0);
         bar()->setValue(bar()->maximum());
         QVERIFY(f->fake().waitForRequest(op, 3));
@@ -289,9 +289,9 @@ private Q_SLOTS:
         QTest::qWait(30);                 // a request would be sent now; nothing else shows that none was
         QCOMPARE(f->fake().count(op), 3); // 9 rows ended the paging
         // A search from page 1 starts again from page 0, and an older reply is dropped.
-        f->fake().script("users", op, FakeReply::json(page(k, 50, 10)).after(150));
+        f->fake().script("users", op, FakeReply::json(::page(k, 50, 10)).after(150));
         l->search("x");
-        f->fake().reply("users", op, page(k, 70, 3));
+        f->fake().reply("users", op, ::page(k, 70, 3));
         l->search("xy");
         QVERIFY(f->fake().waitForRequest(op, 5));
         QTRY_COMPARE(l->rows().size(), 3);
@@ -300,12 +300,12 @@ private Q_SLOTS:
         QCOMPARE(l->rows().size(), 3);
         QCOMPARE(l->rows().first().id, k == FormulaKind::Warping ? QStringLiteral("w70") : QStringLiteral("f70"));
         QCOMPARE(asked(op, "page").mid(3), (QStringList{"0", "0"}));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void failedPageIsAskedAgain()
     {
-        FormulaListing *l = openListing(FormulaKind::General, page(FormulaKind::General, 0, 10));
+        FormulaListing *l = openListing(FormulaKind::General, ::page(FormulaKind::General, 0, 10));
         QVERIFY(l);
         f->fake().script("users", "getFormulaData", FakeReply::raw("oops", 500));
         QTRY_VERIFY(bar()->maximum() > 0);
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(f->fake().waitForRequest("getFormulaData", 2));
         QTRY_VERIFY(f->top() != l); // the error screen
         f->nav()->pop();
-        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 10, 2));
+        f->fake().reply("users", "getFormulaData", ::page(FormulaKind::General, 10, 2));
         l->refresh();
         QVERIFY(f->fake().waitForRequest("getFormulaData", 3));
         QCOMPARE(asked("getFormulaData", "page"), (QStringList{"0", "1", "1"}));
@@ -336,7 +336,7 @@ private Q_SLOTS:
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2, {}));
         l->reload();
         QVERIFY(f->fake().waitForRequest("getFormulaData", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the reply is applied
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); // the reply is applied
         QVERIFY(!find<QPushButton>("addButton")->isVisible());
         f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2, {permission("0", "0", "0", "1")}));
         l->reload();
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QList<QStringList>, lines);
         const FormulaKind k = FormulaKind(kind);
-        QVERIFY(openListing(k, page(k, 0, 2)));
+        QVERIFY(openListing(k, ::page(k, 0, 2)));
         QTRY_VERIFY(find<QToolButton>("pdf_0") && find<QToolButton>("pdf_0")->isVisible());
         QCOMPARE(testsupport::listing::cardLines(f->nav(), 0), lines);
     }
@@ -444,14 +444,14 @@ private Q_SLOTS:
         QFETCH(QJsonValue, items);
         QFETCH(bool, shown);
         const FormulaKind k = FormulaKind(kind);
-        QJsonObject first = page(k, 0, 2);
+        QJsonObject first = ::page(k, 0, 2);
         QJsonArray rows = first.value("arrData").toArray();
         QJsonObject second = rows.at(1).toObject();
         second.insert("warpingItems", items);
         rows.replace(1, second);
         first.insert("arrData", rows);
         f->fake().reply("users", listOption(k), first);
-        f->open(new core::PlaceholderPage("Home"));
+        f->open(new core::ui::PlaceholderPage("Home"));
         auto *l = new FormulaListing(k);
         f->nav()->push(l);
         QVERIFY(f->fake().waitForRequest(listOption(k)));
@@ -495,7 +495,7 @@ private Q_SLOTS:
         };
         QVERIFY(openListing(k, testsupport::listing::page(longRow, 0, 1)));
         QTRY_VERIFY(find<QToolButton>("pdf_0") && find<QToolButton>("pdf_0")->isVisible());
-        auto *value = find<QWidget>(text)->findChild<core::ScrollingText *>();
+        auto *value = find<QWidget>(text)->findChild<core::ui::ScrollingText *>();
         QVERIFY(value);
         QCOMPARE(value->text(), whole);
         QVERIFY(value->maxOffset() > 0);
@@ -518,17 +518,17 @@ private Q_SLOTS:
         QFETCH(int, windowHeight);
         QFETCH(int, room);
         const FormulaKind k = FormulaKind(kind);
-        QVERIFY(openListing(k, page(k, 0, 3)));
+        QVERIFY(openListing(k, ::page(k, 0, 3)));
         f->app().window()->resize(1280, windowHeight);
         QTRY_COMPARE(f->app().window()->height(), windowHeight);
-        auto *list = f->top()->findChild<core::PagedListView *>();
+        auto *list = f->top()->findChild<core::ui::PagedListView *>();
         QVERIFY(list);
         QCOMPARE(list->bottomSpace(), room);
     }
 
     void deleteRemovesTheRowById()
     {
-        FormulaListing *l = openListing(FormulaKind::Multiple, page(FormulaKind::Multiple, 0, 3));
+        FormulaListing *l = openListing(FormulaKind::Multiple, ::page(FormulaKind::Multiple, 0, 3));
         QVERIFY(l);
         f->fake().reply("users", "deleteFormulaMultiple", {{"status", 1}, {"message", "Deleted"}});
         QTest::mouseClick(find<QToolButton>("delete_1"), Qt::LeftButton);
@@ -559,15 +559,15 @@ private Q_SLOTS:
         QFETCH(QString, option);
         QFETCH(QString, file);
         const FormulaKind k = FormulaKind(kind);
-        QVERIFY(openListing(k, page(k, 0, 2)));
+        QVERIFY(openListing(k, ::page(k, 0, 2)));
         const QString address = f->fake().baseUrl() + "files/f.pdf";
         f->fake().script("files/f.pdf", "", FakeReply::raw(pdfBytes(), 200, "application/pdf"));
         // Answered a little later, so that the notice is read before the download ends it.
         f->fake().script("users", option, FakeReply::json({{"status", 1}, {"pdfURL", address}}).after(200));
         core::Durations::setScale(1.0); // the notices stay long enough to be read
         QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
-        QTRY_COMPARE(core::Notice::shown().size(), 1);
-        QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
+        QTRY_COMPARE(core::ui::Notice::shown().size(), 1);
+        QCOMPARE(core::ui::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
         QVERIFY(f->fake().waitForRequest(option));
         QCOMPARE(f->fake().last(option).value(k == FormulaKind::Warping ? "warping_formula_id" : "formulaId"),
                  k == FormulaKind::Warping ? QStringLiteral("w1") : QStringLiteral("f1"));
@@ -577,7 +577,7 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(desktop->files, QStringList{desktop->documentsFolder() + "/" + file});
         }
-        QTRY_VERIFY(core::Notice::shown().isEmpty());
+        QTRY_VERIFY(core::ui::Notice::shown().isEmpty());
     }
 
     // The rapier cards and their icons, and the warping page's icons, take single taps only: a
@@ -604,7 +604,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QString, pdfOption);
         const FormulaKind k = FormulaKind(kind);
-        QVERIFY(openListing(k, page(k, 0, 2)));
+        QVERIFY(openListing(k, ::page(k, 0, 2)));
         QTRY_VERIFY(find<QWidget>(control) && find<QWidget>(control)->isVisible());
         const int routes = f->routeNames().size();
         std::function<int()> acted = [this, routes] { return int(f->routeNames().size()) - routes; };
@@ -617,22 +617,22 @@ private Q_SLOTS:
 
     void emptyPdfAddressFails()
     {
-        QVERIFY(openListing(FormulaKind::Warping, page(FormulaKind::Warping, 0, 1)));
+        QVERIFY(openListing(FormulaKind::Warping, ::page(FormulaKind::Warping, 0, 1)));
         core::Durations::setScale(1.0); // the failure notice stays long enough to be read
         f->fake().reply("users", "generateWarpingPDF", {{"status", 1}, {"pdfURL", ""}});
         QTest::mouseClick(find<QToolButton>("pdf_0"), Qt::LeftButton);
         QVERIFY(f->fake().waitForRequest("generateWarpingPDF"));
-        QTRY_VERIFY(!core::Notice::shown().isEmpty() &&
-                    core::Notice::shown().first()->title() == QStringLiteral("Failed"));
-        QCOMPARE(core::Notice::shown().size(), 1);
-        QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
+        QTRY_VERIFY(!core::ui::Notice::shown().isEmpty() &&
+                    core::ui::Notice::shown().first()->title() == QStringLiteral("Failed"));
+        QCOMPARE(core::ui::Notice::shown().size(), 1);
+        QCOMPARE(core::ui::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
         QVERIFY(desktop->files.isEmpty());
     }
 
     void hubSearchesTheCurrentPage()
     {
-        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
-        f->fake().reply("users", "getMultipleFormulaData", page(FormulaKind::Multiple, 0, 2));
+        f->fake().reply("users", "getFormulaData", ::page(FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getMultipleFormulaData", ::page(FormulaKind::Multiple, 0, 2));
         f->fake().reply("users", "getModulePermissions",
                         {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         AppPreferences::setPushKey("push-1");
@@ -652,7 +652,7 @@ private Q_SLOTS:
         QVERIFY(!find<QPushButton>("tab_0")->isChecked());
         QVERIFY(f->fake().waitForRequest("getMultipleFormulaData"));
         QTest::mouseClick(find<QToolButton>("searchButton"), Qt::LeftButton);
-        QLineEdit *edit = find<core::SearchField>("searchField")->edit();
+        QLineEdit *edit = find<core::ui::SearchField>("searchField")->edit();
         QTRY_VERIFY(edit->hasFocus());
         QTest::keyClicks(edit, "abc");
         QVERIFY(f->fake().waitForRequest("getMultipleFormulaData", 2));
@@ -675,15 +675,15 @@ private Q_SLOTS:
     void hubTutorialOnceAfterSignUp()
     {
         AppPreferences::setIsShowTutorialForFormula(true);
-        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getFormulaData", ::page(FormulaKind::General, 0, 2));
         f->fake().reply("users", "getModulePermissions",
                         {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}});
         QElapsedTimer clock;
         clock.start();
         f->open(new MainListingActivity);
         QTRY_VERIFY(!AppPreferences::getIsShowTutorialForFormula());
-        QPointer<core::TutorialOverlay> o;
-        QTRY_VERIFY((o = f->nav()->window()->findChild<core::TutorialOverlay *>()));
+        QPointer<core::ui::TutorialOverlay> o;
+        QTRY_VERIFY((o = f->nav()->window()->findChild<core::ui::TutorialOverlay *>()));
         QVERIFY(clock.elapsed() >= core::Durations::ms(1000));
         QVERIFY(!find<QToolButton>("searchButton")->isVisible());
         const QStringList steps{
@@ -715,8 +715,8 @@ private Q_SLOTS:
         QFETCH(bool, unitListing);
         const QString option = searchedOption(unitListing);
         QVERIFY(openAndSearch(unitListing));
-        QLineEdit *edit = find<core::SearchField>("searchField")->edit();
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QLineEdit *edit = find<core::ui::SearchField>("searchField")->edit();
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         const int sent = f->fake().count();
         const int depth = f->nav()->depth();
         QTest::keyClick(edit, Qt::Key_Return);
@@ -742,7 +742,7 @@ private Q_SLOTS:
         QFETCH(bool, unitListing);
         const QString option = searchedOption(unitListing);
         QVERIFY(openAndSearch(unitListing));
-        auto *field = find<core::SearchField>("searchField");
+        auto *field = find<core::ui::SearchField>("searchField");
         QCOMPARE(f->fake().last(option).value("searchText"), QStringLiteral("ab"));
         QTRY_VERIFY(find<QPushButton>("cancelSearch")->isVisible());
         QTest::mouseClick(find<QPushButton>("cancelSearch"), Qt::LeftButton);
@@ -765,8 +765,8 @@ private Q_SLOTS:
             void isLoaderShow(bool show) override { calls << show; }
         };
         f->fake().script("users", "getWarpingFormulaListing",
-                         FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
-        f->open(new core::PlaceholderPage("Home"));
+                         FakeReply::json(::page(FormulaKind::UnitWarping, 0, 2)).after(100));
+        f->open(new core::ui::PlaceholderPage("Home"));
         auto *host = new Host;
         auto *layout = new QVBoxLayout(host);
         auto *unit = new UnitWarpingFormulaListingActivity(QString(), host);
@@ -774,7 +774,7 @@ private Q_SLOTS:
         f->nav()->push(host);
         QVERIFY(f->fake().waitForRequest("getWarpingFormulaListing"));
         QTRY_COMPARE(host->calls, QList<bool>{true});
-        QVERIFY(!core::LoaderController::instance().isLoading()); // the host's loader, not the shared one
+        QVERIFY(!core::ui::LoaderController::instance().isLoading()); // the host's loader, not the shared one
         QTRY_COMPARE(unit->listing()->rows().size(), 2);
         QTRY_COMPARE(host->calls, (QList<bool>{true, false}));
     }
@@ -783,7 +783,7 @@ private Q_SLOTS:
     // the field, before the rights reply as after it.
     void hubSearchShortcutWorksWithoutTheSearchRight()
     {
-        f->fake().reply("users", "getFormulaData", page(FormulaKind::General, 0, 2));
+        f->fake().reply("users", "getFormulaData", ::page(FormulaKind::General, 0, 2));
         f->fake().script("users", "getModulePermissions",
                          FakeReply::json({{"status", 1},
                                           {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "1")}}})
@@ -811,11 +811,11 @@ private Q_SLOTS:
     void unitListingUsesItsHostLoader()
     {
         f->fake().script("users", "getWarpingFormulaListing",
-                         FakeReply::json(page(FormulaKind::UnitWarping, 0, 2)).after(100));
-        f->open(new core::PlaceholderPage("Home"));
+                         FakeReply::json(::page(FormulaKind::UnitWarping, 0, 2)).after(100));
+        f->open(new core::ui::PlaceholderPage("Home"));
         f->nav()->push(new UnitWarpingFormulaListingActivity(QStringLiteral("Quick")));
         QVERIFY(f->fake().waitForRequest("getWarpingFormulaListing"));
-        QVERIFY(!core::LoaderController::instance().isLoading()); // a page of its own shows no loader
+        QVERIFY(!core::ui::LoaderController::instance().isLoading()); // a page of its own shows no loader
         QTRY_VERIFY(find<QWidget>("line_0_0"));
         QCOMPARE(cardText(f->nav(), "line_0_0"), QStringLiteral("Order Number\nORD0"));
         QTRY_VERIFY(find<QToolButton>("searchButton")->isVisible());
@@ -839,8 +839,8 @@ private Q_SLOTS:
         const FormulaKind k = FormulaKind(kind);
         QCOMPARE(QLatin1String(FormulaListingKind::of(k).createScreen), screen);
         core::ScreenRegistry::add(screen,
-                                  [screen]() -> QWidget * { return new core::PlaceholderPage("add " + screen); });
-        FormulaListing *l = openListing(k, page(k, 0, 2));
+                                  [screen]() -> QWidget * { return new core::ui::PlaceholderPage("add " + screen); });
+        FormulaListing *l = openListing(k, ::page(k, 0, 2));
         QVERIFY(l);
         QTRY_VERIFY(find<QPushButton>("addButton")->isVisible());
         QTest::keyClick(l, Qt::Key_I, Qt::ControlModifier);
@@ -860,15 +860,15 @@ private Q_SLOTS:
         QFETCH(int, kind);
         const FormulaKind k = FormulaKind(kind);
         const char *op = listOption(k);
-        FormulaListing *l = openListing(k, page(k, 0, 10));
+        FormulaListing *l = openListing(k, ::page(k, 0, 10));
         QVERIFY(l);
-        f->fake().reply("users", op, page(k, 10, 10));
+        f->fake().reply("users", op, ::page(k, 10, 10));
         QTRY_VERIFY(bar()->maximum() > 0);
         bar()->setValue(bar()->maximum());
         QVERIFY(f->fake().waitForRequest(op, 2));
         QTRY_COMPARE(l->rows().size(), 20);
-        f->fake().reply("users", op, page(k, 40, 3));
-        find<core::PagedListView>("")->pullToRefresh();
+        f->fake().reply("users", op, ::page(k, 40, 3));
+        find<core::ui::PagedListView>("")->pullToRefresh();
         QVERIFY(f->fake().waitForRequest(op, 3));
         QCOMPARE(asked(op, "page"), (QStringList{"0", "1", "0"}));
         QTRY_COMPARE(l->rows().size(), 3);
@@ -897,7 +897,7 @@ private Q_SLOTS:
     {
         QFETCH(double, share);
         for (const FormulaKind k : {FormulaKind::General, FormulaKind::Multiple, FormulaKind::Warping})
-            f->fake().reply("users", listOption(k), page(k, 0, 2));
+            f->fake().reply("users", listOption(k), ::page(k, 0, 2));
         f->fake().reply("users", "getModulePermissions",
                         {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         f->open(new MainListingActivity);
@@ -935,7 +935,7 @@ private Q_SLOTS:
         };
         f->fake().reply("users", listOption(FormulaKind::General), testsupport::listing::page(longRow, 0, 2));
         for (const FormulaKind k : {FormulaKind::Multiple, FormulaKind::Warping})
-            f->fake().reply("users", listOption(k), page(k, 0, 2));
+            f->fake().reply("users", listOption(k), ::page(k, 0, 2));
         f->fake().reply("users", "getModulePermissions",
                         {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         f->open(new MainListingActivity);
@@ -944,7 +944,7 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QWidget>("card_0") && find<QWidget>("card_0")->isVisible());
         // the hub and its pages take their width in the next rounds of events
         QTRY_VERIFY(hub->width() == f->nav()->width() && find<QWidget>("pages")->width() == hub->width());
-        auto *value = find<QWidget>("line_0_1")->findChild<core::ScrollingText *>();
+        auto *value = find<QWidget>("line_0_1")->findChild<core::ui::ScrollingText *>();
         QVERIFY(value && value->maxOffset() > 0);
         QWidget *window = hub->window();
         const QPoint from = value->mapTo(window, value->rect().center());
@@ -965,7 +965,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, tab);
         for (const FormulaKind k : {FormulaKind::General, FormulaKind::Multiple, FormulaKind::Warping})
-            f->fake().reply("users", listOption(k), page(k, 0, 2));
+            f->fake().reply("users", listOption(k), ::page(k, 0, 2));
         f->fake().reply("users", "getModulePermissions",
                         {{"status", 1}, {"arrFormulaModulesPermission", QJsonArray{permission("0", "0", "0", "0")}}});
         f->open(new MainListingActivity);

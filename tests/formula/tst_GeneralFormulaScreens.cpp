@@ -186,7 +186,7 @@ private Q_SLOTS:
         window->resize(480, 900);
         nav = new core::Navigator(window.get());
         nav->resize(480, 900);
-        nav->push(new core::PlaceholderPage("General formulas"));
+        nav->push(new core::ui::PlaceholderPage("General formulas"));
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         window.reset();
         fake.reset();
         env.reset();
-        core::LoaderController::instance().reset();
+        core::ui::LoaderController::instance().reset();
     }
 
     // What the service receives after a user typed a whole formula into the create screen.
@@ -470,7 +470,7 @@ private Q_SLOTS:
     {
         openCreate();
         bool loaderShown = false;
-        connect(&core::LoaderController::instance(), &core::LoaderController::isLoadingChanged, form,
+        connect(&core::ui::LoaderController::instance(), &core::ui::LoaderController::isLoadingChanged, form,
                 [&](bool on) { loaderShown |= on; });
         clickSave();
         for (const QString &key : validatedKeys) {
@@ -537,7 +537,7 @@ private Q_SLOTS:
         pressCtrlS();
         settle();
         QCOMPARE(fake->count(), 0);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // A refused save brings its error into view, wherever the form was scrolled to: with
@@ -612,15 +612,15 @@ private Q_SLOTS:
         } else {
             QVERIFY(fake->waitForRequest(option));
             if (failure == "refused") {
-                QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
+                QTRY_VERIFY(qobject_cast<core::ui::ShowInformation *>(nav->top()));
                 QCOMPARE(nav->top()->findChild<QLabel *>("informationMessage")->text(),
                          QString("Formula name already exists"));
             } else {
-                QTRY_VERIFY(qobject_cast<core::ErrorScreen *>(nav->top()));
+                QTRY_VERIFY(qobject_cast<core::ui::ErrorScreen *>(nav->top()));
             }
         }
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        if (auto *loader = form->findChild<core::LoaderOverlay *>("loader"))
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
+        if (auto *loader = form->findChild<core::ui::LoaderOverlay *>("loader"))
             QTRY_VERIFY(!loader->isVisible());
         nav->pop();
         QTRY_COMPARE(nav->top(), static_cast<QWidget *>(form.data()));
@@ -657,7 +657,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(fake->count("createFormula"), 1);
         fake->answerHeld();
-        QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
+        QTRY_VERIFY(qobject_cast<core::ui::ShowInformation *>(nav->top()));
         nav->pop();
         QTRY_COMPARE(nav->top(), static_cast<QWidget *>(form.data()));
         // Over again: Enter and Ctrl+S each save once.
@@ -666,7 +666,7 @@ private Q_SLOTS:
         edit("expected_profit")->setFocus();
         pressEnter();
         QVERIFY(fake->waitForRequest("createFormula", 2));
-        QTRY_VERIFY(qobject_cast<core::ShowInformation *>(nav->top()));
+        QTRY_VERIFY(qobject_cast<core::ui::ShowInformation *>(nav->top()));
         nav->pop();
         QTRY_COMPARE(nav->top(), static_cast<QWidget *>(form.data()));
         edit("expected_profit")->setFocus();

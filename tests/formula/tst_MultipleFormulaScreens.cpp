@@ -144,14 +144,14 @@ private Q_SLOTS:
         f->fake().reply("users", "editFormulaMultiple", {{"status", 1}, {"message", "updated"}});
         f->fake().reply("users", "getMultipleFormulaDetails", storedFormula(1, 2));
         testsupport::registerPlaceholderRoutes();
-        f->open(new core::PlaceholderPage("Multiple yarn formulas"));
+        f->open(new core::ui::PlaceholderPage("Multiple yarn formulas"));
         closedWith.clear();
         savedCalls = 0;
     }
     void cleanup()
     {
         f.reset();
-        core::LoaderController::instance().setLoading(false);
+        core::ui::LoaderController::instance().setLoading(false);
     }
 
     // A field that takes the focus is scrolled into view with a share of the window free under
@@ -294,14 +294,14 @@ private Q_SLOTS:
             scriptDetails(FakeReply::raw("<html>", 500));
         openEdit("0", false);
         if (failure == "status0") {
-            QTRY_VERIFY(topIs<core::ShowInformation>());
+            QTRY_VERIFY(topIs<core::ui::ShowInformation>());
             backToForm();
             QCOMPARE(d.shown("name"), QString());
             QVERIFY(d.visible("pick_0"));
         } else if (failure == "status2") {
             QTRY_COMPARE(f->routeNames(), QStringList{"placeholder:Login"});
         } else {
-            QTRY_VERIFY(topIs<core::ErrorScreen>());
+            QTRY_VERIFY(topIs<core::ui::ErrorScreen>());
         }
     }
 
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QLabel *>("weftError")->text(), QString("*Please fill all the required fields."));
         settle();
         QCOMPARE(f->fake().count(), 0);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         // A rate change and a new row leave the message; a DENIER clears it.
         d.type("weft_yarn_amount_0", "5");
         d.tap("addMore");
@@ -402,7 +402,7 @@ private Q_SLOTS:
         d.pressCtrlS();
         settle();
         QCOMPARE(f->fake().count(), 0);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // A refused save brings the rows' message into view, wherever the form was scrolled to: with
@@ -466,9 +466,9 @@ private Q_SLOTS:
         QVERIFY(fake.waitForRequest("createFormulaMultiple"));
         settle();
         QCOMPARE(fake.count("createFormulaMultiple"), 1);
-        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(core::ui::LoaderController::instance().isLoading());
         fake.answerHeld();
-        QTRY_VERIFY(topIs<core::ShowInformation>());
+        QTRY_VERIFY(topIs<core::ui::ShowInformation>());
         backToForm();
 
         fake.clearScripts();
@@ -476,8 +476,8 @@ private Q_SLOTS:
         d.edit("expected_profit")->setFocus();
         d.pressCtrlS();
         QVERIFY(fake.waitForRequest("createFormulaMultiple", 2));
-        QTRY_VERIFY(topIs<core::ErrorScreen>());
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(topIs<core::ui::ErrorScreen>());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         backToForm();
         QCOMPARE(d.shown("name"), QString("Jacquard 2"));
         fake.clearScripts();
@@ -495,7 +495,7 @@ private Q_SLOTS:
         f->env().setOnline(false);
         d.click("save");
         QTRY_VERIFY(topIs<core::NoInternetConformationDialog>());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         f->env().setOnline(true);
         QTRY_COMPARE(nav()->top(), static_cast<QWidget *>(form.data()));
         d.click("save");

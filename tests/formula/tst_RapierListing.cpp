@@ -80,9 +80,9 @@ private Q_SLOTS:
                                   []() -> QWidget * { return formula::RapierListingActivity(); });
         // The form screens as placeholders that name what they were opened with.
         core::ScreenRegistry::add("RapierCostFormulaActivity",
-                                  []() -> QWidget * { return new core::PlaceholderPage("create "); });
+                                  []() -> QWidget * { return new core::ui::PlaceholderPage("create "); });
         core::ScreenRegistry::add("EditRapierFormulaActivity", [](const formula::EditFormulaArgs &a) -> QWidget * {
-            return new core::PlaceholderPage("edit " + a.formulaId + ',' + a.rights.row.editPermission);
+            return new core::ui::PlaceholderPage("edit " + a.formulaId + ',' + a.rights.row.editPermission);
         });
     }
     void init()
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
         l->search("ab");
         QVERIFY(f->fake().waitForRequest("getRapiers", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f->fake().reply("users", "getRapiers", rapierPage(10, 9, {}));
         QScrollBar *bar = find<QScrollArea>("pagedList")->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QTRY_COMPARE(l->rows().size(), 2);
         QCOMPARE(l->rows().at(1).id, QStringLiteral("r2"));
         QCOMPARE(f->fake().count("getRapiers"), 1);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // Offline at a delete or a PDF: nothing is sent, and the no-internet dialog's retry asks the
@@ -195,7 +195,7 @@ private Q_SLOTS:
             QTest::keyClick(f->top(), Qt::Key_Return);
         }
         QVERIFY(f->waitForTop("NoInternetConformationDialog"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f->env().setOnline(true);
         QTRY_COMPARE(f->top(), static_cast<QWidget *>(l));
         QTest::qWait(core::Durations::ms(500)); // a request would be sent again now; nothing else shows that none was
@@ -257,8 +257,8 @@ private Q_SLOTS:
                          FakeReply::json({{"status", 1}, {"pdfURL", address}}).after(200));
         QTRY_VERIFY(find<QToolButton>("pdf_1")->isVisible());
         QTest::mouseClick(find<QToolButton>("pdf_1"), Qt::LeftButton);
-        QTRY_VERIFY(!core::Notice::shown().isEmpty());
-        QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
+        QTRY_VERIFY(!core::ui::Notice::shown().isEmpty());
+        QCOMPARE(core::ui::Notice::shown().first()->text(), QStringLiteral("Downloading PDF..."));
         QVERIFY(f->fake().waitForRequest("generateRapierPDF"));
         QCOMPARE(f->fake().last("generateRapierPDF").value("rapierId"), QStringLiteral("r1"));
         QFile file(path);
@@ -266,21 +266,21 @@ private Q_SLOTS:
             QTRY_COMPARE(desktop->files, QStringList{path});
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), body);
-            QTRY_VERIFY(core::Notice::shown().isEmpty());
+            QTRY_VERIFY(core::ui::Notice::shown().isEmpty());
             if (!canOpen) {
-                QTRY_VERIFY(core::currentSnackbar());
-                QCOMPARE(core::currentSnackbar()->text(),
+                QTRY_VERIFY(core::ui::currentSnackbar());
+                QCOMPARE(core::ui::currentSnackbar()->text(),
                          "Could not open the PDF: there are some errors when open " + QDir::toNativeSeparators(path));
             }
         } else {
-            QTRY_VERIFY(!core::Notice::shown().isEmpty() &&
-                        core::Notice::shown().first()->title() == QStringLiteral("Failed"));
-            QCOMPARE(core::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
+            QTRY_VERIFY(!core::ui::Notice::shown().isEmpty() &&
+                        core::ui::Notice::shown().first()->title() == QStringLiteral("Failed"));
+            QCOMPARE(core::ui::Notice::shown().first()->text(), QStringLiteral("Error downloading PDF"));
             QVERIFY(desktop->files.isEmpty());
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), QByteArray("%PDF-earlier"));
         }
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // The list and PDF replies are read, and printed, as the rapier's own models.
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QToolButton>("pdf_0")->isVisible());
         QTest::mouseClick(find<QToolButton>("pdf_0"), Qt::LeftButton);
         QVERIFY(f->fake().waitForRequest("generateRapierPDF"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         auto printedAs = [&lines](const QString &model) {
             return std::count_if(lines.cbegin(), lines.cend(),
                                  [&model](const QString &l) { return l.startsWith(model + "     {"); });
@@ -352,11 +352,11 @@ private Q_SLOTS:
         if (status >= 0)
             f->fake().reply("users", "getRapiers", {{"status", status}, {"message", "Unit closed"}});
         f->env().setOnline(status >= 0);
-        f->open(new core::PlaceholderPage("Home"));
+        f->open(new core::ui::PlaceholderPage("Home"));
         formula::FormulaListing *l = formula::RapierListingActivity();
         f->nav()->push(l);
         QVERIFY(f->waitForTop(top));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f->fake().count("getRapiers"), status >= 0 ? 1 : 0);
         if (status == 2) {
             QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});

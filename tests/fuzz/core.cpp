@@ -5,5 +5,5 @@
 
 static const fuzz::Table coreModels("core",
                                     {
-                                        fuzz::model<core::LogoutResponseModel>({"login/logout.json"}),
+                                        fuzz::model<core::ui::LogoutResponseModel>({"login/logout.json"}),
                                     });

@@ -39,7 +39,7 @@ enum class Align : char {
     Left,    // at the left, after the bar's left icon
 };
 
-// The kind of a screen's title bar (core::BarKind, the bar's property "barKind").
+// The kind of a screen's title bar (core::ui::BarKind, the bar's property "barKind").
 enum class Bar : char {
     Unsaid,
     None,   // no title bar

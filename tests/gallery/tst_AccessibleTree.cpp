@@ -104,10 +104,10 @@ QStringList faultsOverChanges(gallery::Stage &stage)
     QCoreApplication::processEvents();
     out << reader.faults(QStringLiteral("uncovered"));
     if (QWidget *top = nav->top()) {
-        const QList<core::PagedListView *> lists = top->findChildren<core::PagedListView *>();
+        const QList<core::ui::PagedListView *> lists = top->findChildren<core::ui::PagedListView *>();
         if (!lists.isEmpty()) {
             reader.walk(window);
-            for (core::PagedListView *list : lists)
+            for (core::ui::PagedListView *list : lists)
                 list->pullToRefresh();
             stage.settle();
             out << reader.faults(QStringLiteral("first page again"));

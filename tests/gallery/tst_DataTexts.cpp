@@ -198,10 +198,10 @@ QStringList cutLabels(const QString &shot, QWidget *route)
         auto *label = qobject_cast<QLabel *>(w);
         if (!label || label->text().isEmpty() || !measurable(label, label->text()))
             continue;
-        const auto *elided = dynamic_cast<core::ElidedLabel *>(label);
+        const auto *elided = dynamic_cast<core::ui::ElidedLabel *>(label);
         if (elided && elided->oneLine())
             continue; // one line, cut with an ellipsis to its width
-        if (qobject_cast<core::ScrollingText *>(label))
+        if (qobject_cast<core::ui::ScrollingText *>(label))
             continue; // one line kept whole, scrolled sideways to its end
         const QString text = label->text();
         const QRect box =
@@ -368,7 +368,7 @@ private Q_SLOTS:
     // A cut label shows a name as it is: a "<" or an "&" in it is a character, not markup.
     void cutLabelShowsMarkupAsText()
     {
-        core::ElidedLabel label(QStringLiteral("<b>Shah & Co</b>"));
+        core::ui::ElidedLabel label(QStringLiteral("<b>Shah & Co</b>"));
         label.resize(400, 40);
         QCOMPARE(label.textFormat(), Qt::PlainText);
         label.setMaxLines(2);
@@ -421,7 +421,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(bool, cut);
         const QString text = QStringLiteral("Shah weaving ").repeated(words).trimmed();
-        core::ElidedLabel label(text);
+        core::ui::ElidedLabel label(text);
         label.setMaxLines(maxLines);
         label.resize(160, 200);
         label.show(); // the resize reaches a label once it shows

@@ -1,7 +1,7 @@
 // Every dialog, alert and confirmation the sources open has a picture in the gallery, so that the
 // layout and kit checks, which walk the gallery, see it. The dialogs come from the sources
-// themselves: what each call of `pushPopup` and `core::showSafeDialog` opens (the class it builds,
-// or the class built into the variable it hands over), the title of every `core::ChoiceAlert` and
+// themselves: what each call of `pushPopup` and `core::ui::showSafeDialog` opens (the class it builds,
+// or the class built into the variable it hands over), the title of every `core::ui::ChoiceAlert` and
 // every confirmation kind named. A dialog is named in the gallery by a shot whose name starts with
 // its class ("AddUnitsDialog", "AddUnitsDialog khataType"); an alert by "ChoiceAlert <title>"; a
 // confirmation kind by "ConfirmationDialog <kind>".
@@ -203,7 +203,7 @@ const QMap<QString, QString> kWithoutShot = {
 bool hasShot(const QString &dialog)
 {
     const QList<gallery::Shot> &shots = gallery::shots();
-    // A confirmation built by its kind's helper (core::DeleteLabourDialog) is the shot of that kind.
+    // A confirmation built by its kind's helper (core::ui::DeleteLabourDialog) is the shot of that kind.
     return std::any_of(shots.begin(), shots.end(), [&](const gallery::Shot &s) {
         return s.name == dialog || s.name.startsWith(dialog + u' ') || s.name == kShownBy.value(dialog) ||
             s.name == QStringLiteral("ConfirmationDialog ") + dialog;
@@ -221,15 +221,15 @@ private Q_SLOTS:
     void scannerFindsEveryForm()
     {
         const QString text = QStringLiteral(
-            "void A::a() { core::showSafeDialog(this, new ns::FirstDialog(x, y), false); }\n"
+            "void A::a() { core::ui::showSafeDialog(this, new ns::FirstDialog(x, y), false); }\n"
             "void A::b() { auto *d = new SecondDialog(this);\n d->setX(1);\n nav->pushPopup(d, options); }\n"
             "void A::c() { nav->pushPopup(core::ScreenRegistry::build(QStringLiteral(\"ThirdDialog\"), t), o); }\n"
-            "void A::d() { core::ChoiceAlert::open(this, QStringLiteral(\"Wait\"), {\"OK\"}, 0, f); }\n"
-            "void A::g() { core::ChoiceAlert::inform(this, m_totals.changeMessage(), t); }\n"
+            "void A::d() { core::ui::ChoiceAlert::open(this, QStringLiteral(\"Wait\"), {\"OK\"}, 0, f); }\n"
+            "void A::g() { core::ui::ChoiceAlert::inform(this, m_totals.changeMessage(), t); }\n"
             "void A::h()\n{\n    auto *d = ns::KindDialog(this);\n    if (x)\n        d = new OtherDialog;\n    "
-            "core::showSafeDialog(this, d, true);\n}\n"
-            "void A::e() { core::ConfirmationDialog(core::ConfirmationKind::DeleteThing, f, this, g); }\n"
-            "void A::f() { core::showSafeDialog(this, m_unknown, true); }\n");
+            "core::ui::showSafeDialog(this, d, true);\n}\n"
+            "void A::e() { core::ui::ConfirmationDialog(core::ConfirmationKind::DeleteThing, f, this, g); }\n"
+            "void A::f() { core::ui::showSafeDialog(this, m_unknown, true); }\n");
         Sources dialogs;
         QStringList unread;
         scanFile(QStringLiteral("src/x.cpp"), text, dialogs, unread);

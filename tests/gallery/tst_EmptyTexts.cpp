@@ -84,7 +84,7 @@ void check(const QString &shot, const QString &name, bool oneLine, const QString
     stage.settle();
     auto *label = top->findChild<QLabel *>(name);
     QVERIFY2(label && label->isVisibleTo(top), "the text does not show");
-    auto *elided = dynamic_cast<core::ElidedLabel *>(label);
+    auto *elided = dynamic_cast<core::ui::ElidedLabel *>(label);
     const QString full = elided ? elided->fullText() : label->text();
     if (!whole.isEmpty())
         QCOMPARE(full, whole);

@@ -83,13 +83,13 @@ struct Probe : QObject
 constexpr auto connected = &Probe::isSignalConnected;
 
 // Whether `signal` of `sender` reaches something that acts: something is connected to it, and
-// where it is only passed on as another object's signal (core::passOn), that one reaches
+// where it is only passed on as another object's signal (core::ui::passOn), that one reaches
 // something in turn.
 bool reachesAHandler(const QObject *sender, const QMetaMethod &signal, int depth = 0)
 {
     if (!sender || !signal.isValid() || !(sender->*connected)(signal))
         return false;
-    const auto [to, forwarded] = core::passedOnTo(sender, signal);
+    const auto [to, forwarded] = core::ui::passedOnTo(sender, signal);
     if (!to || depth > 10)
         return true;
     return reachesAHandler(to, forwarded, depth + 1);
@@ -99,7 +99,7 @@ bool reachesAHandler(const QObject *sender, const QMetaMethod &signal, int depth
 // checkable (a check box or a radio keeps its state for the form), and with nothing connected to
 // clicked, pressed, released or toggled, or only a frame's signal that nobody answers. A tool
 // button connects its own pressed and released and may act through its menu or default action; a
-// button of a group answers through the group; a tap filter (core::onTap) is a child named
+// button of a group answers through the group; a tap filter (core::ui::onTap) is a child named
 // "tapFilter".
 QStringList deadButtons(QWidget *route)
 {
@@ -150,25 +150,25 @@ QStringList panelsWithoutOpener(QWidget *route)
 {
     QStringList out;
     QWidget *window = route->window();
-    QList<core::SideDrawer *> wasOpen;
-    for (core::SideDrawer *drawer : route->findChildren<core::SideDrawer *>())
+    QList<core::ui::SideDrawer *> wasOpen;
+    for (core::ui::SideDrawer *drawer : route->findChildren<core::ui::SideDrawer *>())
         if (drawer->isOpen())
             wasOpen << drawer;
-    for (core::SideDrawer *drawer : route->findChildren<core::SideDrawer *>()) {
+    for (core::ui::SideDrawer *drawer : route->findChildren<core::ui::SideDrawer *>()) {
         QWidget *screen = drawer->parentWidget();
         if (drawer->isOpen() || !screen || !screen->isVisible())
             continue;
         // A panel open over the screen covers it (the walk leaves the dashboard's menu open).
         bool covered = false;
         for (QWidget *w = screen; w && !covered; w = w->parentWidget()) {
-            for (auto *open : w->findChildren<core::SideDrawer *>(Qt::FindDirectChildrenOnly))
+            for (auto *open : w->findChildren<core::ui::SideDrawer *>(Qt::FindDirectChildrenOnly))
                 covered = covered || (open->isOpen() && open != drawer);
         }
         if (covered)
             continue;
         // The loader takes the pointer while a request is out: the screen's own first requests
         // may still be on their way on a slow machine.
-        (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }, kOpenLimitMs * 3);
+        (void)QTest::qWaitFor([] { return !core::ui::LoaderController::instance().isLoading(); }, kOpenLimitMs * 3);
         const bool start = drawer->objectName() == u"drawer";
         // The edge shows where a press there, halfway down the part of the screen in the window,
         // lands on the screen or on what it holds (its own cards and lists paint over it).
@@ -194,15 +194,15 @@ QStringList panelsWithoutOpener(QWidget *route)
         if (!opened)
             out << screen->objectName() + u'/' + drawer->objectName();
         // This panel, and any other that a button tried on the way opened.
-        for (core::SideDrawer *other : route->findChildren<core::SideDrawer *>()) {
+        for (core::ui::SideDrawer *other : route->findChildren<core::ui::SideDrawer *>()) {
             if (other == drawer || (other->isOpen() && !wasOpen.contains(other)))
                 other->close();
         }
         (void)QTest::qWaitFor(
             [&] {
-                const auto all = route->findChildren<core::SideDrawer *>();
+                const auto all = route->findChildren<core::ui::SideDrawer *>();
                 return std::none_of(all.begin(), all.end(),
-                                    [&](core::SideDrawer *d) { return d->isVisible() && !wasOpen.contains(d); });
+                                    [&](core::ui::SideDrawer *d) { return d->isVisible() && !wasOpen.contains(d); });
             },
             kOpenLimitMs);
     }
@@ -358,13 +358,13 @@ private Q_SLOTS:
         // requests in flight are all there is to wait for.
         auto settle = [&stage] {
             QTest::qWait(20);
-            (void)QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); },
+            (void)QTest::qWaitFor([] { return !core::ui::LoaderController::instance().isLoading(); },
                                   testsupport::timeLimit(3000));
             int seen = stage.fixture().fake().count();
             for (int i = 0; i < 10; ++i) {
                 QTest::qWait(20);
                 const int now = stage.fixture().fake().count();
-                if (now == seen && !core::LoaderController::instance().isLoading())
+                if (now == seen && !core::ui::LoaderController::instance().isLoading())
                     break;
                 seen = now;
             }
@@ -381,12 +381,12 @@ private Q_SLOTS:
             const int keep = nav->depth();
             if (!shown)
                 return;
-            if (qobject_cast<core::PlaceholderPage *>(shown))
+            if (qobject_cast<core::ui::PlaceholderPage *>(shown))
                 placeholders << path;
             else
                 for (const QString &panel : panelsWithoutOpener(shown))
                     shut << path + u' ' + panel;
-            if (!qobject_cast<core::PlaceholderPage *>(shown) && depth < 2) {
+            if (!qobject_cast<core::ui::PlaceholderPage *>(shown) && depth < 2) {
                 for (const char *inner : {"addButton", "card_0"}) {
                     if (!shown)
                         break;
@@ -398,7 +398,7 @@ private Q_SLOTS:
                         const int at = nav->depth();
                         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4));
                         settle();
-                        if (nav->depth() > at && qobject_cast<core::PlaceholderPage *>(nav->top()))
+                        if (nav->depth() > at && qobject_cast<core::ui::PlaceholderPage *>(nav->top()))
                             placeholders << path + u'/' + QLatin1String(inner);
                     }
                     while (nav->depth() > keep)
@@ -478,7 +478,7 @@ private Q_SLOTS:
             QWidget *top = nav->top();
             if (nav->depth() > 1 && !nav->isPopup(top) && !hasWayBack(top))
                 withoutWayBack << entry;
-            if (qobject_cast<core::PlaceholderPage *>(top))
+            if (qobject_cast<core::ui::PlaceholderPage *>(top))
                 placeholders << entry;
             else if (auto *add = top->findChild<QAbstractButton *>(QStringLiteral("addButton"));
                      nav->depth() > 1 && add && add->isVisibleTo(top) && add->isEnabledTo(top))

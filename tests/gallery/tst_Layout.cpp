@@ -111,8 +111,8 @@ void coverers(QWidget *over, const QRect &area, QWidget *route, QList<QWidget *>
 {
     // An open side panel lies over the whole screen on purpose, its barrier included, and so does
     // the loader while a request runs.
-    if (!over->isVisibleTo(route) || over->isWindow() || qobject_cast<core::SideDrawer *>(over) ||
-        qobject_cast<core::LoaderOverlay *>(over))
+    if (!over->isVisibleTo(route) || over->isWindow() || qobject_cast<core::ui::SideDrawer *>(over) ||
+        qobject_cast<core::ui::LoaderOverlay *>(over))
         return;
     const QRect r(over->mapTo(route, QPoint(0, 0)), over->size());
     if (!r.intersects(area))
@@ -200,7 +200,7 @@ QStringList cutLabels(QWidget *route)
     for (QWidget *w : route->findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisibleTo(route) || internal(w, route, true))
             continue;
-        auto *label = dynamic_cast<core::ElidedLabel *>(w);
+        auto *label = dynamic_cast<core::ui::ElidedLabel *>(w);
         if (!label || !label->oneLine() || label->text() == label->fullText())
             continue;
         if (label->fontMetrics().horizontalAdvance(label->fullText()) <= label->contentsRect().width())
@@ -445,7 +445,7 @@ QList<QWidget *> fieldBoxes(QWidget *route)
             continue;
         bool notOfTheForm = false;
         for (const QWidget *p = w; p && p != route && !notOfTheForm; p = p->parentWidget())
-            notOfTheForm = qobject_cast<const core::SearchField *>(p) || p->property("tableCell").toBool();
+            notOfTheForm = qobject_cast<const core::ui::SearchField *>(p) || p->property("tableCell").toBool();
         if (notOfTheForm)
             continue;
         QWidget *box = qobject_cast<QLineEdit *>(w) ? boxOf(w, route) : w;
@@ -497,7 +497,7 @@ QStringList boxesInBoxes(QWidget *route)
 // it), so that every tag of the form is seen with its text.
 void showEveryError(QWidget *route)
 {
-    for (auto *field : route->findChildren<core::ErrorField *>())
+    for (auto *field : route->findChildren<core::ui::ErrorField *>())
         if (field->isVisibleTo(route))
             field->setError(true);
     for (auto *field : route->findChildren<account::FormField *>())
@@ -753,7 +753,7 @@ QList<QWidget *> rowBoxes(QWidget *route)
             continue;
         bool search = false;
         for (const QWidget *p = w; p && p != route && !search; p = p->parentWidget())
-            search = qobject_cast<const core::SearchField *>(p);
+            search = qobject_cast<const core::ui::SearchField *>(p);
         QWidget *drawn = qobject_cast<QLineEdit *>(w) && !w->property("tableCell").toBool() ? boxOf(w, route) : w;
         if (!search && !boxes.contains(drawn))
             boxes << drawn;
@@ -799,10 +799,10 @@ QStringList unevenFormRows(QWidget *route)
 // The title of a bar of the kit has the size the theme gives its kind.
 QStringList offTitles(QWidget *route)
 {
-    static const QMap<QString, core::BarKind> kinds{{QStringLiteral("band"), core::BarKind::Band},
-                                                    {QStringLiteral("family"), core::BarKind::Family},
-                                                    {QStringLiteral("pushed"), core::BarKind::Pushed},
-                                                    {QStringLiteral("curved"), core::BarKind::Curved}};
+    static const QMap<QString, core::ui::BarKind> kinds{{QStringLiteral("band"), core::ui::BarKind::Band},
+                                                        {QStringLiteral("family"), core::ui::BarKind::Family},
+                                                        {QStringLiteral("pushed"), core::ui::BarKind::Pushed},
+                                                        {QStringLiteral("curved"), core::ui::BarKind::Curved}};
     QStringList out;
     QList<QWidget *> bars = route->findChildren<QWidget *>();
     bars.prepend(route);
@@ -1172,8 +1172,8 @@ QList<TextRoom> shownTexts(QWidget *route)
         if (auto *label = qobject_cast<QLabel *>(w)) {
             const QString text = label->text();
             // An elided label cuts its text on purpose, a scrolling one moves it through its room.
-            if (text.isEmpty() || label->wordWrap() || dynamic_cast<core::ElidedLabel *>(label) ||
-                qobject_cast<core::ScrollingText *>(label) || label->textFormat() == Qt::RichText ||
+            if (text.isEmpty() || label->wordWrap() || dynamic_cast<core::ui::ElidedLabel *>(label) ||
+                qobject_cast<core::ui::ScrollingText *>(label) || label->textFormat() == Qt::RichText ||
                 (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) || text.contains(u'\n'))
                 continue;
             const int margin = label->margin();
@@ -1234,8 +1234,8 @@ QStringList cutTexts(const QList<TextRoom> &texts)
 // What an open side panel lies over (its barrier dims the screen on purpose) is not read there.
 QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
 {
-    QList<core::SideDrawer *> panels;
-    for (core::SideDrawer *panel : route->findChildren<core::SideDrawer *>())
+    QList<core::ui::SideDrawer *> panels;
+    for (core::ui::SideDrawer *panel : route->findChildren<core::ui::SideDrawer *>())
         if (panel->isVisibleTo(route) && panel->isOpen())
             panels << panel;
     QStringList out;
@@ -1247,7 +1247,7 @@ QStringList lowContrast(QWidget *route, const QList<TextRoom> &texts)
         const QRect shown = unclipped(w, route);
         if (shown.width() < w->width() || shown.height() < w->height())
             continue; // partly out of sight
-        if (std::any_of(panels.begin(), panels.end(), [&](core::SideDrawer *panel) {
+        if (std::any_of(panels.begin(), panels.end(), [&](core::ui::SideDrawer *panel) {
                 return !panel->isAncestorOf(w) && unclipped(panel, route).intersects(shown);
             }))
             continue; // under an open side panel
@@ -1273,7 +1273,7 @@ int lastControlBottom(QWidget *card)
             continue;
         bool overlay = false;
         for (const QWidget *p = w; p && p != card && !overlay; p = p->parentWidget())
-            overlay = qobject_cast<const core::LoaderOverlay *>(p);
+            overlay = qobject_cast<const core::ui::LoaderOverlay *>(p);
         if (overlay)
             continue;
         const QList<QWidget *> inside = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -1346,7 +1346,7 @@ QStringList offSearchFields(core::Navigator *nav, QWidget *route)
     QWidget *window = route->window();
     QImage picture;
     QStringList out;
-    for (core::SearchField *field : route->findChildren<core::SearchField *>()) {
+    for (core::ui::SearchField *field : route->findChildren<core::ui::SearchField *>()) {
         if (!field->isVisibleTo(window) || field->width() <= 0)
             continue;
         bool inBar = false;
@@ -1523,7 +1523,7 @@ private Q_SLOTS:
             // Scrolled to their ends, the lists leave their last rows' controls free as well. The
             // sample replies answer every page alike: the lists hold what they have as their last
             // page, and go to their ends until the rows that came into sight settle.
-            for (core::PagedListView *view : top->findChildren<core::PagedListView *>())
+            for (core::ui::PagedListView *view : top->findChildren<core::ui::PagedListView *>())
                 view->setMoreExpected(false);
             bool scrolled = false;
             for (int i = 0; i < 5 && scrollToEnds(top); ++i) {

@@ -72,9 +72,9 @@ const gallery::Shot *shotNamed(const QString &name)
     return nullptr;
 }
 
-core::PagedListView *shownList(QWidget *top, int index)
+core::ui::PagedListView *shownList(QWidget *top, int index)
 {
-    for (auto *view : top->findChildren<core::PagedListView *>()) {
+    for (auto *view : top->findChildren<core::ui::PagedListView *>()) {
         if (view->isVisibleTo(top) && index-- == 0)
             return view;
     }
@@ -83,7 +83,7 @@ core::PagedListView *shownList(QWidget *top, int index)
 
 bool loaderShown(QWidget *window)
 {
-    for (const auto *overlay : window->findChildren<core::LoaderOverlay *>()) {
+    for (const auto *overlay : window->findChildren<core::ui::LoaderOverlay *>()) {
         if (overlay->isVisible())
             return true;
     }
@@ -136,7 +136,7 @@ void tst_ListingLoader::loaderByOrigin()
         stage.settle();
     }
     QVERIFY(!loaderShown(window));
-    core::PagedListView *view = shownList(top, list);
+    core::ui::PagedListView *view = shownList(top, list);
     QVERIFY2(view, "no list shown");
 
     testsupport::FakeService &fake = f.fake();

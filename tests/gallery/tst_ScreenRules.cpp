@@ -82,7 +82,7 @@ QList<T *> shown(QWidget *top)
 bool insideSearch(const QWidget *w)
 {
     for (const QWidget *p = w; p; p = p->parentWidget()) {
-        if (qobject_cast<const core::SearchField *>(p))
+        if (qobject_cast<const core::ui::SearchField *>(p))
             return true;
     }
     return false;
@@ -195,13 +195,14 @@ const char *barName(Bar bar)
 QStringList features(QWidget *top)
 {
     QStringList out;
-    if (!shown<core::PagedListView>(top).isEmpty())
+    if (!shown<core::ui::PagedListView>(top).isEmpty())
         out << QStringLiteral("a list");
-    if (!shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton")))
+    if (!shown<core::ui::SearchField>(top).isEmpty() ||
+        top->findChild<QAbstractButton *>(QStringLiteral("searchButton")))
         out << QStringLiteral("a search field");
     if (!oneLineFields(top).isEmpty())
         out << QStringLiteral("a one-line field");
-    if (!top->findChildren<core::SideDrawer *>().isEmpty())
+    if (!top->findChildren<core::ui::SideDrawer *>().isEmpty())
         out << QStringLiteral("a side panel");
     if (!saveButtons(top).isEmpty())
         out << QStringLiteral("a Save button");
@@ -217,9 +218,9 @@ QStringList names(const char *list)
     return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-core::SearchField *shownSearch(QWidget *top)
+core::ui::SearchField *shownSearch(QWidget *top)
 {
-    const auto fields = shown<core::SearchField>(top);
+    const auto fields = shown<core::ui::SearchField>(top);
     return fields.isEmpty() ? nullptr : fields.first();
 }
 
@@ -235,7 +236,7 @@ QLineEdit *fieldNamed(gallery::Stage &stage, QWidget *top, const QString &name)
                 stage.settle();
             }
         }
-        core::SearchField *search = shownSearch(top);
+        core::ui::SearchField *search = shownSearch(top);
         return search ? search->edit() : nullptr;
     }
     for (QWidget *w : top->findChildren<QWidget *>(name)) {
@@ -259,12 +260,12 @@ QString describe(const QWidget *w)
     return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
 }
 
-// Whether a press on `w` would act: a control, or a card that answers a tap (core::onTap).
+// Whether a press on `w` would act: a control, or a card that answers a tap (core::ui::onTap).
 bool answersTap(QWidget *w)
 {
     return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
         qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
-        qobject_cast<QScrollBar *>(w) || dynamic_cast<core::TapRow *>(w) ||
+        qobject_cast<QScrollBar *>(w) || dynamic_cast<core::ui::TapRow *>(w) ||
         (w->findChild<QObject *>(QStringLiteral("tapFilter"), Qt::FindDirectChildrenOnly) &&
          w->cursor().shape() == Qt::PointingHandCursor);
 }
@@ -281,7 +282,7 @@ QWidget *receiver(QWidget *top, const QPoint &p)
 bool insideList(const QWidget *w)
 {
     for (const QWidget *p = w; p; p = p->parentWidget()) {
-        if (qobject_cast<const core::PagedListView *>(p))
+        if (qobject_cast<const core::ui::PagedListView *>(p))
             return true;
     }
     return false;
@@ -426,7 +427,7 @@ std::optional<QPoint> pointOn(QWidget *top, QWidget *w)
     return std::nullopt;
 }
 
-// Whether a tap waits out its double-tap time (core::singleTaps' timers).
+// Whether a tap waits out its double-tap time (core::ui::singleTaps' timers).
 bool tapWaiting()
 {
     for (const QWidget *w : QApplication::topLevelWidgets())
@@ -458,10 +459,10 @@ void fill(gallery::Stage &stage, QWidget *top, const char *entries)
 }
 
 // The list whose own text `label` is, if any.
-core::PagedListView *listOf(QWidget *label)
+core::ui::PagedListView *listOf(QWidget *label)
 {
     for (QWidget *p = label->parentWidget(); p; p = p->parentWidget()) {
-        if (auto *view = qobject_cast<core::PagedListView *>(p))
+        if (auto *view = qobject_cast<core::ui::PagedListView *>(p))
             return view;
     }
     return nullptr;
@@ -714,7 +715,7 @@ void tst_ScreenRules::checkEmptyText(QWidget *top, const Rule &rule)
         if (auto *view = listOf(label); view && label->objectName() == u"emptyText" && view->emptyText().isEmpty())
             continue;
         ++checked;
-        auto *elided = dynamic_cast<core::ElidedLabel *>(label);
+        auto *elided = dynamic_cast<core::ui::ElidedLabel *>(label);
         const QString what = describe(label);
         if (rule.empty == Text::OneLine)
             QVERIFY2(elided && elided->oneLine(), qPrintable(what + " is not on one line with an ellipsis"));
@@ -783,7 +784,7 @@ void tst_ScreenRules::checkBarHeight(QWidget *top, const Rule &rule)
     if (rule.share > 0)
         return;
     for (QWidget *bar : titleBars(top)) {
-        if (bar->minimumHeight() == bar->maximumHeight() || !shown<core::SearchField>(bar).isEmpty())
+        if (bar->minimumHeight() == bar->maximumHeight() || !shown<core::ui::SearchField>(bar).isEmpty())
             continue;
         QVERIFY2(bar->height() == core::ui::metric::kBarHeight,
                  qPrintable(QStringLiteral("the %1 bar %2 is %3 px high, not the %4 px of its kind")
@@ -819,7 +820,7 @@ void tst_ScreenRules::checkAdd(QWidget *top, const Rule &rule)
 void tst_ScreenRules::checkLists(gallery::Stage &stage, QWidget *top, const Rule *rule)
 {
     testsupport::FakeService &fake = stage.fixture().fake();
-    for (const QPointer<core::PagedListView> view : shown<core::PagedListView>(top)) {
+    for (const QPointer<core::ui::PagedListView> view : shown<core::ui::PagedListView>(top)) {
         if (rule)
             QVERIFY2(view->pullEnabled() == rule->pull,
                      qPrintable(QStringLiteral("a list's pull is ") + (view->pullEnabled() ? u"on" : u"off")));
@@ -911,7 +912,7 @@ void tst_ScreenRules::checkDialogLook(gallery::Stage &stage)
 
 void tst_ScreenRules::checkPanel(QWidget *top, const Rule &rule)
 {
-    const auto drawers = top->findChildren<core::SideDrawer *>(QStringLiteral("endDrawer"));
+    const auto drawers = top->findChildren<core::ui::SideDrawer *>(QStringLiteral("endDrawer"));
     QVERIFY2(drawers.isEmpty() != rule.panel,
              rule.panel ? "no quick-actions panel" : "a quick-actions panel that its row does not have");
 }
@@ -941,8 +942,8 @@ void tst_ScreenRules::checkEnter(gallery::Stage &stage, QWidget *top, const Rule
 void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &rule)
 {
     const auto fields = oneLineFields(top);
-    const bool searches =
-        !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
+    const bool searches = !shown<core::ui::SearchField>(top).isEmpty() ||
+        top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
     if (rule.tap == Tap::Unsaid) {
         QVERIFY2(fields.isEmpty() && !searches,
                  "the row does not say what a press outside its field does, and it shows a field");
@@ -979,7 +980,7 @@ void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &
         // A card is let go away from it, so its tap does not act; anything else is tapped, and a
         // single tap acts as its double-tap time runs out (made to run out now).
         QTest::mouseRelease(on, Qt::LeftButton, Qt::NoModifier, target.card ? QPoint(-100000, -100000) : local);
-        core::runWaitingTaps(window);
+        core::ui::runWaitingTaps(window);
         QCoreApplication::processEvents();
         // A press that opened or closed a page acted: the focus went with it, and the walk ends.
         if (!edit || stage.fixture().top() != top)
@@ -1002,8 +1003,8 @@ void tst_ScreenRules::checkTap(gallery::Stage &stage, QWidget *top, const Rule &
 
 void tst_ScreenRules::checkClear(gallery::Stage &stage, QWidget *top, const Rule &rule)
 {
-    const bool searches =
-        !shown<core::SearchField>(top).isEmpty() || top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
+    const bool searches = !shown<core::ui::SearchField>(top).isEmpty() ||
+        top->findChild<QAbstractButton *>(QStringLiteral("searchButton"));
     if (!searches) {
         QVERIFY2(rule.clear == Clear::Unsaid,
                  "the row says where a clear icon leaves the focus, and there is no search field");
@@ -1015,8 +1016,8 @@ void tst_ScreenRules::checkClear(gallery::Stage &stage, QWidget *top, const Rule
     for (const bool typing : {true, false}) {
         edit->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(edit, QStringLiteral("ab"));
-        auto *field = qobject_cast<core::SearchField *>(edit->parentWidget());
-        QVERIFY2(field, "the search field is no core::SearchField");
+        auto *field = qobject_cast<core::ui::SearchField *>(edit->parentWidget());
+        QVERIFY2(field, "the search field is no core::ui::SearchField");
         QPointer<QWidget> clear = field->findChild<QWidget *>(QStringLiteral("searchClear"));
         QVERIFY2(clear, "no clear icon");
         stage.settle();

@@ -38,9 +38,9 @@ const gallery::Shot *shotNamed(const QString &name)
     return nullptr;
 }
 
-core::SearchField *shownSearch(QWidget *top)
+core::ui::SearchField *shownSearch(QWidget *top)
 {
-    for (auto *field : top->findChildren<core::SearchField *>()) {
+    for (auto *field : top->findChildren<core::ui::SearchField *>()) {
         if (field->isVisibleTo(top))
             return field;
     }
@@ -82,7 +82,7 @@ void tst_SearchFocus::enterInTheSearchField()
         open->click();
         stage.settle();
     }
-    core::SearchField *search = shownSearch(top);
+    core::ui::SearchField *search = shownSearch(top);
     QVERIFY2(search, "no search field");
     QLineEdit *edit = search->edit();
     edit->setFocus(Qt::OtherFocusReason);

@@ -87,8 +87,8 @@ class tst_HelpScreens : public QObject
     {
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
-        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
+        QTRY_VERIFY(find<core::ui::ErrorField>("subjectBox"));
+        QTest::keyClicks(find<core::ui::ErrorField>("subjectBox")->edit(), "Printer");
         form->userImage(picture);
         tap("save");
     }
@@ -191,15 +191,15 @@ private Q_SLOTS:
     {
         f.nav->push(new HelpAndSupportActivity);
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListingVideos"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         auto *area = find("pageArea");
         QVERIFY(area);
         const QPoint middle = area->mapTo(f.window.get(), area->rect().center());
         testsupport::wheelInWindow(f.window.get(), middle, QPoint(0, -120), Qt::ShiftModifier);
         QCOMPARE(pageName(), QStringLiteral("FAQListingActivity"));
         QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
-        auto *swipe = f.nav->findChild<core::PageSwipe *>();
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
+        auto *swipe = f.nav->findChild<core::ui::PageSwipe *>();
         QVERIFY(swipe);
         QTRY_VERIFY(!swipe->moving()); // the page has turned
         testsupport::dragInWindow(f.window.get(), middle, QPoint(area->width() * 3 / 4, 0), 6);
@@ -228,9 +228,9 @@ private Q_SLOTS:
             acted = [this, depth] { return f.nav->depth() - depth; };
         } else {
             f.nav->push(new SupportPageActivity);
-            QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
+            QTRY_VERIFY(find<core::ui::ErrorField>("subjectBox"));
             tap("save");
-            QTRY_VERIFY(find<core::ErrorField>("subjectBox")->messageShown());
+            QTRY_VERIFY(find<core::ui::ErrorField>("subjectBox")->messageShown());
             // A tap on the icon turns the message over: count its turns.
             acted = testsupport::visibilityChanges(find("subjectError"));
         }
@@ -309,7 +309,7 @@ private Q_SLOTS:
         for (int i = 0; i < taps.size(); ++i) {
             tap(taps.at(i));
             QVERIFY(f.fake->waitForRequest("getHelpAndSupportsListing", i + 2));
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+            QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         }
         const QString shown = QString::number(int(marked("allChip"))) + QString::number(int(marked("categoryTab0"))) +
             QString::number(int(marked("categoryTab1")));
@@ -424,8 +424,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
-        auto *subject = find<core::ErrorField>("subjectBox");
+        QTRY_VERIFY(find<core::ui::ErrorField>("subjectBox"));
+        auto *subject = find<core::ui::ErrorField>("subjectBox");
         QTest::keyClicks(subject->edit(), typed);
         tap("save");
         QVERIFY(subject->messageShown());
@@ -440,8 +440,8 @@ private Q_SLOTS:
     {
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
-        auto *subject = find<core::ErrorField>("subjectBox");
+        QTRY_VERIFY(find<core::ui::ErrorField>("subjectBox"));
+        auto *subject = find<core::ui::ErrorField>("subjectBox");
         QTest::keyClicks(subject->edit(), QString(41, QLatin1Char('s')));
         QCOMPARE(subject->edit()->text().size(), 40);
         QCOMPARE(find<QLabel>("subjectCounter")->text(), QStringLiteral("40/40"));
@@ -455,8 +455,8 @@ private Q_SLOTS:
         f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", "31"}});
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
-        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "  Printer  ");
+        QTRY_VERIFY(find<core::ui::ErrorField>("subjectBox"));
+        QTest::keyClicks(find<core::ui::ErrorField>("subjectBox")->edit(), "  Printer  ");
         tap("save");
         QVERIFY(f.fake->waitForRequest("createSupport"));
         const auto sent = f.fake->last("createSupport");
@@ -516,8 +516,8 @@ private Q_SLOTS:
         f.fake->reply("users", "createSupport", {{"status", 1}, {"ticketId", "31"}});
         auto *form = new SupportPageActivity;
         f.nav->push(form);
-        QTRY_VERIFY(find<core::ErrorField>("subjectBox"));
-        QTest::keyClicks(find<core::ErrorField>("subjectBox")->edit(), "Printer");
+        QTRY_VERIFY(find<core::ui::ErrorField>("subjectBox"));
+        QTest::keyClicks(find<core::ui::ErrorField>("subjectBox")->edit(), "Printer");
         form->userImage(QStringLiteral("/nonexistent/picture.png"));
         tap("save");
         QVERIFY(f.fake->waitForRequest("createSupport"));

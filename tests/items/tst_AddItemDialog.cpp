@@ -240,13 +240,13 @@ private Q_SLOTS:
             QVariantMap{{"yarnName", yarn}, {"yarnId", "21"}, {"avgRate", "180"}, {"denier", "150"}, {"row", 0}});
         QTRY_COMPARE(d->state().weftRows.at(0).yarnId, QStringLiteral("21"));
         for (const auto &[name, whole] : {std::pair{"warpRate", rate}, std::pair{"weftYarn_0Shown", yarn}}) {
-            auto *shown = qobject_cast<core::ScrollingText *>(f.find<QLabel>(QString::fromLatin1(name)));
+            auto *shown = qobject_cast<core::ui::ScrollingText *>(f.find<QLabel>(QString::fromLatin1(name)));
             QVERIFY2(shown, name);
             QTRY_VERIFY(shown->isVisible());
             QCOMPARE(shown->text(), whole);
             QVERIFY2(shown->maxOffset() > 0, name);
         }
-        auto *yarnShown = f.find<core::ScrollingText>("weftYarn_0Shown");
+        auto *yarnShown = f.find<core::ui::ScrollingText>("weftYarn_0Shown");
         const int depth = f.nav->depth();
         testsupport::waitPastDoubleTap();
         const QPoint middle = yarnShown->mapTo(yarnShown->window(), yarnShown->rect().center());
@@ -412,7 +412,7 @@ private Q_SLOTS:
                                   "company_id", "item_weft_data_id", "itemId", "unit_id"}));
             QCOMPARE(r.value("item_weft_data_id"), QStringLiteral("501"));
             QCOMPARE(r.value("itemId"), QStringLiteral("70"));
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading()); // the reply has been read
+            QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading()); // the reply has been read
         } else {
             QVERIFY(f.fake->staysAt("deleteItemWeftData", 0, 100));
         }

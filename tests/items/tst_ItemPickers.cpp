@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(f.find<QWidget>("refreshIndicator")->isVisibleTo(p));
         QTRY_COMPARE(f.fake->count("getItemNames"), before + 1);
         QCOMPARE(f.fake->last("getItemNames").value("searchText"), QString());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(picked.isEmpty());
         QVERIFY(p);
     }
@@ -256,13 +256,13 @@ private Q_SLOTS:
         QTest::keyClicks(f.find<QLineEdit>("searchField"), "geo");
         QTRY_COMPARE(f.fake->last("getItemNames").value("searchText"), QStringLiteral("geo"));
         QTRY_VERIFY(f.find<QWidget>("searchClear")->isVisibleTo(p));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         const int before = f.fake->count("getItemNames");
         f.fake->script("users", "getItemNames", FakeReply::json(ScreenFixture::listReply({}, {})).after(200));
         ScreenFixture::click(f.find<QWidget>("searchClear"));
         QVERIFY(f.fake->waitForRequest("getItemNames", before + 1));
         QCOMPARE(f.fake->last("getItemNames").value("searchText"), QString());
-        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f.find<QLineEdit>("searchField")->text(), QString());
         QVERIFY(!f.find<QWidget>("searchClear")->isVisibleTo(p));
     }
@@ -293,11 +293,11 @@ private Q_SLOTS:
         if (list != QLatin1String("getItemNames"))
             f.nav->push(page);
         QVERIFY(f.fake->waitForRequest(list));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         if (control == QLatin1String("searchClear")) {
             QTest::keyClicks(f.find<QLineEdit>("searchField"), "4");
             QTRY_VERIFY(f.find<QWidget>("searchClear")->isVisibleTo(page));
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+            QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         }
         const int depth = f.nav->depth();
         const int asked = f.fake->count(list);

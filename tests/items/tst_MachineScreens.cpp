@@ -65,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(f.find<QWidget>("refreshIndicator")->isVisibleTo(p));
         QTRY_COMPARE(f.fake->count("getMachines"), before + 1);
         QCOMPARE(f.fake->last("getMachines").value("searchText"), QString());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(handed.isEmpty());
     }
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p->rows().size(), 2);
         QCOMPARE(p->rows().constFirst().machineId, QStringLiteral("12"));
         QVERIFY(f.fake->waitForRequest("getMachines", 2));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void otherOpenersPickAtOnce()

@@ -54,7 +54,7 @@ private Q_SLOTS:
         QVERIFY(f.find<QWidget>("refreshIndicator")->isVisibleTo(l));
         QTRY_COMPARE(f.fake->count("getShortage"), before + 1);
         QCOMPARE(f.fake->last("getShortage").value("searchText"), QStringLiteral(" "));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!f.find<QWidget>("refreshIndicator")->isVisibleTo(l));
         QVERIFY(handed.isEmpty());
         QVERIFY(l);
@@ -64,14 +64,14 @@ private Q_SLOTS:
     // the list's right edge.
     void quickActionsOpenFromTheEdge()
     {
-        core::setQuickActionsFactory([](const QString &tag) -> QWidget * {
+        core::ui::setQuickActionsFactory([](const QString &tag) -> QWidget * {
             auto *panel = new QWidget;
             panel->setObjectName("quickActions:" + tag);
             return panel;
         });
         auto l = openList("Menu");
-        core::setQuickActionsFactory({});
-        auto *drawer = l->findChild<core::SideDrawer *>("endDrawer");
+        core::ui::setQuickActionsFactory({});
+        auto *drawer = l->findChild<core::ui::SideDrawer *>("endDrawer");
         QVERIFY(drawer);
         QVERIFY(!drawer->isOpen());
         const QPoint edge = l->mapTo(f.window.get(), QPoint(l->width() - 4, l->height() / 2));

@@ -246,7 +246,7 @@ private Q_SLOTS:
         QTest::qWait(400); // the older answer comes late and must NOT replace the newer: the time is what is checked
         QCOMPARE(form->weftRows().value(0).feeder, QStringLiteral("1"));
         QCOMPARE(text("weftYarn_0"), QStringLiteral("Zari"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         // Clearing the design leaves its weft rows on screen; SAVE then asks for a design.
         ScreenFixture::click(f.find<QWidget>("designClear"));
         QCOMPARE(form->weftRows().size(), 1);
@@ -338,7 +338,7 @@ private Q_SLOTS:
         f.nav->push(form);
         form->addItemsList("Saree", "7");
         QTRY_COMPARE(form->weftRows().size(), 1);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void standaloneRows()
@@ -637,7 +637,7 @@ private Q_SLOTS:
         QVERIFY(!f.find<QWidget>("edit_1")); // edit flag "1": the delete icon only
         QTest::keyClicks(picker->frame()->searchField()->edit(), "A");
         QVERIFY(f.fake->waitForRequest(list, 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTRY_VERIFY(f.find<QWidget>("delete_1"));
         ScreenFixture::click(f.find<QWidget>("delete_1"));
         QTRY_VERIFY(f.find<QPushButton>("cancelButton"));
@@ -658,7 +658,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value(idKey), QStringLiteral("6"));
         QVERIFY(f.fake->waitForRequest(list, 3));
         QCOMPARE(f.fake->last(list).value("searchText"), QStringLiteral("A"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         f.fake->answerHeld();
         QTRY_COMPARE(f.nav->top(), static_cast<QWidget *>(picker));
         QCOMPARE(f.fake->count(option), 1);

@@ -349,7 +349,7 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("send"));
         ScreenFixture::click(f.find<QPushButton>("send"));
         QVERIFY(f.fake->waitForRequest("saveBootaCuttings"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f.fake->count("saveBootaCuttings"), 1);
         QCOMPARE(f.nav->top(), form);
         f.fake->reply("users", "saveBootaCuttings", QJsonObject{{"status", 1}});
@@ -827,7 +827,7 @@ private Q_SLOTS:
             const int depth = f.nav->depth();
             acted = [this, depth] { return depth - f.nav->depth(); };
         } else if (control == QLatin1String("nameErrorIcon")) {
-            QVERIFY(dialog->findChild<core::ErrorField *>("nameBox")->messageShown());
+            QVERIFY(dialog->findChild<core::ui::ErrorField *>("nameBox")->messageShown());
             acted = testsupport::visibilityChanges(dialog->findChild<QWidget *>("nameError"));
         } else {
             acted = [this, option] { return f.fake->count(option); };
@@ -917,7 +917,7 @@ private Q_SLOTS:
             : new RefinishedListing("101", "7");
         f.nav->push(listing);
         QTRY_VERIFY(f.find<QWidget>("card_0"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         ScreenFixture::click(f.find<QWidget>("card_0"));
         if (!opens.isEmpty()) {
             QTRY_COMPARE(f.nav->top()->objectName(), opens);
@@ -1062,7 +1062,7 @@ private Q_SLOTS:
         entry.bootaCuttingId = "11";
         f.nav->push(new ReceiveBootaCuttingListing(entry));
         QVERIFY(f.fake->waitForRequest("receiveBootaCuttingsListing"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!f.find<QWidget>("addButton")->isVisibleTo(f.window.get()));
     }
 };

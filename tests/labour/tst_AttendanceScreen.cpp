@@ -67,12 +67,12 @@ private Q_SLOTS:
     {
         auto *screen = open(dayReply({labourRow("31", "Ramesh", "1", "1")}));
         QTRY_COMPARE(screen->rows().size(), 1);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f.fake->reply("users", "getAllLabors",
                       dayReply({labourRow("31", "Ramesh", "1", "1"), labourRow("32", "Suresh", "0", "0")}));
-        screen->findChild<core::PagedListView *>()->pullToRefresh();
+        screen->findChild<core::ui::PagedListView *>()->pullToRefresh();
         QVERIFY(f.fake->waitForRequest("getAllLabors", 2));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f.fake->last("getAllLabors").value("attendanceDate"), QDate::currentDate().toString("yyyy-MM-dd"));
         QTRY_COMPARE(screen->rows().size(), 2);
         QTRY_COMPARE(text("rowName_1"), QString("Suresh"));
@@ -87,7 +87,7 @@ private Q_SLOTS:
             rows.append(labourRow(QString::number(100 + i), QStringLiteral("Labour %1").arg(i), "1", "1"));
         auto *screen = open(dayReply(rows));
         QTRY_COMPARE(screen->rows().size(), 200);
-        auto *list = screen->findChild<core::PagedListView *>();
+        auto *list = screen->findChild<core::ui::PagedListView *>();
         QTRY_VERIFY(!list->builtRows().isEmpty());
         QVERIFY(!list->builtRows().contains(190));
         screen->incrementValue(190);
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest("markAttendance"));
         // No confirmation before the service has answered, and no loader over the day's rows.
         QVERIFY(!f.find<QLabel>("informationMessage"));
-        QVERIFY(!core::LoaderController::of(screen).isLoading());
+        QVERIFY(!core::ui::LoaderController::of(screen).isLoading());
         QTRY_COMPARE(text("informationMessage"), QString("Labour attendance has been marked successfully."));
         QCOMPARE(f.fake->count("markAttendance"), 1);
         const QJsonArray sent =
@@ -166,8 +166,8 @@ private Q_SLOTS:
         QCOMPARE(f.fake->last("getAllLabors").value("attendanceDate"), QDate::currentDate().toString("yyyy-MM-dd"));
 
         screen->openCalendar();
-        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
-        auto *picker = f.nav->findChild<core::DatePickerDialog *>();
+        QTRY_VERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
+        auto *picker = f.nav->findChild<core::ui::DatePickerDialog *>();
         QCOMPARE(picker->findChild<QLabel *>("selectedDateTitle")->text(), QString("Selected Date"));
         QCOMPARE(picker->findChild<QPushButton *>("dateCancel")->text(), QString("Cancel"));
         QCOMPARE(picker->findChild<QPushButton *>("dateOk")->text(), QString("Done"));
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(f.find<QPushButton>("alertButton_0")->text(), QString("OK"));
         QTest::keyClick(f.find<QPushButton>("alertButton_0"), Qt::Key_Return);
         QTRY_VERIFY(!f.find<QWidget>("choiceAlert"));
-        QVERIFY(f.nav->findChild<core::DatePickerDialog *>());
+        QVERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
         picker->calendar()->setSelectedDate(QDate::currentDate());
         picker->confirm();
         QTRY_VERIFY(!f.find<QToolButton>("nextDay")->isEnabled());

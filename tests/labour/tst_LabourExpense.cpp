@@ -252,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value("labour_id"), QString("31"));
         QCOMPARE(sent.value("month"), QString("2024-03"));
         // The refresh keeps the search the field shows and the filter.
-        f.nav->findChild<core::PagedListView *>()->pullToRefresh();
+        f.nav->findChild<core::ui::PagedListView *>()->pullToRefresh();
         QTRY_COMPARE(f.fake->count("getAttendanceReport"), 4);
         sent = f.fake->last("getAttendanceReport");
         QCOMPARE(sent.value("searchText"), QString("Ram"));
@@ -442,7 +442,7 @@ private Q_SLOTS:
         auto *screen = new PdfAndExcelReportActivity({}, {}, {}, {});
         f.nav->push(screen);
         ScreenFixture::click(f.find<QWidget>("generateExcel"));
-        QTRY_VERIFY(f.nav->findChild<core::ShowInformation *>());
+        QTRY_VERIFY(f.nav->findChild<core::ui::ShowInformation *>());
         QVERIFY(f.find<QLabel>("informationMessage")->text().startsWith("The CSV file could not be saved: "));
         QVERIFY(!f.find<QWidget>("csvDownloadDialog"));
         // Written: the export dialog opens the file.

@@ -125,12 +125,12 @@ private Q_SLOTS:
         QVERIFY(!shown(screen, "permissionMessage"));
         QVERIFY(!shown(screen, "row_0"));
         f.fake->reply("users", "getLabourWiseMeterProductionReport", reply({row("1"), row("2")}, viewRight("0")));
-        f.nav->findChild<core::PagedListView *>()->pullToRefresh();
+        f.nav->findChild<core::ui::PagedListView *>()->pullToRefresh();
         QTRY_COMPARE(screen->rows().size(), 2);
         QTRY_VERIFY(shown(screen, "row_1"));
         // Denied: the permission message, no table.
         f.fake->reply("users", "getLabourWiseMeterProductionReport", reply({row("1")}, viewRight("1")));
-        f.nav->findChild<core::PagedListView *>()->pullToRefresh();
+        f.nav->findChild<core::ui::PagedListView *>()->pullToRefresh();
         QTRY_COMPARE(screen->viewFlag(), QString("1"));
         QVERIFY(shown(screen, "permissionMessage"));
         QCOMPARE(screen->findChild<QLabel *>("permissionMessage")->text(), QString("Ask your admin"));

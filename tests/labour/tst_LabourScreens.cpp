@@ -149,17 +149,17 @@ private Q_SLOTS:
         QTest::keyClicks(field, "Sur");
         QVERIFY(f.fake->waitForRequest("getAllLaboursData", asked + 1));
         QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString("Sur"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
 
         // Cancel closes it, asks for the whole register with the loader, and empties the field.
         ScreenFixture::click(f.find<QWidget>("cancelSearch"));
         QVERIFY(searchClosed());
-        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(core::ui::LoaderController::instance().isLoading());
         QVERIFY(f.fake->waitForRequest("getAllLaboursData", asked + 2));
         QCOMPARE(f.fake->last("getAllLaboursData").value("searchText"), QString());
         QCOMPARE(field->text(), QString());
         QVERIFY(!field->hasFocus());
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTRY_VERIFY(shown("row_1"));
         QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("getAllLaboursData"), asked + 2);
@@ -356,8 +356,8 @@ private Q_SLOTS:
         ScreenFixture::click(f.find<QPushButton>("save"));
         QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("addLabour"), 0);
-        auto *name = f.find<core::ErrorField>("nameBox");
-        auto *salary = f.find<core::ErrorField>("salaryBox");
+        auto *name = f.find<core::ui::ErrorField>("nameBox");
+        auto *salary = f.find<core::ui::ErrorField>("salaryBox");
         QVERIFY(name->iconShown() && salary->iconShown());
         QCOMPARE(text("salaryError"), QString("Enter salary"));
         QTest::keyClicks(f.find<QLineEdit>("salary"), "00");
@@ -386,7 +386,7 @@ private Q_SLOTS:
         openForm("create", fresh());
         fill("Ramesh", typed);
         QCOMPARE(f.find<QLineEdit>("salary")->text(), shown);
-        QVERIFY(f.find<core::ErrorField>("salaryBox")->messageShown());
+        QVERIFY(f.find<core::ui::ErrorField>("salaryBox")->messageShown());
         QCOMPARE(text("salaryError"), QString("Enter valid salary"));
         ScreenFixture::click(f.find<QPushButton>("save"));
         QVERIFY(f.fake->waitForRequest("addLabour"));
@@ -450,8 +450,8 @@ private Q_SLOTS:
         v.joinDate = "2024-03-05";
         auto *form = openForm("edit", v);
         form->openRelievingDate();
-        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
-        auto *picker = f.nav->findChild<core::DatePickerDialog *>();
+        QTRY_VERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
+        auto *picker = f.nav->findChild<core::ui::DatePickerDialog *>();
         picker->calendar()->setSelectedDate(QDate(2024, 3, 4));
         picker->confirm();
         QTRY_VERIFY(f.find<QWidget>("choiceAlert"));
@@ -459,16 +459,16 @@ private Q_SLOTS:
         QCOMPARE(text("alertText"), QString("Relieving date cannot be before the joining date."));
         ScreenFixture::click(f.find<QPushButton>("alertButton_0"));
         QTRY_VERIFY(!f.find<QWidget>("choiceAlert"));
-        QVERIFY(f.nav->findChild<core::DatePickerDialog *>());
+        QVERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
         picker->calendar()->setSelectedDate(QDate(2024, 3, 5));
         picker->confirm();
         QTRY_COMPARE(form->relievingDateText(), QString("2024-03-05"));
         QCOMPARE(text("relievingDate"), QString("05-03-2024"));
         // A new join date clears the relieving date.
-        QTRY_VERIFY(!f.nav->findChild<core::DatePickerDialog *>());
+        QTRY_VERIFY(!f.nav->findChild<core::ui::DatePickerDialog *>());
         form->openJoinDate();
-        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
-        picker = f.nav->findChild<core::DatePickerDialog *>();
+        QTRY_VERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
+        picker = f.nav->findChild<core::ui::DatePickerDialog *>();
         QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 5));
         picker->calendar()->setSelectedDate(QDate(2024, 4, 1));
         picker->confirm();

@@ -37,7 +37,7 @@ class tst_PaymentForm : public QObject
         auto *page = new QWidget;
         f.nav->push(page);
         auto *form = new SaveLabourPaymentActivity(values);
-        core::showSafeDialog(page, form, false, [closed](const QVariant &v) {
+        core::ui::showSafeDialog(page, form, false, [closed](const QVariant &v) {
             if (closed)
                 *closed = v;
         });
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(!shown("amount"));
         ScreenFixture::click(f.find<QPushButton>("save"));
         // The labour's error is the red icon and its tag, as every field's.
-        auto *labour = f.find<core::ErrorField>("labourBox");
+        auto *labour = f.find<core::ui::ErrorField>("labourBox");
         QVERIFY(labour);
         QVERIFY(labour->iconShown());
         QVERIFY(shown("labourErrorIcon"));
@@ -80,7 +80,7 @@ private Q_SLOTS:
         typeAmount("abc");
         ScreenFixture::click(f.find<QPushButton>("save"));
         QCOMPARE(text("amountError"), QString("Enter valid amount"));
-        QVERIFY(f.find<core::ErrorField>("amountBox")->iconShown());
+        QVERIFY(f.find<core::ui::ErrorField>("amountBox")->iconShown());
         QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("saveLaborPayment"), 0);
     }

@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            if (auto *n = qobject_cast<core::Notice *>(watched);
+            if (auto *n = qobject_cast<core::ui::Notice *>(watched);
                 n && n->title() == QLatin1String("Failed") && n->text() == QLatin1String("Error downloading PDF"))
                 ++count;
         return false;

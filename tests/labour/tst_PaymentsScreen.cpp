@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(text("attendance_0"), QString("Attendance: 20 days"));
         QVERIFY(shown("addButton"));
         f.fake->reply("users", "getAllPaidPayments", monthReply(50, 20));
-        auto *list = f.nav->findChild<core::PagedListView *>()->scrollArea()->verticalScrollBar();
+        auto *list = f.nav->findChild<core::ui::PagedListView *>()->scrollArea()->verticalScrollBar();
         QTRY_VERIFY(list->maximum() > 0);
         list->setValue(list->maximum());
         QVERIFY(f.fake->waitForRequest("getAllPaidPayments", 2));
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(screen->currentTab(), 1);
         QCOMPARE(markedTabs(), QStringList{"tab_1"});
         QVERIFY(f.fake->waitForRequest("getLabourPaymentHistory"));
-        auto *swipe = screen->findChild<core::PageSwipe *>();
+        auto *swipe = screen->findChild<core::ui::PageSwipe *>();
         QVERIFY(swipe);
         QTRY_VERIFY(!swipe->moving());
         QTRY_VERIFY(shown("paymentName_0"));

@@ -88,10 +88,10 @@ private Q_SLOTS:
         auto *toggle = f.find<QPushButton>("addButton");
         const auto drawn = [](const QIcon &i) { return i.pixmap(QSize(24, 24)).toImage(); };
         QCOMPARE(toggle->text(), QStringLiteral("Add"));
-        QCOMPARE(drawn(toggle->icon()), drawn(core::icon("add", Qt::white)));
+        QCOMPARE(drawn(toggle->icon()), drawn(core::ui::icon("add", Qt::white)));
         ScreenFixture::click(toggle);
         QCOMPARE(toggle->text(), QStringLiteral("Close"));
-        QCOMPARE(drawn(toggle->icon()), drawn(core::icon("close", Qt::white)));
+        QCOMPARE(drawn(toggle->icon()), drawn(core::ui::icon("close", Qt::white)));
         QVERIFY(f.find<QPushButton>("single")->isVisibleTo(m));
         QVERIFY(f.find<QPushButton>("multiple")->isVisibleTo(m));
         ScreenFixture::click(f.find<QPushButton>("single"));
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("duplicate_0")->property("name").toString(), QStringLiteral("12"));
         QCOMPARE(f.find<QLabel>("duplicate_0")->text(), QStringLiteral("12"));
         QCOMPARE(f.find<QLabel>("duplicateIcon_0")->pixmap().toImage(),
-                 core::iconPixmap("error_outline", 20, core::ui::colour(core::ui::Colour::Error)).toImage());
+                 core::ui::iconPixmap("error_outline", 20, core::ui::colour(core::ui::Colour::Error)).toImage());
         QVERIFY(f.find<QLabel>("duplicateIcon_2"));
         QCOMPARE(f.find<QLabel>("duplicate_1")->property("name").toString(), QStringLiteral("14"));
         QCOMPARE(f.find<QLabel>("duplicate_2")->property("name").toString(), QString());
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("informationMessage")->text(), QStringLiteral("Prefix can't be null"));
         QCOMPARE(f.fake->count("updateCodeSeries"), 0);
         QVERIFY(!d->saving());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void updateCodesOneSaveAndOtherStatus()

@@ -122,13 +122,13 @@ private Q_SLOTS:
                                                  {"weft_item_total", "1"},
                                                  {"weft_yarn_amount", "300"}}}}});
         testsupport::registerPlaceholderRoutes();
-        f->open(new core::PlaceholderPage("Rapier formulas"));
+        f->open(new core::ui::PlaceholderPage("Rapier formulas"));
         closedWith.clear();
     }
     void cleanup()
     {
         f.reset();
-        core::LoaderController::instance().setLoading(false);
+        core::ui::LoaderController::instance().setLoading(false);
     }
 
     void createSendsWhatWasTyped()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         d.pressEnter();
         d.pressCtrlS();
         QVERIFY(f->fake().totalStaysAt(0));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void saveChecks_data()
@@ -325,7 +325,7 @@ private Q_SLOTS:
         d.pressCtrlS();
         d.click("save");
         QVERIFY(fake.waitForRequest("createRaiper"));
-        QTRY_VERIFY(qobject_cast<core::ErrorScreen *>(nav()->top()));
+        QTRY_VERIFY(qobject_cast<core::ui::ErrorScreen *>(nav()->top()));
         QCOMPARE(fake.count("createRaiper"), 1);
         nav()->pop();
         QTRY_COMPARE(nav()->top(), static_cast<QWidget *>(form.data()));
@@ -412,7 +412,7 @@ private Q_SLOTS:
         f->env().setOnline(status >= 0);
         open(new EditRapierFormulaActivity({"51", testsupport::rights("0")}));
         QVERIFY(f->waitForTop(top));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f->fake().count("getRaiperDetails"), status >= 0 ? 1 : 0);
         if (status == 2) {
             QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});

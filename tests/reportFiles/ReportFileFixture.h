@@ -90,9 +90,9 @@ struct ReportFileFixture
     QString csv(const QString &fileName) const { return QString::fromUtf8(bytes(fileName)); }
 
     // The export dialog now open, if any.
-    core::CSVDownloadDialog *exportDialog() const { return f.nav->findChild<core::CSVDownloadDialog *>(); }
+    core::ui::CSVDownloadDialog *exportDialog() const { return f.nav->findChild<core::ui::CSVDownloadDialog *>(); }
     // The viewer page now open, if any.
-    core::PdfViewerPage *viewer() const { return f.nav->findChild<core::PdfViewerPage *>(); }
+    core::ui::PdfViewerPage *viewer() const { return f.nav->findChild<core::ui::PdfViewerPage *>(); }
 
     static int pdfPages(const QString &path)
     {

@@ -183,7 +183,7 @@ private Q_SLOTS:
         r.f.fake->reply(kUsers, QStringLiteral("getAllBeamStock"), ReportFileFixture::rows(entryRows()));
         auto *first = r.open(QStringLiteral("beam"));
         QVERIFY(r.f.fake->waitForRequest(QStringLiteral("getAllBeamStock")));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Beam Stock.csv"))));
         r.f.nav->close(first);
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(r.path(QStringLiteral("Beam Stock.csv"))));
         r.f.fake->answerHeld();
         QTRY_COMPARE(r.f.fake->heldCount(), 0);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Beam Stock.csv"))));
     }

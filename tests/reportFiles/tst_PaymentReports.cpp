@@ -97,7 +97,7 @@ private Q_SLOTS:
         r.open(QStringLiteral("payments"), QStringLiteral("Payments"), QStringLiteral("1"), QStringLiteral("1"));
         r.excel();
         QTRY_COMPARE(r.f.fake->heldCount(), 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         r.pdf();
         QVERIFY(r.f.fake->waitForRequest("generatePaymentsPDF"));
         r.f.fake->answerHeld();

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value(QStringLiteral("jsonFilters")), QStringLiteral("{\"date\":[]}"));
         QCOMPARE(sent.value(QStringLiteral("bookMasterId")), QStringLiteral("7"));
         QCOMPARE(sent.value(QStringLiteral("unit_id")), QStringLiteral("9"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void noRowsWriteTheHeaderAlone()
@@ -152,7 +152,7 @@ private Q_SLOTS:
             QTRY_VERIFY(core::AppPreferences::getSessionToken().isEmpty());
         else if (shows != QLatin1String("-"))
             QTRY_VERIFY(r.f.find<QWidget>(shows));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Test Rows.csv"))));
         QVERIFY(!r.exportDialog());
@@ -167,7 +167,7 @@ private Q_SLOTS:
         handleReportData(s, request());
         QTRY_VERIFY(r.f.find<QWidget>(QStringLiteral("NoInternetConformationDialog")));
         QCOMPARE(r.f.fake->count(kOption), 0);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // A reply after the screen has gone, and the screen's own start-up fetch, write nothing.
@@ -189,7 +189,7 @@ private Q_SLOTS:
         startUp.writes = false;
         handleReportData(screen(), startUp);
         QVERIFY(r.f.fake->waitForRequest(kOption, 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::qWait(20); // a file written late must NOT appear: nothing to wait on but the time
         QVERIFY(!QFile::exists(r.path(QStringLiteral("Test Rows.csv"))));
     }
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTRY_VERIFY(r.viewer());
         QTRY_VERIFY(r.exportDialog());
         QVERIFY(QFile::exists(r.path(QStringLiteral("Test Rows.csv"))));
-        core::PdfViewerPage *viewer = r.viewer();
+        core::ui::PdfViewerPage *viewer = r.viewer();
         QCOMPARE(viewer->path(), r.path(QStringLiteral("Test Rows.pdf")));
         QCOMPARE(testsupport::shownPdf(viewer)->pageCount(), 1);
         const QString text = ReportFileFixture::pdfText(viewer->path());

@@ -496,7 +496,7 @@ private Q_SLOTS:
         QCOMPARE(desktop->urls.first().toString(), f.fake->baseUrl() + QStringLiteral("files/report.pdf"));
         QCOMPARE(f.fake->last(QStringLiteral("generateGreyStockPDF")).keys().join(u','),
                  QStringLiteral("option,userId,deviceType,deviceId,sessionToken,appVersion,company_id,unit_id"));
-        QTRY_VERIFY(core::Notice::shown(f.nav).isEmpty());
+        QTRY_VERIFY(core::ui::Notice::shown(f.nav).isEmpty());
     }
 
     void badAddressIsTold_data()
@@ -702,7 +702,7 @@ private Q_SLOTS:
         dialog->setSearchText(QStringLiteral("x"));
         dialog->setSearchText(QString());
         QVERIFY(f.fake->waitForRequest(option, before + 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(screen->ticked(s).isEmpty());
         if (afterGenerate)
             return;
@@ -777,7 +777,7 @@ private Q_SLOTS:
         auto *screen = open(QString());
         QTRY_COMPARE(screen->rows(Source::Parties).size(), 3);
         auto *dialog = ReportFilterDialog::open(screen, Source::Parties);
-        auto *search = dialog->findChild<core::SearchField *>(QStringLiteral("dialogSearch"));
+        auto *search = dialog->findChild<core::ui::SearchField *>(QStringLiteral("dialogSearch"));
         QVERIFY(search);
         QVERIFY(!search->clearVisible());
         const int before = f.fake->count(option);
@@ -839,7 +839,7 @@ private Q_SLOTS:
         QVERIFY(popup);
         // The single day's calendar says "Done" and "Cancel".
         popup->choose(QStringLiteral("6"));
-        QPointer<core::DatePickerDialog> day = f.find<core::DatePickerDialog>(QStringLiteral("datePicker"));
+        QPointer<core::ui::DatePickerDialog> day = f.find<core::ui::DatePickerDialog>(QStringLiteral("datePicker"));
         QTRY_VERIFY(day);
         QCOMPARE(day->findChild<QPushButton *>(QStringLiteral("dateOk"))->text(), QStringLiteral("Done"));
         QCOMPARE(day->findChild<QPushButton *>(QStringLiteral("dateCancel"))->text(), QStringLiteral("Cancel"));
@@ -879,7 +879,7 @@ private Q_SLOTS:
         auto *popup = f.find<ChoicePopup>(QStringLiteral("choicePopup"));
         QVERIFY(popup);
         popup->choose(QStringLiteral("7"));
-        QPointer<core::DateRangeDialog> range = f.nav->findChild<core::DateRangeDialog *>();
+        QPointer<core::ui::DateRangeDialog> range = f.nav->findChild<core::ui::DateRangeDialog *>();
         QTRY_VERIFY(range);
         range->cancel();
         QTRY_VERIFY(!range);
@@ -935,7 +935,7 @@ private Q_SLOTS:
                  QStringLiteral(R"([{"id":"0","name":"All"},{"id":"1","name":"Cash"},{"id":"2","name":"Bank"}])"));
         QCOMPARE(screen->choices().paymentModes.size(), 3);
         QCOMPARE(AppPreferences::getJsonPdfCategory(), QStringLiteral("kept"));
-        auto *view = dialog->findChild<core::PagedListView *>();
+        auto *view = dialog->findChild<core::ui::PagedListView *>();
         QTRY_VERIFY(view->rowWidget(1));
         QCOMPARE(view->rowWidget(1)->property("ground").toString(), QStringLiteral("chosen"));
         QCOMPARE(view->rowWidget(0)->property("ground").toString(), QStringLiteral("chosenCard"));
@@ -953,7 +953,7 @@ private Q_SLOTS:
         auto *screen = open(QString());
         QTRY_COMPARE(screen->rows(Source::Parties).size(), 2);
         auto *dialog = ReportFilterDialog::open(screen, Source::Parties);
-        auto *view = dialog->findChild<core::PagedListView *>();
+        auto *view = dialog->findChild<core::ui::PagedListView *>();
         QTRY_VERIFY(view->rowWidget(1));
         QCOMPARE(view->rowWidget(0)->property("ground").toString(), QStringLiteral("card"));
         QCOMPARE(nameWeight(view->rowWidget(0)), QFont::Medium);
@@ -1019,7 +1019,7 @@ private Q_SLOTS:
     {
         f.nav->push(new QWidget);
         open(QStringLiteral("payments"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         const int depth = f.nav->depth();
         testsupport::singleTapsOnly(f.find<QWidget>(QStringLiteral("back")), [&] { return depth - f.nav->depth(); });
     }
@@ -1150,7 +1150,7 @@ private Q_SLOTS:
                                                    BeamLoadType::UnderProduction, PaymentsTab::None,
                                                    QStringLiteral("2023"), QString()});
         f.nav->push(screen, [&closed](const QVariant &v) { closed.append(v); });
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::mouseClick(f.find<QWidget>(QStringLiteral("back")), Qt::LeftButton);
         QTRY_COMPARE(closed.size(), 1);
         QCOMPARE(closed.first(), QVariant(false));

@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         auto *form = openForm("3");
         QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
-        auto *quantity = form->findChild<core::ErrorField *>("quantityBox");
+        auto *quantity = form->findChild<core::ui::ErrorField *>("quantityBox");
         QTest::keyClicks(quantity->edit(), "130");
         QVERIFY(quantity->iconShown());
         ScreenFixture::click(form->findChild<QPushButton *>("save"));
@@ -175,7 +175,7 @@ private Q_SLOTS:
         auto *form = openForm("3");
         QTRY_VERIFY(!form->entriesPending());
         QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
-        auto field = [form](const QString &name) { return form->findChild<core::ErrorField *>(name + "Box"); };
+        auto field = [form](const QString &name) { return form->findChild<core::ui::ErrorField *>(name + "Box"); };
         QTest::keyClicks(field("quantity")->edit(), "40");
         if (control.endsWith(QLatin1String("ErrorIcon"))) {
             const QString name = control.chopped(9);
@@ -261,12 +261,12 @@ private Q_SLOTS:
         form->findChild<QLineEdit *>("rate")->setText("42.5");
         form->addItemsList("Poplin", "37");
         QTRY_COMPARE(form->availableStock(), QStringLiteral("120.50"));
-        auto *quantity = form->findChild<core::ErrorField *>("quantityBox")->edit();
+        auto *quantity = form->findChild<core::ui::ErrorField *>("quantityBox")->edit();
         QTest::keyClicks(quantity, "40");
         form->saveSales(); // what Ctrl+S calls
         QVERIFY(f.fake->waitForRequest("createSale"));
         // The reply has come once the form's loader is down.
-        QTRY_VERIFY(!form->findChild<core::LoaderOverlay *>()->isVisible());
+        QTRY_VERIFY(!form->findChild<core::ui::LoaderOverlay *>()->isVisible());
         auto *save = form->findChild<QPushButton *>("save");
         QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
         QVERIFY(f.fake->waitForRequest("createSale"));
@@ -283,8 +283,8 @@ private Q_SLOTS:
         QTRY_COMPARE(form->entries().size(), 4);
         // What the Save tap runs (the tap waits the double-tap time, longer than a test's snack bar).
         form->saveSales();
-        QVERIFY(core::currentSnackbar(form));
-        QCOMPARE(core::currentSnackbar(form)->text(), QStringLiteral("Please select at least one item"));
+        QVERIFY(core::ui::currentSnackbar(form));
+        QCOMPARE(core::ui::currentSnackbar(form)->text(), QStringLiteral("Please select at least one item"));
         QCOMPARE(f.fake->count("createSale"), 0);
         form->findChild<QCheckBox *>("entryCheck_1")->setChecked(true);
         form->findChild<QCheckBox *>("entryCheck_3")->setChecked(true);
@@ -302,10 +302,10 @@ private Q_SLOTS:
         auto *form = new CreateSalesActivity("0");
         f.nav->push(form);
         form->saveSales();
-        QVERIFY(form->findChild<core::ErrorField *>("rateBox")->iconShown());
-        QVERIFY(form->findChild<core::ErrorField *>("itemBox")->iconShown());
-        QVERIFY(form->findChild<core::ErrorField *>("partyBox")->iconShown());
-        QVERIFY(!core::currentSnackbar(form));
+        QVERIFY(form->findChild<core::ui::ErrorField *>("rateBox")->iconShown());
+        QVERIFY(form->findChild<core::ui::ErrorField *>("itemBox")->iconShown());
+        QVERIFY(form->findChild<core::ui::ErrorField *>("partyBox")->iconShown());
+        QVERIFY(!core::ui::currentSnackbar(form));
         auto *noRight = new CreateSalesActivity("1");
         f.nav->push(noRight);
         QVERIFY(!noRight->findChild<QPushButton *>("save"));
@@ -427,7 +427,7 @@ private Q_SLOTS:
         row.partyName = "Om Sai";
         auto *form = new SalesAddPartyDialog({}, "edit", row);
         f.nav->push(form);
-        auto *pin = form->findChild<core::ErrorField *>("pinCodeBox");
+        auto *pin = form->findChild<core::ui::ErrorField *>("pinCodeBox");
         auto *gst = form->findChild<QLineEdit *>("gst");
         pin->edit()->setText("395");
         QTest::keyClicks(gst, "24abcde1234f1z5");
@@ -435,8 +435,8 @@ private Q_SLOTS:
         form->findChild<QLineEdit *>("email")->setText("   ");
         form->save();
         QVERIFY(pin->iconShown());
-        QVERIFY(form->findChild<core::ErrorField *>("emailBox")->iconShown());
-        QVERIFY(!form->findChild<core::ErrorField *>("gstBox")->iconShown());
+        QVERIFY(form->findChild<core::ui::ErrorField *>("emailBox")->iconShown());
+        QVERIFY(!form->findChild<core::ui::ErrorField *>("gstBox")->iconShown());
         QVERIFY(!form->saving());
         pin->edit()->clear();
         form->findChild<QLineEdit *>("email")->clear();
@@ -555,19 +555,19 @@ private Q_SLOTS:
         QVERIFY(f.fake->waitForRequest(listOption));
         QTRY_VERIFY(f.find<QWidget>("delete_1") && f.find<QWidget>("delete_1")->isVisible());
         ScreenFixture::click(f.find<QWidget>("delete_1"));
-        core::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        core::ui::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ui::ConfirmationDialog *>()));
         dialog->cancel();
-        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+        QTRY_VERIFY(!f.nav->findChild<core::ui::ConfirmationDialog *>());
         QVERIFY(f.fake->staysAt(option, 0));
         const int loads = f.fake->count(listOption);
         ScreenFixture::click(f.find<QWidget>("delete_1"));
-        QTRY_VERIFY((dialog = f.nav->findChild<core::ConfirmationDialog *>()));
+        QTRY_VERIFY((dialog = f.nav->findChild<core::ui::ConfirmationDialog *>()));
         dialog->confirm();
         QVERIFY(f.fake->waitForRequest(option));
         QCOMPARE(f.fake->last(option).value(key), id);
         QTRY_COMPARE(f.fake->count(listOption), loads + 1);
-        QTRY_VERIFY(!f.nav->findChild<core::ConfirmationDialog *>());
+        QTRY_VERIFY(!f.nav->findChild<core::ui::ConfirmationDialog *>());
     }
 };
 

@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         QVERIFY(open("1"));
         auto *body = dash->findChild<QWidget *>("body");
-        auto *loader = body->findChild<core::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
+        auto *loader = body->findChild<core::ui::LoaderOverlay *>("loader", Qt::FindDirectChildrenOnly);
         QVERIFY(loader);
         QTRY_VERIFY(!loader->isVisible()); // the home tab's figures have come
         dash->isLoaderShow(true);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         add->setGeometry(tab->width() - 80, tab->height() - 80, 56, 56);
         add->show();
         dash->resize(dash->size() + QSize(0, 1)); // the shell watches the add buttons it has seen
-        core::SideDrawer *drawer = startSide ? dash->drawer() : dash->endDrawer();
+        core::ui::SideDrawer *drawer = startSide ? dash->drawer() : dash->endDrawer();
         startSide ? dash->openDrawer() : dash->openEndDrawer();
         QVERIFY(drawer->isOpen());
         f.nav->push(new QWidget);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         // the add button, and the list's room under its last row reaches up past the info button.
         QVERIFY(open("1"));
         QWidget *tab = dash->widParentScreen();
-        auto *view = new core::PagedListView(tab);
+        auto *view = new core::ui::PagedListView(tab);
         view->setGeometry(tab->rect());
         view->setBottomSpace(88);
         view->show();

@@ -93,7 +93,7 @@ class tst_DashboardTabs : public QObject
     // Waits until no request is out and the tab's loader is down.
     bool settled()
     {
-        return QTest::qWaitFor([] { return !core::LoaderController::instance().isLoading(); }) &&
+        return QTest::qWaitFor([] { return !core::ui::LoaderController::instance().isLoading(); }) &&
             QTest::qWaitFor([this] { return !dash->isShowLoader(); });
     }
 

@@ -33,7 +33,7 @@ class tst_HomeFilterDialog : public QObject
                 saved.append({s, e});
             },
             start, end);
-        core::showSafeDialog(page, d, false);
+        core::ui::showSafeDialog(page, d, false);
         return d;
     }
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QPointer<HomeFilterDialog> d = open("2024-05-10", "2024-05-01");
         ScreenFixture::click(f.find<QWidget>(field)->findChildren<QLabel *>().first());
         QTRY_COMPARE(topName(), QStringLiteral("datePicker"));
-        auto *picker = qobject_cast<core::DatePickerDialog *>(f.nav->top());
+        auto *picker = qobject_cast<core::ui::DatePickerDialog *>(f.nav->top());
         const QDate inForce = field == "startDateField" ? QDate(2024, 5, 10) : QDate(2024, 5, 1);
         QCOMPARE(picker->calendar()->selectedDate(), inForce);
         QCOMPARE(picker->calendar()->minimumDate(), QDate::currentDate().addDays(-36500));

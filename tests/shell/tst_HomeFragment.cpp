@@ -163,7 +163,7 @@ private Q_SLOTS:
         QPointer<HomeFragment> home = open();
         QTest::qWait(50); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("home"), 0);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void offlineOpensTheDialogAndSendsNothing()
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QTRY_COMPARE(topName(), QStringLiteral("NoInternetConformationDialog"));
         QTest::qWait(30); // a request would be sent now; nothing else shows that none was
         QCOMPARE(f.fake->count("home"), 0);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!home->isDataLoaded());
     }
 
@@ -182,11 +182,11 @@ private Q_SLOTS:
         f.fake->script("users", "home", FakeReply::held(reply()));
         QPointer<HomeFragment> home = open();
         QVERIFY(f.fake->waitForRequest("home"));
-        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(core::ui::LoaderController::instance().isLoading());
         f.nav->replace(new QWidget);
         QTRY_VERIFY(!home);
         f.fake->answerHeld();
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void replyFillsTheTab()
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(f.find<QWidget>("chartTitle")->isVisible());
         QVERIFY(!f.find<QWidget>("dateRange")->isVisible());
         QCOMPARE(core::AppPreferences::getPermissionMsg(), QStringLiteral("Ask your admin"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void emptyReplyEmptiesEverything()
@@ -271,7 +271,7 @@ private Q_SLOTS:
         f.fake->script("users", "home", answer);
         home->callGetHomeCountsAPI(true, "0");
         QVERIFY(f.fake->waitForRequest("home", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         if (dialog.isEmpty()) {
             QTest::qWait(30); // a dialog would open now; nothing else shows that none did
             QCOMPARE(topName(), QStringLiteral("HomeFragment"));
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(r.value("isFilter"), isFilter);
         QCOMPARE(r.value("datetime"), start);
         QCOMPARE(r.value("endDate"), end);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         const bool filtered = isFilter == QLatin1String("1");
         QCOMPARE(f.find<QWidget>("dateRange")->isVisible(), filtered);
         QCOMPARE(f.find<QWidget>("chartTitle")->isVisible(), !filtered);
@@ -375,13 +375,13 @@ private Q_SLOTS:
         QPointer<HomeFragment> home = openLoaded();
         home->saveFilter("2024-05-01", "2024-05-31");
         QVERIFY(f.fake->waitForRequest("home", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         f.fake->script("users", "home", FakeReply::held(reply()));
         home->refreshList();
         QVERIFY(f.find<QWidget>("refreshIndicator")->isVisible());
         QCOMPARE(f.fake->count("home"), 2);
         QVERIFY(f.fake->waitForRequest("home", 3));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f.fake->last("home").value("datetime"), QStringLiteral("2024-05-01"));
         QCOMPARE(f.fake->last("home").value("isFilter"), QStringLiteral("1"));
         QVERIFY(!f.find<QWidget>("refreshIndicator")->isVisible());
@@ -431,7 +431,7 @@ private Q_SLOTS:
         // The page stays across a reload.
         home->callGetHomeCountsAPI(true, "0");
         QVERIFY(f.fake->waitForRequest("home", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(c->currentPage(), pages - 2);
     }
 
@@ -536,7 +536,7 @@ private Q_SLOTS:
         QPointer<HomeFragment> home = openLoaded();
         home->saveFilter("2024-05-01", "2024-05-31");
         QVERIFY(f.fake->waitForRequest("home", 2));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(ScreenFixture::ctrl(Qt::Key_F, QApplication::focusWidget()));
         QTRY_COMPARE(topName(), QStringLiteral("HomeFilterDialog"));
         // The guard is free again at once; the dialog, on top, keeps the shortcuts quiet.
@@ -597,11 +597,11 @@ private Q_SLOTS:
         QVERIFY(!core::AppPreferences::getIsShowTutorialForHome());
         if (!flag) {
             QTest::qWait(50); // the tutorial would show now; nothing else shows that it did not
-            QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
+            QVERIFY(!f.window->findChild<core::ui::TutorialOverlay *>());
             return;
         }
-        QPointer<core::TutorialOverlay> o;
-        QTRY_VERIFY((o = f.window->findChild<core::TutorialOverlay *>()));
+        QPointer<core::ui::TutorialOverlay> o;
+        QTRY_VERIFY((o = f.window->findChild<core::ui::TutorialOverlay *>()));
         QStringList messages;
         for (int i = 0; i < 3 && o; ++i) {
             messages << o->findChild<QLabel *>("tutorialMessage")->text();
@@ -616,7 +616,7 @@ private Q_SLOTS:
         // A new home tab offers it no more.
         f.nav->replace(new HomeFragment);
         QTest::qWait(30); // the tutorial would show now; nothing else shows that it did not
-        QVERIFY(!f.window->findChild<core::TutorialOverlay *>());
+        QVERIFY(!f.window->findChild<core::ui::TutorialOverlay *>());
     }
 };
 

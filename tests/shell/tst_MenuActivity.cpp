@@ -250,7 +250,7 @@ private Q_SLOTS:
     void companyDetailsLeaveTheDrawerUsable()
     {
         QVERIFY(start());
-        auto *overlay = new core::LoaderOverlay(f.window.get());
+        auto *overlay = new core::ui::LoaderOverlay(f.window.get());
         overlay->followSharedLoader();
         overlay->setGeometry(f.window->rect());
         f.fake->clearScripts();
@@ -262,7 +262,7 @@ private Q_SLOTS:
         auto *menu = openMenu();
         QVERIFY(f.fake->waitForRequest("getCompanyDetails"));
         QTRY_VERIFY(!menu->isLoading());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!overlay->isVisible());
         tap(menu, "attendance");
         QCOMPARE(f.nav->top()->objectName(), QStringLiteral("placeholder:Attendance"));
@@ -270,7 +270,7 @@ private Q_SLOTS:
         f.fake->answerHeld();
         QTRY_COMPARE(AppPreferences::text("stateName", "-"), QStringLiteral("Gujarat"));
         QCOMPARE(AppPreferences::text("state_id", "-"), QStringLiteral("24"));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void failuresOfTheMenuDetails_data()
@@ -396,7 +396,7 @@ private Q_SLOTS:
         f.fake->script("users", "deleteAccount", reply);
         auto *menu = openMenu();
         tap(menu, "deleteAccount");
-        auto *dialog = qobject_cast<core::ConfirmationDialog *>(f.nav->top());
+        auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(f.nav->top());
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("DeleteAccountDialog"));
         auto *confirm = dialog->findChild<QPushButton *>("confirmButton");
@@ -414,7 +414,7 @@ private Q_SLOTS:
                                                  {"unit_id", "9"}}));
         QTRY_COMPARE(f.nav->top()->objectName(), top);
         QCOMPARE(f.fake->count("deleteAccount"), 1);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         if (top == QLatin1String("LoginPage")) {
             // No signed-in screen is left to go back to.
             QCOMPARE(f.nav->depth(), 1);
@@ -437,19 +437,19 @@ private Q_SLOTS:
     void deleteAccountWaitsWithoutTheLoader()
     {
         QVERIFY(start());
-        auto *overlay = new core::LoaderOverlay(f.window.get());
+        auto *overlay = new core::ui::LoaderOverlay(f.window.get());
         overlay->followSharedLoader();
         overlay->setGeometry(f.window->rect());
         f.fake->script("users", "deleteAccount", FakeReply::held({{"status", 0}, {"message", "Settle dues first"}}));
         auto *menu = openMenu();
         tap(menu, "deleteAccount");
-        auto *dialog = qobject_cast<core::ConfirmationDialog *>(f.nav->top());
+        auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(f.nav->top());
         QVERIFY(dialog);
         auto *confirm = dialog->findChild<QPushButton *>("confirmButton");
         confirm->click();
         QVERIFY(f.fake->waitForRequest("deleteAccount"));
         QVERIFY(dialog->isUnderWay());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(!overlay->isVisible());
         QCOMPARE(f.window->childAt(confirm->mapTo(f.window.get(), confirm->rect().center())), confirm);
         confirm->click();
@@ -457,7 +457,7 @@ private Q_SLOTS:
         f.fake->answerHeld();
         QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("ShowInformation"));
         QVERIFY(!dialog->isUnderWay());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void deleteWithoutSessionSendsNothing()
@@ -465,7 +465,7 @@ private Q_SLOTS:
         QVERIFY(start());
         auto *menu = openMenu();
         tap(menu, "deleteAccount");
-        auto *dialog = qobject_cast<core::ConfirmationDialog *>(f.nav->top());
+        auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(f.nav->top());
         QVERIFY(dialog);
         AppPreferences::setSessionToken("");
         dialog->findChild<QPushButton *>("confirmButton")->click();
@@ -473,7 +473,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("deleteAccount"), 0);
         QCOMPARE(f.nav->top(), dialog);
         QVERIFY(!dialog->isUnderWay());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void profilePictureFromTheCompanyProfile()
@@ -488,12 +488,12 @@ private Q_SLOTS:
     void logoutEntry()
     {
         QVERIFY(start());
-        const int before = core::safeDialogsOpen();
+        const int before = core::ui::safeDialogsOpen();
         tap(openMenu(), "logout");
-        QVERIFY(qobject_cast<core::LogoutDialog *>(f.nav->top()));
-        QCOMPARE(core::safeDialogsOpen(), before + 1);
+        QVERIFY(qobject_cast<core::ui::LogoutDialog *>(f.nav->top()));
+        QCOMPARE(core::ui::safeDialogsOpen(), before + 1);
         f.nav->pop();
-        QCOMPARE(core::safeDialogsOpen(), before);
+        QCOMPARE(core::ui::safeDialogsOpen(), before);
     }
 
     void shareAndLinks()

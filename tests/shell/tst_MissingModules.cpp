@@ -55,7 +55,7 @@ private Q_SLOTS:
         QObject context;
         bool heard = false;
         QImage image(1, 1, QImage::Format_RGB32);
-        fetchPicture(QUrl(QStringLiteral("http://127.0.0.1:9/p.png")), &context, [&](const QImage &i) {
+        ui::fetchPicture(QUrl(QStringLiteral("http://127.0.0.1:9/p.png")), &context, [&](const QImage &i) {
             heard = true;
             image = i;
         });

@@ -23,7 +23,7 @@ class tst_QuickActions : public QObject
 
     ScreenFixture f;
     QWidget *host = nullptr;
-    core::SideDrawer *drawer = nullptr;
+    core::ui::SideDrawer *drawer = nullptr;
 
     QuickActionsActivity *openIn(const QString &tag, const QString &khata)
     {
@@ -32,7 +32,7 @@ class tst_QuickActions : public QObject
         f.nav->push(new QWidget); // the dashboard beneath
         host = new QWidget;
         host->setObjectName("host");
-        drawer = core::addQuickActions(host, tag);
+        drawer = core::ui::addQuickActions(host, tag);
         f.nav->push(host);
         drawer->open();
         return qobject_cast<QuickActionsActivity *>(drawer->panel());
@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         core::KeyboardShortcutHandler::instance().init();
         core::BackKeyHandler::instance().init();
-        core::setQuickActionsFactory([](const QString &tag) -> QWidget * { return new QuickActionsActivity(tag); });
+        core::ui::setQuickActionsFactory([](const QString &tag) -> QWidget * { return new QuickActionsActivity(tag); });
         // The composition root's company profile.
         core::ScreenRegistry::add("CompanyProfileMainActivity",
                                   []() -> QWidget * { return new account::CompanyProfileMainActivity(nullptr); });

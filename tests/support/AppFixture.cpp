@@ -32,7 +32,7 @@ AppFixture::~AppFixture()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_fake.reset();
     m_env.reset();
-    core::LoaderController::instance().reset();
+    core::ui::LoaderController::instance().reset();
 }
 
 core::MyApp &AppFixture::start()

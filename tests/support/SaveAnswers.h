@@ -41,7 +41,7 @@ inline void checkSaveAnswer(AppFixture &f, const FormDriver &d, const QString &o
     f.env().setOnline(status >= 0);
     d.click("save");
     QVERIFY(f.waitForTop(top));
-    QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+    QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     QCOMPARE(f.fake().count(option), status >= 0 ? 1 : 0);
     if (status == 2) {
         QCOMPARE(f.routeNames(), QStringList{"placeholder:Login"});

@@ -53,7 +53,7 @@ struct ScreenFixture
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         fake.reset();
         env.reset();
-        core::LoaderController::instance().reset();
+        core::ui::LoaderController::instance().reset();
     }
 
     // A child of the navigator by object name; a row of a list is built for it where it is not.

@@ -12,7 +12,7 @@
 namespace testsupport {
 
 // The document a PDF viewer page shows; null where its view is not a PDF view (no module).
-inline QPdfDocument *shownPdf(const core::PdfViewerPage *page)
+inline QPdfDocument *shownPdf(const core::ui::PdfViewerPage *page)
 {
     auto *view = page ? qobject_cast<QPdfView *>(page->view()) : nullptr;
     return view ? view->document() : nullptr;

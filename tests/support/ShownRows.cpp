@@ -7,13 +7,13 @@ namespace testsupport {
 
 namespace {
 
-QList<core::PagedListView *> listsUnder(QWidget *root)
+QList<core::ui::PagedListView *> listsUnder(QWidget *root)
 {
-    QList<core::PagedListView *> out;
-    if (auto *self = qobject_cast<core::PagedListView *>(root))
+    QList<core::ui::PagedListView *> out;
+    if (auto *self = qobject_cast<core::ui::PagedListView *>(root))
         out << self;
     if (root)
-        out << root->findChildren<core::PagedListView *>();
+        out << root->findChildren<core::ui::PagedListView *>();
     return out;
 }
 
@@ -24,21 +24,21 @@ void click(QWidget *w)
 
 } // namespace
 
-core::PagedListView *pagedList(QWidget *root)
+core::ui::PagedListView *pagedList(QWidget *root)
 {
-    const QList<core::PagedListView *> lists = listsUnder(root);
+    const QList<core::ui::PagedListView *> lists = listsUnder(root);
     return lists.isEmpty() ? nullptr : lists.first();
 }
 
 int shownRowCount(QWidget *root)
 {
-    core::PagedListView *view = pagedList(root);
+    core::ui::PagedListView *view = pagedList(root);
     return view ? view->rowCount() : 0;
 }
 
 QWidget *shownRow(QWidget *root, int index)
 {
-    core::PagedListView *view = pagedList(root);
+    core::ui::PagedListView *view = pagedList(root);
     return view ? view->showRow(index) : nullptr;
 }
 
@@ -48,7 +48,7 @@ QWidget *findInRows(QWidget *root, const QString &name)
         return nullptr;
     if (QWidget *w = root->findChild<QWidget *>(name))
         return w;
-    for (core::PagedListView *view : listsUnder(root)) {
+    for (core::ui::PagedListView *view : listsUnder(root)) {
         for (int i = 0; i < view->rowCount(); ++i) {
             if (view->rowAt(i))
                 continue; // built already, and not it
@@ -78,7 +78,7 @@ void scrollIntoView(QWidget *w)
     for (QWidget *row = w; row && row->parentWidget(); row = row->parentWidget()) {
         QWidget *port = row->parentWidget();
         auto *view = port->parentWidget() && port->parentWidget()->parentWidget()
-            ? qobject_cast<core::PagedListView *>(port->parentWidget()->parentWidget())
+            ? qobject_cast<core::ui::PagedListView *>(port->parentWidget()->parentWidget())
             : nullptr;
         if (!view || port != view->scrollArea()->viewport())
             continue;

@@ -17,7 +17,7 @@ namespace testsupport {
 //   testsupport::tapRow(screen, 4);
 
 // The (first) paged list under `root`, or `root` itself.
-core::PagedListView *pagedList(QWidget *root);
+core::ui::PagedListView *pagedList(QWidget *root);
 
 // The items a list holds (rows, headers and panels alike).
 int shownRowCount(QWidget *root);

@@ -28,9 +28,9 @@ std::unique_ptr<AppFixture> signedIn(const QString &unitId)
 void registerPlaceholderRoutes()
 {
     core::Navigator::registerRoute(QStringLiteral("/dashboard"),
-                                   [] { return new core::PlaceholderPage(QStringLiteral("Dashboard")); });
+                                   [] { return new core::ui::PlaceholderPage(QStringLiteral("Dashboard")); });
     core::Navigator::registerRoute(QStringLiteral("/loginActivity"),
-                                   [] { return new core::PlaceholderPage(QStringLiteral("Login")); });
+                                   [] { return new core::ui::PlaceholderPage(QStringLiteral("Login")); });
 }
 
 } // namespace testsupport

@@ -12,7 +12,7 @@ namespace testsupport {
 
 namespace {
 
-// Whether a tap waits out its double-tap time (core::singleTaps' timers).
+// Whether a tap waits out its double-tap time (core::ui::singleTaps' timers).
 bool tapWaiting()
 {
     for (const QWidget *top : QApplication::topLevelWidgets())

@@ -57,7 +57,7 @@ TestEnv::TestEnv(double durationScale)
     m_connectivity = connectivity.get();
     core::platform::setConnectivity(std::move(connectivity));
     core::platform::setDeviceInfo(std::make_unique<FakeDeviceInfo>());
-    core::LoaderController::instance().reset();
+    core::ui::LoaderController::instance().reset();
 }
 
 TestEnv::~TestEnv()
@@ -65,7 +65,7 @@ TestEnv::~TestEnv()
     endRequestsInFlight();
     core::Durations::setScale(1.0);
     core::Durations::setRequestTimeoutFloor(0);
-    core::LoaderController::instance().reset();
+    core::ui::LoaderController::instance().reset();
 }
 
 QString TestEnv::prefsFile() const

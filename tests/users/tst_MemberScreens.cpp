@@ -265,7 +265,7 @@ private Q_SLOTS:
         QTest::keyClick(f.find<QLineEdit>("firstName"), Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("addUser"));
         QTRY_VERIFY(!form->saving());
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QTest::keyClick(f.find<QLineEdit>("firstName"), Qt::Key_Return);
         QVERIFY(f.fake->waitForRequest("addUser", 2));
     }
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.find<QLineEdit>("role"), Qt::LeftButton);
         QVERIFY(f.fake->waitForRequest("getUserRoles"));
         QTRY_VERIFY(f.find<QWidget>("row_0"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         auto *dialog = f.find<QWidget>("ChooseRoleDialog");
         QWidget *port = dialog->findChild<QScrollArea *>("pagedList")->viewport();
         auto *indicator = dialog->findChild<QWidget *>("refreshIndicator");
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("TransferUserOtpDialog"));
         QCOMPARE(f.fake->count("transferUserOTP"), 1);
 
-        auto *code = f.find<core::OtpCodeField>("otpField");
+        auto *code = f.find<core::ui::OtpCodeField>("otpField");
         code->setFocus();
         QTest::keyClicks(code, "4821");
         f.fake->script("users", "validateOTPAndTransfer", FakeReply::json(QJsonObject{{"status", 1}}).after(150));
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find<QWidget>("TransferUserDialog"));
         ScreenFixture::click(f.find<QPushButton>("transferUser"));
         QTRY_VERIFY(f.find<QWidget>("TransferUserOtpDialog"));
-        auto *code = f.find<core::OtpCodeField>("otpField");
+        auto *code = f.find<core::ui::OtpCodeField>("otpField");
         code->setFocus();
         QTest::keyClicks(code, "4821");
         ScreenFixture::click(f.find<QPushButton>("validateOtp"));
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         auto *d = new TransferUserOtpDialog({"9876543210", "Asha", "Rao", "3"}, {});
         f.nav->pushPopup(d, {});
-        auto *field = f.find<core::OtpCodeField>("otpField");
+        auto *field = f.find<core::ui::OtpCodeField>("otpField");
         field->setFocus();
         QTest::keyClicks(field, code);
         ScreenFixture::click(f.find<QPushButton>("validateOtp"));

@@ -298,10 +298,10 @@ private Q_SLOTS:
                            "\"delete_permission\":1,\"view_permission\":1}]"));
         // The screen stays, under the loader, until the service has taken the rights.
         QVERIFY(s);
-        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(core::ui::LoaderController::instance().isLoading());
         f.fake->answerHeld();
         QTRY_VERIFY(!s);
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void failedSubmitKeepsTheTicks()
@@ -312,14 +312,14 @@ private Q_SLOTS:
         f.nav->push(s);
         // The rows' boxes show (and are laid out) from the event loop once they are built.
         QTRY_VERIFY(s->findChild<QCheckBox *>("add_0") && s->findChild<QCheckBox *>("add_0")->isVisible());
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         ScreenFixture::click(s->findChild<QCheckBox *>("add_0"));
         QVERIFY(s->findChild<QCheckBox *>("add_0")->isChecked());
         ScreenFixture::click(s->findChild<QPushButton *>("submit"));
         QTRY_VERIFY(f.find<QWidget>("ErrorScreen"));
         QVERIFY(s);
         QVERIFY(s->table().flag("7", PermissionTable::Add));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     void submitBeforeALoadSendsNothing_data()

@@ -110,13 +110,13 @@ private Q_SLOTS:
         f->fake().reply("users", "deleteWarpingFormulaItem", {{"status", 1}, {"message", "deleted"}});
         f->fake().reply("users", "getWarpingFormulaDetails", details());
         testsupport::registerPlaceholderRoutes();
-        f->open(new core::PlaceholderPage("Warping formulas"));
+        f->open(new core::ui::PlaceholderPage("Warping formulas"));
         closedWith.clear();
     }
     void cleanup()
     {
         f.reset();
-        core::LoaderController::instance().setLoading(false);
+        core::ui::LoaderController::instance().setLoading(false);
     }
 
     void createSendsTheExample()
@@ -327,10 +327,10 @@ private Q_SLOTS:
         open(new CreateWarpingActivity);
         fillExample();
         d.type("denier", ".");
-        QVERIFY(!core::currentSnackbar());
+        QVERIFY(!core::ui::currentSnackbar());
         d.click("save");
-        QTRY_VERIFY(core::currentSnackbar());
-        QCOMPARE(core::currentSnackbar()->text(), QString("Please enter a value after decimal point"));
+        QTRY_VERIFY(core::ui::currentSnackbar());
+        QCOMPARE(core::ui::currentSnackbar()->text(), QString("Please enter a value after decimal point"));
         QVERIFY(d.iconShown("denier"));
     }
 
@@ -533,7 +533,7 @@ private Q_SLOTS:
         fillExample();
         d.click("save");
         QVERIFY(f->fake().waitForRequest("createWarpingFormula"));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         if (f->nav()->top() != form)
             f->nav()->close(f->nav()->top());
         QTRY_COMPARE(f->nav()->top(), form.data());
@@ -556,8 +556,8 @@ private Q_SLOTS:
         d.type("srno_0", "9");
         // The second row's Delete asks first, then only that row leaves.
         Q_EMIT form->rowsTable()->deleteWanted(1);
-        core::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<core::ConfirmationDialog *>(f->nav()->top())));
+        core::ui::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<core::ui::ConfirmationDialog *>(f->nav()->top())));
         QCOMPARE(dialog->objectName(), QString("DeleteAccountsCustomerDialog"));
         QCOMPARE(f->fake().count("deleteWarpingFormulaItem"), 0);
         dialog->confirm();
@@ -614,7 +614,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(meter->text(), before + "5");
         QCOMPARE(form->rowsTable()->count(), rows);
-        QVERIFY(!qobject_cast<core::ConfirmationDialog *>(f->nav()->top()));
+        QVERIFY(!qobject_cast<core::ui::ConfirmationDialog *>(f->nav()->top()));
         QCOMPARE(f->fake().count("deleteWarpingFormulaItem"), 0);
     }
 
@@ -664,7 +664,7 @@ private Q_SLOTS:
         f->env().setOnline(status >= 0);
         open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
         QVERIFY(f->waitForTop(top));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QCOMPARE(f->fake().count("getWarpingFormulaDetails"), status >= 0 ? 1 : 0);
         if (status == 2) {
             QCOMPARE(f->routeNames(), QStringList{"placeholder:Login"});

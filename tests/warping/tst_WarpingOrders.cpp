@@ -85,13 +85,13 @@ private Q_SLOTS:
         f->fake().reply("users", "editWarpingOrders", {{"status", 1}, {"message", "updated"}});
         f->fake().reply("users", "deleteWarpingOrder", {{"status", 1}, {"message", "deleted"}});
         testsupport::registerPlaceholderRoutes();
-        f->open(new core::PlaceholderPage("Dashboard"));
+        f->open(new core::ui::PlaceholderPage("Dashboard"));
         closedWith.clear();
     }
     void cleanup()
     {
         f.reset();
-        core::LoaderController::instance().setLoading(false);
+        core::ui::LoaderController::instance().setLoading(false);
     }
 
     // A full page of 10 keeps paging on; an empty next page, or a page of 9, ends it.
@@ -111,7 +111,7 @@ private Q_SLOTS:
         auto *listing = open(new OrdersListingActivity("Home"));
         QTRY_COMPARE(listing->rows().size(), first);
         QCOMPARE(f->fake().last("getWarpingOrders").value("page"), QString("0"));
-        auto *view = listing->findChild<core::PagedListView *>();
+        auto *view = listing->findChild<core::ui::PagedListView *>();
         // Ends reached one after another, each a moment apart, as a reader scrolls on: the pace is
         // part of what is checked.
         for (int i = 0; i < 3; ++i) {
@@ -179,8 +179,8 @@ private Q_SLOTS:
         auto *listing = open(new OrdersListingActivity);
         QTRY_COMPARE(listing->rows().size(), 3);
         listing->findChild<QToolButton *>("delete_1")->click();
-        core::ConfirmationDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = qobject_cast<core::ConfirmationDialog *>(f->nav()->top())));
+        core::ui::ConfirmationDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<core::ui::ConfirmationDialog *>(f->nav()->top())));
         QCOMPARE(dialog->objectName(), QString("DeleteAccountsCustomerDialog"));
         QCOMPARE(dialog->message(), QString("Are you sure you want to delete this record?"));
         QTest::keyClick(f->keyTarget(), Qt::Key_Return);
@@ -275,8 +275,8 @@ private Q_SLOTS:
         const QDate far = today.addDays(-30000);
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(form->findChild<core::ui::DateRow *>("dateRow"), Qt::LeftButton);
-            core::DatePickerDialog *picker = nullptr;
-            QTRY_VERIFY((picker = qobject_cast<core::DatePickerDialog *>(f->nav()->top())));
+            core::ui::DatePickerDialog *picker = nullptr;
+            QTRY_VERIFY((picker = qobject_cast<core::ui::DatePickerDialog *>(f->nav()->top())));
             QCOMPARE(picker->calendar()->minimumDate(), today.addDays(-36500));
             QCOMPARE(picker->calendar()->maximumDate(), today.addDays(36500));
             picker->calendar()->setSelectedDate(far);
@@ -292,8 +292,8 @@ private Q_SLOTS:
         const QList<GetWarpingOrdersListingArrData> rows{GetWarpingOrdersListingArrData::fromMap(order(0))};
         auto *form = open(new AddOrdersActivity("Edit", rows, 0, rows.at(0).orderId));
         QTest::mouseClick(form->findChild<core::ui::DateRow *>("dateRow"), Qt::LeftButton);
-        core::DatePickerDialog *picker = nullptr;
-        QTRY_VERIFY((picker = qobject_cast<core::DatePickerDialog *>(f->nav()->top())));
+        core::ui::DatePickerDialog *picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<core::ui::DatePickerDialog *>(f->nav()->top())));
         QCOMPARE(picker->calendar()->selectedDate(), QDate(2026, 12, 1));
         QCOMPARE(picker->calendar()->minimumDate(), QDate::currentDate().addDays(-36500));
     }
@@ -455,7 +455,7 @@ private Q_SLOTS:
     // The next order number and the save each show the loader while they are out.
     void requestsShowTheLoader()
     {
-        auto &loader = core::LoaderController::instance();
+        auto &loader = core::ui::LoaderController::instance();
         f->fake().clearScripts();
         f->fake().script("users", "getLatestSeriesCode",
                          FakeReply::json({{"status", 1}, {"code", "WO-111"}}).after(200));

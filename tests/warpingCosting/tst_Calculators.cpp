@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(screen->texts(), texts);
         QCOMPARE(screen->resultText(), result);
         // Shown whole on its line, however long: a long result scrolls sideways.
-        auto *shown = screen->findChild<core::ScrollingText *>(QStringLiteral("result"));
+        auto *shown = screen->findChild<core::ui::ScrollingText *>(QStringLiteral("result"));
         QVERIFY(shown);
         QCOMPARE(shown->text(), result);
     }
@@ -177,7 +177,7 @@ private Q_SLOTS:
     void hubBarHoldsOnlyTheBackArrow()
     {
         QString tag;
-        core::setQuickActionsFactory([&tag](const QString &callerTag) -> QWidget * {
+        core::ui::setQuickActionsFactory([&tag](const QString &callerTag) -> QWidget * {
             tag = callerTag;
             return new QWidget;
         });
@@ -189,10 +189,10 @@ private Q_SLOTS:
         for (const QAbstractButton *b : bar->findChildren<QAbstractButton *>())
             if (b->isVisibleTo(hub))
                 buttons << b->objectName();
-        auto *drawer = hub->findChild<core::SideDrawer *>();
+        auto *drawer = hub->findChild<core::ui::SideDrawer *>();
         if (drawer)
             drawer->open();
-        core::setQuickActionsFactory({});
+        core::ui::setQuickActionsFactory({});
         QCOMPARE(buttons, QStringList{QStringLiteral("backButton")});
         QVERIFY(drawer);
         QTRY_COMPARE(tag, QStringLiteral("GSMCalculations"));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         tap(pdf);
         tap(pdf);
         QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("PdfViewerPage"));
-        auto *viewer = static_cast<core::PdfViewerPage *>(f.nav->top());
+        auto *viewer = static_cast<core::ui::PdfViewerPage *>(f.nav->top());
         const QString path = desktop->documentsFolder() + u'/' + file;
         QCOMPARE(viewer->path(), path);
         QVERIFY(QFile::exists(path));

@@ -110,7 +110,7 @@ class tst_CostingScreens : public QObject
     }
     void scrollToEnd()
     {
-        QScrollBar *bar = f.find<core::PagedListView>(QString())->scrollArea()->verticalScrollBar();
+        QScrollBar *bar = f.find<core::ui::PagedListView>(QString())->scrollArea()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
     }
@@ -259,12 +259,12 @@ private Q_SLOTS:
         tap(button);
         tap(button);
         QVERIFY(f.fake->waitForRequest("createWarpingCosting"));
-        QVERIFY(core::LoaderController::instance().isLoading());
+        QVERIFY(core::ui::LoaderController::instance().isLoading());
         QVERIFY(f.fake->staysAt("createWarpingCosting", 1));
         // A refusal shows its message over the form, which stays as it was and can send again.
         const QPointer<AddCostingActivity> alive(form);
         f.fake->answerHeld();
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QTRY_COMPARE(f.nav->top() ? f.nav->top()->objectName() : QString(), QStringLiteral("ShowInformation"));
         QVERIFY(alive && f.nav->routes().contains(form));
         QCOMPARE(f.find<QLabel>("informationMessage")->text(), QStringLiteral("Not now"));
@@ -454,7 +454,7 @@ private Q_SLOTS:
     {
         auto *listing = openListing(rows(3));
         tap(f.find<QToolButton>("delete_2"));
-        auto *dialog = f.find<core::ConfirmationDialog>("DeleteAccountsCustomerDialog");
+        auto *dialog = f.find<core::ui::ConfirmationDialog>("DeleteAccountsCustomerDialog");
         QVERIFY(dialog);
         f.fake->reply("users", "deleteWarpingCosting",
                       QJsonObject{{"status", 1}, {"message", "Deleted"}, {"arrData", QJsonArray{}}});
@@ -483,7 +483,7 @@ private Q_SLOTS:
         scrollToEnd();
         QTRY_COMPARE(listing->rows().size(), 20);
         f.fake->reply("users", "getWarpingCostingListing", ScreenFixture::listReply(rows(2), allRights()));
-        f.find<core::PagedListView>(QString())->pullToRefresh();
+        f.find<core::ui::PagedListView>(QString())->pullToRefresh();
         QTRY_COMPARE(pagesAsked("0"), 2);
         QTRY_COMPARE(listing->rows().size(), 2);
         QCOMPARE(f.fake->last("getWarpingCostingListing").value("page"), QStringLiteral("0"));

@@ -103,10 +103,10 @@ class tst_YarnStockScreens : public QObject
     static void enter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
     QLineEdit *edit(const QString &name) const { return f.find<QLineEdit>(name); }
     // The error pair around the line edit `name`.
-    core::ErrorField *field(const QString &name) const
+    core::ui::ErrorField *field(const QString &name) const
     {
         for (QWidget *w = edit(name); w; w = w->parentWidget())
-            if (auto *e = qobject_cast<core::ErrorField *>(w))
+            if (auto *e = qobject_cast<core::ui::ErrorField *>(w))
                 return e;
         return nullptr;
     }
@@ -191,7 +191,7 @@ private Q_SLOTS:
         // Entries of daily costing are not deleted from here.
         QVERIFY(!f.find<QWidget>("delete_1"));
         // Three rows were the last page.
-        Q_EMIT f.nav->findChild<core::PagedListView *>()->endReached();
+        Q_EMIT f.nav->findChild<core::ui::PagedListView *>()->endReached();
         QVERIFY(f.fake->staysAt("getAllYarnStocks", 1));
     }
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
     {
         auto *list = openListing(stockReply(entries(0, 10)));
         QTRY_COMPARE(list->rows().size(), 10);
-        auto *view = f.nav->findChild<core::PagedListView *>();
+        auto *view = f.nav->findChild<core::ui::PagedListView *>();
         for (int page = 1; page <= 3; ++page) {
             f.fake->reply("users", "getAllYarnStocks", stockReply(entries(page * 10, 10)));
             Q_EMIT view->endReached();
@@ -222,7 +222,7 @@ private Q_SLOTS:
         f.fake->reply("users", "getAllYarnStocks", stockReply(entries(100, 10)));
         list->openSearch();
         QTRY_VERIFY(shown("searchBar"));
-        QTest::keyClicks(f.find<core::SearchField>("searchBar")->edit(), "cot");
+        QTest::keyClicks(f.find<core::ui::SearchField>("searchBar")->edit(), "cot");
         QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 5));
         QCOMPARE(f.fake->last("getAllYarnStocks").value("page"), QStringLiteral("0"));
         QCOMPARE(f.fake->last("getAllYarnStocks").value("searchText"), QStringLiteral("cot"));
@@ -268,7 +268,7 @@ private Q_SLOTS:
             list->sendFilterJson(R"({"lot":["7"]})", true);
         f.fake->reply("users", "getAllYarnStocks", stockReply(QJsonArray{}));
         list->openSearch();
-        QTest::keyClicks(f.find<core::SearchField>("searchBar")->edit(), "zz");
+        QTest::keyClicks(f.find<core::ui::SearchField>("searchBar")->edit(), "zz");
         QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 2));
         QTRY_VERIFY(shown("searchNoData"));
         QCOMPARE(text("searchNoDataText"), QStringLiteral("Sorry, no results found. Clear your search and try again"));
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QFETCH(QString, view);
         auto *list = openListing(stockReply(QJsonArray{entry(1)}, {ScreenFixture::rights(add, "0", "0", view)}));
         const bool canView = view == "0";
-        QTRY_VERIFY(f.nav->findChild<core::PagedListView *>()->received());
+        QTRY_VERIFY(f.nav->findChild<core::ui::PagedListView *>()->received());
         QCOMPARE(shown("permissionText"), !canView);
         QCOMPARE(shown("addStock"), add == "0");
         QCOMPARE(shown("pagedList"), canView);
@@ -353,7 +353,7 @@ private Q_SLOTS:
             QTRY_VERIFY(core::AppPreferences::getSessionToken().isEmpty());
         else
             QTRY_VERIFY(f.find<QWidget>(shows));
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
     }
 
     // The delete asks first; one confirmation sends one delete, and the list reloads from page 0.
@@ -365,9 +365,9 @@ private Q_SLOTS:
         f.fake->reply("users", "getAllYarnStocks", stockReply(QJsonArray{entry(2, "2024-03-04 10:00:00")}));
         ScreenFixture::click(f.find<QToolButton>("delete_0"));
         ScreenFixture::click(f.find<QToolButton>("delete_0"));
-        auto *confirm = f.nav->findChild<core::ConfirmationDialog *>();
+        auto *confirm = f.nav->findChild<core::ui::ConfirmationDialog *>();
         QTRY_VERIFY(confirm);
-        QCOMPARE(f.nav->findChildren<core::ConfirmationDialog *>().size(), 1);
+        QCOMPARE(f.nav->findChildren<core::ui::ConfirmationDialog *>().size(), 1);
         QCOMPARE(f.fake->count("deleteYarnStock"), 0);
         confirm->confirm();
         QVERIFY(f.fake->waitForRequest("deleteYarnStock"));
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.nav->top()->objectName(), QStringLiteral("YarnStockDetailActivity"));
         f.fake->reply("users", "deleteYarnStock", ok());
         f.nav->top()->findChild<QAction *>("deleteEntry")->trigger();
-        auto *confirm = f.nav->findChild<core::ConfirmationDialog *>();
+        auto *confirm = f.nav->findChild<core::ui::ConfirmationDialog *>();
         QTRY_VERIFY(confirm);
         QCOMPARE(f.fake->count("deleteYarnStock"), 0);
         confirm->confirm();
@@ -587,7 +587,7 @@ private Q_SLOTS:
             page = new YarnViewEditHistory("501");
             f.nav->push(page);
             QVERIFY(f.fake->waitForRequest("getYarnStockEditHistory"));
-            QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+            QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         }
         QCOMPARE(f.nav->top(), page);
         std::function<int()> acted;
@@ -597,7 +597,7 @@ private Q_SLOTS:
         } else {
             auto *list = qobject_cast<MenuYarnStockListing *>(page);
             list->openSearch();
-            auto *search = f.find<core::SearchField>("searchBar");
+            auto *search = f.find<core::ui::SearchField>("searchBar");
             QTest::keyClicks(search->edit(), "cot");
             QVERIFY(f.fake->waitForRequest("getAllYarnStocks", 2));
             QTRY_VERIFY(shown("searchClear"));
@@ -740,7 +740,7 @@ private Q_SLOTS:
         QCOMPARE(f.fake->count("addYarkStock"), 1);
         f.nav->pop();
         QTRY_COMPARE(f.nav->top(), form);
-        QTRY_VERIFY(!core::LoaderController::instance().isLoading());
+        QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(f.find<QPushButton>("save")->isEnabled());
         QCOMPARE(edit("amount")->text(), QStringLiteral("12.5"));
         f.fake->reply("users", "addYarkStock", QJsonObject{{"status", 0}, {"message", "Refused"}});
@@ -775,7 +775,7 @@ private Q_SLOTS:
         const QString op = editForm ? "editYarnStock" : "addYarkStock";
         ScreenFixture::click(f.find<QPushButton>(button));
         QVERIFY(f.fake->staysAt(op, 0));
-        QVERIFY(!core::LoaderController::instance().isLoading());
+        QVERIFY(!core::ui::LoaderController::instance().isLoading());
         QVERIFY(f.find<QPushButton>(button)->isEnabled());
         core::AppPreferences::setUnitId(QStringLiteral("9"));
         f.fake->reply("users", op, QJsonObject{{"status", 0}, {"message", "No"}});
@@ -800,7 +800,7 @@ private Q_SLOTS:
         auto *form = openAddForm();
         QVERIFY(form->dateTimeToSend(QTime(1, 2, 42)).endsWith(":42"));
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
-        auto *wheel = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        auto *wheel = f.find<core::ui::TimeWheelDialog>("timeWheelDialog");
         QTRY_VERIFY(wheel);
         wheel->setValue(QTime(9, 30, 15));
         wheel->done();
@@ -831,7 +831,7 @@ private Q_SLOTS:
     {
         auto *form = openEditForm(entry(1, "2024-03-05 14:07:33"), "2024-03-05 14:07:33");
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
-        auto *wheel = f.find<core::TimeWheelDialog>("timeWheelDialog");
+        auto *wheel = f.find<core::ui::TimeWheelDialog>("timeWheelDialog");
         QTRY_VERIFY(wheel);
         QVERIFY(!wheel->seconds());
         wheel->hours()->setValue(9);
@@ -841,7 +841,7 @@ private Q_SLOTS:
         QCOMPARE(form->dateTimeToSend(QTime(1, 1, 1)), QStringLiteral("2024-03-05 14:07:33"));
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
         wheel = nullptr;
-        QTRY_VERIFY((wheel = f.find<core::TimeWheelDialog>("timeWheelDialog")));
+        QTRY_VERIFY((wheel = f.find<core::ui::TimeWheelDialog>("timeWheelDialog")));
         wheel->hours()->setValue(9);
         wheel->minutes()->setValue(30);
         wheel->done();
@@ -889,14 +889,14 @@ private Q_SLOTS:
         QCOMPARE(f.window->findChild<QLabel *>("snackbar")->text(), QStringLiteral("Please select date and time"));
         QVERIFY(f.fake->staysAt("editYarnStock", 0));
         ScreenFixture::click(f.find<QPushButton>("dateRow"));
-        QTRY_VERIFY(f.nav->findChild<core::DatePickerDialog *>());
-        auto *picker = f.nav->findChild<core::DatePickerDialog *>();
+        QTRY_VERIFY(f.nav->findChild<core::ui::DatePickerDialog *>());
+        auto *picker = f.nav->findChild<core::ui::DatePickerDialog *>();
         picker->calendar()->setSelectedDate(QDate(2024, 3, 7));
         picker->confirm();
         QTRY_COMPARE(text("dateRow"), QStringLiteral("07/03/2024"));
         ScreenFixture::click(f.find<QPushButton>("timeRow"));
-        core::TimeWheelDialog *wheel = nullptr;
-        QTRY_VERIFY((wheel = f.find<core::TimeWheelDialog>("timeWheelDialog")));
+        core::ui::TimeWheelDialog *wheel = nullptr;
+        QTRY_VERIFY((wheel = f.find<core::ui::TimeWheelDialog>("timeWheelDialog")));
         wheel->hours()->setValue(9);
         wheel->minutes()->setValue(30);
         wheel->done();

@@ -124,7 +124,7 @@ void Stage::page(QWidget *page)
 
 void Stage::pushed(QWidget *page)
 {
-    this->page(new core::PlaceholderPage(QStringLiteral("Dashboard")));
+    this->page(new core::ui::PlaceholderPage(QStringLiteral("Dashboard")));
     m_fixture->nav()->push(page);
     settle();
 }
@@ -132,7 +132,7 @@ void Stage::pushed(QWidget *page)
 void Stage::dialog(QWidget *opener, QWidget *dialog, bool barrierDismissible)
 {
     page(opener);
-    core::showSafeDialog(opener, dialog, barrierDismissible);
+    core::ui::showSafeDialog(opener, dialog, barrierDismissible);
     settle();
 }
 
@@ -184,7 +184,7 @@ void Stage::settle()
     // wait for the requests in flight to end (those without the loader too: a pull, a later
     // page), and for the requests their answers send in turn.
     QTest::qWait(120);
-    const auto idle = [] { return core::http::inFlight() == 0 && !core::LoaderController::instance().isLoading(); };
+    const auto idle = [] { return core::http::inFlight() == 0 && !core::ui::LoaderController::instance().isLoading(); };
     (void)QTest::qWaitFor(idle, 3000);
     int seen = m_fixture->fake().count();
     for (int i = 0; i < 10; ++i) {

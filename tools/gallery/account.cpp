@@ -36,7 +36,7 @@ namespace {
 using gallery::Stage;
 
 // The opener the account pickers call back: it keeps nothing.
-class Opener : public core::PlaceholderPage,
+class Opener : public core::ui::PlaceholderPage,
                public core::CompanyProfileInterface,
                public account::KhataTypeListingDialogInterface,
                public account::MasterDataCountryStateDialogInterface,
@@ -44,7 +44,7 @@ class Opener : public core::PlaceholderPage,
 {
 public:
     Opener()
-        : core::PlaceholderPage(QStringLiteral("Dashboard"))
+        : core::ui::PlaceholderPage(QStringLiteral("Dashboard"))
     {}
     void updateProfileImage(const QString &) override {}
     void selectKhataType(const QString &, const QString &) override {}

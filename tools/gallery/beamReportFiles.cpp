@@ -32,7 +32,7 @@ QWidget *viewer(const QString &title, const QString &fileName, const QByteArray 
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     file.close();
-    return new core::PdfViewerPage(title, path, shareText);
+    return new core::ui::PdfViewerPage(title, path, shareText);
 }
 
 const QSizeF kWindow(gallery::kWidth, gallery::kHeight);

@@ -25,9 +25,9 @@ using namespace beamStock;
 std::function<void(Stage &)> entryDialog(EntryKind kind)
 {
     return [kind](Stage &s) {
-        auto *page = new core::PlaceholderPage(QStringLiteral("Beam Stock"));
+        auto *page = new core::ui::PlaceholderPage(QStringLiteral("Beam Stock"));
         s.page(page);
-        core::showSafeDialog(page, new CreateEntryDialog(kind, {}));
+        core::ui::showSafeDialog(page, new CreateEntryDialog(kind, {}));
         s.settle();
     };
 }

@@ -19,7 +19,7 @@ const QString kBook = QStringLiteral("3");
 std::function<void(Stage &)> nameDialog(std::function<bookMasters::NameDialog *()> make)
 {
     return [make = std::move(make)](Stage &s) {
-        auto *page = new core::PlaceholderPage(QStringLiteral("Books"));
+        auto *page = new core::ui::PlaceholderPage(QStringLiteral("Books"));
         s.page(page);
         bookMasters::open(page, make());
         s.settle();

@@ -49,7 +49,7 @@ GetBookingDataArrData entryRow(int index)
 std::function<void(Stage &)> bookDialog(const QString &mode)
 {
     return [mode](Stage &s) {
-        auto *page = new core::PlaceholderPage(QStringLiteral("Books"));
+        auto *page = new core::ui::PlaceholderPage(QStringLiteral("Books"));
         s.page(page);
         const bool edit = mode == QLatin1String("edit");
         openCreateBookDialog(page,

@@ -30,16 +30,16 @@ using gallery::Stage;
 
 QWidget *opener()
 {
-    return new core::PlaceholderPage(QStringLiteral("Dashboard"));
+    return new core::ui::PlaceholderPage(QStringLiteral("Dashboard"));
 }
 
 // The history page itself, as the book and stock histories build on it: one day with a change of
 // the payment mode, and the entry as created.
-class HistoryPage : public core::EditHistoryPage
+class HistoryPage : public core::ui::EditHistoryPage
 {
 public:
     HistoryPage()
-        : EditHistoryPage(QStringLiteral("EditHistoryPage"), core::HistoryFields::Book)
+        : EditHistoryPage(QStringLiteral("EditHistoryPage"), core::ui::HistoryFields::Book)
     {
         core::GetEditHistoryDateWiseArrData change;
         change.datetime = QStringLiteral("2026-12-14 18:12:00");
@@ -49,8 +49,8 @@ public:
         change.updatedByFirstName = QStringLiteral("Ravi");
         change.updatedByLastName = QStringLiteral("Shah");
         const std::function<QWidget *()> created = [] {
-            return core::createdCardFrame(QStringLiteral("created_0"), false, QStringLiteral("Cash Out"),
-                                          QStringLiteral("2026-12-12 10:20:00"), QStringLiteral("1,200.00"), true);
+            return core::ui::createdCardFrame(QStringLiteral("created_0"), false, QStringLiteral("Cash Out"),
+                                              QStringLiteral("2026-12-12 10:20:00"), QStringLiteral("1,200.00"), true);
         };
         showHistory(QStringLiteral("1"), {{QStringLiteral("2026-12-14"), {change}}}, {created});
     }
@@ -63,51 +63,56 @@ protected:
         sendHistory<books::GetEditHistoryResponseModel>(
             books::EditHistoryRequestModel{core::Session::fromPreferences(), QStringLiteral("1")}.getMapData(),
             showLoader, [](const books::GetInitialDataArrData &r, const QString &name) {
-                return core::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
-                                              r.datetime, r.amount, false);
+                return core::ui::createdCardFrame(name, r.entryTypeName == QLatin1String("Cash In"), r.entryTypeName,
+                                                  r.datetime, r.amount, false);
             });
     }
 };
 
-const gallery::Area area(
-    "core",
-    {
-        {"MyHomePage", [](Stage &s) { s.page(new core::MyHomePage); }},
-        {"PlaceholderPage", [](Stage &s) { s.page(opener()); }},
-        {"ShowInformation",
-         [](Stage &s) { s.dialog(opener(), new core::ShowInformation(QStringLiteral("Unit saved successfully"))); }},
-        // The longest message it shows: every line of it whole.
-        {"ShowInformation inDoubt",
-         [](Stage &s) { s.dialog(opener(), new core::ShowInformation(core::road::saveInDoubtMessage())); }},
-        {"ErrorScreen", [](Stage &s) { s.page(new core::ErrorScreen); }},
-        {"EditHistoryPage", [](Stage &s) { s.pushed(new HistoryPage); }},
-        {"NoInternetConformationDialog",
-         [](Stage &s) { s.dialog(opener(), new core::NoInternetConformationDialog, false); }},
-        {"LogoutDialog", [](Stage &s) { s.dialog(opener(), new core::LogoutDialog); }},
-        {"DatePickerDialog",
-         [](Stage &s) {
-             const QDate day(2026, 12, 15);
-             s.dialog(opener(), new core::DatePickerDialog(day, day.addYears(-5), day, {}));
-         }},
-        {"DateRangeDialog",
-         [](Stage &s) { s.dialog(opener(), new core::DateRangeDialog(QDate(2026, 12, 1), QDate(2026, 12, 15), {})); }},
-        // An end chosen before the start.
-        {"RangeAlert",
-         [](Stage &s) {
-             auto *range = new core::DateRangeDialog(QDate(2026, 12, 10), QDate(2026, 12, 15), {});
-             s.dialog(opener(), range);
-             range->setEditingEnd(true);
-             range->pick(QDate(2026, 12, 5));
-             s.settle();
-         }},
-        {"TimeWheelDialog", [](Stage &s) { s.dialog(opener(), new core::TimeWheelDialog(QTime(9, 30), {}), false); }},
-        {"CSVDownloadDialog",
-         [](Stage &s) {
-             s.dialog(opener(),
-                      new core::CSVDownloadDialog(QStringLiteral("/tmp/Item Master.csv"),
-                                                  QStringLiteral("Item Master.csv saved in Downloads")),
-                      false);
-         }},
-    });
+const gallery::Area
+    area("core",
+         {
+             {"MyHomePage", [](Stage &s) { s.page(new core::MyHomePage); }},
+             {"PlaceholderPage", [](Stage &s) { s.page(opener()); }},
+             {"ShowInformation",
+              [](Stage &s) {
+                  s.dialog(opener(), new core::ui::ShowInformation(QStringLiteral("Unit saved successfully")));
+              }},
+             // The longest message it shows: every line of it whole.
+             {"ShowInformation inDoubt",
+              [](Stage &s) { s.dialog(opener(), new core::ui::ShowInformation(core::road::saveInDoubtMessage())); }},
+             {"ErrorScreen", [](Stage &s) { s.page(new core::ui::ErrorScreen); }},
+             {"EditHistoryPage", [](Stage &s) { s.pushed(new HistoryPage); }},
+             {"NoInternetConformationDialog",
+              [](Stage &s) { s.dialog(opener(), new core::NoInternetConformationDialog, false); }},
+             {"LogoutDialog", [](Stage &s) { s.dialog(opener(), new core::ui::LogoutDialog); }},
+             {"DatePickerDialog",
+              [](Stage &s) {
+                  const QDate day(2026, 12, 15);
+                  s.dialog(opener(), new core::ui::DatePickerDialog(day, day.addYears(-5), day, {}));
+              }},
+             {"DateRangeDialog",
+              [](Stage &s) {
+                  s.dialog(opener(), new core::ui::DateRangeDialog(QDate(2026, 12, 1), QDate(2026, 12, 15), {}));
+              }},
+             // An end chosen before the start.
+             {"RangeAlert",
+              [](Stage &s) {
+                  auto *range = new core::ui::DateRangeDialog(QDate(2026, 12, 10), QDate(2026, 12, 15), {});
+                  s.dialog(opener(), range);
+                  range->setEditingEnd(true);
+                  range->pick(QDate(2026, 12, 5));
+                  s.settle();
+              }},
+             {"TimeWheelDialog",
+              [](Stage &s) { s.dialog(opener(), new core::ui::TimeWheelDialog(QTime(9, 30), {}), false); }},
+             {"CSVDownloadDialog",
+              [](Stage &s) {
+                  s.dialog(opener(),
+                           new core::ui::CSVDownloadDialog(QStringLiteral("/tmp/Item Master.csv"),
+                                                           QStringLiteral("Item Master.csv saved in Downloads")),
+                           false);
+              }},
+         });
 
 } // namespace

@@ -37,7 +37,7 @@ dailyCosting::MultipleCostingActivity *filledForm()
 
 QWidget *opener()
 {
-    return new core::PlaceholderPage(QStringLiteral("Daily Costing"));
+    return new core::ui::PlaceholderPage(QStringLiteral("Daily Costing"));
 }
 
 const gallery::Area area(

@@ -22,13 +22,13 @@ namespace {
 
 using gallery::Stage;
 
-std::function<void(Stage &)> confirm(const core::Confirmation &row)
+std::function<void(Stage &)> confirm(const core::ui::Confirmation &row)
 {
     return [&row](Stage &s) {
-        auto *page = new core::PlaceholderPage(QStringLiteral("Dashboard"));
+        auto *page = new core::ui::PlaceholderPage(QStringLiteral("Dashboard"));
         s.page(page);
         const QString message = QStringLiteral("Item name \"Rapier 60\" is used in 3 entries.");
-        auto *dialog = new core::ConfirmationDialog(
+        auto *dialog = new core::ui::ConfirmationDialog(
             row, page, [] {}, message);
         dialog->openOver(page);
         s.settle();
@@ -45,7 +45,7 @@ const gallery::Area
              {"ConfirmationDialog DeleteWarpingFormulaDialog", confirm(formula::deleteWarpingFormulaDialogRow)},
              {"ConfirmationDialog DeleteRapierDialog", confirm(formula::deleteRapierDialogRow)},
              {"ConfirmationDialog DeleteUserDialog", confirm(users::deleteUserDialogRow)},
-             {"ConfirmationDialog DeleteLabourDialog", confirm(core::deleteLabourDialogRow)},
+             {"ConfirmationDialog DeleteLabourDialog", confirm(core::ui::deleteLabourDialogRow)},
              {"ConfirmationDialog DeleteLabourPayment", confirm(labour::deleteLabourPaymentRow)},
              {"ConfirmationDialog DeleteEfficiencyDialog", confirm(efficiency::deleteEfficiencyDialogRow)},
              {"ConfirmationDialog DeleteEffciencyDialog", confirm(efficiency::deleteEffciencyDialogRow)},
@@ -56,9 +56,9 @@ const gallery::Area
              {"ConfirmationDialog MenuYarnStockListingDeleteDialog",
               confirm(yarnStock::menuYarnStockListingDeleteDialogRow)},
              {"ConfirmationDialog DeleteBeamStockDialog", confirm(beamStock::deleteBeamStockDialogRow)},
-             {"ConfirmationDialog DeleteItemNameDialog", confirm(core::deleteItemNameDialogRow)},
+             {"ConfirmationDialog DeleteItemNameDialog", confirm(core::ui::deleteItemNameDialogRow)},
              {"ConfirmationDialog DeleteSerialNumberDialog", confirm(bookMasters::deleteSerialNumberDialogRow)},
-             {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(core::deleteAccountsCustomerDialogRow)},
+             {"ConfirmationDialog DeleteAccountsCustomerDialog", confirm(core::ui::deleteAccountsCustomerDialogRow)},
              {"ConfirmationDialog CancelDialog", confirm(jobCards::cancelDialogRow)},
              // The bhidan confirmations are opened by the beam load details (tools/gallery/beamStock.cpp).
          });

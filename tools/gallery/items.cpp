@@ -23,7 +23,7 @@ using gallery::Stage;
 
 QWidget *opener()
 {
-    return new core::PlaceholderPage(QStringLiteral("Daily Costing"));
+    return new core::ui::PlaceholderPage(QStringLiteral("Daily Costing"));
 }
 
 const gallery::Area area(
@@ -110,8 +110,8 @@ const gallery::Area area(
          [](Stage &s) {
              auto *page = opener();
              s.page(page);
-             core::ChoiceAlert::open(page, QStringLiteral("Select"), {QStringLiteral("Item"), QStringLiteral("Yarn")},
-                                     0, {});
+             core::ui::ChoiceAlert::open(page, QStringLiteral("Select"),
+                                         {QStringLiteral("Item"), QStringLiteral("Yarn")}, 0, {});
              s.settle();
          }},
     });

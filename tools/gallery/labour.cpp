@@ -85,7 +85,7 @@ const gallery::Area area(
              s.settle();
              form->openRelievingDate();
              s.settle();
-             if (auto *picker = form->window()->findChild<core::DatePickerDialog *>()) {
+             if (auto *picker = form->window()->findChild<core::ui::DatePickerDialog *>()) {
                  picker->calendar()->setSelectedDate(QDate(2024, 3, 1));
                  picker->confirm();
              }

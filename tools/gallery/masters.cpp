@@ -21,22 +21,24 @@ masters::UpdateCodes *codes(bool asPage)
         asPage);
 }
 
-const gallery::Area area(
-    "masters",
-    {
-        {"MachineMasterMainActivity", [](Stage &s) { s.pushed(new masters::MachineMasterMainActivity); }},
-        {"MachineNumberScreen", [](Stage &s) { s.pushed(new masters::MachineNumberScreen); }},
-        {"MachineNumberScreen addMore",
-         [](Stage &s) {
-             s.pushed(new masters::MachineNumberScreen);
-             s.tap(QStringLiteral("addMore"));
-         }},
-        {"ItemMasterMainActivity", [](Stage &s) { s.pushed(new items::ItemMasterMainActivity); }},
-        {"YarnMasterMainActivity", [](Stage &s) { s.pushed(new items::YarnMasterMainActivity); }},
-        {"ManageCodesListing", [](Stage &s) { s.pushed(new masters::ManageCodesListing); }},
-        {"UpdateCodes page", [](Stage &s) { s.pushed(codes(true)); }},
-        {"UpdateCodes dialog",
-         [](Stage &s) { s.dialog(new core::PlaceholderPage(QStringLiteral("Manage Codes")), codes(false), false); }},
-    });
+const gallery::Area
+    area("masters",
+         {
+             {"MachineMasterMainActivity", [](Stage &s) { s.pushed(new masters::MachineMasterMainActivity); }},
+             {"MachineNumberScreen", [](Stage &s) { s.pushed(new masters::MachineNumberScreen); }},
+             {"MachineNumberScreen addMore",
+              [](Stage &s) {
+                  s.pushed(new masters::MachineNumberScreen);
+                  s.tap(QStringLiteral("addMore"));
+              }},
+             {"ItemMasterMainActivity", [](Stage &s) { s.pushed(new items::ItemMasterMainActivity); }},
+             {"YarnMasterMainActivity", [](Stage &s) { s.pushed(new items::YarnMasterMainActivity); }},
+             {"ManageCodesListing", [](Stage &s) { s.pushed(new masters::ManageCodesListing); }},
+             {"UpdateCodes page", [](Stage &s) { s.pushed(codes(true)); }},
+             {"UpdateCodes dialog",
+              [](Stage &s) {
+                  s.dialog(new core::ui::PlaceholderPage(QStringLiteral("Manage Codes")), codes(false), false);
+              }},
+         });
 
 } // namespace

@@ -36,7 +36,7 @@ std::function<void(Stage &)> viewer(const char *option, int type)
         if (file.open(QIODevice::WriteOnly))
             file.write(reportFiles::drawTable(report->table, rows, QSizeF(gallery::kWidth, gallery::kHeight)));
         file.close();
-        s.pushed(new core::PdfViewerPage(report->table.title, path, report->table.shareText));
+        s.pushed(new core::ui::PdfViewerPage(report->table.title, path, report->table.shareText));
         s.settle();
     };
 }

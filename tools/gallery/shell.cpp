@@ -88,15 +88,15 @@ const gallery::Area
               [](Stage &s) { s.pushed(new shell::QuickActionsActivity(QStringLiteral("Home"))); }},
              {"ShareDialog",
               [](Stage &s) {
-                  s.dialog(new core::PlaceholderPage(QStringLiteral("Menu")),
+                  s.dialog(new core::ui::PlaceholderPage(QStringLiteral("Menu")),
                            new shell::ShareDialog(QStringLiteral("Manage your weaving business with Vorna.")));
               }},
              {"HomeFilterDialog",
               [](Stage &s) {
-                  core::showSafeDialog(dashboard(s, QStringLiteral("1")),
-                                       new shell::HomeFilterDialog([](const QString &, const QString &) {},
-                                                                   QStringLiteral("2026-12-01"),
-                                                                   QStringLiteral("2026-12-15")));
+                  core::ui::showSafeDialog(dashboard(s, QStringLiteral("1")),
+                                           new shell::HomeFilterDialog([](const QString &, const QString &) {},
+                                                                       QStringLiteral("2026-12-01"),
+                                                                       QStringLiteral("2026-12-15")));
                   s.settle();
               }},
          });

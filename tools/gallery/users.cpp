@@ -56,29 +56,29 @@ const gallery::Area area(
         {"ChooseRoleDialog",
          [](Stage &s) {
              users::MemberForm *form = addForm(s);
-             core::showSafeDialog(form, new users::ChooseRoleDialog(form), false);
+             core::ui::showSafeDialog(form, new users::ChooseRoleDialog(form), false);
              s.settle();
          }},
         {"TransferUserDialog",
          [](Stage &s) {
-             s.dialog(new core::PlaceholderPage(QStringLiteral("Add Member")),
+             s.dialog(new core::ui::PlaceholderPage(QStringLiteral("Add Member")),
                       new users::TransferUserDialog(
                           QStringLiteral("This member is in another company. Transfer the member here?"), kMember, {}),
                       false);
          }},
         {"TransferUserOtpDialog",
          [](Stage &s) {
-             s.dialog(new core::PlaceholderPage(QStringLiteral("Add Member")),
+             s.dialog(new core::ui::PlaceholderPage(QStringLiteral("Add Member")),
                       new users::TransferUserOtpDialog(kMember, {}), false);
          }},
         {"RolesMainActivity", [](Stage &s) { s.pushed(new users::RolesMainActivity); }},
         {"CreateRolesDialog Create",
          [](Stage &s) {
-             s.dialog(new core::PlaceholderPage(QStringLiteral("Roles")), new users::CreateRolesDialog, false);
+             s.dialog(new core::ui::PlaceholderPage(QStringLiteral("Roles")), new users::CreateRolesDialog, false);
          }},
         {"CreateRolesDialog Edit",
          [](Stage &s) {
-             s.dialog(new core::PlaceholderPage(QStringLiteral("Roles")),
+             s.dialog(new core::ui::PlaceholderPage(QStringLiteral("Roles")),
                       new users::CreateRolesDialog({QStringLiteral("3"), QStringLiteral("Manager")}), false);
          }},
         {"RolesPermissionScreen",

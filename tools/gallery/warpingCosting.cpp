@@ -56,7 +56,7 @@ QWidget *endsSheet()
         file.write(warpingCosting::CalculatorSheet::write(c, texts, QStringLiteral("05 Mar 2024, 02:07 pm"),
                                                           QSizeF(gallery::kWidth, gallery::kHeight)));
     file.close();
-    return new core::PdfViewerPage(c.title, path);
+    return new core::ui::PdfViewerPage(c.title, path);
 }
 
 const gallery::Area

@@ -15,7 +15,7 @@ namespace core::road {
 std::shared_ptr<Flight> Flight::start(const QWidget *screen)
 {
     auto flight = std::make_shared<Flight>();
-    flight->m_loader = &LoaderController::of(screen);
+    flight->m_loader = &ui::LoaderController::of(screen);
     flight->m_loader->requestStarted();
     return flight;
 }
@@ -34,26 +34,26 @@ bool online(QWidget *screen, const std::function<void()> &onOffline)
     if (onOffline)
         onOffline();
     else
-        CommonWidget::noInternetDialogNew(screen);
+        ui::CommonWidget::noInternetDialogNew(screen);
     return false;
 }
 
 void showMessage(QWidget *screen, const QString &message)
 {
     if (screen)
-        CommonWidget::showInformationDialog(screen, message);
+        ui::CommonWidget::showInformationDialog(screen, message);
 }
 
 void showErrorScreen(QWidget *screen)
 {
     if (screen)
-        CommonWidget::gotoErrorScreen(screen);
+        ui::CommonWidget::gotoErrorScreen(screen);
 }
 
 void sessionEnded(QWidget *screen)
 {
     if (screen)
-        CommonWidget::gotoLoginPage(screen);
+        ui::CommonWidget::gotoLoginPage(screen);
 }
 
 bool gone(const QWidget *screen)
@@ -78,7 +78,7 @@ void saveInDoubt(QWidget *screen)
 {
     ListReload::requestAll();
     if (screen)
-        CommonWidget::showInformationDialog(screen, saveInDoubtMessage());
+        ui::CommonWidget::showInformationDialog(screen, saveInDoubtMessage());
 }
 
 void savedAfterClose()
@@ -93,7 +93,7 @@ QObject *lastingContext()
 
 void withoutErrorScreen(const std::function<void()> &fn)
 {
-    const CommonWidget::ErrorScreenHeld held;
+    const ui::CommonWidget::ErrorScreenHeld held;
     fn();
 }
 

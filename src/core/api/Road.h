@@ -8,9 +8,11 @@
 #include <QWidget>
 #include <memory>
 
-namespace core {
-
+namespace core::ui {
 class LoaderController;
+} // namespace core::ui
+
+namespace core {
 
 // What a screen states about one request; everything else follows the common road.
 template <class M>
@@ -50,7 +52,7 @@ struct Road
 };
 
 namespace road {
-// One request on the loader that covers its screen (core::LoaderController::of): counted from
+// One request on the loader that covers its screen (core::ui::LoaderController::of): counted from
 // start() until the first end(), or until it is destroyed, so that a flight dropped on any path
 // cannot hold the loader up. Only the road starts flights.
 class Flight
@@ -64,7 +66,7 @@ public:
     void end();
 
 private:
-    QPointer<LoaderController> m_loader;
+    QPointer<ui::LoaderController> m_loader;
     bool m_ended = false;
 };
 bool online(QWidget *screen, const std::function<void()> &onOffline);
@@ -86,7 +88,7 @@ void savedAfterClose();
 // What outlives every screen: the context of a save's reply, which must be heard after its
 // screen closed.
 QObject *lastingContext();
-// Runs `fn` with the error screen held shut (core::CommonWidget::ErrorScreenHeld).
+// Runs `fn` with the error screen held shut (core::ui::CommonWidget::ErrorScreenHeld).
 void withoutErrorScreen(const std::function<void()> &fn);
 } // namespace road
 

@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcWindow, "vorna.nav", QtInfoMsg)
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
     , m_navigator(new Navigator(this))
-    , m_loader(new LoaderOverlay(this))
+    , m_loader(new ui::LoaderOverlay(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     m_loader->followSharedLoader();

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 
+namespace core::ui {
+class LoaderOverlay;
+} // namespace core::ui
+
 namespace core {
 
 class Navigator;
-class LoaderOverlay;
 
 // The one window of the client: the navigator's routes and, above them, the shared loader.
 class MainWindow : public QWidget
@@ -26,7 +29,7 @@ protected:
 private:
     bool m_painted = false;
     Navigator *m_navigator;
-    LoaderOverlay *m_loader;
+    ui::LoaderOverlay *m_loader;
 };
 
 } // namespace core

@@ -67,7 +67,7 @@ void MyApp::listenToKeys()
 {
     KeyboardShortcutHandler::instance().init();
     // Escape closes a message at the foot of the window before it closes a route.
-    KeyboardShortcutHandler::instance().setSnackbarCloser([] { return hideSnackbar(); });
+    KeyboardShortcutHandler::instance().setSnackbarCloser([] { return ui::hideSnackbar(); });
     BackKeyHandler::instance().init();
 }
 

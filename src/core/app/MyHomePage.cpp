@@ -128,7 +128,7 @@ void MyHomePage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), core::ui::colour(core::ui::Colour::Surface));
-    SizeConfig::init(this);
+    ui::SizeConfig::init(this);
     const QSize box(int(width() * 0.25), int(height() * 0.25));
     if (box.isEmpty())
         return;

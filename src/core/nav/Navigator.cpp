@@ -43,7 +43,7 @@ Navigator::Navigator(QWidget *parent)
     navigators().append(this);
     // A dialog knows the click that opened it (ignoreTheOpeningClick), and the second click of a
     // double click whose first closed its route goes with that route.
-    watchPresses();
+    ui::watchPresses();
     new SecondClickGuard(this);
 }
 
@@ -139,7 +139,7 @@ bool Navigator::pop(const QVariant &value)
     // the route itself, that was the close; where it opened another, that one is now on top and
     // goes, as it would have had the tap acted at once.
     if (const QPointer<QWidget> closing = m_routes.last().frame) {
-        runWaitingTaps(closing);
+        ui::runWaitingTaps(closing);
         if (!closing || !routeShows(closing))
             return true;
     }
@@ -153,7 +153,7 @@ bool Navigator::close(const QWidget *w, const QVariant &value)
     if (i < 0)
         return false;
     if (const QPointer<QWidget> closing = m_routes[i].frame) {
-        runWaitingTaps(closing);
+        ui::runWaitingTaps(closing);
         if (!closing || !routeShows(closing))
             return true;
         removeAt(indexOf(closing), value);

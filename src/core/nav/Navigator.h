@@ -49,7 +49,7 @@ public:
     void pushAndRemoveUntil(QWidget *page, const std::function<bool(QWidget *)> &keep = {});
 
     // Closes the top route with `value`. False when there is no route. A single tap on the route
-    // that still waits out the double-tap time acts first (core::runWaitingTaps); where it closed
+    // that still waits out the double-tap time acts first (core::ui::runWaitingTaps); where it closed
     // the route itself, nothing more closes, and where it opened a route, that one closes.
     bool pop(const QVariant &value = {});
     // Closes the route whose content is, or contains, `w` (wherever it stands). False if none.

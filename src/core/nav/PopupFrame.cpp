@@ -22,7 +22,7 @@ PopupFrame::PopupFrame(QWidget *content, const Navigator::PopupOptions &options,
     // A row shown or a message added inside the dialog changes its size hint: place it again.
     content->installEventFilter(this);
     // The click that opened the dialog does not go on to what the dialog brings under the pointer.
-    ignoreTheOpeningClick(this);
+    ui::ignoreTheOpeningClick(this);
 }
 
 namespace {

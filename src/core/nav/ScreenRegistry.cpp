@@ -51,7 +51,7 @@ QWidget *ScreenRegistry::buildAny(const QString &className, const QString &title
             return w;
         }
     }
-    return new PlaceholderPage(title);
+    return new ui::PlaceholderPage(title);
 }
 
 } // namespace core

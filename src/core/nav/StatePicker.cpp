@@ -10,7 +10,7 @@ void openStatePicker(QWidget *context, QWidget *content, MasterDataCountryStateD
 {
     if (auto *source = dynamic_cast<MasterDataCountryStateDialogSource *>(content))
         source->setStateListener(opener);
-    showSafeDialog(context, content, false);
+    ui::showSafeDialog(context, content, false);
 }
 
 } // namespace core

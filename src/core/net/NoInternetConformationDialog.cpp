@@ -25,7 +25,7 @@ NoInternetConformationDialog::NoInternetConformationDialog(QWidget *parent)
     m_button->setObjectName(QStringLiteral("tryAgainButton"));
     setFocusProxy(m_button);
     // The button acts on a single tap only; Enter at once.
-    onSingleTap(m_button, this, [this] { closeOnce(); });
+    ui::onSingleTap(m_button, this, [this] { closeOnce(); });
 
     m_timer = new QTimer(this);
     m_timer->setInterval(Durations::ms(Durations::noInternetPoll));

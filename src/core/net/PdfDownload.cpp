@@ -23,9 +23,9 @@ QString openFailedReason(const QString &path)
 
 void fail(QWidget *context, const PdfDownloadTexts &texts, const QString &error, const PdfDownload::Done &done)
 {
-    Notice::dismissCurrent(context);
-    Notice::show(context, texts.failedTitle, texts.failedText);
-    hideSnackbar(context);
+    ui::Notice::dismissCurrent(context);
+    ui::Notice::show(context, texts.failedTitle, texts.failedText);
+    ui::hideSnackbar(context);
     Log::print(QStringLiteral("Error downloading PDF: ") + error);
     if (done) {
         PdfDownloadOutcome outcome;
@@ -57,7 +57,7 @@ void finish(QWidget *context, const HttpAnswer &answer, const QString &fileName,
              done);
         return;
     }
-    Notice::dismissAll(context);
+    ui::Notice::dismissAll(context);
     Log::print(QStringLiteral("File saved to: ") + written.path);
     Log::print(QStringLiteral("File size: ") + QString::number(body.size()) + QStringLiteral(" bytes"));
     PdfDownloadOutcome outcome;
@@ -65,7 +65,7 @@ void finish(QWidget *context, const HttpAnswer &answer, const QString &fileName,
     outcome.path = written.path;
     outcome.opened = platform::desktop().openFile(written.path);
     if (!outcome.opened)
-        showSnackbar(context, texts.openFailed + openFailedReason(written.path));
+        ui::showSnackbar(context, texts.openFailed + openFailedReason(written.path));
     if (done)
         done(outcome);
 }
@@ -93,7 +93,7 @@ void PdfDownload::downloadAndOpen(QWidget *context, const QString &address, cons
         return;
     }
     if (!texts.progressTitle.isEmpty() || !texts.progressText.isEmpty())
-        Notice::show(context, texts.progressTitle, texts.progressText, true);
+        ui::Notice::show(context, texts.progressTitle, texts.progressText, true);
     HttpRequest request;
     request.url = url;
     QPointer<QWidget> guard(context);
@@ -107,7 +107,7 @@ void PdfDownload::downloadAndOpen(QWidget *context, const QString &address, cons
 bool PdfDownload::openInBrowser(const QString &address)
 {
     const bool opened = platform::desktop().openUrl(QUrl(address.trimmed()));
-    Notice::dismissAll();
+    ui::Notice::dismissAll();
     if (!opened)
         Log::print(QStringLiteral("Could not launch ") + address);
     return opened;

@@ -27,7 +27,7 @@ ImagePickerDialog *ImagePickerHandler::showSheet(const QString &isOpenFrom, cons
     if (!over)
         return nullptr;
     auto *sheet = new ImagePickerDialog(this, m_mListener, isOpenFrom, comeFrom);
-    core::showSafeDialog(over, sheet, false);
+    core::ui::showSafeDialog(over, sheet, false);
     return sheet;
 }
 

@@ -78,7 +78,7 @@ void setChevron(QAbstractButton *button, Chevron direction, int side)
     const char *name = direction == Chevron::Back ? "chevron_left"
         : direction == Chevron::Forward           ? "chevron_right"
                                                   : "expand_more";
-    core::setButtonIcon(button, core::icon(QString::fromLatin1(name), colour(Colour::Icon)));
+    core::ui::setButtonIcon(button, core::ui::icon(QString::fromLatin1(name), colour(Colour::Icon)));
     button->setIconSize(QSize(side, side));
 }
 

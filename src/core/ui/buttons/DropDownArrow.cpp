@@ -24,7 +24,8 @@ public:
         setObjectName(box->objectName() + QStringLiteral("Arrow"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFixedSize(kSide, kSide);
-        setPixmap(core::iconPixmap(QStringLiteral("arrow_drop_down"), kSide, core::ui::colour(core::ui::Colour::Icon)));
+        setPixmap(
+            core::ui::iconPixmap(QStringLiteral("arrow_drop_down"), kSide, core::ui::colour(core::ui::Colour::Icon)));
         box->installEventFilter(this);
         place();
     }

@@ -16,7 +16,7 @@
 #include <optional>
 #include <utility>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -346,4 +346,4 @@ void tapTakesFocusAway(QWidget *page)
     page->unsetCursor();
 }
 
-} // namespace core
+} // namespace core::ui

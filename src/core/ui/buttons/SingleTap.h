@@ -11,7 +11,7 @@ class QAbstractButton;
 class QMouseEvent;
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 // Tells a tap from a drag: a press and release of the left button is a tap only when the pointer
 // stayed within the platform's drag distance (QApplication::startDragDistance()) of the press and
@@ -96,4 +96,4 @@ void watchPresses();
 // whatever inside `page` holds it; a double tap there does nothing. The cursor stays the page's.
 void tapTakesFocusAway(QWidget *page);
 
-} // namespace core
+} // namespace core::ui

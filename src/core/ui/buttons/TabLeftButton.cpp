@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace core {
+namespace core::ui {
 
 void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuickActions, bool singleTaps)
 {
@@ -37,4 +37,4 @@ void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuick
     onClick(left, screen, singleTaps, std::move(action));
 }
 
-} // namespace core
+} // namespace core::ui

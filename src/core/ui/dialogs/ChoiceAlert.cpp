@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace core {
+namespace core::ui {
 
 void ChoiceAlert::open(QWidget *context, const QString &title, const QStringList &buttons, int focused,
                        std::function<void(int)> onChosen, const QString &text, bool outsideCloses)
 {
     auto *alert = new ChoiceAlert(title, buttons, focused);
     alert->setText(text);
-    core::showSafeDialog(context, alert, outsideCloses, [onChosen = std::move(onChosen)](const QVariant &v) {
+    core::ui::showSafeDialog(context, alert, outsideCloses, [onChosen = std::move(onChosen)](const QVariant &v) {
         if (onChosen && v.isValid())
             onChosen(v.toInt());
     });
@@ -91,9 +91,9 @@ void ChoiceAlert::showEvent(QShowEvent *event)
 
 void confirmDelete(QWidget *context, std::function<void()> onConfirmed)
 {
-    auto holder = std::make_shared<QPointer<core::ConfirmationDialog>>();
-    auto *dialog = new core::ConfirmationDialog(
-        core::deleteItemNameDialogRow, context,
+    auto holder = std::make_shared<QPointer<core::ui::ConfirmationDialog>>();
+    auto *dialog = new core::ui::ConfirmationDialog(
+        core::ui::deleteItemNameDialogRow, context,
         [holder, owner = QPointer<QWidget>(context), onConfirmed = std::move(onConfirmed)]() {
             if (owner && onConfirmed)
                 onConfirmed();
@@ -104,4 +104,4 @@ void confirmDelete(QWidget *context, std::function<void()> onConfirmed)
     dialog->openOver(context);
 }
 
-} // namespace core
+} // namespace core::ui

@@ -7,10 +7,10 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 
 // A modal alert with a bold title, an optional text under it and a row of buttons, opened
-// through core::showSafeDialog (a tap beside it closes it only when `outsideCloses`; `onChosen`
+// through core::ui::showSafeDialog (a tap beside it closes it only when `outsideCloses`; `onChosen`
 // then hears nothing). Every button closes it and hands its index to `onChosen`; the button
 // `focused` holds the keyboard focus when it opens, and Enter presses the focused button. The
 // alert is named "choiceAlert", its buttons "alertButton_<i>", the title "title", the text
@@ -43,4 +43,4 @@ private:
 // Ok or Enter only, while `context` still exists, and the dialog then closes with true.
 void confirmDelete(QWidget *context, std::function<void()> onConfirmed);
 
-} // namespace core
+} // namespace core::ui

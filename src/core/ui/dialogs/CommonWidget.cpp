@@ -22,7 +22,7 @@
 
 #include <utility>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 int g_safeDialogs = 0;
@@ -426,4 +426,4 @@ int safeDialogsOpen()
     return g_safeDialogs;
 }
 
-} // namespace core
+} // namespace core::ui

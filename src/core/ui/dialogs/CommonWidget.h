@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 class LoaderOverlay;
 
@@ -76,4 +76,4 @@ void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible 
 // The dialogs opened through showSafeDialog that are open now.
 int safeDialogsOpen();
 
-} // namespace core
+} // namespace core::ui

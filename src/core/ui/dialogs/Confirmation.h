@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace core {
+namespace core::ui {
 
 // Who closes the dialog once the user has confirmed.
 enum class AfterConfirm {
@@ -61,4 +61,4 @@ constexpr double widthBetweenMargins(double sideMarginPercent)
     return 100.0 - 2 * sideMarginPercent;
 }
 
-} // namespace core
+} // namespace core::ui

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -46,9 +46,9 @@ ConfirmationDialog::ConfirmationDialog(const Confirmation &confirmation, QObject
     core::BackKeyHandler::setRefusesBack(this, m_row.refusesBack);
 
     if (QWidget *context = parent ? parent : widgetOf(listener))
-        core::SizeConfig::init(context);
-    const double screenW = core::SizeConfig::screenWidth;
-    const double screenH = core::SizeConfig::screenHeight;
+        core::ui::SizeConfig::init(context);
+    const double screenW = core::ui::SizeConfig::screenWidth;
+    const double screenH = core::ui::SizeConfig::screenHeight;
     setFixedWidth(std::max(260, int(screenW * m_row.widthPercent / 100.0)));
     if (m_row.heightPercent > 0)
         setMinimumHeight(int(screenH * m_row.heightPercent / 100.0));
@@ -62,8 +62,8 @@ ConfirmationDialog::ConfirmationDialog(const Confirmation &confirmation, QObject
         auto *image = new QLabel(this);
         image->setObjectName(QStringLiteral("warningImage"));
         const int side = std::max(32, int(screenH * 0.08));
-        image->setPixmap(core::iconPixmap(QStringLiteral("assets/images/warning.png"), side,
-                                          core::ui::colour(core::ui::Colour::Caution)));
+        image->setPixmap(core::ui::iconPixmap(QStringLiteral("assets/images/warning.png"), side,
+                                              core::ui::colour(core::ui::Colour::Caution)));
         image->setAlignment(Qt::AlignCenter);
         column->addWidget(image);
     }
@@ -120,7 +120,7 @@ QString ConfirmationDialog::message() const
 
 void ConfirmationDialog::openOver(QWidget *context, core::Navigator::PopHandler onClosed)
 {
-    core::showSafeDialog(context, this, barrierDismissible(), std::move(onClosed));
+    core::ui::showSafeDialog(context, this, barrierDismissible(), std::move(onClosed));
 }
 
 void ConfirmationDialog::confirm()
@@ -234,4 +234,4 @@ bool ConfirmationDialog::focusNextPrevChild(bool)
     return true;
 }
 
-} // namespace core
+} // namespace core::ui

@@ -10,7 +10,7 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 
 // The one confirmation dialog: a card with a message and two buttons, configured by its row (the
 // texts, the sizes, who closes it, where Enter is heard). Confirming ("Ok", "Yes", "Delete Account" or Enter) calls the
@@ -97,4 +97,4 @@ ConfirmationDialog *confirmationFor(const Confirmation &row, Listener *listener,
         message);
 }
 
-} // namespace core
+} // namespace core::ui

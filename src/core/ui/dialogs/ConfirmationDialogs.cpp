@@ -1,6 +1,6 @@
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 
-namespace core {
+namespace core::ui {
 
 using namespace confirmationRow;
 
@@ -30,4 +30,4 @@ ConfirmationDialog *DeleteAccountsCustomerDialog(DeleteAccountsCustomerDialogInt
         deleteAccountsCustomerDialogRow, listener, [id](L &l) { l.deleteRecord(id); }, message);
 }
 
-} // namespace core
+} // namespace core::ui

@@ -6,7 +6,7 @@
 // the dialog it opens, and the dialog calls its one operation once confirmed (see
 // ConfirmationDialog). The system's "delete" operation is a C++ keyword, so it is spelled
 // `deleteRecord` here.
-namespace core {
+namespace core::ui {
 
 class DeleteLabourDialogInterface
 {
@@ -39,4 +39,4 @@ extern const Confirmation deleteLabourDialogRow;
 extern const Confirmation deleteItemNameDialogRow;
 extern const Confirmation deleteAccountsCustomerDialogRow;
 
-} // namespace core
+} // namespace core::ui

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 CSVDownloadDialog::CSVDownloadDialog(const QString &filePath, const QString &message, QWidget *parent)
     : QWidget(parent)
@@ -81,4 +81,4 @@ void CSVDownloadDialog::showEvent(QShowEvent *event)
     QTimer::singleShot(0, m_bar, [bar = m_bar] { bar->setFocus(Qt::PopupFocusReason); });
 }
 
-} // namespace core
+} // namespace core::ui

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace core {
+namespace core::ui {
 
 // The export-complete card: the message and the "Download" bar, which opens the written file
 // with the system's default program and closes the card. The bar holds the keyboard focus from
@@ -30,4 +30,4 @@ private:
     bool m_done = false;
 };
 
-} // namespace core
+} // namespace core::ui

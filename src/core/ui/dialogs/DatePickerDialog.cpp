@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 DatePickerDialog::Texts DatePickerDialog::doneCancel(const QString &heading)
 {
@@ -135,4 +135,4 @@ void DatePickerDialog::cancel()
         nav->close(this);
 }
 
-} // namespace core
+} // namespace core::ui

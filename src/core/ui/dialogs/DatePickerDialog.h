@@ -8,13 +8,13 @@
 class QCalendarWidget;
 class QHBoxLayout;
 
-namespace core {
+namespace core::ui {
 
 // A single-date calendar in a pop-up card: the user moves through the dates between `first` and
 // `last` and confirms one with "OK" (or Enter, or a double click on a day), or leaves with
 // "CANCEL". The card closes itself; `onPicked` gets the confirmed date (nothing on cancel).
 // The opener may give other button texts, and a heading shown above the chosen day.
-//   core::DatePickerDialog::open(this, current, first, last, [this](QDate d) { ... });
+//   core::ui::DatePickerDialog::open(this, current, first, last, [this](QDate d) { ... });
 // Object names: "datePicker" (the card), "calendar", "dateOk", "dateCancel", and with a heading
 // "selectedDateTitle" and "selectedDate" (the chosen day in `dayFormat`).
 // The texts an opener gives its date picker.
@@ -65,4 +65,4 @@ private:
     bool m_done = false;
 };
 
-} // namespace core
+} // namespace core::ui

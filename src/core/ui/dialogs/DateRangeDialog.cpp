@@ -21,7 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -89,7 +89,7 @@ DateRangeDialog::DateRangeDialog(const QDate &start, const QDate &end, Applied o
     ui::setTextKind(m_title, ui::TextKind::Heading);
     auto *closeButton = new QToolButton(this);
     closeButton->setObjectName(QStringLiteral("rangeClose"));
-    core::setIconButton(closeButton, QStringLiteral("close"), ui::colour(ui::Colour::Ink), QStringLiteral("Close"));
+    core::ui::setIconButton(closeButton, QStringLiteral("close"), ui::colour(ui::Colour::Ink), QStringLiteral("Close"));
     closeButton->setAutoRaise(true);
     closeButton->setFocusPolicy(Qt::NoFocus);
     head->addWidget(m_title, 1);
@@ -216,4 +216,4 @@ bool DateRangeDialog::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace core
+} // namespace core::ui

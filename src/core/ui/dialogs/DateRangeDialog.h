@@ -9,7 +9,7 @@ class QCalendarWidget;
 class QLabel;
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 
 // A range of days in a pop-up card. The title reads "Select Start Date" or "Select End Date"
 // for the active end; the boxes "Start Date" and "End Date" show both days ("dd/MM/yyyy"), and
@@ -18,7 +18,7 @@ namespace core {
 // a day picked for the end before the start is refused with the alert "Invalid Date
 // Selection". "Apply", or the main Enter key, closes the card and hands the range to `onApplied`;
 // "Cancel", the close icon or Escape change nothing.
-//   core::DateRangeDialog::open(this, start, end, [this](QDate from, QDate to) { ... });
+//   core::ui::DateRangeDialog::open(this, start, end, [this](QDate from, QDate to) { ... });
 // Without a start the range starts today and ends 7 days later.
 // Object names: "dateRangeDialog", "rangeTitle", "rangeClose", "rangeStart", "rangeEnd",
 // "rangeCalendar", "rangeCancel", "rangeApply"; the alert: "rangeAlert", "rangeAlertOk".
@@ -67,4 +67,4 @@ private:
     QPushButton *m_apply;
 };
 
-} // namespace core
+} // namespace core::ui

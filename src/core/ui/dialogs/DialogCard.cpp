@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -78,8 +78,8 @@ QToolButton *dialogHeader(QWidget *dialog, QVBoxLayout *column, const QString &t
     auto *bar = new QBoxLayout(kind == DialogKind::Filter ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
     auto *close = new QToolButton(dialog);
     close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::Ink),
-                        QStringLiteral("Close"));
+    core::ui::setIconButton(close, QStringLiteral("assets/images/cross.png"), ui::colour(ui::Colour::Ink),
+                            QStringLiteral("Close"));
     close->setAutoRaise(true);
     bar->addWidget(close);
     // The title is the card's own child, so that the theme's dialog title dresses it.
@@ -155,4 +155,4 @@ void closeSaved(QWidget *form, const ReloadListener &listener)
         nav->close(form, true);
 }
 
-} // namespace core
+} // namespace core::ui

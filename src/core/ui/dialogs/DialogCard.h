@@ -9,7 +9,7 @@ class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 // The kinds of dialog card, named in the property "dialogKind" that the theme reads. A kind
 // carries the card's ground and corners and its header: where the close cross stands, or that it
@@ -54,4 +54,4 @@ void centreOnPage(QWidget *page, QWidget *card, double width, double height);
 // After a save the service accepted: the opener reloads its list and the form closes with true.
 void closeSaved(QWidget *form, const ReloadListener &listener);
 
-} // namespace core
+} // namespace core::ui

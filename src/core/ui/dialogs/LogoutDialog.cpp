@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 // The card's corners, which its foot buttons follow.
@@ -161,4 +161,4 @@ void LogoutDialog::onLikePostError()
     // The dialog stays open; the user may press Logout again.
 }
 
-} // namespace core
+} // namespace core::ui

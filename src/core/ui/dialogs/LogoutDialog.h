@@ -6,9 +6,12 @@
 #include <QWidget>
 
 namespace core {
+class Navigator;
+} // namespace core
+
+namespace core::ui {
 
 class LoaderOverlay;
-class Navigator;
 
 struct LogoutRequestModel
 {
@@ -47,4 +50,4 @@ private:
     bool m_sending = false;
 };
 
-} // namespace core
+} // namespace core::ui

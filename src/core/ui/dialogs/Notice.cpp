@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 constexpr int kWidth = 340;
@@ -139,4 +139,4 @@ bool Notice::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
-} // namespace core
+} // namespace core::ui

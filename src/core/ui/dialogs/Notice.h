@@ -8,14 +8,14 @@
 class QLabel;
 class QProgressBar;
 
-namespace core {
+namespace core::ui {
 
 // A floating notice at the foot of the window: a bold title, a text and, for work under way,
 // a running progress bar. Notices stack upwards, newest at the bottom, and each goes after its
 // display time (scaled by core::Durations).
-//   core::Notice::show(this, "Download Status", "Downloading PDF...", true);
-//   core::Notice::dismissAll();          // every notice at once
-//   core::Notice::dismissCurrent();      // the newest one
+//   core::ui::Notice::show(this, "Download Status", "Downloading PDF...", true);
+//   core::ui::Notice::dismissAll();          // every notice at once
+//   core::ui::Notice::dismissCurrent();      // the newest one
 // Object names: "notice", "noticeTitle", "noticeText", "noticeProgress".
 class Notice : public QFrame
 {
@@ -49,4 +49,4 @@ private:
     quint64 m_serial = 0;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 ShowInformation::ShowInformation(const QString &message, QWidget *parent)
     : QWidget(parent)
@@ -60,4 +60,4 @@ ErrorScreen::ErrorScreen(QWidget *parent)
     });
 }
 
-} // namespace core
+} // namespace core::ui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 
 // The information dialog's card: the message and "Ok". Ok and Enter close it with true.
 class ShowInformation : public QWidget
@@ -25,4 +25,4 @@ public:
     explicit ErrorScreen(QWidget *parent = nullptr);
 };
 
-} // namespace core
+} // namespace core::ui

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -66,4 +66,4 @@ QLabel *showSnackbar(QWidget *context, const QString &text, int durationMs, Snac
     return bar;
 }
 
-} // namespace core
+} // namespace core::ui

@@ -7,7 +7,7 @@
 class QLabel;
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 enum class SnackbarStyle {
     Plain, // white text on dark grey
@@ -16,9 +16,9 @@ enum class SnackbarStyle {
 
 // A short message at the foot of `context`'s window, gone after `durationMs` (scaled by
 // core::Durations). One bar at a time: a new one replaces the bar shown. Object name "snackbar".
-//   core::showSnackbar(this, "Max quantity is 12.50", core::Durations::snackbarShort);
-//   core::showSnackbar(this, "Please select at least one item", core::Durations::snackbarShort,
-//                      core::SnackbarStyle::Error);
+//   core::ui::showSnackbar(this, "Max quantity is 12.50", core::Durations::snackbarShort);
+//   core::ui::showSnackbar(this, "Please select at least one item", core::Durations::snackbarShort,
+//                      core::ui::SnackbarStyle::Error);
 QLabel *showSnackbar(QWidget *context, const QString &text, int durationMs = Durations::snackbar,
                      SnackbarStyle style = SnackbarStyle::Plain);
 
@@ -27,4 +27,4 @@ QLabel *currentSnackbar(const QWidget *context = nullptr);
 // Hides the bar shown at once; false when there was none.
 bool hideSnackbar(const QWidget *context = nullptr);
 
-} // namespace core
+} // namespace core::ui

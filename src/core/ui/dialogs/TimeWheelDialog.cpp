@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 constexpr int kRow = 32;    // height of one number
@@ -218,4 +218,4 @@ void TimeWheelDialog::showEvent(QShowEvent *event)
     QTimer::singleShot(0, m_hours, [w = m_hours] { w->setFocus(Qt::PopupFocusReason); });
 }
 
-} // namespace core
+} // namespace core::ui

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace core {
+namespace core::ui {
 
 // One turning wheel of numbers from 0 to `count` - 1: the chosen one in the middle, its
 // neighbours above and below. The mouse wheel, a drag and the Up and Down keys turn it; it
@@ -54,7 +54,7 @@ struct TimeWheelOptions
 // closes the card and hands it to `onDone`; closing it any other way (Escape, the back key)
 // changes nothing. The options give the variants of some forms: every turn reported at once,
 // no Enter of its own.
-//   core::TimeWheelDialog::open(this, m_time, [this](QTime t) { setTime(t); });
+//   core::ui::TimeWheelDialog::open(this, m_time, [this](QTime t) { setTime(t); });
 // Object names: "timeWheelDialog", "hourWheel", "minuteWheel", "secondWheel", "timeDone".
 class TimeWheelDialog : public QWidget
 {
@@ -97,4 +97,4 @@ private:
     bool m_closed = false;
 };
 
-} // namespace core
+} // namespace core::ui

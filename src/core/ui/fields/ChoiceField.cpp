@@ -24,7 +24,7 @@ ChoiceField::ChoiceField(const QString &name, const QString &label, const QStrin
     setObjectName(name + QStringLiteral("Choice"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_field = new core::ErrorField(name, label, placeholder, error, this);
+    m_field = new core::ui::ErrorField(name, label, placeholder, error, this);
     column->addWidget(m_field);
     QLineEdit *edit = m_field->edit();
     edit->setReadOnly(true);
@@ -34,13 +34,13 @@ ChoiceField::ChoiceField(const QString &name, const QString &label, const QStrin
     auto *row = qobject_cast<QHBoxLayout *>(edit->parentWidget()->layout());
     m_clear = new QToolButton(edit->parentWidget());
     m_clear->setObjectName(name + QStringLiteral("Clear"));
-    core::setIconButton(m_clear, QStringLiteral("close"), core::ui::colour(core::ui::Colour::Icon),
-                        QStringLiteral("Clear"), 18);
+    core::ui::setIconButton(m_clear, QStringLiteral("close"), core::ui::colour(core::ui::Colour::Icon),
+                            QStringLiteral("Clear"), 18);
     m_clear->setAutoRaise(true);
     m_arrow = new QToolButton(edit->parentWidget());
     m_arrow->setObjectName(name + QStringLiteral("Arrow"));
-    core::setIconButton(m_arrow, QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon),
-                        placeholder);
+    core::ui::setIconButton(m_arrow, QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon),
+                            placeholder);
     m_arrow->setAutoRaise(true);
     if (row) {
         row->insertWidget(1, m_clear);
@@ -54,8 +54,8 @@ ChoiceField::ChoiceField(const QString &name, const QString &label, const QStrin
 void ChoiceField::takeSingleTapsOnly()
 {
     // The box and its arrow are one tap target: their taps are counted together.
-    m_openTap = core::singleTaps(this, this, [this] { open(); });
-    m_clearTap = core::singleTaps(m_clear, this, [this] { clear(); });
+    m_openTap = core::ui::singleTaps(this, this, [this] { open(); });
+    m_clearTap = core::ui::singleTaps(m_clear, this, [this] { clear(); });
     m_field->takeSingleTapsOnly();
 }
 
@@ -92,7 +92,7 @@ void ChoiceField::showNameWhole()
         return;
     QLineEdit *edit = m_field->edit();
     QWidget *box = edit->parentWidget();
-    m_shown = new core::ScrollingText(box);
+    m_shown = new core::ui::ScrollingText(box);
     m_shown->setObjectName(m_field->edit()->objectName() + QStringLiteral("Shown"));
     m_shown->setContentsMargins(4, 0, 4, 0);
     m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -101,7 +101,7 @@ void ChoiceField::showNameWhole()
         row->insertWidget(row->indexOf(edit), m_shown, 1);
     // The line keeps a drag that scrolls it; a tap on it or beside it reaches the box.
     edit->hide();
-    core::onTap(box, [this] { m_openTap ? m_openTap() : open(); });
+    core::ui::onTap(box, [this] { m_openTap ? m_openTap() : open(); });
     showChoice();
 }
 

@@ -6,12 +6,9 @@
 
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 class ErrorField;
 class ScrollingText;
-} // namespace core
-
-namespace core::ui {
 
 // A choice field: the label, the chosen name (or the placeholder, lighter) in a box with the
 // clear icon while something is chosen ("<name>Clear") and a drop-down arrow otherwise, and
@@ -27,7 +24,7 @@ public:
     void setChoice(const QString &name, const QString &id);
     const QString &chosenName() const { return m_name; }
     const QString &chosenId() const { return m_id; }
-    core::ErrorField *field() const { return m_field; }
+    core::ui::ErrorField *field() const { return m_field; }
     void setError(bool on);
     // A locked field shows neither the clear icon nor the arrow and opens nothing.
     void setLocked(bool locked);
@@ -38,7 +35,7 @@ public:
     // is chosen.
     void setClearable(bool clearable);
     // The chosen name stands whole on its line and scrolls sideways where it is long
-    // (core::ScrollingText, "<name>Shown"), instead of being clipped at the end of the box.
+    // (core::ui::ScrollingText, "<name>Shown"), instead of being clipped at the end of the box.
     void showNameWhole();
 
 Q_SIGNALS:
@@ -54,10 +51,10 @@ private:
 
     void showChoice();
 
-    core::ErrorField *m_field;
+    core::ui::ErrorField *m_field;
     QToolButton *m_clear;
     QToolButton *m_arrow;
-    core::ScrollingText *m_shown = nullptr;
+    core::ui::ScrollingText *m_shown = nullptr;
     QString m_name;
     QString m_id;
     QString m_placeholder;

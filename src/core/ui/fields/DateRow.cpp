@@ -21,7 +21,7 @@ DateRow::DateRow(QWidget *parent)
     , m_centre(QDate::currentDate())
 {
     setObjectName(QStringLiteral("dateRow"));
-    setIcon(core::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
+    setIcon(core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
     setToolTip(QStringLiteral("Choose date"));
     core::ui::setFieldButtonLook(this);
     core::ui::showDropDownArrow(this);
@@ -42,13 +42,13 @@ void DateRow::open()
 {
     const QDate chosen = core::DateText::readServiceDate(m_date);
     const QDate initial = chosen.isValid() ? chosen : QDate::currentDate();
-    core::DatePickerDialog::open(this, initial, m_centre.addDays(-kCalendarSpanDays),
-                                 m_centre.addDays(kCalendarSpanDays), [this](const QDate &d) {
-                                     if (!m_centreFixed)
-                                         m_centre = d;
-                                     setDate(core::DateText::toServiceText(d));
-                                     Q_EMIT picked(m_date);
-                                 });
+    core::ui::DatePickerDialog::open(this, initial, m_centre.addDays(-kCalendarSpanDays),
+                                     m_centre.addDays(kCalendarSpanDays), [this](const QDate &d) {
+                                         if (!m_centreFixed)
+                                             m_centre = d;
+                                         setDate(core::DateText::toServiceText(d));
+                                         Q_EMIT picked(m_date);
+                                     });
 }
 
 } // namespace core::ui

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace core {
+namespace core::ui {
 
 ElidedLabel::ElidedLabel(QWidget *parent)
     : ElidedLabel(QString(), parent)
@@ -128,4 +128,4 @@ void ElidedLabel::fit()
     setText(shownAt(textWidth(contentsRect().width())));
 }
 
-} // namespace core
+} // namespace core::ui

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace core {
+namespace core::ui {
 
 // A label of plain text (a "<" in it is a character, never the start of markup) whose text stays
 // on one line, cut with an ellipsis where it does not fit the label's width (again at every
@@ -46,4 +46,4 @@ private:
 // lines are joined by "\n". ElidedLabel and the kit's name cells cut their texts with it.
 QString elideToLines(const QString &text, const QFont &font, int width, int maxLines);
 
-} // namespace core
+} // namespace core::ui

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 using ui::setFieldBoxLook;
 using ui::setInnerFieldLook;
@@ -180,4 +180,4 @@ void ErrorField::apply()
     CommonWidget::showErrorTag(m_tag, m_message, m_text);
 }
 
-} // namespace core
+} // namespace core::ui

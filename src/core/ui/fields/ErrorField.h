@@ -9,7 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 
 // A labelled one-line input with its error pair: the red error icon at the right end of the box
 // (icon flag) and the message tag (text flag). A check sets both; a tap on the icon turns the
@@ -82,4 +82,4 @@ private:
     bool m_message = false;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -97,7 +97,7 @@ void FigureBox::fit()
     if (m_widest < 0)
         m_widest = QFontMetrics(m_label->font()).maxWidth();
     const bool fits = !m_sized || m_text.size() * qsizetype(m_widest) <= width;
-    const QString shown = fits ? m_text : core::elideToLines(m_text, m_label->font(), std::max(0, width), 1);
+    const QString shown = fits ? m_text : core::ui::elideToLines(m_text, m_label->font(), std::max(0, width), 1);
     if (m_label->text() != shown)
         m_label->setText(shown);
     if (!isVisible()) {

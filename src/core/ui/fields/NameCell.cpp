@@ -56,14 +56,14 @@ void NameCell::fit()
     QStyleOptionButton option;
     initStyleOption(&option);
     const int room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() - 2;
-    const QString shown = core::buttonText(core::elideToLines(m_shown, font(), room, m_maxLines));
+    const QString shown = core::buttonText(core::ui::elideToLines(m_shown, font(), room, m_maxLines));
     if (shown != text())
         setText(shown);
 }
 
-core::ElidedLabel *readOnlyCell(const QString &text, int maxLines, QWidget *parent)
+core::ui::ElidedLabel *readOnlyCell(const QString &text, int maxLines, QWidget *parent)
 {
-    auto *cell = new core::ElidedLabel(text, parent);
+    auto *cell = new core::ui::ElidedLabel(text, parent);
     cell->setMaxLines(std::max(1, maxLines));
     cell->setAlignment(Qt::AlignCenter);
     cell->setMinimumHeight(kCellHeight);

@@ -3,11 +3,8 @@
 #include <QPushButton>
 #include <QString>
 
-namespace core {
-class ElidedLabel;
-}
-
 namespace core::ui {
+class ElidedLabel;
 
 // A cell of a table's row that shows a name from data and opens a picker on a tap (a row's
 // machine, its serial number): a ruled cell that takes the width its column gives it, whatever the
@@ -40,6 +37,6 @@ private:
 // A cell that shows a saved value the user cannot change there (CellKind::ReadOnly, in the ink of
 // a value): the value centred on at most `maxLines` lines, the last cut with an ellipsis where more
 // follows, in the width its column gives it. It takes no taps and no focus.
-core::ElidedLabel *readOnlyCell(const QString &text, int maxLines, QWidget *parent = nullptr);
+core::ui::ElidedLabel *readOnlyCell(const QString &text, int maxLines, QWidget *parent = nullptr);
 
 } // namespace core::ui

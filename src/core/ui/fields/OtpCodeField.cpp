@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -131,4 +131,4 @@ void OtpCodeField::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
 }
 
-} // namespace core
+} // namespace core::ui

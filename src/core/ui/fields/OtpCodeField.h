@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace core {
+namespace core::ui {
 
 // A one-time-password code field: one box per digit of the code. The caret stands in the box
 // the next character goes to; a tap puts the focus into the field with the caret at the end.
@@ -37,4 +37,4 @@ private:
     bool m_digitsOnly = false;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -27,7 +27,8 @@ PickerCell::PickerCell(const QString &placeholder, QWidget *parent)
     m_clear = new QToolButton(this);
     m_clear->setAutoRaise(true);
     m_clear->setFocusPolicy(Qt::NoFocus);
-    core::setIconButton(m_clear, QStringLiteral("close"), ui::colour(ui::Colour::Icon), QStringLiteral("Clear"), 16);
+    core::ui::setIconButton(m_clear, QStringLiteral("close"), ui::colour(ui::Colour::Icon), QStringLiteral("Clear"),
+                            16);
     line->addWidget(m_clear);
     connect(m_clear, &QToolButton::clicked, this, &PickerCell::cleared);
     showChoice(QString());

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -163,4 +163,4 @@ void ScrollingText::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-} // namespace core
+} // namespace core::ui

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace core {
+namespace core::ui {
 
 // One line of plain text, kept whole: where it is wider than its place, a sideways drag or a turn
 // of the wheel (a sideways turn, or one with Shift held) scrolls it within the place, between its
@@ -51,4 +51,4 @@ private:
     int m_pressOffset = 0;
 };
 
-} // namespace core
+} // namespace core::ui

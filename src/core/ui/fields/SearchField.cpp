@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -182,4 +182,4 @@ bool SearchField::clearVisible() const
     return m_clearVisible;
 }
 
-} // namespace core
+} // namespace core::ui

@@ -6,7 +6,7 @@ class QLineEdit;
 class QTimer;
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 
 // The search bar of a listing: a search icon, a one-line field (hint "Search") and a clear icon.
 // A user's edit settles after `delayMs` (scaled by core::Durations; 0 settles at once), and only
@@ -73,4 +73,4 @@ private:
     void keepRoom();
 };
 
-} // namespace core
+} // namespace core::ui

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -102,7 +102,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     buttonLine->addWidget(m_add);
     weft->addWidget(buttons);
     // A quick double tap adds no row.
-    core::onSingleTap(m_add, this, [this] { addRow(); });
+    core::ui::onSingleTap(m_add, this, [this] { addRow(); });
     connect(m_remove, &QPushButton::clicked, this, [this] { removeRow(); });
 
     // The rate table.
@@ -298,4 +298,4 @@ ui::TableInputCell *WeftRowsEditor::cell(QWidget *line, const QString &name, con
     return e;
 }
 
-} // namespace core
+} // namespace core::ui

@@ -15,9 +15,6 @@ class QVBoxLayout;
 
 namespace core::ui {
 class TableInputCell;
-}
-
-namespace core {
 
 // The weft rows of a many-weft formula form, shown in two tables that stand apart in the form:
 // the weft table (PICK, DENIER, WIDTH, WT % and the row's weight, "Total Amount", then
@@ -113,4 +110,4 @@ private:
     QLabel *m_message;
 };
 
-} // namespace core
+} // namespace core::ui

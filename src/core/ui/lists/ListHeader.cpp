@@ -54,7 +54,7 @@ private:
         const QScrollBar *bar = m_rows->verticalScrollBar();
         int room = bar->isVisibleTo(m_rows) ? std::max(0, m_rows->width() - m_rows->viewport()->width()) : 0;
         // The rows of a paged list end short of the buttons floating over it, and so does the header.
-        if (const auto *list = qobject_cast<const core::PagedListView *>(m_rows->parentWidget()))
+        if (const auto *list = qobject_cast<const core::ui::PagedListView *>(m_rows->parentWidget()))
             room += list->floatingRoom();
         // The margin goes on the header's layout where it has one, so its cells move in.
         if (QLayout *layout = m_header->layout()) {

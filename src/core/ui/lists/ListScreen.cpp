@@ -10,20 +10,20 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace core::listScreen {
+namespace core::ui::listScreen {
 
-core::PickerScreen *build(QWidget *screen, const Frame &frame, const std::function<void()> &add)
+core::ui::PickerScreen *build(QWidget *screen, const Frame &frame, const std::function<void()> &add)
 {
     screen->setObjectName(QString::fromLatin1(frame.screen));
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *picker = new core::PickerScreen(frame.options, screen);
+    auto *picker = new core::ui::PickerScreen(frame.options, screen);
     column->addWidget(picker);
     picker->setPermissionMessage(core::AppPreferences::getPermissionMsg());
     core::LineEditFilter::install(picker->searchField()->edit(), frame.searchFilter);
-    QObject::connect(picker, &core::PickerScreen::backTapped, screen,
+    QObject::connect(picker, &core::ui::PickerScreen::backTapped, screen,
                      [screen, value = frame.backValue] { core::Navigator::of(screen)->close(screen, value); });
-    picker->setAdd(core::PickerScreen::plainAddCaption(), add);
+    picker->setAdd(core::ui::PickerScreen::plainAddCaption(), add);
 
     auto &keys = core::ScreenShortcutHandler::forScreen(frame.screen);
     keys.attach(screen);
@@ -31,4 +31,4 @@ core::PickerScreen *build(QWidget *screen, const Frame &frame, const std::functi
     return picker;
 }
 
-} // namespace core::listScreen
+} // namespace core::ui::listScreen

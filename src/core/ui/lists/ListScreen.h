@@ -17,20 +17,20 @@ class QWidget;
 // What the item, machine and shortage lists wire alike around their picker frame: the frame
 // filling the screen, the back arrow, the Add button and its shortcut, and the delete of a row
 // after its confirmation. Each list keeps its own requests, dialogs and what a tap on a row does.
-namespace core::listScreen {
+namespace core::ui::listScreen {
 
 struct Frame
 {
     const char *screen;    // the screen's object name and its row of the keyboard table
     const char *addMethod; // the binding that runs Add
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     core::InputFormatter searchFilter;
     QVariant backValue = {}; // what the back arrow closes the screen with
 };
 
 // Fills `screen` with the picker frame: the permission message, the search bar's filter, the
 // back arrow closing the screen, and Add (the button and the shortcut) running `add`.
-core::PickerScreen *build(QWidget *screen, const Frame &frame, const std::function<void()> &add);
+core::ui::PickerScreen *build(QWidget *screen, const Frame &frame, const std::function<void()> &add);
 
 // `fn` with row `index` of `rows`; a tap on a row that has gone does nothing.
 template <class Row, class Fn>
@@ -49,7 +49,7 @@ void confirmDelete(QWidget *screen, const QList<Row> &rows, int index, QString R
 {
     withRow(rows, index, [&](const Row &row) {
         const QString id = row.*rowId;
-        core::confirmDelete(screen, [screen, id, requestId, onDeleted = std::move(onDeleted)] {
+        core::ui::confirmDelete(screen, [screen, id, requestId, onDeleted = std::move(onDeleted)] {
             Request model;
             model.session = core::Session::fromPreferences();
             model.*requestId = id;
@@ -60,4 +60,4 @@ void confirmDelete(QWidget *screen, const QList<Row> &rows, int index, QString R
     });
 }
 
-} // namespace core::listScreen
+} // namespace core::ui::listScreen

@@ -26,11 +26,11 @@ QVBoxLayout *listingPage(QWidget *screen, const QString &title)
 {
     whitePage(screen);
     QVBoxLayout *column = pageColumn(screen);
-    column->addWidget(core::topBar(title, screen, true));
+    column->addWidget(core::ui::topBar(title, screen, true));
     return column;
 }
 
-core::ListItem listingFootRoom(const QWidget *screen)
+core::ui::ListItem listingFootRoom(const QWidget *screen)
 {
     const int space = std::max(80, screen->height() / 5);
     return {[space] {
@@ -50,7 +50,7 @@ ListingFrame::ListingFrame(QWidget *screen, const ListingRow &row, const Listing
     : m_screen(screen)
     , m_row(row)
 {
-    list = new core::PagedListView(screen);
+    list = new core::ui::PagedListView(screen);
     list->setEmptyTextOneLine(row.emptyOneLine);
     if (row.bottomShare > 0)
         list->setBottomShare(row.bottomShare);
@@ -121,15 +121,15 @@ void ListingFrame::openFilter(const std::function<QWidget *()> &build, FilterAns
         nav->push(build(), core::guarded(m_screen, std::move(closed)));
 }
 
-core::SearchField *listingSearch(QWidget *parent, const ListingSearch &how, std::function<void()> reload)
+core::ui::SearchField *listingSearch(QWidget *parent, const ListingSearch &how, std::function<void()> reload)
 {
-    auto *field = new core::SearchField(how.delayMs, parent);
+    auto *field = new core::ui::SearchField(how.delayMs, parent);
     field->setObjectName(QLatin1String(how.name));
-    QObject::connect(field, &core::SearchField::searchSettled, field, [field, reload](const QString &text) {
+    QObject::connect(field, &core::ui::SearchField::searchSettled, field, [field, reload](const QString &text) {
         field->setClearVisible(!text.isEmpty());
         reload();
     });
-    QObject::connect(field, &core::SearchField::clearTapped, field, [field, how, reload] {
+    QObject::connect(field, &core::ui::SearchField::clearTapped, field, [field, how, reload] {
         field->setClearVisible(false);
         if (how.clearCancelsPending)
             field->cancelPending();

@@ -16,10 +16,10 @@ class QVBoxLayout;
 
 namespace core {
 class NavigationStateManager;
-class SearchField;
 } // namespace core
 
 namespace core::ui {
+class SearchField;
 
 // The column the buttons floating over a list's right side take, their margin from the edge
 // with them: the round add button and the buttons stacked above it (the quick actions' info
@@ -56,7 +56,7 @@ struct ListingRow
 {
     core::RightsRule rights = {};
     int pageSize = 10;
-    core::PageLoader loader = {};
+    core::ui::PageLoader loader = {};
     bool emptyOneLine = false;
     // The empty text a status-1 reply's message gives (else the listing says its own).
     bool emptyFromReply = true;
@@ -74,7 +74,7 @@ inline constexpr ListingRow kPushedListing{.emptyOneLine = true, .bottomShare = 
 
 // The blank room that ends a listing built of sections (its days, its notices): a fifth of the
 // screen's height, 80 px at the least; its item's key names its height ("space:<height>").
-core::ListItem listingFootRoom(const QWidget *screen);
+core::ui::ListItem listingFootRoom(const QWidget *screen);
 
 // The white page of a pushed listing, its column, and in it the pushed bar titled `title` with
 // its back arrow ("back"); the listing places its parts in the column.
@@ -85,7 +85,7 @@ ListingAdd pushedListingAdd();
 // The search field of a listing: a settled edit shows the clear icon while there is text and runs
 // `reload`; the clear icon hides itself, empties the field, leaves the focus as `how` says and
 // runs `reload`, which reads the text from the field.
-core::SearchField *listingSearch(QWidget *parent, const ListingSearch &how, std::function<void()> reload);
+core::ui::SearchField *listingSearch(QWidget *parent, const ListingSearch &how, std::function<void()> reload);
 
 // The parts every listing has and their rights: the paged list, the permission message
 // ("permissionText") and the add button ("addButton", where the row gives one). The listing places them in its column
@@ -100,7 +100,7 @@ public:
     ListingFrame &operator=(const ListingFrame &) = delete;
     virtual ~ListingFrame();
 
-    core::PagedListView *list = nullptr;
+    core::ui::PagedListView *list = nullptr;
     QLabel *permission = nullptr;
     QPushButton *add = nullptr;
     core::Permissions rights;
@@ -139,7 +139,7 @@ private:
 };
 
 // A paged listing on the scaffold: ListingFrame's parts and rights, and the paging of
-// core::PagedListing in its list. The listing states its card and how a page is asked for:
+// core::ui::PagedListing in its list. The listing states its card and how a page is asked for:
 //
 //   m_listing = std::make_unique<core::ui::Listing<Row>>(this, kRow, &add,
 //       [this](const Row &row, int index) { return card(row, index); },
@@ -148,7 +148,7 @@ template <class Row>
 class Listing : public ListingFrame
 {
 public:
-    using Paging = core::PagedListing<Row>;
+    using Paging = core::ui::PagedListing<Row>;
     using Request = typename Paging::Request;
 
     Listing(QWidget *screen, const ListingRow &row, const ListingAdd *add, typename Paging::RowWidget card,
@@ -164,13 +164,13 @@ public:
     const QList<Row> &rows() const { return m_paging.rows(); }
 
     void reload(const QString &search = QString(), const QString &filter = QString(),
-                core::PageOrigin origin = core::PageOrigin::Open)
+                core::ui::PageOrigin origin = core::ui::PageOrigin::Open)
     {
         m_paging.reload(search, filter, origin);
     }
-    void refresh(core::PageOrigin origin = core::PageOrigin::Pull) { m_paging.refresh(origin); }
+    void refresh(core::ui::PageOrigin origin = core::ui::PageOrigin::Pull) { m_paging.refresh(origin); }
 
-    // Sends a page on the common road (core::sendPage): a status-1 reply runs the road's own
+    // Sends a page on the common road (core::ui::sendPage): a status-1 reply runs the road's own
     // onSuccess, then brings its rights and message (received), then its rows.
     template <class M>
     void send(const Request &request, const core::FormMap &form, std::function<QList<Row>(const M &)> rowsOf,
@@ -181,7 +181,7 @@ public:
                 user(m);
             received(m.arrPermissions, m.message);
         };
-        core::sendPage<M, Row>(m_paging, screen(), address, form, request, std::move(rowsOf), std::move(road));
+        core::ui::sendPage<M, Row>(m_paging, screen(), address, form, request, std::move(rowsOf), std::move(road));
     }
 
 private:

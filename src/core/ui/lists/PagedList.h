@@ -4,9 +4,9 @@
 #include <QString>
 #include <optional>
 
-namespace core {
+namespace core::ui {
 
-// What asks for a page: each listing says which of these show the loader (core::PageLoader).
+// What asks for a page: each listing says which of these show the loader (core::ui::PageLoader).
 enum class PageOrigin : quint8 {
     Open,     // the listing opens
     Search,   // a new search text
@@ -110,4 +110,4 @@ private:
     bool m_ended = false;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -21,7 +21,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -725,4 +725,4 @@ bool PagedListView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace core
+} // namespace core::ui

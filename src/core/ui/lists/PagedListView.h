@@ -16,7 +16,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 
-namespace core {
+namespace core::ui {
 
 class ElidedLabel;
 class RowScroller;
@@ -216,7 +216,7 @@ private:
 };
 
 // Which origins of a page request show the loader; the others only take it down at their end.
-// A listing states its differences:  constexpr core::PageLoader kLoader{.next = false};
+// A listing states its differences:  constexpr core::ui::PageLoader kLoader{.next = false};
 struct PageLoader
 {
     bool open = true;
@@ -258,13 +258,13 @@ struct PageLoader
 // A paged listing: the paging rules of PagedList shown in a PagedListView. The screen states the
 // row widget and how a page is asked for; the listing asks for the first page on reload(), the
 // next one when the view reaches its end, and page 0 again on a pull to refresh or when the lists
-// are asked to load again (core::ListReload). Each request carries its origin (core::PageOrigin),
+// are asked to load again (core::ListReload). Each request carries its origin (core::ui::PageOrigin),
 // and the listing's loader table (setLoader) says which origins show the loader. The screen hands
 // each reply back with apply() or fail() (sendPage does both for the common road, and follows the
 // table). A row's widget is built when the row comes into view, from the row as the listing holds
 // it then.
 //
-//   m_listing = std::make_unique<core::PagedListing<Row>>(view, 10,
+//   m_listing = std::make_unique<core::ui::PagedListing<Row>>(view, 10,
 //       [this](const Row &row, int index) { return new RowWidget(row, index); },
 //       [this](const auto &request) { callGetAllApi(request); });
 //   m_listing->reload();
@@ -491,4 +491,4 @@ void sendPage(PagedListing<Row> &listing, QWidget *screen, const QString &addres
     send<M>(screen, address, form, std::move(road));
 }
 
-} // namespace core
+} // namespace core::ui

@@ -9,11 +9,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace core::pickerFrame {
+namespace core::ui::pickerFrame {
 
-core::PickerScreen::Options pickerOptions(const QString &title)
+core::ui::PickerScreen::Options pickerOptions(const QString &title)
 {
-    core::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options;
     options.title = title;
     options.searchDelayMs = kSearchPause;
     options.rights = core::kWithoutRights;
@@ -21,23 +21,23 @@ core::PickerScreen::Options pickerOptions(const QString &title)
     return options;
 }
 
-core::PickerScreen *build(QWidget *screen, const char *screenName, const core::PickerScreen::Options &options,
-                          bool withRights)
+core::ui::PickerScreen *build(QWidget *screen, const char *screenName, const core::ui::PickerScreen::Options &options,
+                              bool withRights)
 {
     screen->setObjectName(QString::fromLatin1(screenName));
     auto *column = new QVBoxLayout(screen);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *picker = new core::PickerScreen(options, screen);
+    auto *picker = new core::ui::PickerScreen(options, screen);
     column->addWidget(picker);
     core::LineEditFilter::setMaxLength(picker->searchField()->edit(), 50);
     if (withRights)
         picker->setPermissionMessage(core::AppPreferences::getPermissionMsg());
-    QObject::connect(picker, &core::PickerScreen::backTapped, screen,
+    QObject::connect(picker, &core::ui::PickerScreen::backTapped, screen,
                      [screen] { core::Navigator::of(screen)->close(screen); });
     return picker;
 }
 
-void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName, const char *method,
+void bindAdd(QWidget *screen, core::ui::PickerScreen *frame, const char *screenName, const char *method,
              const std::function<void()> &add, const QString &caption)
 {
     frame->setAdd(caption, add);
@@ -48,15 +48,15 @@ void bindAdd(QWidget *screen, core::PickerScreen *frame, const char *screenName,
     keys.bind(method, screen, add);
 }
 
-void followSearch(QWidget *screen, core::PickerScreen *frame, const std::function<void(bool)> &reload,
+void followSearch(QWidget *screen, core::ui::PickerScreen *frame, const std::function<void(bool)> &reload,
                   bool clearDropsFocus)
 {
-    core::SearchField *search = frame->searchField();
-    QObject::connect(search, &core::SearchField::searchSettled, screen, [search, reload](const QString &text) {
+    core::ui::SearchField *search = frame->searchField();
+    QObject::connect(search, &core::ui::SearchField::searchSettled, screen, [search, reload](const QString &text) {
         search->setClearVisible(!text.isEmpty());
         reload(true);
     });
-    QObject::connect(search, &core::SearchField::clearTapped, screen, [search, reload, clearDropsFocus] {
+    QObject::connect(search, &core::ui::SearchField::clearTapped, screen, [search, reload, clearDropsFocus] {
         search->setClearVisible(false);
         search->cancelPending();
         if (clearDropsFocus)
@@ -66,7 +66,7 @@ void followSearch(QWidget *screen, core::PickerScreen *frame, const std::functio
         search->clearText();
         reload(true);
     });
-    QObject::connect(frame, &core::PickerScreen::refreshRequested, screen, [reload] { reload(false); });
+    QObject::connect(frame, &core::ui::PickerScreen::refreshRequested, screen, [reload] { reload(false); });
 }
 
-} // namespace core::pickerFrame
+} // namespace core::ui::pickerFrame

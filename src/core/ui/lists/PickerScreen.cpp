@@ -37,7 +37,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -611,4 +611,4 @@ void PickerScreen::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-} // namespace core
+} // namespace core::ui

@@ -22,7 +22,7 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 
 class ElidedLabel;
 class SearchField;
@@ -54,7 +54,7 @@ class SearchField;
 // The end of the list (endReached) asks for more only while the last reply of requestPage() or
 // requestList() held a whole page.
 //
-// The rows are items of a core::PagedListView: only the rows in and near the shown part are
+// The rows are items of a core::ui::PagedListView: only the rows in and near the shown part are
 // built. A first page shows from the top; a later page is added under the rows shown, and rows
 // set again (a tick, a deletion, other rights) keep the reader where they are.
 //
@@ -76,7 +76,7 @@ public:
         QString title;
         bool titleCentred = false; // the title in the middle of the bar (else after the arrow)
         bool roundAdd = false;     // the round add button, the caption its tool tip (else the pill)
-        // The bar of the area's other screens (core::topBar's band, square corners) instead of the
+        // The bar of the area's other screens (core::ui::topBar's band, square corners) instead of the
         // lists' teal band with curved lower corners.
         bool areaBar = false;
         // The teal band's height as a share of the window's (0: as tall as what it holds).
@@ -341,4 +341,4 @@ void PickerScreen::requestPage(QWidget *screen, PagedList<Row> &list, const type
     send<Reply>(screen, Constant::usersEndpoint(), form, road);
 }
 
-} // namespace core
+} // namespace core::ui

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 constexpr int kDragStart = 12; // pixels of sideways travel before a press becomes a drag
@@ -187,4 +187,4 @@ void SwipeActionRow::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-} // namespace core
+} // namespace core::ui

@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-namespace core {
+namespace core::ui {
 
 // A list row with one action behind it: dragging the row towards its start (to the left)
 // reveals the action at its end, half the row's width wide ("Delete" in white on red unless
@@ -14,8 +14,8 @@ namespace core {
 // the same action is in the row's context menu and on the Delete key while the row itself has the
 // focus, which it takes by Tab only (a press on a cell never gives it the row; Delete in one of
 // its cells is the cell's). A row whose swipe is off offers nothing.
-//   auto *row = new core::SwipeActionRow(cells);
-//   connect(row, &core::SwipeActionRow::actionTriggered, this, [this, i] { deleteRow(i); });
+//   auto *row = new core::ui::SwipeActionRow(cells);
+//   connect(row, &core::ui::SwipeActionRow::actionTriggered, this, [this, i] { deleteRow(i); });
 // Object names: "swipeRow" (unless set), "swipeAction".
 class SwipeActionRow : public QWidget
 {
@@ -65,4 +65,4 @@ private:
     bool m_dragging = false;
 };
 
-} // namespace core
+} // namespace core::ui

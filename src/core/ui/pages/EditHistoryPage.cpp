@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -60,17 +60,18 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
     auto *grid = new QVBoxLayout(box);
     auto *top = new QHBoxLayout;
     // The changed field's name in the dark blue of the form's actions.
-    top->addWidget(core::entry::label(shown.label, name + QStringLiteral("Field"), box,
-                                      core::entry::LabelLook{.tone = core::ui::Tone::ActionInk, .weight = QFont::Bold}),
-                   1);
-    top->addWidget(core::entry::label(DateText::timeText(c.datetime), name + QStringLiteral("Time"), box,
-                                      core::entry::LabelLook{.tone = core::ui::Tone::Hint}));
+    top->addWidget(
+        core::ui::entry::label(shown.label, name + QStringLiteral("Field"), box,
+                               core::ui::entry::LabelLook{.tone = core::ui::Tone::ActionInk, .weight = QFont::Bold}),
+        1);
+    top->addWidget(core::ui::entry::label(DateText::timeText(c.datetime), name + QStringLiteral("Time"), box,
+                                          core::ui::entry::LabelLook{.tone = core::ui::Tone::Hint}));
     grid->addLayout(top);
-    grid->addWidget(core::entry::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
-    grid->addWidget(core::entry::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
-    grid->addWidget(
-        core::entry::label(QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName,
-                           name + QStringLiteral("By"), box, core::entry::LabelLook{.tone = core::ui::Tone::Unmarked}));
+    grid->addWidget(core::ui::entry::label(QStringLiteral("To: ") + shown.to, name + QStringLiteral("To"), box));
+    grid->addWidget(core::ui::entry::label(QStringLiteral("From: ") + shown.from, name + QStringLiteral("From"), box));
+    grid->addWidget(core::ui::entry::label(
+        QStringLiteral("Edited By: ") + c.updatedByFirstName + u' ' + c.updatedByLastName, name + QStringLiteral("By"),
+        box, core::ui::entry::LabelLook{.tone = core::ui::Tone::Unmarked}));
     return box;
 }
 
@@ -86,25 +87,25 @@ QWidget *inset(QWidget *card)
     return holder;
 }
 
-core::ListItem countLine(int n)
+core::ui::ListItem countLine(int n)
 {
     return {[n] {
-                return core::entry::countLine(QStringLiteral("Showing ") + QString::number(n) +
-                                                  QStringLiteral(" activities"),
-                                              QStringLiteral("countLine"));
+                return core::ui::entry::countLine(QStringLiteral("Showing ") + QString::number(n) +
+                                                      QStringLiteral(" activities"),
+                                                  QStringLiteral("countLine"));
             },
             QString()};
 }
 
 // A bold heading over a group of rows; a day's in the hint's grey.
-core::ListItem heading(const QString &text, const QString &name, bool quiet)
+core::ui::ListItem heading(const QString &text, const QString &name, bool quiet)
 {
     return {[text, name, quiet] {
-                return core::entry::label(
+                return core::ui::entry::label(
                     text, name, nullptr,
-                    core::entry::LabelLook{.tone = quiet ? std::optional(core::ui::Tone::Hint) : std::nullopt,
-                                           .weight = QFont::Bold,
-                                           .padding = QMargins(12, 8, 12, 2)});
+                    core::ui::entry::LabelLook{.tone = quiet ? std::optional(core::ui::Tone::Hint) : std::nullopt,
+                                               .weight = QFont::Bold,
+                                               .padding = QMargins(12, 8, 12, 2)});
             },
             QString()};
 }
@@ -137,13 +138,13 @@ QFrame *createdCardFrame(const QString &name, bool in, const QString &type, cons
     card->setObjectName(name);
     auto *lines = new QVBoxLayout(card);
     auto *top = new QHBoxLayout;
-    top->addWidget(core::entry::label(type, name + QStringLiteral("Type"), card,
-                                      core::entry::LabelLook{.weight = boldType ? int(QFont::Bold) : 0}),
+    top->addWidget(core::ui::entry::label(type, name + QStringLiteral("Type"), card,
+                                          core::ui::entry::LabelLook{.weight = boldType ? int(QFont::Bold) : 0}),
                    1);
-    top->addWidget(core::entry::label(DateText::dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")),
-                                      name + QStringLiteral("When"), card));
+    top->addWidget(core::ui::entry::label(DateText::dateText(datetime, QStringLiteral("dd MMM yyyy, h:mm AP")),
+                                          name + QStringLiteral("When"), card));
     lines->addLayout(top);
-    QLabel *sum = core::entry::label(amount, name + QStringLiteral("Amount"), card);
+    QLabel *sum = core::ui::entry::label(amount, name + QStringLiteral("Amount"), card);
     ui::setTextKind(sum, in ? ui::TextKind::Gain : ui::TextKind::Loss);
     lines->addWidget(sum);
     return card;
@@ -158,19 +159,19 @@ EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWid
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QToolButton *back = nullptr;
-    core::entry::topBar(column, this, QStringLiteral("Edit History"), &back);
-    core::backArrowCloses(back, this);
-    m_list = new core::PagedListView(this);
+    core::ui::entry::topBar(column, this, QStringLiteral("Edit History"), &back);
+    core::ui::backArrowCloses(back, this);
+    m_list = new core::ui::PagedListView(this);
     column->addWidget(m_list, 1);
-    m_list->setItems({countLine(1)}, core::PagedListView::Keep::Nothing);
-    connect(m_list, &core::PagedListView::refreshRequested, this, [this] { callGetEditHistory(false); });
+    m_list->setItems({countLine(1)}, core::ui::PagedListView::Keep::Nothing);
+    connect(m_list, &core::ui::PagedListView::refreshRequested, this, [this] { callGetEditHistory(false); });
 }
 
 void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<GetEditHistoryArrData> &groups,
                                   QList<std::function<QWidget *()>> createdCards)
 {
     m_groups = groups;
-    QList<core::ListItem> items;
+    QList<core::ui::ListItem> items;
     items.append(countLine(activityCount(totalRecordCounts)));
     for (int g = 0; g < m_groups.size(); ++g) {
         const GetEditHistoryArrData &group = m_groups.at(g);
@@ -187,7 +188,7 @@ void EditHistoryPage::showHistory(const QString &totalRecordCounts, const QList<
         items.append(heading(QStringLiteral("Created Entry"), QStringLiteral("createdHeading_%1").arg(i), false));
         items.append({[make = std::move(createdCards[i])] { return inset(make()); }, QString()});
     }
-    m_list->setItems(std::move(items), core::PagedListView::Keep::Nothing);
+    m_list->setItems(std::move(items), core::ui::PagedListView::Keep::Nothing);
 }
 
-} // namespace core
+} // namespace core::ui

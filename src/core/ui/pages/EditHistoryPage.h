@@ -12,7 +12,7 @@ class QFrame;
 class QVBoxLayout;
 
 // The page of an entry's edit history that the book entries and the stock entries share.
-namespace core {
+namespace core::ui {
 
 class PagedListView;
 
@@ -56,7 +56,7 @@ protected:
     {
         core::Road<M> road;
         if (!showLoader)
-            road.setLoading = core::withoutLoader();
+            road.setLoading = core::ui::withoutLoader();
         road.onSuccess = [this, card](const M &m) {
             QList<std::function<QWidget *()>> created;
             int i = 0;
@@ -74,7 +74,7 @@ protected:
 private:
     HistoryFields m_fields;
     QList<GetEditHistoryArrData> m_groups;
-    core::PagedListView *m_list;
+    core::ui::PagedListView *m_list;
 };
 
-} // namespace core
+} // namespace core::ui

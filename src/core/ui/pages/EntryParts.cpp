@@ -26,7 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace core::entry {
+namespace core::ui::entry {
 
 namespace {
 
@@ -102,19 +102,20 @@ QIcon drawMicIcon()
 // Drawn once and shared: every card's menu button holds the same icon.
 QIcon moreIcon()
 {
-    return core::sharedIcon(QStringLiteral("entry:more"), drawMoreIcon);
+    return core::ui::sharedIcon(QStringLiteral("entry:more"), drawMoreIcon);
 }
 
 QIcon micIcon()
 {
-    return core::sharedIcon(QStringLiteral("entry:mic"), drawMicIcon);
+    return core::ui::sharedIcon(QStringLiteral("entry:mic"), drawMicIcon);
 }
 
 QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, QToolButton **back)
 {
     QToolButton *arrow = nullptr;
-    QHBoxLayout *row = core::topBar(column, screen, title, &arrow, {core::ui::colour(core::ui::Colour::Teal), false});
-    core::setUpBackArrow(arrow);
+    QHBoxLayout *row =
+        core::ui::topBar(column, screen, title, &arrow, {core::ui::colour(core::ui::Colour::Teal), false});
+    core::ui::setUpBackArrow(arrow);
     // A book's title is the user's text: shown as it was typed.
     if (auto *t = row->parentWidget()->findChild<QLabel *>(QStringLiteral("title")))
         t->setTextFormat(Qt::PlainText);
@@ -187,7 +188,7 @@ QWidget *totalsPanel(const QString &totalIn, const QString &totalOut, const QStr
     auto *halves = new QHBoxLayout(card);
     const auto half = [card, halves](const QString &value, const QString &name, const QString &caption, bool in) {
         auto *mark = new QLabel(card);
-        core::setIconLabel(
+        core::ui::setIconLabel(
             mark, in ? QStringLiteral("assets/images/increase.png") : QStringLiteral("assets/images/decrease.png"),
             core::ui::colour(in ? core::ui::Colour::CashIn : core::ui::Colour::CashOut), 28);
         halves->addWidget(mark);
@@ -269,7 +270,7 @@ QToolButton *entryMenuButton(QWidget *parent, QObject *context, std::function<vo
     keep.setRetainSizeWhenHidden(true);
     menuButton->setSizePolicy(keep);
     auto *menu = new QMenu(menuButton);
-    QAction *del = menu->addAction(core::icon(QStringLiteral("delete")), QStringLiteral("Delete Entry"));
+    QAction *del = menu->addAction(core::ui::icon(QStringLiteral("delete")), QStringLiteral("Delete Entry"));
     del->setObjectName(QStringLiteral("deleteEntry"));
     QObject::connect(del, &QAction::triggered, context, std::move(onDelete));
     menuButton->setMenu(menu);
@@ -290,7 +291,7 @@ QPushButton *editEntryButton(QWidget *parent)
     auto *edit =
         ui::kindButton(ui::ButtonKind::Text, QStringLiteral("Edit Entry"), QStringLiteral("editEntry"), parent);
     // The icon in the colour of the kind's text.
-    edit->setIcon(core::icon(QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action)));
+    edit->setIcon(core::ui::icon(QStringLiteral("edit"), core::ui::colour(core::ui::Colour::Action)));
     return edit;
 }
 
@@ -333,8 +334,8 @@ QToolButton *filterButton(QWidget *parent, QLabel **dot)
 {
     auto *filter = new QToolButton(parent);
     filter->setObjectName(QStringLiteral("filterButton"));
-    core::setIconButton(filter, QStringLiteral("assets/images/filter_icon.png"),
-                        core::ui::colour(core::ui::Colour::Teal), QStringLiteral("Filter"), 20);
+    core::ui::setIconButton(filter, QStringLiteral("assets/images/filter_icon.png"),
+                            core::ui::colour(core::ui::Colour::Teal), QStringLiteral("Filter"), 20);
     filter->setProperty("formPart", QStringLiteral("filter"));
     auto *mark = new QLabel(filter);
     mark->setObjectName(QStringLiteral("filterDot"));
@@ -363,4 +364,4 @@ void styleToggle(QPushButton *button, bool selected, bool in)
     ui::setMarked(button, selected);
 }
 
-} // namespace core::entry
+} // namespace core::ui::entry

@@ -21,7 +21,7 @@ class QVBoxLayout;
 
 // The building blocks of the cash and stock entry screens: entry lists with their day headers and
 // totals, entry cards and details, and the bars and buttons around them.
-namespace core::entry {
+namespace core::ui::entry {
 
 // A card of a book list that reports a tap anywhere on it but on its buttons, on `background`.
 core::ui::TapCard *tapCard(const QString &name, core::ui::Colour ground);
@@ -83,4 +83,4 @@ QPushButton *boxButton(const QString &name, QWidget *parent);
 // One of two toggle buttons (cash in or out, stock in or out): filled in its side's colour while chosen.
 void styleToggle(QPushButton *button, bool selected, bool in);
 
-} // namespace core::entry
+} // namespace core::ui::entry

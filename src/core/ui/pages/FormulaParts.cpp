@@ -30,7 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace core::parts {
+namespace core::ui::parts {
 
 namespace {
 
@@ -60,13 +60,13 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
     m_icon->setObjectName(shape.key + QStringLiteral("_errorIcon"));
     m_icon->setFocusPolicy(Qt::NoFocus);
     m_icon->setAutoRaise(true);
-    core::setIconButton(m_icon, QStringLiteral("error"), ui::colour(ui::Colour::Error), tr("Show or hide the error"),
-                        20);
+    core::ui::setIconButton(m_icon, QStringLiteral("error"), ui::colour(ui::Colour::Error),
+                            tr("Show or hide the error"), 20);
     m_icon->hide();
     line->addWidget(m_edit, 1);
     line->addWidget(m_icon);
     column->addWidget(box);
-    m_tag = core::CommonWidget::errorTag(m_edit, shape.key + QStringLiteral("_error"));
+    m_tag = core::ui::CommonWidget::errorTag(m_edit, shape.key + QStringLiteral("_error"));
 
     connect(m_edit, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
     connect(m_edit, &QLineEdit::cursorPositionChanged, this, [this](int, int caret) { onCaretMoved(caret); });
@@ -74,7 +74,7 @@ InputCell::InputCell(const Spec &shape, const core::InputFormatter &filter, QWid
         m_textFlag = !m_textFlag;
         Q_EMIT changed();
     };
-    core::onClick(m_icon, this, shape.singleTapIcon, toggle);
+    core::ui::onClick(m_icon, this, shape.singleTapIcon, toggle);
 }
 
 QString InputCell::trimmed() const
@@ -114,8 +114,8 @@ void InputCell::setError(bool on)
 void InputCell::showState()
 {
     m_icon->setVisible(m_iconFlag);
-    core::CommonWidget::showErrorTag(m_tag, m_textFlag,
-                                     m_edit->text().isEmpty() ? m_spec.emptyMessage : m_spec.invalidMessage);
+    core::ui::CommonWidget::showErrorTag(m_tag, m_textFlag,
+                                         m_edit->text().isEmpty() ? m_spec.emptyMessage : m_spec.invalidMessage);
 }
 
 void InputCell::onTextChanged()
@@ -235,8 +235,8 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
     ui::setFamily(bar, ui::Colour::Teal);
     // A share of the window's height, taller only where its title needs it.
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    core::followWindowShare(bar, 0, kTitleShare, core::ShareFit::AtLeast);
-    core::setBarKind(bar, core::BarKind::Curved);
+    core::ui::followWindowShare(bar, 0, kTitleShare, core::ui::ShareFit::AtLeast);
+    core::ui::setBarKind(bar, core::ui::BarKind::Curved);
     auto *line = new QHBoxLayout(bar);
     auto *placeholder = new QWidget(bar);
     placeholder->setFixedSize(32, 32);
@@ -245,7 +245,7 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
     title->setAlignment(Qt::AlignCenter);
     auto *close = new QToolButton(bar);
     close->setObjectName(QStringLiteral("close"));
-    core::setIconButton(close, QStringLiteral("close"), ui::colour(ui::Colour::OnDark), QObject::tr("Close"));
+    core::ui::setIconButton(close, QStringLiteral("close"), ui::colour(ui::Colour::OnDark), QObject::tr("Close"));
     close->setFixedSize(32, 32);
     close->setAutoRaise(true);
     close->setFocusPolicy(Qt::NoFocus);
@@ -253,7 +253,7 @@ QWidget *titleBar(QWidget *screen, const QString &text, bool singleTapClose)
         if (core::Navigator *nav = core::Navigator::of(screen))
             nav->close(screen);
     };
-    core::onClick(close, screen, singleTapClose, closeScreen);
+    core::ui::onClick(close, screen, singleTapClose, closeScreen);
     line->addWidget(placeholder);
     line->addWidget(title, 1);
     line->addWidget(close);
@@ -267,7 +267,7 @@ QWidget *saveBar(QWidget *parent, const QString &label, QPushButton **button)
     ui::setGround(bar, ui::Ground::FootBar);
     // A share of the window's height, taller only where its button needs it.
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    core::followWindowShare(bar, 0, kFootShare, core::ShareFit::AtLeast);
+    core::ui::followWindowShare(bar, 0, kFootShare, core::ui::ShareFit::AtLeast);
     auto *line = new QHBoxLayout(bar);
     line->setContentsMargins(16, 8, 16, 8);
     auto *save = new QPushButton(label, bar);
@@ -310,7 +310,7 @@ ScreenFrame screenFrame(QWidget *screen, const QString &title, const QString &sa
         auto *room = new QWidget(f.body);
         room->setObjectName(QStringLiteral("saveBarRoom"));
         room->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        core::followWindowShare(room, 0, kFootShare);
+        core::ui::followWindowShare(room, 0, kFootShare);
         bodyColumn->addWidget(room);
     }
     page->addWidget(f.body, 1);
@@ -351,7 +351,7 @@ DescriptionCell::DescriptionCell(bool oneLine, QWidget *parent)
     m_edit->setPlaceholderText(QStringLiteral("Enter description"));
     m_edit->setTabChangesFocus(true);
     core::ui::setFieldBoxLook(m_edit, false);
-    m_edit->setMinimumHeight(qMax(80, int(core::SizeConfig::screenHeight * 0.15)));
+    m_edit->setMinimumHeight(qMax(80, int(core::ui::SizeConfig::screenHeight * 0.15)));
     // One line of at most 5000 characters, or only the length; an edit past it is refused whole.
     if (m_oneLine)
         core::PlainTextEditFilter::install(m_edit, {core::CustomTextFormatter()});
@@ -383,4 +383,4 @@ void DescriptionCell::onChanged()
     Q_EMIT changed();
 }
 
-} // namespace core::parts
+} // namespace core::ui::parts

@@ -17,7 +17,7 @@ class QVBoxLayout;
 // The pieces every costing formula form is built from: typed fields with their error pair,
 // figure boxes, headings, dividers, two-field rows, the description with its counter, the
 // title bar and the save bar.
-namespace core::parts {
+namespace core::ui::parts {
 
 // What a save demands of a typed field.
 enum class Check {
@@ -224,4 +224,4 @@ private:
     QLabel *m_count;
 };
 
-} // namespace core::parts
+} // namespace core::ui::parts

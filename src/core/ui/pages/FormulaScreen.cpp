@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 FormulaScreen::FormulaScreen(const FormulaVariant &variant, const Permissions &rights, QWidget *parent)
     : QWidget(parent)
@@ -24,7 +24,7 @@ FormulaScreen::FormulaScreen(const FormulaVariant &variant, const Permissions &r
     , m_rights(rights)
 {
     setObjectName(QString::fromLatin1(variant.screen));
-    core::SizeConfig::init(this);
+    core::ui::SizeConfig::init(this);
 }
 
 parts::ScreenFrame FormulaScreen::buildFrame(FrameSingleTaps singleTaps)
@@ -35,7 +35,7 @@ parts::ScreenFrame FormulaScreen::buildFrame(FrameSingleTaps singleTaps)
         parts::screenFrame(this, QString::fromLatin1(m_variant.title), saveLabel, !denied, singleTaps.close);
     if (frame.save) {
         // A single tap still passes the save gate, as Ctrl+S does.
-        core::onClick(frame.save, this, singleTaps.save, [this] { save(); });
+        core::ui::onClick(frame.save, this, singleTaps.save, [this] { save(); });
     }
     return frame;
 }
@@ -283,4 +283,4 @@ void FormulaScreen::saved()
         nav->close(this, true);
 }
 
-} // namespace core
+} // namespace core::ui

@@ -25,7 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 
 class LoaderOverlay;
 
@@ -318,4 +318,4 @@ private:
     QHash<QString, QLineEdit *> m_figures;
 };
 
-} // namespace core
+} // namespace core::ui

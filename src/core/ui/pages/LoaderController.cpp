@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 const QString kScope = QStringLiteral("loaderScope");
@@ -95,4 +95,4 @@ std::function<void(bool)> withoutLoader(std::function<void(bool)> loading)
     };
 }
 
-} // namespace core
+} // namespace core::ui

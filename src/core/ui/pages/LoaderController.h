@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 // The process-wide loading flag behind the shared loader overlay. It is up while any request
 // on the common road is in flight (counted: it stays up until the last of them ends) or while a
@@ -68,4 +68,4 @@ private:
 // flag) is only ever taken down, at the request's end.
 std::function<void(bool)> withoutLoader(std::function<void(bool)> loading = {});
 
-} // namespace core
+} // namespace core::ui

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 
-namespace core {
+namespace core::ui {
 
 LoaderOverlay::LoaderOverlay(QWidget *parent, Kind kind)
     : QWidget(parent)
@@ -86,4 +86,4 @@ void LoaderOverlay::paintEvent(QPaintEvent *)
     Q_UNUSED(m_kind);
 }
 
-} // namespace core
+} // namespace core::ui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 
 class LoaderController;
 
@@ -34,4 +34,4 @@ private:
     int m_timer = 0;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -86,7 +86,7 @@ QVBoxLayout *page(QWidget *screen, const QString &title, PageTap tap)
 {
     whitePage(screen, tap);
     QVBoxLayout *column = pageColumn(screen);
-    column->addWidget(core::topBar(title, screen, true));
+    column->addWidget(core::ui::topBar(title, screen, true));
     QVBoxLayout *body = scrollingColumn(column, screen, tap);
     body->setContentsMargins(16, 12, 16, 12);
     body->setSpacing(10);
@@ -242,7 +242,7 @@ QPushButton *roundAddButton(QWidget *page, const QString &icon, const QString &t
 {
     auto *add = new QPushButton(page);
     add->setObjectName(QStringLiteral("addButton"));
-    core::setIconButton(add, icon, colour(Colour::OnDark), toolTip, 28);
+    core::ui::setIconButton(add, icon, colour(Colour::OnDark), toolTip, 28);
     setButtonKind(add, ButtonKind::RoundAdd, fill);
     floatAtFoot(add);
     return add;

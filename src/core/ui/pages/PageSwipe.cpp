@@ -17,7 +17,7 @@
 
 #include <utility>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 // The ease curve of a page turn: cubic(0.25, 0.1, 0.25, 1.0).
@@ -395,4 +395,4 @@ void PageSwipe::dropCover()
     m_cover = nullptr;
 }
 
-} // namespace core
+} // namespace core::ui

@@ -13,7 +13,7 @@
 class QVariantAnimation;
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 // Turns the pages of a screen that shows one page at a time as a swipe does. Over `area` (the
 // part of the screen the pages fill), a horizontal drag pulls the page shown with the pointer.
@@ -24,9 +24,9 @@ namespace core {
 // or a sideways turn, turns one page. The screen keeps its pages: `turnTo(index)` makes page
 // `index` the one shown (at once, as a tab does); the page that leaves then slides out over
 // kSlideMs with an ease curve and uncovers it. A screen's tabs call slideTo() for the same slide.
-// A press within the drawers' edge strip (core::SideDrawer::kEdgeDragWidth) is left to them, and
+// A press within the drawers' edge strip (core::ui::SideDrawer::kEdgeDragWidth) is left to them, and
 // so are a press on a scroll bar or a slider, and a drag or a wheel turn over an area that can still
-// scroll that way (a scroll area, a scroll bar, a slider, a core::ScrollingText).
+// scroll that way (a scroll area, a scroll bar, a slider, a core::ui::ScrollingText).
 class PageSwipe : public QObject
 {
     Q_OBJECT
@@ -88,4 +88,4 @@ private:
     int m_wheel = 0;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace core::ui {
 
 QFont pdfFont(double points, bool bold)
 {
@@ -53,4 +53,4 @@ void drawCreditLine(QPainter &p, const QRectF &area, const QFont &font)
     p.restore();
 }
 
-} // namespace core
+} // namespace core::ui

@@ -11,7 +11,7 @@ class QPainter;
 class QPdfWriter;
 
 // What the PDFs the client draws share.
-namespace core {
+namespace core::ui {
 
 // Roboto (compiled into the client; the bold face for `bold`) at `points` points, 1 at least: the
 // text of every PDF the client draws, so that a page looks the same whatever fonts the machine has;
@@ -26,4 +26,4 @@ std::unique_ptr<QPdfWriter> a4Writer(QIODevice *out, const QMarginsF &margins, c
 // `font`, at the right edge of `area` and centred in its height.
 void drawCreditLine(QPainter &p, const QRectF &area, const QFont &font);
 
-} // namespace core
+} // namespace core::ui

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace core {
+namespace core::ui {
 
 PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QString &shareText, QWidget *parent)
     : QWidget(parent)
@@ -76,4 +76,4 @@ void PdfViewerPage::resizeEvent(QResizeEvent *event)
     m_shareButton->setIconSize(QSize(side, side));
 }
 
-} // namespace core
+} // namespace core::ui

@@ -5,14 +5,14 @@
 
 class QToolButton;
 
-namespace core {
+namespace core::ui {
 
 // The page that shows a PDF the client wrote: the title and a share button in the top bar, the
 // document below. A single tap on the share button hands the file to the system's share facility
 // with `shareText`; a double tap does nothing. The back button closes the page. The document is
 // shown through the PDF view module, loaded at the first page; without it the page says so.
 // Object names: "PdfViewerPage", "backButton", "shareButton", "pdfView".
-//   nav->push(new core::PdfViewerPage(QStringLiteral("Books"), written.path));
+//   nav->push(new core::ui::PdfViewerPage(QStringLiteral("Books"), written.path));
 class PdfViewerPage : public QWidget
 {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     QToolButton *m_shareButton;
 };
 
-} // namespace core
+} // namespace core::ui

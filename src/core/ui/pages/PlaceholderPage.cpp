@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     : QWidget(parent)
@@ -33,4 +33,4 @@ PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     m_column->addWidget(back, 0, Qt::AlignHCenter);
 }
 
-} // namespace core
+} // namespace core::ui

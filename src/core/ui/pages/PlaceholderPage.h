@@ -4,7 +4,7 @@
 
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 
 // A clearly titled page standing for a screen that is not in the client yet; Back closes it.
 class PlaceholderPage : public QWidget
@@ -18,4 +18,4 @@ private:
     QVBoxLayout *m_column;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -18,7 +18,7 @@
 
 #include <utility>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 QuickActionsFactory &quickActionsFactory()
@@ -461,11 +461,12 @@ SideDrawer *addQuickActionsButton(QWidget *screen, QBoxLayout *bar, const QStrin
         return nullptr;
     auto *open = new QToolButton(screen);
     open->setObjectName(QStringLiteral("quickActionsButton"));
-    core::setIconButton(open, QStringLiteral("menu"), ui::colour(ui::Colour::OnDark), QStringLiteral("Quick actions"));
+    core::ui::setIconButton(open, QStringLiteral("menu"), ui::colour(ui::Colour::OnDark),
+                            QStringLiteral("Quick actions"));
     open->setAutoRaise(true);
     QObject::connect(open, &QToolButton::clicked, drawer, &SideDrawer::open);
     bar->addWidget(open);
     return drawer;
 }
 
-} // namespace core
+} // namespace core::ui

@@ -8,7 +8,7 @@
 class QBoxLayout;
 class QPropertyAnimation;
 
-namespace core {
+namespace core::ui {
 
 // A panel that slides in over a screen from its start (the menu) or end edge (quick actions),
 // over a dimmed barrier; a tap on the barrier or Escape closes it. The drawer is a child of the
@@ -99,4 +99,4 @@ SideDrawer *addQuickActions(QWidget *screen, const QString &callerTag);
 // end of `bar` (a top bar's row).
 SideDrawer *addQuickActionsButton(QWidget *screen, QBoxLayout *bar, const QString &callerTag);
 
-} // namespace core
+} // namespace core::ui

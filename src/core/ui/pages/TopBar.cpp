@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -248,4 +248,4 @@ void TapRow::mouseReleaseEvent(QMouseEvent *event)
         m_onTap();
 }
 
-} // namespace core
+} // namespace core::ui

@@ -16,7 +16,7 @@ class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
-namespace core {
+namespace core::ui {
 
 // The kinds of title bar the screens draw. Each bar names its kind in its property "barKind"
 // ("band", "family", "pushed", "curved"), and its title is the label "title", so that checks
@@ -88,7 +88,7 @@ void backArrowClosesOnSingleTap(QToolButton *left, QWidget *screen, const QVaria
 // `screen` once the double-tap time has passed; a quick double tap does nothing.
 void backOnSingleTap(QToolButton *back, QWidget *screen);
 
-// An icon-only tool button: the icon `name` (core::icon) in `color` (the theme's ink unless
+// An icon-only tool button: the icon `name` (core::ui::icon) in `color` (the theme's ink unless
 // given), with its tool tip.
 QToolButton *iconToolButton(const QString &name, const QString &toolTip, const QString &objectName, QWidget *parent,
                             const QColor &color = {});
@@ -110,4 +110,4 @@ private:
     TapTracker m_taps;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 constexpr int kHolePadding = 8;
@@ -147,4 +147,4 @@ bool TutorialOverlay::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace core
+} // namespace core::ui

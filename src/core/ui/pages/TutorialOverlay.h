@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace core {
+namespace core::ui {
 
 // One step of a first-run tutorial: the part of the screen it points at, the shape of the hole
 // cut around it, the message and the line that asks for a tap.
@@ -27,7 +27,7 @@ struct TutorialStep
 // (its top-left corner 50 px from the left and 200 px from the top). A tap anywhere moves to the
 // next step; a tap on the last step closes the overlay. A step whose target has gone or is not
 // shown is passed over. Object names: "tutorialOverlay", "tutorialMessage", "tutorialNext".
-//   core::TutorialOverlay::start(this, {{menuButton, "There is our Menu"}, ...});
+//   core::ui::TutorialOverlay::start(this, {{menuButton, "There is our Menu"}, ...});
 class TutorialOverlay : public QWidget
 {
     Q_OBJECT
@@ -64,4 +64,4 @@ private:
     QLabel *m_next;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -18,7 +18,7 @@
 #include <optional>
 #include <utility>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -258,4 +258,4 @@ QStringList pictureNames()
     return names;
 }
 
-} // namespace core
+} // namespace core::ui

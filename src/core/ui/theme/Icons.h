@@ -9,7 +9,7 @@
 class QAbstractButton;
 class QLabel;
 
-namespace core {
+namespace core::ui {
 
 // The client's icons and pictures, all from the resources.
 //
@@ -57,4 +57,4 @@ const Row *rows(int *count);
 
 } // namespace pictures
 
-} // namespace core
+} // namespace core::ui

@@ -11,7 +11,7 @@
 
 #include <iterator>
 
-namespace core::pictures {
+namespace core::ui::pictures {
 
 namespace {
 
@@ -143,4 +143,4 @@ const Row *rows(int *count)
     return kRows;
 }
 
-} // namespace core::pictures
+} // namespace core::ui::pictures

@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QPointer>
 
-namespace core {
+namespace core::ui {
 
 void fetchPicture(const QUrl &address, QObject *context, std::function<void(const QImage &)> done)
 {
@@ -80,4 +80,4 @@ QPixmap personPlaceholder(int side)
                         [side] { return drawPersonPlaceholder(side); });
 }
 
-} // namespace core
+} // namespace core::ui

@@ -8,7 +8,7 @@
 
 class QObject;
 
-namespace core {
+namespace core::ui {
 
 // Fetches the picture at `address` and hands it to `done` on the UI thread: a null image when the
 // address is not http(s), the download fails or the bytes are no picture. A fetch still on its way
@@ -21,4 +21,4 @@ QPixmap roundPicture(const QImage &image, int side);
 // A person's outline on a grey disc: what a profile picture shows until the real one has come.
 QPixmap personPlaceholder(int side);
 
-} // namespace core
+} // namespace core::ui

@@ -8,7 +8,7 @@
 
 class QAbstractButton;
 
-namespace core {
+namespace core::ui {
 
 // A picture the client draws itself, made by `draw` the first time `key` is asked for and shared by
 // every later call, so that rows showing the same picture hold one copy of it (equal cacheKey) and
@@ -16,7 +16,7 @@ namespace core {
 // drawing depends on (what, colour, size). Pictures are kept until the application ends; a call off
 // the GUI thread draws a copy of its own.
 //
-// core::icon() shares its icons this way, by name and colour.
+// core::ui::icon() shares its icons this way, by name and colour.
 QIcon sharedIcon(const QString &key, const std::function<QIcon()> &draw);
 QPixmap sharedPixmap(const QString &key, const std::function<QPixmap()> &draw);
 
@@ -25,4 +25,4 @@ QPixmap sharedPixmap(const QString &key, const std::function<QPixmap()> &draw);
 // (ButtonKinds.h) give their icons through it; so does setIconLabel its pixmaps, by what it shows.
 void setButtonIcon(QAbstractButton *button, const QIcon &icon);
 
-} // namespace core
+} // namespace core::ui

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 
 void SizeConfig::init(const QWidget *context)
 {
@@ -25,4 +25,4 @@ SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight::getLayout(double extent
     return {w, height, height + mainAxisSpacing, w + crossAxisSpacing, reversed};
 }
 
-} // namespace core
+} // namespace core::ui

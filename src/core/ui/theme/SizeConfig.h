@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 // Window measures in the percentage units every layout uses; refreshed by init at each build.
 struct SizeConfig
@@ -39,4 +39,4 @@ struct SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight
     Layout getLayout(double crossAxisExtent, bool reversed = false) const;
 };
 
-} // namespace core
+} // namespace core::ui

@@ -249,7 +249,7 @@ QString buildSheet()
                   hex(Colour::ActionInk), hex(Colour::Ink));
 
     // The search field: a white box on a light page, a lighter box on a dark bar.
-    s += QStringLiteral("core--SearchField { background: %1; border: 1px solid %2; border-radius: %3px; }")
+    s += QStringLiteral("core--ui--SearchField { background: %1; border: 1px solid %2; border-radius: %3px; }")
              .arg(hex(Colour::Surface), hex(Colour::Border), QString::number(metric::kSearchHeight / 2));
 
     // Top bars, by kind: the ground, and the title and buttons on it in white.
@@ -269,7 +269,7 @@ QString buildSheet()
     // An alert's corners (the information dialog's) and the export notice's wide ones.
     constexpr int kAlertRadius = 8;
     constexpr int kWideDialogRadius = 25;
-    // The dialogs by kind (core::DialogKind), each with rounded corners: the small add and edit
+    // The dialogs by kind (core::ui::DialogKind), each with rounded corners: the small add and edit
     // dialogs on a pale card, every other kind on a white one, an alert with the smaller corners
     // of the information dialog, the export notice with wide ones. Every kind's title is the same
     // bold title.
@@ -358,8 +358,8 @@ QString buildSheet()
     // The kit: the search field by its ground, a list's marked row, the divider, an outlined row,
     // the picture slot and the rows of a plain list.
     s += QStringLiteral(
-             "core--SearchField[ground=\"dark\"] { background: %1; border: none; }"
-             "core--SearchField[ground=\"dark\"] QLineEdit { color: %2; }"
+             "core--ui--SearchField[ground=\"dark\"] { background: %1; border: none; }"
+             "core--ui--SearchField[ground=\"dark\"] QLineEdit { color: %2; }"
              "QWidget[markedRow=\"true\"] { background: %3; }"
              "QFrame[divider=\"true\"] { background: %4; border: none; }"
              "QWidget[outlined=\"true\"] { border: 1px solid %4; border-radius: 5px; }"

@@ -13,11 +13,8 @@ class QWidget;
 // they carry ("buttonKind", "barKind", "marked", "greyed", "fieldBox", "dialogKind", "ground");
 // a screen picks kinds and sets no colour, size or style sheet of its own.
 
-namespace core {
-enum class BarKind;
-}
-
 namespace core::ui {
+enum class BarKind;
 
 enum class ButtonKind;
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace core {
+namespace core::ui {
 
 namespace {
 
@@ -85,4 +85,4 @@ void followWindowShare(QWidget *widget, double widthShare, double heightShare, S
     });
 }
 
-} // namespace core
+} // namespace core::ui

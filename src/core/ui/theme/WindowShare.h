@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace core {
+namespace core::ui {
 
 // Runs `fit` with the size of `widget`'s window whenever that window is first shown with it or is
 // resized, and at once when the widget already stands in a sized window: for sizes given as a
@@ -24,4 +24,4 @@ enum class ShareFit {
 // resized.
 void followWindowShare(QWidget *widget, double widthShare, double heightShare, ShareFit fit = ShareFit::Exactly);
 
-} // namespace core
+} // namespace core::ui
