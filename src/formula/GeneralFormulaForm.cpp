@@ -139,19 +139,15 @@ void GeneralFormulaForm::refresh()
 
 void GeneralFormulaForm::sendDataToServer()
 {
-    if (!maySave() || !m_gate.tryEnter())
+    if (!enterSave())
         return;
 
     // One snapshot of the texts: the checks, the figures and the request all come from it.
     const GeneralFormulaInputs in = inputs();
     const GeneralFormulaResult r = GeneralFormulaChain::compute(in);
     // Every cause of a figure that is not finite is a field of the form.
-    const bool ok = markFailures(r.nonFiniteFields(), QString(), nullptr);
-    refresh();
-    if (!ok) {
-        m_gate.release();
+    if (!endChecks(markFailures(r.nonFiniteFields(), QString(), nullptr)))
         return;
-    }
 
     // A failed edit opens the error screen, as a failed create does; the entries stay.
     sendFormula<CreateFormulaRequestModel, CreateFormulaResponseModel, EditFormulaRequestModel,

@@ -113,7 +113,7 @@ void MultipleFormulaForm::refresh()
 
 void MultipleFormulaForm::sendDataToServer()
 {
-    if (!maySave() || !m_gate.tryEnter())
+    if (!enterSave())
         return;
 
     // One snapshot of the texts: the checks, the figures and the request all come from it.

@@ -2,7 +2,6 @@
 
 #include "core/ui/pages/FormulaParts.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/dialogs/Snackbar.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/fields/WeftRowsEditor.h"
 #include "rapier/RapierModels.h"
@@ -149,7 +148,7 @@ void RapierFormulaForm::refresh()
 
 void RapierFormulaForm::sendDataToServer()
 {
-    if (!maySave() || !m_gate.tryEnter())
+    if (!enterSave())
         return;
 
     const RapierInputs in = inputs();
@@ -180,12 +179,6 @@ void RapierFormulaForm::callGetRapierDetailsApiFunction()
     loadStored<GetRapierDetailsResponseModel>(model.getMapData(), [this](const GetRapierDetailsResponseModel &m) {
         fillStored(m.heads, m.yarnRates, storedFields);
     });
-}
-
-void RapierFormulaForm::notify(const QString &text)
-{
-    // A short red message of one second on the window's snack bar.
-    core::ui::showSnackbar(this, text, 1000, core::ui::SnackbarStyle::Error);
 }
 
 } // namespace rapier

@@ -47,8 +47,6 @@ protected:
     void callGetRapierDetailsApiFunction();
 
 private:
-    void notify(const QString &text);
-
     const RapierFormulaVariant &m_variant;
     const QString m_rapierId;
 };

@@ -2,22 +2,15 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
-#include "core/nav/Navigator.h"
-#include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
-#include "core/ui/pages/FormulaParts.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/dialogs/Snackbar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/pages/FormulaParts.h"
@@ -30,7 +23,6 @@
 #include "screens/ItemScreens.h"
 #include "screens/StockScreens.h"
 
-#include <QColor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -41,15 +33,48 @@ namespace warping {
 
 namespace {
 
+using core::ui::ChoiceField;
 using core::ui::parts::Check;
 using core::ui::parts::Rule;
-using core::ui::ChoiceField;
 
 // The edit screen's fields change their marks only as the user types.
-constexpr core::ui::parts::FieldRow inputRows[] = {
+constexpr core::ui::parts::FieldRow warpingFields[] = {
     {"weight", "Weight", Rule::Number, Check::Complete, "Enter weight", "Enter valid weight", false},
     {"denier", "Denier", Rule::Number, Check::Complete, "Enter denier", "Enter valid denier", false},
     {"total_real", "Real (In Hand)", Rule::Number, Check::Complete, "Enter real", "Enter valid real", false},
+};
+
+// The pieces the form makes itself (pieceCell()): the order number (warping units only), the
+// choices, the date and the beam rows.
+namespace pieces {
+constexpr const char *order = "order";
+constexpr const char *yarn = "yarn";
+constexpr const char *date = "date";
+constexpr const char *serial = "serial";
+constexpr const char *lot = "lot";
+constexpr const char *party = "party";
+constexpr const char *beamRows = "beam_rows";
+} // namespace pieces
+
+using namespace core::ui::layout;
+constexpr core::ui::FormLine lines[] = {
+    line(piece(pieces::order)),
+    line(piece(pieces::yarn), piece(pieces::date)),
+    line(piece(pieces::serial), piece(pieces::lot)),
+    line(piece(pieces::party)),
+    line(input("weight"), input("denier")),
+    line(piece(pieces::beamRows)),
+    line(figure("total_weight", "Total Consumption Weight"), figure("balance_weight", "Balance Weight")),
+    line(input("total_real"), figure("sort_goods", "Sort Goods")),
+    line(figure("final_denier", "Denier")),
+};
+
+// The head's texts of the typed fields.
+using Head = GetWarpingFormulaDetailsArrData;
+constexpr core::ui::StoredField<Head> storedFields[] = {
+    {"weight", &Head::weight},
+    {"denier", &Head::denier},
+    {"total_real", &Head::total_real},
 };
 
 constexpr int kCalendarSpanDays = 36500;
@@ -73,12 +98,10 @@ public:
     }
 };
 
-// A new formula: nothing stored yet, and saving it needs no right of a listing.
-EditWarpingArgs newFormula()
+// A picker's answer by key.
+QString answer(const QVariantMap &m, const char *key)
 {
-    EditWarpingArgs args;
-    args.rights.row.editPermission = QStringLiteral("0");
-    return args;
+    return m.value(QLatin1String(key)).toString();
 }
 
 } // namespace
@@ -109,77 +132,103 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
 {
     const core::ui::parts::ScreenFrame frame = buildFrame();
     m_save = frame.save;
-    using core::ui::parts::row;
-    QVBoxLayout *column = frame.column;
-
-    auto choice = [this](const char *name, const char *label, const char *placeholder, const char *error) {
-        auto *c = new ChoiceField(QString::fromLatin1(name), QString::fromLatin1(label),
-                                  QString::fromLatin1(placeholder), QString::fromLatin1(error), this);
-        connect(c, &ChoiceField::changed, this, [this] { refresh(); });
-        return c;
-    };
-    if (m_warpingUnit) {
-        m_order = choice("orderNo", "Order Number", "Order Number", "Select order number");
+    layOut(frame.column, warpingFields, lines, false);
+    if (m_order)
         m_order->setChoice(args.orderNo, m_orderId);
-        connect(m_order, &ChoiceField::opened, this, [this] {
-            openPicker(screens::WarpingOrderListingActivity, "Warping Orders", [this](const QVariantMap &m) {
-                selectedOrderNumber(m.value(QStringLiteral("orderNo")).toString(),
-                                    m.value(QStringLiteral("orderId")).toString(),
-                                    m.value(QStringLiteral("pipeQty")).toString());
-            });
+    // On the create screen, typing a Denier takes the rows' note down.
+    if (!variant.edit)
+        connect(field(QStringLiteral("denier"))->edit(), &QLineEdit::textEdited, m_rows,
+                [this] { m_rows->setError(false); });
+    // Real (In Hand) takes at most 10 characters.
+    core::LineEditFilter::setMaxLength(field(QStringLiteral("total_real"))->edit(), 10);
+
+    addLoader(this, true);
+    core::ui::addQuickActions(this, QString());
+
+    // The Weight field takes the focus once the screen shows.
+    installSaveKeys("weight");
+    if (!variant.edit)
+        m_rows->addRow();
+    refresh();
+}
+
+QWidget *WarpingFormulaForm::pieceCell(const char *name)
+{
+    const QLatin1String p(name);
+    if (p == QLatin1String(pieces::order)) {
+        if (!m_warpingUnit)
+            return nullptr;
+        m_order = choice("orderNo", "Order Number", "Order Number", "Select order number", [this] {
+            core::openPicker(this, screens::WarpingOrderListingActivity, QStringLiteral("Warping Orders"),
+                             [this](const QVariantMap &m) {
+                                 selectedOrderNumber(answer(m, "orderNo"), answer(m, "orderId"), answer(m, "pipeQty"));
+                             });
         });
-        column->addWidget(m_order);
+        return m_order;
     }
-    m_yarn = choice("yarnName", "Yarn Name", "Yarn Name", "Select yarn name");
-    m_yarn->takeSingleTapsOnly();
-    connect(m_yarn, &ChoiceField::opened, this, [this] {
-        openPicker(screens::ChooseYarnNameActivity, "Choose Yarn Name", ChooseYarnNameArgs{},
-                   [this](const QVariantMap &m) {
-                       auto t = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
-                       backToSetYarnName(t("yarnName"), t("yarnId"), t("denier"), t("lotNumber"), t("lotName"));
-                   });
-    });
-    auto *dateCell = new QWidget(this);
-    QVBoxLayout *dateColumn = core::ui::parts::labelledColumn(dateCell, QStringLiteral("Date"));
-    m_date = new QPushButton(dateCell);
+    if (p == QLatin1String(pieces::yarn)) {
+        m_yarn = choice("yarnName", "Yarn Name", "Yarn Name", "Select yarn name", [this] {
+            core::openPicker(this, screens::ChooseYarnNameActivity, QStringLiteral("Choose Yarn Name"),
+                             ChooseYarnNameArgs{}, [this](const QVariantMap &m) {
+                                 backToSetYarnName(answer(m, "yarnName"), answer(m, "yarnId"), answer(m, "denier"),
+                                                   answer(m, "lotNumber"), answer(m, "lotName"));
+                             });
+        });
+        m_yarn->takeSingleTapsOnly();
+        return m_yarn;
+    }
+    if (p == QLatin1String(pieces::date))
+        return dateCell();
+    if (p == QLatin1String(pieces::serial)) {
+        m_serial = choice("serialNo", "Serial No", "Serial number", "Select serial number", [this] {
+            core::openPicker(this, screens::ChooseSerialNumberActivity, QStringLiteral("Choose Serial Number"),
+                             [this](const QVariantMap &m) {
+                                 backToSetSerialNumber(answer(m, "name"), answer(m, "serialNumberId"));
+                             });
+        });
+        return m_serial;
+    }
+    if (p == QLatin1String(pieces::lot)) {
+        m_lot = choice("lotNo", "Lot Number", "Lot Number", "Select lot number", [this] {
+            core::openPicker(
+                this, screens::ChooseLotNumberActivity, QStringLiteral("Lot Number"), screens::ChooseLotNumberArgs{},
+                [this](const QVariantMap &m) { backToChooseLotNumber(answer(m, "name"), answer(m, "lotId")); });
+        });
+        return m_lot;
+    }
+    if (p == QLatin1String(pieces::party)) {
+        m_party = choice("party", "Party", "Party (Customer/Supplier)", "Select party", [this] {
+            core::openPicker(
+                this, screens::ChoosePartyActivity, QStringLiteral("Choose Party"), screens::ChoosePartyArgs{},
+                [this](const QVariantMap &m) { backToSetPartyName(answer(m, "name"), answer(m, "partyId")); });
+        });
+        return m_party;
+    }
+    if (p == QLatin1String(pieces::beamRows))
+        return beamRowsCell();
+    return FormulaScreen::pieceCell(name);
+}
+
+QWidget *WarpingFormulaForm::dateCell()
+{
+    auto *cell = new QWidget(this);
+    QVBoxLayout *column = core::ui::parts::labelledColumn(cell, QStringLiteral("Date"));
+    m_date = new QPushButton(cell);
     m_date->setObjectName(QStringLiteral("warpingDate"));
     m_date->setLayoutDirection(Qt::RightToLeft);
     m_date->setIcon(core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Icon)));
     m_date->setToolTip(QStringLiteral("Choose date"));
     core::ui::setFieldButtonLook(m_date);
     connect(m_date, &QPushButton::clicked, this, &WarpingFormulaForm::openDate);
-    dateColumn->addWidget(m_date);
-    dateColumn->addStretch(1);
-    column->addWidget(row(m_yarn, dateCell));
+    column->addWidget(m_date);
+    column->addStretch(1);
+    return cell;
+}
 
-    m_serial = choice("serialNo", "Serial No", "Serial number", "Select serial number");
-    connect(m_serial, &ChoiceField::opened, this, [this] {
-        openPicker(screens::ChooseSerialNumberActivity, "Choose Serial Number", [this](const QVariantMap &m) {
-            backToSetSerialNumber(m.value(QStringLiteral("name")).toString(),
-                                  m.value(QStringLiteral("serialNumberId")).toString());
-        });
-    });
-    m_lot = choice("lotNo", "Lot Number", "Lot Number", "Select lot number");
-    connect(m_lot, &ChoiceField::opened, this, [this] {
-        openPicker(screens::ChooseLotNumberActivity, "Lot Number", screens::ChooseLotNumberArgs{},
-                   [this](const QVariantMap &m) {
-                       backToChooseLotNumber(m.value(QStringLiteral("name")).toString(),
-                                             m.value(QStringLiteral("lotId")).toString());
-                   });
-    });
-    column->addWidget(row(m_serial, m_lot));
-    m_party = choice("party", "Party", "Party (Customer/Supplier)", "Select party");
-    connect(m_party, &ChoiceField::opened, this, [this] {
-        openPicker(screens::ChoosePartyActivity, "Choose Party", screens::ChoosePartyArgs{},
-                   [this](const QVariantMap &m) {
-                       backToSetPartyName(m.value(QStringLiteral("name")).toString(),
-                                          m.value(QStringLiteral("partyId")).toString());
-                   });
-    });
-    column->addWidget(m_party);
-    column->addWidget(row(input(inputRows, "weight"), input(inputRows, "denier")));
-
-    m_rows = new BeamRowsTable(variant.edit, QString::fromLatin1(variant.totalLabel), numberFilter(variant.edit), this);
+QWidget *WarpingFormulaForm::beamRowsCell()
+{
+    m_rows = new BeamRowsTable(m_variant.edit, QString::fromLatin1(m_variant.totalLabel), numberFilter(m_variant.edit),
+                               this);
     connect(m_rows, &BeamRowsTable::changed, this, [this] { refresh(); });
     connect(m_rows, &BeamRowsTable::trailingPoint, this,
             [this] { notify(QStringLiteral("Please enter a value after decimal point")); });
@@ -191,45 +240,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
                          });
     });
     connect(m_rows, &BeamRowsTable::deleteWanted, this, &WarpingFormulaForm::askDeleteRow);
-    // On the create screen, typing a Denier takes the rows' note down.
-    if (!variant.edit)
-        connect(field(QStringLiteral("denier"))->edit(), &QLineEdit::textEdited, m_rows,
-                [this] { m_rows->setError(false); });
-    column->addWidget(m_rows);
-
-    auto figure = [this](const char *key, const char *label) {
-        return FormulaScreen::figure(QString::fromLatin1(key), QString::fromLatin1(label));
-    };
-    column->addWidget(
-        row(figure("total_weight", "Total Consumption Weight"), figure("balance_weight", "Balance Weight")));
-    QWidget *real = input(inputRows, "total_real");
-    // Real (In Hand) takes at most 10 characters.
-    if (auto *e = real->findChild<QLineEdit *>(QStringLiteral("total_real")))
-        core::LineEditFilter::setMaxLength(e, 10);
-    column->addWidget(row(real, figure("sort_goods", "Sort Goods")));
-    column->addWidget(row(figure("final_denier", "Denier")));
-    m_description = new core::ui::parts::DescriptionCell(false);
-    connect(m_description, &core::ui::parts::DescriptionCell::changed, this, [this] { refresh(); });
-    column->addWidget(m_description);
-    column->addStretch(1);
-
-    auto *loader = core::ui::CommonWidget::loaderOver(this);
-    loader->setObjectName(QStringLiteral("loader"));
-    loader->followSharedLoader();
-    core::ui::addQuickActions(this, QString());
-
-    installSaveKeys();
-    // The Weight field takes the focus once the screen shows.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (core::ui::parts::InputCell *w = field(QStringLiteral("weight")))
-                w->edit()->setFocus();
-        },
-        Qt::QueuedConnection);
-    if (!variant.edit)
-        m_rows->addRow();
-    refresh();
+    return m_rows;
 }
 
 WarpingFormulaForm::~WarpingFormulaForm() = default;
@@ -275,7 +286,7 @@ void WarpingFormulaForm::refresh()
 
 void WarpingFormulaForm::sendDataToServer()
 {
-    if (!maySave() || !m_gate.tryEnter())
+    if (!enterSave())
         return;
 
     const WarpingInputs in = inputs();
@@ -311,11 +322,8 @@ void WarpingFormulaForm::sendDataToServer()
         else
             m_rows->markZeroCells();
     }
-    refresh();
-    if (!ok) {
-        m_gate.release();
+    if (!endChecks(ok))
         return;
-    }
 
     WarpingFormulaRequestFields fields;
     fields.session = core::Session::fromPreferences();
@@ -394,29 +402,6 @@ void WarpingFormulaForm::backToSetPartyName(const QString &name, const QString &
 {
     ui::choose(m_party, name, partyId);
     refresh();
-}
-
-template <typename Args>
-void WarpingFormulaForm::openPicker(core::Screen<Args> screen, const char *title,
-                                    const std::type_identity_t<Args> &args,
-                                    std::function<void(const QVariantMap &)> answer)
-{
-    pushPicker(core::ScreenRegistry::build(screen, QString::fromLatin1(title), args), std::move(answer));
-}
-
-void WarpingFormulaForm::openPicker(core::Screen<> screen, const char *title,
-                                    std::function<void(const QVariantMap &)> answer)
-{
-    pushPicker(core::ScreenRegistry::build(screen, QString::fromLatin1(title)), std::move(answer));
-}
-
-void WarpingFormulaForm::pushPicker(QWidget *page, std::function<void(const QVariantMap &)> answer)
-{
-    core::Navigator::of(this)->push(page, [self = QPointer<WarpingFormulaForm>(this), answer](const QVariant &value) {
-        const QVariantMap choice = value.toMap();
-        if (self && !choice.isEmpty())
-            answer(choice);
-    });
 }
 
 void WarpingFormulaForm::openDate()
@@ -512,9 +497,7 @@ void WarpingFormulaForm::onGetWarpingFormulaDetailsSuccess(const GetWarpingFormu
         m_serial->setChoice(h.serial_number, h.serial_number_id);
         m_lot->setChoice(h.party_lot, h.lot_number_id);
         m_dateText = h.warping_date; // sent back as stored, time and all, unless a day is picked
-        field(QStringLiteral("weight"))->fill(h.weight);
-        field(QStringLiteral("denier"))->fill(h.denier);
-        field(QStringLiteral("total_real"))->fill(h.total_real);
+        fillFields<Head>(h, storedFields);
         m_description->fill(h.description);
     }
     m_stored = m.warpingItems;
@@ -527,13 +510,8 @@ void WarpingFormulaForm::onGetWarpingFormulaDetailsSuccess(const GetWarpingFormu
     refresh();
 }
 
-void WarpingFormulaForm::notify(const QString &text)
-{
-    core::ui::showSnackbar(this, text, 1000, core::ui::SnackbarStyle::Error);
-}
-
 CreateWarpingActivity::CreateWarpingActivity(QWidget *parent)
-    : WarpingFormulaForm(WarpingFormulaVariant::create(), newFormula(), parent)
+    : WarpingFormulaForm(WarpingFormulaVariant::create(), EditWarpingArgs{}, parent)
 {}
 
 EditWarpingActivity::EditWarpingActivity(const EditWarpingArgs &args, QWidget *parent)

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "core/nav/Screen.h"
+#include "core/ui/fields/ChoiceField.h"
 #include "core/ui/pages/FormulaScreen.h"
 #include "warping/WarpingModels.h"
-#include "core/ui/fields/ChoiceField.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <any>
 
 class QPushButton;
-
-namespace core::ui::parts {
-class DescriptionCell;
-}
-namespace core::ui {
-class ChoiceField;
-}
 
 namespace warping {
 
@@ -42,7 +33,7 @@ struct WarpingFormulaVariant : core::ui::FormulaVariant
 // row and field; a formula whose figures are not finite is never sent (the Denier or the rows
 // show the error). The edit screen loads the formula with getWarpingFormulaDetails (offline or
 // failed: the retry loads again), deletes a stored beam row after a confirmation and then drops
-// that row alone, and saves only with the edit permission "0".
+// that row alone, and saves only with the edit right granted.
 class WarpingFormulaForm : public core::ui::FormulaScreen
 {
     Q_OBJECT
@@ -72,16 +63,13 @@ protected:
     void callGetWarpingFormulaDetailsApiFunction();
 
 private:
+    QWidget *pieceCell(const char *name) override;
+    QWidget *dateCell();
+    QWidget *beamRowsCell();
     void onGetWarpingFormulaDetailsSuccess(const GetWarpingFormulaDetailsResponseModel &m);
-    template <typename Args>
-    void openPicker(core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
-                    std::function<void(const QVariantMap &)> answer);
-    void openPicker(core::Screen<> screen, const char *title, std::function<void(const QVariantMap &)> answer);
-    void pushPicker(QWidget *page, std::function<void(const QVariantMap &)> answer);
     void openDate();
     void askDeleteRow(int index);
     void callApiForDeleteWarpingFormulaItem(const QString &rowId);
-    void notify(const QString &text);
     std::function<void(bool)> saveBusy();
 
     const WarpingFormulaVariant &m_variant;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +29,7 @@ constexpr core::ui::FormLine lines[] = {
     line(input("warp_wt_end"), figure("total", "Total", "Edit Total")),
     section("Head"),
     line(input("extra"), piece("mine")),
+    line(piece("absent")),
     half(figure("half_figure", "Half")),
     {.left = figure("hidden", "Hidden"), .hiddenOnEdit = true},
     {.left = figure("half_on_edit", "Half On Edit"), .halfOnEdit = true},
@@ -48,6 +50,8 @@ public:
     void sendDataToServer() override {}
     QWidget *pieceCell(const char *name) override
     {
+        if (qstrcmp(name, "absent") == 0)
+            return nullptr; // a piece this screen goes without
         auto *w = new QLabel(QString::fromLatin1(name));
         w->setObjectName(QStringLiteral("piece"));
         return w;
@@ -144,6 +148,15 @@ private Q_SLOTS:
         QCOMPARE(cell("half_figure")->width(), pairLeft);
         QCOMPARE(cell("half_on_edit")->width(), edit ? pairLeft : whole);
         QCOMPARE(cell("hidden")->isVisible(), !edit);
+    }
+
+    // A piece the form does not make leaves its line out; the lines under it stand.
+    void pieceLeftOut()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("null widget")));
+        open(false);
+        QVERIFY(form->findChild<QLineEdit *>(QStringLiteral("half_figure")));
+        QCOMPARE(form->findChildren<QLabel *>(QStringLiteral("piece")).size(), 1);
     }
 
     // The edit screen saves with the edit right granted only; refused outright ("1"), the form

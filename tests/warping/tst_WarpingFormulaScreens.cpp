@@ -140,6 +140,38 @@ private Q_SLOTS:
         QTRY_COMPARE(closedWith, QList<QVariant>{true});
     }
 
+    // The order number stands in a warping unit only, with the order the screen was opened with;
+    // on both screens the Weight field has the focus once the screen shows.
+    void orderAndFocus_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("khata");
+        QTest::addColumn<bool>("hasOrder");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("create, warping unit") << false << "6" << true << "";
+        QTest::newRow("create, other unit") << false << "1" << false << "";
+        QTest::newRow("edit, warping unit") << true << "6" << true << "WO-101";
+        QTest::newRow("edit, other unit") << true << "3" << false << "";
+    }
+    void orderAndFocus()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, khata);
+        QFETCH(bool, hasOrder);
+        QFETCH(QString, order);
+        core::AppPreferences::setKhataId(khata);
+        if (edit)
+            open(new EditWarpingActivity({"31", testsupport::rights("0"), "101", "WO-101"}));
+        else
+            open(new CreateWarpingActivity);
+        auto *orderNo = form->findChild<QLineEdit *>("orderNo");
+        QCOMPARE(orderNo != nullptr, hasOrder);
+        if (orderNo)
+            QCOMPARE(orderNo->text(), order);
+        QVERIFY(form->findChild<QLineEdit *>("yarnName"));
+        QTRY_VERIFY(d.edit("weight")->hasFocus());
+    }
+
     // The yarn box, its arrow and clear icon, and the error icons take single taps only: a double
     // tap opens, clears and toggles nothing.
     void doubleTapDoesNothing_data()

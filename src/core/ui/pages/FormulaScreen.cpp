@@ -6,6 +6,8 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/Snackbar.h"
+#include "core/ui/fields/ChoiceField.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/SizeConfig.h"
@@ -40,7 +42,7 @@ parts::ScreenFrame FormulaScreen::buildFrame(FrameSingleTaps singleTaps)
     return frame;
 }
 
-void FormulaScreen::installSaveKeys()
+void FormulaScreen::installSaveKeys(const char *first)
 {
     auto &keys = core::ScreenShortcutHandler::forScreen(m_variant.screen);
     keys.attach(this);
@@ -48,9 +50,9 @@ void FormulaScreen::installSaveKeys()
     core::bindIntents(this, m_variant.screen, [this] { sendDataToServer(); });
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            if (parts::InputCell *name = field(QStringLiteral("name")))
-                name->edit()->setFocus();
+        [this, first] {
+            if (parts::InputCell *f = field(QLatin1String(first)))
+                f->edit()->setFocus();
         },
         Qt::QueuedConnection);
 }
@@ -58,6 +60,11 @@ void FormulaScreen::installSaveKeys()
 bool FormulaScreen::maySave() const
 {
     return !m_edit || m_rights.row.canEdit();
+}
+
+bool FormulaScreen::enterSave()
+{
+    return maySave() && m_gate.tryEnter();
 }
 
 void FormulaScreen::save()
@@ -173,11 +180,20 @@ bool FormulaScreen::passesSave(const QStringList &causes, const QString &weftCau
     bool ok = m_weft->complete();
     if (!ok)
         m_weft->setError(true);
-    ok = markFailures(causes, weftCause, m_weft) && ok;
+    return endChecks(markFailures(causes, weftCause, m_weft) && ok);
+}
+
+bool FormulaScreen::endChecks(bool ok)
+{
     refresh();
     if (!ok)
         m_gate.release();
     return ok;
+}
+
+void FormulaScreen::notify(const QString &text)
+{
+    showSnackbar(this, text, 1000, SnackbarStyle::Error);
 }
 
 void FormulaScreen::fillStoredRows(const QList<WeftRow> &rows)
@@ -201,6 +217,8 @@ void FormulaScreen::layOut(QVBoxLayout *column, std::span<const parts::FieldRow>
             continue;
         }
         QWidget *left = cell(l.left, fields);
+        if (!left)
+            continue; // a piece this screen goes without
         if (l.left.kind == FormCell::Kind::Piece && l.right.kind == FormCell::Kind::None) {
             column->addWidget(left);
         } else if (l.hiddenOnEdit && m_edit) {
@@ -253,6 +271,16 @@ QWidget *FormulaScreen::cell(const FormCell &c, std::span<const parts::FieldRow>
 QWidget *FormulaScreen::pieceCell(const char *name)
 {
     qFatal("no piece %s", name);
+}
+
+ChoiceField *FormulaScreen::choice(const char *name, const char *label, const char *placeholder, const char *error,
+                                   std::function<void()> open)
+{
+    auto *c = new ChoiceField(QString::fromLatin1(name), QString::fromLatin1(label), QString::fromLatin1(placeholder),
+                              QString::fromLatin1(error), this);
+    connect(c, &ChoiceField::changed, this, [this] { refresh(); });
+    connect(c, &ChoiceField::opened, this, std::move(open));
+    return c;
 }
 
 WeftRowsEditor *FormulaScreen::addWeftRows(const core::InputFormatter &filter, int startRows,

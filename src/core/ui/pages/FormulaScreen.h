@@ -27,6 +27,7 @@ class QVBoxLayout;
 
 namespace core::ui {
 
+class ChoiceField;
 class LoaderOverlay;
 
 // A field of a stored formula's head: the form's field key and the head's text.
@@ -167,14 +168,20 @@ protected:
     // follows its changes.
     WeftRowsEditor *addWeftRows(const core::InputFormatter &filter, int startRows,
                                 WeftRowsEditor::CellEnter enter = WeftRowsEditor::CellEnter::AsForm);
-    // A piece of the layout that the form makes itself.
+    // A piece of the layout that the form makes itself; none leaves the line out.
     virtual QWidget *pieceCell(const char *name);
+    // A choice of the form, opened by a tap (`open` shows its picker); its changes refresh the
+    // form. `name` is its object name.
+    ChoiceField *choice(const char *name, const char *label, const char *placeholder, const char *error,
+                        std::function<void()> open);
     // The loader over `over`; `shared` makes it follow the shared loading flag.
     LoaderOverlay *addLoader(QWidget *over, bool shared);
-    // Binds Ctrl+S and Enter, and gives "name" the focus after the first frame.
-    void installSaveKeys();
+    // Binds Ctrl+S and Enter, and gives the field `first` the focus after the first frame.
+    void installSaveKeys(const char *first = "name");
 
     bool maySave() const;
+    // The start of sendDataToServer(): false when the form may not save or a save is out.
+    bool enterSave();
     parts::InputCell *field(const QString &key) const;
     QString text(const QString &key) const;
     QWidget *input(const parts::InputCell::Spec &shape, const core::InputFormatter &filter);
@@ -199,12 +206,17 @@ protected:
     // Shows each figure's text by key.
     void showFigures(const QList<std::pair<const char *, QString>> &texts);
     void showFieldStates();
+    // A short red message of one second on the window's snack bar.
+    void notify(const QString &text);
 
     // The save's checks: marks every field that fails and the causes of figures that are not
     // finite (`weftCause` marks the weft rows). True when the form may be sent.
     bool markFailures(const QStringList &causes, const QString &weftCause, WeftRowsEditor *weft);
     // Status 1 of a save: the saved hook, then the screen closes with true.
     void saved();
+    // The end of a save's checks: shows the figures again; a form that may not be sent (`ok`
+    // false) opens the save gate again. Returns `ok`.
+    bool endChecks(bool ok);
 
     // The checks of a save of a form with weft rows: every row complete, then markFailures.
     // Shows the figures again; a form that may not be sent opens the save gate again. True when
@@ -256,18 +268,22 @@ protected:
     void fillStored(const QList<Head> &heads, const QList<Row> &rows,
                     std::type_identity_t<std::span<const StoredField<Head>>> own = {})
     {
-        using Table = std::span<const StoredField<Head>>;
         for (const Head &h : heads) {
-            for (Table table : {Table(storedCostingFields<Head>), own}) {
-                for (const StoredField<Head> &f : table)
-                    field(QLatin1String(f.key))->fill(h.*f.text);
-            }
+            fillFields<Head>(h, storedCostingFields<Head>);
+            fillFields<Head>(h, own);
             m_description->fill(h.description);
         }
         QList<WeftRow> stored;
         for (const Row &r : rows)
             stored.append(r.row());
         fillStoredRows(stored);
+    }
+    // Puts the texts of a stored head into the fields of `table`, in its order.
+    template <class Head>
+    void fillFields(const Head &head, std::type_identity_t<std::span<const StoredField<Head>>> table)
+    {
+        for (const StoredField<Head> &f : table)
+            field(QLatin1String(f.key))->fill(head.*f.text);
     }
     // The stored weft rows, then the figures anew.
     void fillStoredRows(const QList<WeftRow> &rows);
