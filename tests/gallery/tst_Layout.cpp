@@ -6,8 +6,9 @@
 // each, and every field's error tag, shown, stands over its field where its form placed it and
 // shows its whole text. From the drawn pixels: a hint reads lighter than the value beside it, a
 // field that can be typed in is not in the disabled grey, a search field on a page keeps the
-// kit's room, no ground is the platform's window grey, a box that opens a chooser shows it, and
-// every radio button's and check box's mark stands out from its ground.
+// kit's room, no ground is the platform's window grey, a box that opens a chooser shows it,
+// every radio button's and check box's mark stands out from its ground, and no dark shot shows a
+// white area but a printed page's or a picture's.
 
 #include "Gallery.h"
 #include "ShotWidgets.h"
@@ -1500,6 +1501,49 @@ QStringList faintMarks(QWidget *route, const QString &shot)
     return out;
 }
 
+// A shot that shows a white area in the dark scheme as in the light one, with the reason; a name
+// ending in "*" stands for every shot it begins.
+struct WhiteInDark
+{
+    const char *shot;
+    const char *reason;
+};
+const QList<WhiteInDark> kWhiteInDark = {
+    {"PdfViewerPage *", "a report file's page is shown as it prints, on white"},
+    {"SheetViewer", "the calculator sheet is a report file's page, shown as it prints"},
+    {"MyHomePage", "the logo is a picture of our own and keeps its white ground (no dark rendition of it)"},
+    {"LoginPage", "the logo keeps its white ground"},
+    {"LoginPage errors", "the logo keeps its white ground"},
+    {"SignUpPage", "the logo keeps its white ground"},
+    {"UpdateInformationActivity", "the logo keeps its white ground"},
+};
+
+// In the dark scheme no shot shows a white area (a card, a ground, a field left in the light
+// look): no more than a hundredth of the window is pure white, as the window draws it, but for
+// the pictures of its row.
+QStringList whiteInDark(QWidget *route, const QString &shot)
+{
+    if (core::ui::scheme() != core::ui::Scheme::Dark)
+        return {};
+    const bool allowed = std::any_of(kWhiteInDark.begin(), kWhiteInDark.end(), [&](const WhiteInDark &w) {
+        const QString name = QString::fromLatin1(w.shot);
+        return name.endsWith(u'*') ? shot.startsWith(name.chopped(1)) : shot == name;
+    });
+    if (allowed)
+        return {};
+    const QImage picture = route->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            count += (row[x] & 0xffffffu) == 0xffffffu;
+    }
+    const qint64 most = qint64(picture.width()) * picture.height() / 100;
+    if (count <= most)
+        return {};
+    return {QStringLiteral("%1 of the window's pixels are white on a dark shot").arg(count)};
+}
+
 // Findings known not to hold yet, by rule, shot and what the finding names, each with its reason.
 struct Known
 {
@@ -1570,6 +1614,7 @@ private Q_SLOTS:
             found << unknown("platform ground", shot.name, platformGround(top));
             found << unknown("chooser arrow", shot.name, arrowlessChoosers(top, shot.name));
             found << unknown("mark contrast", shot.name, faintMarks(top, shot.name));
+            found << unknown("white in dark", shot.name, whiteInDark(top, shot.name));
             const QList<TextRoom> texts = shownTexts(top);
             found << unknown("text cut", shot.name, cutTexts(texts));
             found << unknown("text contrast", shot.name, lowContrast(top, texts));
