@@ -6,7 +6,9 @@
 // each, and every field's error tag, shown, stands over its field where its form placed it and
 // shows its whole text. From the drawn pixels: a hint reads lighter than the value beside it, a
 // field that can be typed in is not in the disabled grey, a search field on a page keeps the
-// kit's room, no ground is the platform's window grey, and a box that opens a chooser shows it.
+// kit's room, no ground is the platform's window grey, a box that opens a chooser shows it,
+// every radio button's and check box's mark stands out from its ground, and no dark shot shows a
+// white area but a printed page's or a picture's.
 
 #include "Gallery.h"
 #include "ShotWidgets.h"
@@ -34,6 +36,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFontInfo>
@@ -46,10 +49,12 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -1445,6 +1450,100 @@ QStringList arrowlessChoosers(QWidget *route, const QString &shot)
     return out;
 }
 
+// A radio button or check box whose Part draws its mark otherwise, by shot and object name, with
+// the reason.
+struct MarkLook
+{
+    const char *shot; // a shot name, or "*" for every shot
+    const char *box;  // the button's object name
+    const char *reason;
+};
+const QList<MarkLook> kFaintMarks = {};
+
+// Every radio button and check box that can be used shows its mark, chosen or not, as the window
+// draws it: the ring or box stands out from the ground inside and around it by 3:1 at least, the
+// least contrast of a control's edge. A mark drawn in the ground's own colours is no control to
+// the eye, whatever the button's state.
+QStringList faintMarks(QWidget *route, const QString &shot)
+{
+    QStringList out;
+    for (QWidget *w : shownWidgets(route, true)) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        const bool radio = qobject_cast<QRadioButton *>(w);
+        if (!button || (!radio && !qobject_cast<QCheckBox *>(w)) || !button->isEnabledTo(route->window()))
+            continue;
+        const QRect shown = unclipped(button, route);
+        if (shown.size() != button->size())
+            continue; // partly out of sight
+        const bool known = std::any_of(kFaintMarks.begin(), kFaintMarks.end(), [&](const MarkLook &m) {
+            return (QLatin1String(m.shot) == QLatin1String("*") || QLatin1String(m.shot) == shot) &&
+                button->objectName() == QLatin1String(m.box);
+        });
+        if (known)
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect mark = button->style()
+                               ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                                &option, button)
+                               .adjusted(-1, -1, 1, 1);
+        const DrawnText drawn = drawnText(drawnPicture(button), mark);
+        if (!drawn.found || drawn.contrast() < 3.0)
+            out << QStringLiteral("%1 \"%2\" (%3) draws its mark in %4 on %5, a contrast of %6:1 (3:1 wanted)")
+                       .arg(nameOf(button), button->text(),
+                            button->isChecked() ? QStringLiteral("chosen") : QStringLiteral("not chosen"),
+                            drawn.text.name(), drawn.ground.name())
+                       .arg(drawn.found ? drawn.contrast() : 1.0, 0, 'f', 2);
+    }
+    return out;
+}
+
+// A shot that shows a white area in the dark scheme as in the light one, with the reason; a name
+// ending in "*" stands for every shot it begins.
+struct WhiteInDark
+{
+    const char *shot;
+    const char *reason;
+};
+const QList<WhiteInDark> kWhiteInDark = {
+    {"PdfViewerPage *", "a report file's page is shown as it prints, on white"},
+    {"SheetViewer", "the calculator sheet is a report file's page, shown as it prints"},
+    {"MyHomePage", "the logo is a picture of our own and keeps its white ground (no dark rendition of it)"},
+    {"LoginPage", "the logo keeps its white ground"},
+    {"LoginPage errors", "the logo keeps its white ground"},
+    {"SignUpPage", "the logo keeps its white ground"},
+    {"UpdateInformationActivity", "the logo keeps its white ground"},
+};
+
+// In the dark scheme no shot shows a white area (a card, a ground, a field left in the light
+// look): no more than a hundredth of the window is pure white, as the window draws it, but for
+// the pictures of its row.
+QStringList whiteInDark(QWidget *route, const QString &shot)
+{
+    if (core::ui::scheme() != core::ui::Scheme::Dark)
+        return {};
+    const bool allowed = std::any_of(kWhiteInDark.begin(), kWhiteInDark.end(), [&](const WhiteInDark &w) {
+        const QString name = QString::fromLatin1(w.shot);
+        return name.endsWith(u'*') ? shot.startsWith(name.chopped(1)) : shot == name;
+    });
+    if (allowed)
+        return {};
+    const QImage picture = route->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            count += (row[x] & 0xffffffu) == 0xffffffu;
+    }
+    const qint64 most = qint64(picture.width()) * picture.height() / 100;
+    if (count <= most)
+        return {};
+    return {QStringLiteral("%1 of the window's pixels are white on a dark shot").arg(count)};
+}
+
 // Findings known not to hold yet, by rule, shot and what the finding names, each with its reason.
 struct Known
 {
@@ -1514,6 +1613,8 @@ private Q_SLOTS:
             found << unknown("search room", shot.name, offSearchFields(nav, top));
             found << unknown("platform ground", shot.name, platformGround(top));
             found << unknown("chooser arrow", shot.name, arrowlessChoosers(top, shot.name));
+            found << unknown("mark contrast", shot.name, faintMarks(top, shot.name));
+            found << unknown("white in dark", shot.name, whiteInDark(top, shot.name));
             const QList<TextRoom> texts = shownTexts(top);
             found << unknown("text cut", shot.name, cutTexts(texts));
             found << unknown("text contrast", shot.name, lowContrast(top, texts));

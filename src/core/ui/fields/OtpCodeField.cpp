@@ -81,9 +81,9 @@ void OtpCodeField::paintEvent(QPaintEvent *)
     const int current = hasFocus() ? std::min(int(code.size()), m_length - 1) : -1;
     for (int i = 0; i < m_length; ++i) {
         const QRectF r = cellRect(i);
-        // Each box looks as the kit's field box: the surface, a thin border, dark where the next
-        // character goes.
-        p.setPen(QPen(core::ui::colour(i == current ? core::ui::Colour::Action : core::ui::Colour::Border),
+        // Each box looks as the kit's field box: the surface, a thin border, in the action's ink
+        // where the next character goes.
+        p.setPen(QPen(core::ui::colour(i == current ? core::ui::Colour::ActionInk : core::ui::Colour::Border),
                       i == current ? 2 : 1));
         p.setBrush(core::ui::colour(core::ui::Colour::Surface));
         p.drawRoundedRect(r, 8, 8);
@@ -93,7 +93,7 @@ void OtpCodeField::paintEvent(QPaintEvent *)
         } else if (i == current) {
             // The caret of the box that takes the next character.
             const QPointF c = r.center();
-            p.setPen(QPen(core::ui::colour(core::ui::Colour::Action), 2));
+            p.setPen(QPen(core::ui::colour(core::ui::Colour::ActionInk), 2));
             p.drawLine(QPointF(c.x(), c.y() - 12), QPointF(c.x(), c.y() + 12));
         }
     }

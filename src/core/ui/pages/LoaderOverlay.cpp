@@ -79,8 +79,8 @@ void LoaderOverlay::paintEvent(QPaintEvent *)
         const QRect block(square.x() + (i % 2) * 44, square.y() + (i / 2) * 44, 36, 36);
         const bool lit = order[m_phase] == i;
         p.setPen(Qt::NoPen);
-        p.setBrush(lit ? core::ui::colour(core::ui::Colour::Action)
-                       : core::ui::withAlpha(core::ui::Colour::Action, 90));
+        p.setBrush(lit ? core::ui::colour(core::ui::Colour::ActionInk)
+                       : core::ui::withAlpha(core::ui::Colour::ActionInk, 90));
         p.drawRoundedRect(block, 8, 8);
     }
     Q_UNUSED(m_kind);

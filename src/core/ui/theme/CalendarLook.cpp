@@ -44,7 +44,7 @@ void markShownDays(QCalendarWidget *calendar)
             format.setFontWeight(QFont::Bold);
             format.setFontUnderline(true);
             if (!format.hasProperty(QTextFormat::ForegroundBrush))
-                format.setForeground(colour(Colour::Band));
+                format.setForeground(colour(Colour::BandInk));
         }
         if (format.propertyCount() > 0)
             calendar->setDateTextFormat(day, format);

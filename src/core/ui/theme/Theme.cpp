@@ -533,7 +533,7 @@ QString buildSheet()
 
     // A choice tile keeps its shape: a chosen tile's border is twice as thick as the others' (its
     // padding one pixel less, so that the tile keeps its size), and its round marker is a ring in the
-    // icon colour, with a dot in the family's colour while chosen.
+    // icon colour, with a dot in the family's ink while chosen (it stands on the chosen tint).
     s += QStringLiteral(
              "QAbstractButton[buttonKind=\"choiceTile\"]:checked { border-width: 2px; padding: 7px 11px; }"
              "QRadioButton[buttonKind=\"choiceTile\"]::indicator { width: 12px; height: 12px; border: 2px solid %1;"
@@ -541,11 +541,11 @@ QString buildSheet()
              "QRadioButton[buttonKind=\"choiceTile\"]::indicator:checked { border-color: %3;"
              " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3,"
              " stop:0.65 %2, stop:1 %2); }")
-             .arg(hex(Colour::Icon), hex(Colour::Surface), hex(Colour::Band));
+             .arg(hex(Colour::Icon), hex(Colour::Surface), hex(Colour::BandInk));
     s += perFamily(
         QStringLiteral(
-            "QRadioButton[buttonKind=\"choiceTile\"][family=\"%1\"]::indicator:checked { border-color: %2;"
-            " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %2, stop:0.55 %2,"
+            "QRadioButton[buttonKind=\"choiceTile\"][family=\"%1\"]::indicator:checked { border-color: %3;"
+            " background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 %3, stop:0.55 %3,"
             " stop:0.65 SURFACE, stop:1 SURFACE); }")
             .replace(QStringLiteral("SURFACE"), hex(Colour::Surface)));
 
@@ -733,13 +733,35 @@ QPalette schemePalette(Scheme scheme)
     return p;
 }
 
+// The platform style draws the ring of a radio button and the box of a check box in the window's
+// ground, darkened: on the page's grey it is a faint ring, and on a dark page a ring darker than
+// the page, which no one sees. Their palette's window is the one whose darker shade is the
+// theme's icon grey, so that an empty ring or box reads as a control on either ground; their text
+// and fills stay the scheme's.
+QPalette indicatorPalette(Scheme scheme)
+{
+    QPalette p = schemePalette(scheme);
+    p.setColor(QPalette::Window, colour(Colour::Icon, scheme).lighter(140));
+    return p;
+}
+
+// The scheme's palette for the application, and the indicators' own for its radio buttons and
+// check boxes.
+void setSchemePalettes(Scheme scheme)
+{
+    QApplication::setPalette(schemePalette(scheme));
+    const QPalette indicators = indicatorPalette(scheme);
+    QApplication::setPalette(indicators, "QRadioButton");
+    QApplication::setPalette(indicators, "QCheckBox");
+}
+
 // Dresses the application in the scheme in force, unless it is dressed so already.
 void dress(QApplication *app)
 {
     const QString sheet = applicationStyleSheet();
     if (app->styleSheet() == sheet)
         return;
-    QApplication::setPalette(schemePalette(g_scheme));
+    setSchemePalettes(g_scheme);
     app->setStyleSheet(sheet);
 }
 
@@ -787,7 +809,7 @@ void installPalette()
     }
     // Until the sheet comes, the scheme's palette; dress() sets both together from then on.
     if (app->styleSheet().isEmpty())
-        QApplication::setPalette(schemePalette(g_scheme));
+        setSchemePalettes(g_scheme);
 }
 
 void installTheme()
