@@ -3,6 +3,7 @@
 #include "core/ui/pages/PageParts.h"
 #include "account/FormField.h"
 #include "core/api/Constant.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/dialogs/CommonWidget.h"
@@ -231,12 +232,10 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
 
 void AddUnitsDialog::callSaveUnitsApiCall()
 {
+    // The unit form puts its own gate on the road as it sends.
     core::Road<SaveUnitsResponseModel> road;
-    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
-        if (loader)
-            loader->setLoading(on);
-    };
-    road.onSuccess = [this](const SaveUnitsResponseModel &) { core::Navigator::of(this)->close(this, true); };
+    core::SaveLook::own(m_loader).dress(road);
+    road.onSuccess = [this](const SaveUnitsResponseModel &) { core::closeSaved(this); };
     m_form->save(road);
 }
 

@@ -10,7 +10,7 @@
 #include "core/platform/ImagePickerHandler.h"
 #include "account/TapLine.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -499,10 +499,9 @@ void CompanyProfileMainActivity::callUpdateCompanyProfileApiFunction()
     if (!ok || !m_gate.tryEnter())
         return;
 
-    core::Road<UpdateCompanyProfileResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const UpdateCompanyProfileResponseModel &reply) { onUpdateCompanyProfileSuccess(reply); };
-    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<UpdateCompanyProfileResponseModel>(
+        this, model.getMapData(), m_gate, core::SaveLook::shared(),
+        [this](const UpdateCompanyProfileResponseModel &reply) { onUpdateCompanyProfileSuccess(reply); });
 }
 
 void CompanyProfileMainActivity::onUpdateCompanyProfileSuccess(const UpdateCompanyProfileResponseModel &)

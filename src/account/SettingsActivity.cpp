@@ -6,7 +6,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 
@@ -203,10 +203,8 @@ void SettingsActivity::callUpdateSettingsApi(const QString &jobCardType)
     UpdateSettingsRequestModel model;
     model.session = core::Session::fromPreferences();
     model.jobCardType = jobCardType;
-    core::Road<UpdateSettingsResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this, jobCardType](const UpdateSettingsResponseModel &) { onUpdateSettingsSuccess(jobCardType); };
-    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<UpdateSettingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                [this, jobCardType] { onUpdateSettingsSuccess(jobCardType); });
 }
 
 void SettingsActivity::onUpdateSettingsSuccess(const QString &sentType)

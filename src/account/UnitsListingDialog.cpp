@@ -5,7 +5,7 @@
 #include "account/AddUnitsDialog.h"
 #include "account/KhataTypeListingDialog.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/nav/Navigator.h"
@@ -162,9 +162,8 @@ void UnitsListingDialog::callChangeUnitApi(const GetUnitsArrData &unit)
     model.session = core::Session::fromPreferences();
     model.pushKey = AppPreferences::getPushKey();
     model.unitId = unit.id;
-    core::Road<ChangeUnitResponseModel> road;
-    road.gate = &m_changeGate;
-    road.onSuccess = [this, unit](const ChangeUnitResponseModel &) { onChangeUnitSuccess(unit); };
+    auto road = core::saveRoad<ChangeUnitResponseModel>(m_changeGate, core::SaveLook::shared(),
+                                                        [this, unit] { onChangeUnitSuccess(unit); });
     // The switcher was closed while the change was out, and the service has made it: the client
     // follows, or it would go on working in a unit the service no longer holds for it. Not after
     // the session it was sent in has ended (a logout meanwhile): no dashboard over the login.

@@ -4,7 +4,7 @@
 #include "core/ui/pages/PageParts.h"
 #include "beamStock/BeamStockUi.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/buttons/ButtonKinds.h"
@@ -260,32 +260,26 @@ void BeamLoadDetailsActivity::callBack(const QString &json)
 {
     if (!m_gate.tryEnter())
         return;
-    core::Road<SaveBhidanResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const SaveBhidanResponseModel &m) {
-        m_heading.bhidanDate = m.bhidanDate;
-        showDetails();
-        callGetBeamLoadListingForBhidanApi(true);
-        core::road::showMessage(this, m.message);
-    };
-    core::send<SaveBhidanResponseModel>(
-        this, core::Constant::usersEndpoint(),
-        SaveBhidanRequestModel{core::Session::fromPreferences(), m_beamId, json}.getMapData(), road);
+    core::sendSave<SaveBhidanResponseModel>(
+        this, SaveBhidanRequestModel{core::Session::fromPreferences(), m_beamId, json}.getMapData(), m_gate,
+        core::SaveLook::shared(), [this](const SaveBhidanResponseModel &m) {
+            m_heading.bhidanDate = m.bhidanDate;
+            showDetails();
+            callGetBeamLoadListingForBhidanApi(true);
+            core::road::showMessage(this, m.message);
+        });
 }
 
 void BeamLoadDetailsActivity::revertBack()
 {
     if (!m_gate.tryEnter())
         return;
-    core::Road<RevertBhidanDataResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const RevertBhidanDataResponseModel &m) {
-        callGetBeamLoadListingForBhidanApi(true);
-        core::road::showMessage(this, m.message);
-    };
-    core::send<RevertBhidanDataResponseModel>(
-        this, core::Constant::usersEndpoint(),
-        RevertBhidanDataRequestModel{core::Session::fromPreferences(), m_beamId}.getMapData(), road);
+    core::sendSave<RevertBhidanDataResponseModel>(
+        this, RevertBhidanDataRequestModel{core::Session::fromPreferences(), m_beamId}.getMapData(), m_gate,
+        core::SaveLook::shared(), [this](const RevertBhidanDataResponseModel &m) {
+            callGetBeamLoadListingForBhidanApi(true);
+            core::road::showMessage(this, m.message);
+        });
 }
 
 } // namespace beamStock

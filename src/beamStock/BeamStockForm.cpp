@@ -9,7 +9,7 @@
 #include "beamStock/BeamStockUi.h"
 #include "beamStock/ChooseEntryListing.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -45,7 +45,6 @@ namespace beamStock {
 
 namespace {
 
-constexpr int kCalendarSpanDays = 36500;
 const QString kShownDate = QStringLiteral("dd/MM/yyyy");
 const QString kTime = QStringLiteral("HH:mm:ss");
 
@@ -414,12 +413,8 @@ void BeamStockForm::openDate()
 {
     if (m_locked)
         return;
-    core::ui::DatePickerDialog::open(this, m_entryDate, m_openedAt.date().addDays(-kCalendarSpanDays),
-                                     m_openedAt.date().addDays(kCalendarSpanDays),
-                                     [self = QPointer<BeamStockForm>(this)](const QDate &d) {
-                                         if (self)
-                                             self->setEntryDate(d);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, m_entryDate, m_openedAt.date(),
+                                           [this](const QDate &d) { setEntryDate(d); });
 }
 
 void BeamStockForm::openTime()
@@ -451,12 +446,8 @@ void BeamStockForm::openBeamLoadDate()
         const QDate loaded = core::DateText::readServiceDate(m_beamLoadDate);
         initial = loaded.isValid() ? loaded : QDate::currentDate();
     }
-    core::ui::DatePickerDialog::open(this, initial, m_openedAt.date().addDays(-kCalendarSpanDays),
-                                     m_openedAt.date().addDays(kCalendarSpanDays),
-                                     [self = QPointer<BeamStockForm>(this)](const QDate &d) {
-                                         if (self)
-                                             self->setBeamLoadDate(d);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, initial, m_openedAt.date(),
+                                           [this](const QDate &d) { setBeamLoadDate(d); });
 }
 
 void BeamStockForm::openQuality()
@@ -689,12 +680,9 @@ void BeamStockForm::save()
         m_gate.release();
         return;
     }
-    core::Road<InsetBeamStockResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const InsetBeamStockResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<InsetBeamStockResponseModel>(
-        this, core::Constant::usersEndpoint(),
-        InsetBeamStockRequestModel{core::Session::fromPreferences(), record()}.getMapData(), road);
+    core::sendSave<InsetBeamStockResponseModel>(
+        this, InsetBeamStockRequestModel{core::Session::fromPreferences(), record()}.getMapData(), m_gate,
+        core::SaveLook::shared(), core::closing(this));
 }
 
 BeamStockForm *CreateBeamStockListing(const QString &addPermission)

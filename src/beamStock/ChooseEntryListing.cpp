@@ -2,9 +2,8 @@
 
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/lists/PickerFrame.h"
-#include "core/api/Constant.h"
 #include "core/api/Logger.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -12,7 +11,6 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
@@ -224,17 +222,9 @@ void CreateEntryDialog::save()
         return;
     }
     const auto post = [this](auto reply, const core::FormMap &form) {
-        using M = decltype(reply);
-        core::Road<M> road;
-        road.gate = &m_gate;
-        if (m_loader) {
-            road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
-                if (loader)
-                    loader->setLoading(on);
-            };
-        }
-        road.onSuccess = [this](const M &) { core::ui::closeSaved(this, m_added); };
-        core::send<M>(this, core::Constant::usersEndpoint(), form, road);
+        core::sendSave<decltype(reply)>(this, form, m_gate,
+                                        m_loader ? core::SaveLook::own(m_loader) : core::SaveLook::shared(),
+                                        core::closing(this, m_added));
     };
     const core::Session session = core::Session::fromPreferences();
     if (m_kind == EntryKind::Lot)

@@ -7,8 +7,7 @@
 #include "core/ui/pages/SideDrawer.h"
 #include "bookMasters/BookMasterModels.h"
 #include "bookMasters/NameDialog.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/dialogs/CommonWidget.h"
@@ -233,15 +232,12 @@ void ChooseTagActivity::chip(const QString &text)
 void ChooseTagActivity::callAddPaymentModeApiCall(const QString &name, QWidget *progress)
 {
     AddPaymentModeRequestModel model{core::Session::fromPreferences(), name, m_bookMasterId};
-    core::Road<AddPaymentModeResponseModel> road;
-    road.gate = &m_chipGate;
-    road.setLoading = [](bool) {};
-    road.onSuccess = [this, p = QPointer<QWidget>(progress)](const AddPaymentModeResponseModel &) {
-        if (p)
-            core::Navigator::of(this)->close(p);
-        load(m_list.reload(), true);
-    };
-    core::send<AddPaymentModeResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<AddPaymentModeResponseModel>(this, model.getMapData(), m_chipGate, core::SaveLook::none(),
+                                                [this, p = QPointer<QWidget>(progress)] {
+                                                    if (p)
+                                                        core::Navigator::of(this)->close(p);
+                                                    load(m_list.reload(), true);
+                                                });
 }
 
 ChooseTagActivity *ChooseCategoryActivity(ChooseTagInterface listener, const QString &selectedId,

@@ -1,8 +1,7 @@
 #include "bookMasters/NameDialog.h"
 
 #include "bookMasters/BookMasterModels.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/PopupFrame.h"
@@ -15,7 +14,6 @@
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/pages/TopBar.h"
 
@@ -257,17 +255,8 @@ core::FormMap NameDialog::form(const QString &name) const
 template <class M>
 void NameDialog::post(const core::FormMap &f)
 {
-    core::Road<M> road;
-    road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
-        if (loader)
-            loader->setLoading(on);
-    };
-    road.onSuccess = [this](const M &) {
-        m_gate.finish();
-        core::ui::closeSaved(this, m_listener);
-    };
-    core::send<M>(this, core::Constant::usersEndpoint(), f, road);
+    core::sendSave<M>(this, f, m_gate, core::SaveLook::own(m_loader), core::closing(this, m_listener),
+                      core::SaveEnd::Finish);
 }
 
 NameDialog *AddPartyDialog(core::ReloadListener listener, const QString &bookMasterId, const QString &isFlag)

@@ -11,7 +11,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/OpenPicker.h"
@@ -440,35 +440,26 @@ void BookEntryForm::save(bool createNew)
     v.unitId = m_unitId;
     const core::Session session = core::Session::fromPreferences();
     if (m_edit) {
-        core::Road<EditBookEntryResponseModel> road;
-        road.gate = &m_gate;
-        road.onSuccess = [this](const EditBookEntryResponseModel &) {
-            const auto saved = m_start.saved;
-            core::Navigator::of(this)->close(this, true);
-            if (saved)
-                saved();
-        };
-        core::send<EditBookEntryResponseModel>(this, core::Constant::usersEndpoint(),
-                                               EditBookEntryRequestModel{session, v}.getMapData(), road);
+        core::sendSave<EditBookEntryResponseModel>(this, EditBookEntryRequestModel{session, v}.getMapData(), m_gate,
+                                                   core::SaveLook::shared(), [this] {
+                                                       const auto saved = m_start.saved;
+                                                       core::closeSaved(this);
+                                                       if (saved)
+                                                           saved();
+                                                   });
         return;
     }
-    core::Road<BookEntryResponseModel> road;
-    road.gate = &m_gate;
     // Save is greyed while a save, its own or a create-new, is out; "Save & Create New" stays active.
-    road.setBusy = [save = QPointer<QPushButton>(m_save)](bool busy) {
-        if (save)
-            save->setEnabled(!busy);
-    };
-    road.onSuccess = [this, createNew](const BookEntryResponseModel &) {
-        if (!createNew) {
-            core::Navigator::of(this)->close(this, true);
-            return;
-        }
-        clearForNextEntry();
-        core::ui::showSnackbar(this, QStringLiteral("Book entry saved successfully."));
-    };
-    core::send<BookEntryResponseModel>(this, core::Constant::usersEndpoint(),
-                                       BookEntryRequestModel{session, v}.getMapData(), road);
+    core::sendSave<BookEntryResponseModel>(this, BookEntryRequestModel{session, v}.getMapData(), m_gate,
+                                           core::SaveLook::shared({m_save}), [this, createNew] {
+                                               if (!createNew) {
+                                                   core::closeSaved(this);
+                                                   return;
+                                               }
+                                               clearForNextEntry();
+                                               core::ui::showSnackbar(this,
+                                                                      QStringLiteral("Book entry saved successfully."));
+                                           });
 }
 
 void BookEntryForm::clearForNextEntry()

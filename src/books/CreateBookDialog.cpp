@@ -2,8 +2,7 @@
 #include "core/ui/theme/LookKinds.h"
 
 #include "books/BookModels.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
@@ -14,13 +13,11 @@
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/buttons/SingleTap.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -118,18 +115,8 @@ void CreateBookDialog::save()
 template <class M>
 void CreateBookDialog::post(const core::FormMap &form)
 {
-    core::Road<M> road;
-    road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
-        if (loader)
-            loader->setLoading(on);
-    };
-    road.onSuccess = [this](const M &) {
-        if (m_backToRefresh)
-            m_backToRefresh();
-        core::Navigator::of(this)->close(this, m_edit ? QVariant(true) : QVariant());
-    };
-    core::send<M>(this, core::Constant::usersEndpoint(), form, road);
+    core::sendSave<M>(this, form, m_gate, core::SaveLook::own(m_loader),
+                      core::closing(this, m_backToRefresh, m_edit ? QVariant(true) : QVariant()));
 }
 
 void openCreateBookDialog(QWidget *opener, CreateBookDialog *dialog)

@@ -6,7 +6,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -267,11 +267,8 @@ void CostingForm::build()
     column->addLayout(boxPair(dateColumn, itemColumn));
     // Both forms pick the date; the item of an edited day cannot be changed.
     core::ui::onSingleTap(m_dateBox, this, [this] {
-        core::ui::DatePickerDialog::open(this, m_selectedDate, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
-                                         [self = QPointer<CostingForm>(this)](const QDate &d) {
-                                             if (self)
-                                                 self->setDate(d);
-                                         });
+        core::ui::DatePickerDialog::openAround(this, m_selectedDate, m_openedAt,
+                                               [this](const QDate &d) { setDate(d); });
     });
     if (auto *itemBox = qobject_cast<QPushButton *>(m_itemBox)) {
         core::ui::onSingleTap(itemBox, this, [this] {
@@ -1036,13 +1033,9 @@ void CostingForm::callAddDailyMultipleCosting()
                                               A::rowsJson(m_rows, m_rapier, m_totals),
                                               m_labourId,
                                               m_rate->text().trimmed()};
-    core::Road<AddDailyCostingMultipleResponseModel> road;
-    road.gate = &m_gate;
+    auto road =
+        core::saveRoad<AddDailyCostingMultipleResponseModel>(m_gate, core::SaveLook::shared(), core::closing(this));
     road.setLoading = [this](bool on) { setLoading(on); };
-    road.onSuccess = [this](const AddDailyCostingMultipleResponseModel &) {
-        if (core::Navigator *nav = core::Navigator::of(this))
-            nav->close(this, true);
-    };
     core::send<AddDailyCostingMultipleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 

@@ -1,7 +1,7 @@
 #include "efficiency/EfficiencyForm.h"
 
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -45,7 +45,6 @@ namespace efficiency {
 
 namespace {
 
-constexpr qint64 kRangeDays = 36500;
 constexpr int kRemarksMax = 50;
 constexpr int kScrollTopMs = 1000;
 const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
@@ -497,11 +496,7 @@ void EfficiencyForm::openMachinePicker()
 void EfficiencyForm::openDatePicker()
 {
     const QDate centre = m_kind == Kind::Create ? m_calendarDay : m_made.date();
-    core::ui::DatePickerDialog::open(this, m_calendarDay, centre.addDays(-kRangeDays), centre.addDays(kRangeDays),
-                                     [self = QPointer<EfficiencyForm>(this)](const QDate &d) {
-                                         if (self)
-                                             self->pickDate(d);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, m_calendarDay, centre, [this](const QDate &d) { pickDate(d); });
 }
 
 void EfficiencyForm::pickDate(const QDate &day)
@@ -698,39 +693,23 @@ EfficiencyValues EfficiencyForm::currentValues() const
 void EfficiencyForm::sendSave(SaveMode mode)
 {
     const core::Session session = core::Session::fromPreferences();
-    auto loading = [this](bool on) { m_loader->setLoading(on); };
-    if (m_kind == Kind::Create) {
-        AddEfficiencyRequestModel model{session, currentValues()};
-        core::Road<AddEfficiencyResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = loading;
-        road.onSuccess = [this, mode](const AddEfficiencyResponseModel &) { onSaved(mode); };
-        core::send<AddEfficiencyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    } else {
-        EditEfficiencyRequestModel model{session, currentValues(), m_efficiencyId};
-        core::Road<EditEfficiencyResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = loading;
-        road.onSuccess = [this](const EditEfficiencyResponseModel &) { onSaved(SaveMode::Save); };
-        core::send<EditEfficiencyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    }
+    const core::SaveLook look = core::SaveLook::own(m_loader);
+    if (m_kind == Kind::Create)
+        core::sendSave<AddEfficiencyResponseModel>(this,
+                                                   AddEfficiencyRequestModel{session, currentValues()}.getMapData(),
+                                                   m_gate, look, [this, mode] { onSaved(mode); });
+    else
+        core::sendSave<EditEfficiencyResponseModel>(
+            this, EditEfficiencyRequestModel{session, currentValues(), m_efficiencyId}.getMapData(), m_gate, look,
+            [this] { onSaved(SaveMode::Save); });
 }
 
 void EfficiencyForm::onSaved(SaveMode mode)
 {
     // A form that closes after its save sends nothing more, whatever tap is still waiting.
-    if (m_kind == Kind::Edit || mode == SaveMode::Save)
+    if (m_kind == Kind::Edit || mode == SaveMode::Save) {
         m_gate.finish();
-    if (m_kind == Kind::Edit) {
-        if (m_listing)
-            m_listing();
-        closeForm(QVariant());
-        return;
-    }
-    if (mode == SaveMode::Save) {
-        if (m_listing)
-            m_listing();
-        closeForm(true);
+        core::closeSaved(this, m_listing, m_kind == Kind::Edit ? QVariant() : QVariant(true));
         return;
     }
     // Save & Create New: the listing reloads however the form closes later (Escape too); the
@@ -768,11 +747,8 @@ void EfficiencyForm::deleteRecord(const QString &efficiencyId)
     if (!m_gate.tryEnter())
         return;
     DeleteEfficiencyRequestModel model{core::Session::fromPreferences(), efficiencyId};
-    core::Road<DeleteEfficiencyResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
-    road.onSuccess = [this](const DeleteEfficiencyResponseModel &) { closeForm(true); };
-    core::send<DeleteEfficiencyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<DeleteEfficiencyResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::own(m_loader),
+                                                  core::closing(this));
 }
 
 void EfficiencyForm::closeForm(const QVariant &value)

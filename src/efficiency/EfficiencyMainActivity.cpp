@@ -48,7 +48,6 @@ constexpr core::ui::ListingRow kRow{
 // No delay; the clear leaves the focus where it was.
 constexpr core::ui::ListingSearch kSearch{
     .name = "searchBar", .clearCancelsPending = false, .afterClear = core::ui::ListingSearch::AfterClear::Stays};
-constexpr qint64 kRangeDays = 36500;
 const QString kIsoDay = QStringLiteral("yyyy-MM-dd");
 
 // The nine columns: header and width, in hundredths of the window's width. Together they are
@@ -161,12 +160,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     auto *calendar = core::ui::iconToolButton(QStringLiteral("calendar_today"), QStringLiteral("Pick date"),
                                               QStringLiteral("calendarButton"), m_dateRow, ink);
     auto openPicker = [this] {
-        core::ui::DatePickerDialog::open(this, m_shownDate, m_openedOn.addDays(-kRangeDays),
-                                         m_openedOn.addDays(kRangeDays),
-                                         [self = QPointer<EfficiencyMainActivity>(this)](const QDate &d) {
-                                             if (self)
-                                                 self->pickDate(d);
-                                         });
+        core::ui::DatePickerDialog::openAround(this, m_shownDate, m_openedOn, [this](const QDate &d) { pickDate(d); });
     };
     connect(calendar, &QToolButton::clicked, this, openPicker);
     dateLine->addWidget(calendar);

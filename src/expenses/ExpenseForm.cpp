@@ -8,7 +8,7 @@
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -19,7 +19,6 @@
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "expenses/ExpenseModels.h"
 #include "expenses/ExpenseUi.h"
@@ -42,7 +41,6 @@ namespace expenses {
 namespace {
 
 constexpr int kRemarksMax = 50;
-constexpr qint64 kRangeDays = 36500;
 
 struct KindTable
 {
@@ -255,12 +253,7 @@ bool ExpenseForm::eventFilter(QObject *watched, QEvent *event)
 
 void ExpenseForm::openDatePicker()
 {
-    const QDate today = m_now.date();
-    core::ui::DatePickerDialog::open(this, m_expenseDate, today.addDays(-kRangeDays), today.addDays(kRangeDays),
-                                     [self = QPointer<ExpenseForm>(this)](const QDate &d) {
-                                         if (self)
-                                             self->pickDate(d);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, m_expenseDate, m_now.date(), [this](const QDate &d) { pickDate(d); });
 }
 
 void ExpenseForm::pickDate(const QDate &date)
@@ -299,17 +292,11 @@ void ExpenseForm::save()
     }
     if (!ok || !m_gate.tryEnter())
         return;
-    auto setBusy = [this](bool on) {
-        m_loader->setLoading(on);
-        if (m_save)
-            m_save->setEnabled(!on);
-    };
+    const core::SaveLook look = core::SaveLook::own(m_loader, {m_save});
     if (m_kind == Kind::Add) {
         AddExpenseRequestModel model{session, pushKey, remarks, sentDate(), amount};
-        core::Road<AddExpenseResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = setBusy;
-        road.onSuccess = [this](const AddExpenseResponseModel &m) { onAccepted(m.expenseId); };
+        auto road = core::saveRoad<AddExpenseResponseModel>(
+            m_gate, look, [this](const AddExpenseResponseModel &m) { onAccepted(m.expenseId); });
         // Closed before the answer: the window, which outlives the form and the listing's tab,
         // uploads the bill of the saved entry, whatever is on screen by then.
         road.onLateSuccess = [window = QPointer<QWidget>(core::Navigator::of(this)),
@@ -321,11 +308,8 @@ void ExpenseForm::save()
         core::send<AddExpenseResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         EditExpenseRequestModel model{session, pushKey, remarks, sentDate(), amount, m_values.expenseId};
-        core::Road<EditExpenseResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = setBusy;
-        road.onSuccess = [this](const EditExpenseResponseModel &) { onAccepted(QString()); };
-        core::send<EditExpenseResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+        core::sendSave<EditExpenseResponseModel>(this, model.getMapData(), m_gate, look,
+                                                 [this] { onAccepted(QString()); });
     }
 }
 

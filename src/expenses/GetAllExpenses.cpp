@@ -53,7 +53,6 @@ constexpr core::ui::ListingRow kRow{.rights = {.addNeedsView = false, .searchNee
 constexpr core::ui::ListingSearch kSearch{};
 constexpr int kTutorialDelayMs = 1000;
 constexpr int kJumpToTopMs = 1000;
-constexpr qint64 kRangeDays = 36500;
 
 core::ScreenShortcutHandler &keys()
 {
@@ -297,14 +296,10 @@ void GetAllExpenses::setFilterDate(const QString &date)
 void GetAllExpenses::openFilter()
 {
     keys().guard().runAtOnce(QStringLiteral("filter"), [this] {
-        const QDate ref = m_reference.date();
         const QDate current = groupDate(m_filterDate);
-        auto *dialog = core::ui::DatePickerDialog::open(
-            this, current.isValid() ? current : QDate::currentDate(), ref.addDays(-kRangeDays), ref.addDays(kRangeDays),
-            [self = QPointer<GetAllExpenses>(this)](const QDate &d) {
-                if (self)
-                    self->setFilterDate(d.toString(QStringLiteral("yyyy-MM-dd")));
-            });
+        auto *dialog = core::ui::DatePickerDialog::openAround(
+            this, current.isValid() ? current : QDate::currentDate(), m_reference.date(),
+            [this](const QDate &d) { setFilterDate(d.toString(QStringLiteral("yyyy-MM-dd"))); });
         dialog->setReset([self = QPointer<GetAllExpenses>(this)] {
             if (self)
                 self->setFilterDate(QString());

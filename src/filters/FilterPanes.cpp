@@ -25,7 +25,6 @@ namespace filters {
 
 namespace {
 
-constexpr int kDaySpan = 36500;
 const QString kShown = QStringLiteral("dd-MM-yyyy");
 const QString kSent = QStringLiteral("yyyy-MM-dd");
 
@@ -155,8 +154,8 @@ void FilterDateActivity::pickDay()
     refresh();
     core::ui::DatePickerDialog::Texts texts = core::ui::DatePickerDialog::doneCancel(QStringLiteral("Selected Date"));
     texts.dayFormat = QStringLiteral("d MMM, yyyy");
-    auto *dialog = core::ui::DatePickerDialog::open(
-        this, m_day.isValid() ? m_day : m_today, m_today.addDays(-kDaySpan), m_today.addDays(kDaySpan),
+    auto *dialog = core::ui::DatePickerDialog::openAround(
+        this, m_day.isValid() ? m_day : m_today, m_today,
         [this](const QDate &day) {
             m_pending.clear();
             m_day = day;

@@ -6,7 +6,7 @@
 #include "core/platform/ImagePickerHandler.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/PlainTextEditFilter.h"
@@ -230,28 +230,25 @@ void SupportPageActivity::createTicket(const QString &subject, const QString &de
     request.session = core::Session::fromPreferences();
     request.subject = subject;
     request.details = details;
-    core::Road<CreateSupportResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
-    road.onSuccess = [this](const CreateSupportResponseModel &m) {
-        if (m_profileImage.isEmpty()) {
-            closeForm();
-            return;
-        }
-        if (m.ticketId.isEmpty()) {
-            // Nothing to attach the picture to: the ticket stands without it.
-            core::ui::CommonWidget::showInformationDialog(
-                this, QStringLiteral("Your ticket was raised, but the picture could not be attached."),
-                [self = QPointer<SupportPageActivity>(this)] {
-                    if (self)
-                        self->closeForm();
-                });
-            return;
-        }
-        m_ticketId = m.ticketId;
-        upload();
-    };
-    core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
+    core::sendSave<CreateSupportResponseModel>(
+        this, request.getMapData(), m_gate, core::SaveLook::own(m_loader), [this](const CreateSupportResponseModel &m) {
+            if (m_profileImage.isEmpty()) {
+                closeForm();
+                return;
+            }
+            if (m.ticketId.isEmpty()) {
+                // Nothing to attach the picture to: the ticket stands without it.
+                core::ui::CommonWidget::showInformationDialog(
+                    this, QStringLiteral("Your ticket was raised, but the picture could not be attached."),
+                    [self = QPointer<SupportPageActivity>(this)] {
+                        if (self)
+                            self->closeForm();
+                    });
+                return;
+            }
+            m_ticketId = m.ticketId;
+            upload();
+        });
 }
 
 void SupportPageActivity::upload()
@@ -268,11 +265,9 @@ void SupportPageActivity::upload()
     UploadSupportTicketMediaRequestModel request;
     request.session = core::Session::fromPreferences();
     request.ticketId = m_ticketId;
-    core::Road<UploadSupportTicketMediaResponseModel> road;
-    road.gate = &m_gate;
+    auto road = core::saveRoad<UploadSupportTicketMediaResponseModel>(m_gate, core::SaveLook::own(m_loader),
+                                                                      [this] { closeForm(); });
     road.uploadFile = m_profileImage;
-    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
-    road.onSuccess = [this](const UploadSupportTicketMediaResponseModel &) { closeForm(); };
     road.onOtherStatus = [this](const UploadSupportTicketMediaResponseModel &) {
         pictureNotAttached(QStringLiteral("Your ticket was raised, but the picture could not be attached. "
                                           "Press SAVE to try again."));

@@ -4,7 +4,7 @@
 #include "screens/WarpingScreens.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/app/Durations.h"
@@ -816,28 +816,22 @@ void AddItemDialog::saveItem()
         if (!on)
             restoreSaveButton();
     };
-    const auto done = [this] {
-        m_gate.finish();
-        core::ui::closeSaved(this, m_listener);
-    };
+    const auto done = core::closing(this, m_listener);
     if (edit) {
         EditItemNameRequestModel model;
         model.session = ItemSession::fromPreferences();
         model.setForm(m_state);
-        core::Road<EditItemNameResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = [](bool) {};
+        auto road =
+            core::saveRoad<EditItemNameResponseModel>(m_gate, core::SaveLook::none(), done, core::SaveEnd::Finish);
         road.setBusy = busy;
-        road.onSuccess = [done](const EditItemNameResponseModel &) { done(); };
         core::send<EditItemNameResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     } else {
         SaveItemRequestModel model;
         model.session = ItemSession::fromPreferences();
         model.setForm(m_state);
-        core::Road<SaveItemNameResponseModel> road;
-        road.gate = &m_gate;
+        auto road =
+            core::saveRoad<SaveItemNameResponseModel>(m_gate, core::SaveLook::shared(), done, core::SaveEnd::Finish);
         road.setBusy = busy;
-        road.onSuccess = [done](const SaveItemNameResponseModel &) { done(); };
         core::send<SaveItemNameResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
     }
     if (!m_gate.busy())

@@ -1,7 +1,6 @@
 #include "items/AddMachineDialog.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/PopupFrame.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -18,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -95,35 +93,21 @@ void AddMachineDialog::callSaveMachineApiFunction()
         return;
     }
     // The button is drawn enabled only while no save is out.
-    const auto busy = [save = QPointer<QPushButton>(m_save)](bool on) {
-        if (save)
-            save->setEnabled(!on);
-    };
-    core::Road<SaveMachineResponseModel> road;
-    road.gate = &m_gate;
-    road.setBusy = busy;
-    const auto done = [this] {
-        m_gate.finish();
-        core::ui::closeSaved(this, m_listener);
-    };
     if (m_edit) {
         EditMachineRequestModel model;
         model.session = ItemSession::fromPreferences();
         model.name = name;
         model.machineId = m_machineId;
-        core::Road<EditMachineResponseModel> edit;
-        edit.gate = &m_gate;
-        edit.setBusy = busy;
-        edit.setLoading = [](bool) {}; // a rename shows no loader
-        edit.onSuccess = [done](const EditMachineResponseModel &) { done(); };
-        core::send<EditMachineResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), edit);
+        // A rename shows no loader.
+        core::sendSave<EditMachineResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::none({m_save}),
+                                                 core::closing(this, m_listener), core::SaveEnd::Finish);
         return;
     }
     SaveMachineRequestModel model;
     model.session = ItemSession::fromPreferences();
     model.name = name;
-    road.onSuccess = [done](const SaveMachineResponseModel &) { done(); };
-    core::send<SaveMachineResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<SaveMachineResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared({m_save}),
+                                             core::closing(this, m_listener), core::SaveEnd::Finish);
 }
 
 } // namespace items

@@ -1,7 +1,6 @@
 #include "items/AddShortageDialog.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/PopupFrame.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -11,7 +10,6 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "items/ListModels.h"
@@ -94,34 +92,21 @@ void AddShortageDialog::callShortageApiFunction()
         m_gate.release();
         return;
     }
-    const auto done = [this] {
-        m_gate.finish();
-        core::ui::closeSaved(this, m_listener);
-    };
-    const auto loading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
-        if (loader)
-            loader->setLoading(on);
-    };
+    const core::SaveLook look = core::SaveLook::own(m_loader);
     if (m_edit) {
         EditShortageRequestModel model;
         model.session = ItemSession::fromPreferences();
         model.name = value;
         model.shortageId = m_shortageId;
-        core::Road<EditShortageResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = loading;
-        road.onSuccess = [done](const EditShortageResponseModel &) { done(); };
-        core::send<EditShortageResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+        core::sendSave<EditShortageResponseModel>(this, model.getMapData(), m_gate, look,
+                                                  core::closing(this, m_listener), core::SaveEnd::Finish);
         return;
     }
     AddShortageRequestModel model;
     model.session = ItemSession::fromPreferences();
     model.name = value;
-    core::Road<AddShortageResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = loading;
-    road.onSuccess = [done](const AddShortageResponseModel &) { done(); };
-    core::send<AddShortageResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<AddShortageResponseModel>(this, model.getMapData(), m_gate, look, core::closing(this, m_listener),
+                                             core::SaveEnd::Finish);
 }
 
 } // namespace items

@@ -1,7 +1,6 @@
 #include "jobCards/AddMasterDialog.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -10,12 +9,10 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "jobCards/JobCardModels.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -122,19 +119,12 @@ void AddMasterDialog::save()
         return;
     }
     MasterSaveRequestModel model{m_kind.ops, core::Session::fromPreferences(), name, m_edit, m_id};
-    core::Road<SaveMasterResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
-        if (loader)
-            loader->setLoading(on);
-    };
-    road.onSuccess = [this](const SaveMasterResponseModel &) {
+    core::sendSave<SaveMasterResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::own(m_loader), [this] {
         if (m_backToMachine)
             m_backToMachine();
         else
-            core::Navigator::of(this)->close(this, true);
-    };
-    core::send<SaveMasterResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+            core::closeSaved(this);
+    });
 }
 
 AddColourDialog::AddColourDialog(std::function<void()> backToMachine, const QString &id, const QString &name,

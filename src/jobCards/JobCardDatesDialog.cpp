@@ -1,7 +1,6 @@
 #include "jobCards/JobCardDatesDialog.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/buttons/ButtonKinds.h"
@@ -9,7 +8,6 @@
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/TimeWheelDialog.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "jobCards/JobCardModels.h"
@@ -124,16 +122,8 @@ void JobCardDatesDialog::callJobCardUpdateApi()
     }
     if (!m_gate.tryEnter())
         return;
-    core::Road<JobCardUpdateJobDatesResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = [loader = QPointer<core::ui::LoaderOverlay>(m_loader)](bool on) {
-        if (loader)
-            loader->setLoading(on);
-    };
-    road.onSuccess = [this](const JobCardUpdateJobDatesResponseModel &) {
-        core::Navigator::of(this)->close(this, true);
-    };
-    core::send<JobCardUpdateJobDatesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<JobCardUpdateJobDatesResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::own(m_loader),
+                                                       core::closing(this));
 }
 
 } // namespace jobCards

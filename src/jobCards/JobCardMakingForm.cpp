@@ -1,7 +1,7 @@
 #include "jobCards/JobCardMakingForm.h"
 
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/text/InputFormatters.h"
@@ -400,10 +400,8 @@ void JobCardForm::sendDataToServer()
     }
     if (!ok || !m_gate.tryEnter())
         return;
-    core::Road<CreateJobCardResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const CreateJobCardResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<CreateJobCardResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<CreateJobCardResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                               core::closing(this));
 }
 
 } // namespace jobCards

@@ -19,10 +19,6 @@
 
 namespace jobCards::ui {
 
-namespace {
-constexpr int kCalendarSpanDays = 36500;
-} // namespace
-
 DayField::DayField(const QString &name, QWidget *parent)
     : QPushButton(parent)
     , m_centre(QDate::currentDate())
@@ -46,11 +42,10 @@ void DayField::open()
 {
     if (QWidget *focused = window()->focusWidget())
         focused->clearFocus();
-    core::ui::DatePickerDialog::open(this, m_day, m_centre.addDays(-kCalendarSpanDays),
-                                     m_centre.addDays(kCalendarSpanDays), [this](const QDate &d) {
-                                         setDay(d);
-                                         Q_EMIT picked(d);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, m_day, m_centre, [this](const QDate &d) {
+        setDay(d);
+        Q_EMIT picked(d);
+    });
 }
 
 BorderHeaterField::BorderHeaterField(QWidget *parent)

@@ -1,7 +1,6 @@
 #include "jobWork/AddTypeDialog.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
@@ -73,15 +72,14 @@ void AddTypeDialog::saveItem()
 template <class M>
 void AddTypeDialog::postAs(const core::FormMap &form)
 {
-    core::Road<M> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const M &) {
-        // The picker closes this page: a tap still waiting sends nothing more.
-        m_gate.finish();
-        if (m_backToShortageList)
-            m_backToShortageList();
-    };
-    core::send<M>(this, core::Constant::usersEndpoint(), form, road);
+    // The picker closes this page: a tap still waiting sends nothing more.
+    core::sendSave<M>(
+        this, form, m_gate, core::SaveLook::shared(),
+        [this] {
+            if (m_backToShortageList)
+                m_backToShortageList();
+        },
+        core::SaveEnd::Finish);
 }
 
 AddIssueTypeDialog::AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent)

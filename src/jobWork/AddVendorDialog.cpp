@@ -5,9 +5,7 @@
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/PageParts.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
-#include "core/nav/Navigator.h"
+#include "core/api/SaveRoad.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/fields/ErrorField.h"
@@ -162,16 +160,9 @@ void AddVendorDialog::save()
     model.zipcode = m_pinCode->text().trimmed();
     model.edit = m_edit;
     model.bootaCuttingsPartyId = m_vendorId;
-    core::Road<AddVendorResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const AddVendorResponseModel &) {
-        // The dialog closes: a tap still waiting sends nothing more.
-        m_gate.finish();
-        if (m_refreshListItem)
-            m_refreshListItem();
-        core::Navigator::of(this)->close(this, true);
-    };
-    core::send<AddVendorResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    // The dialog closes: a tap still waiting sends nothing more.
+    core::sendSave<AddVendorResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                           core::closing(this, m_refreshListItem), core::SaveEnd::Finish);
 }
 
 } // namespace jobWork

@@ -7,7 +7,6 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/ChoiceAlert.h"
@@ -33,7 +32,6 @@ namespace labour {
 
 namespace {
 const char *const kScreen = "AttendanceListActivity";
-constexpr qint64 kRangeDays = 36500;
 // Viewing counts as granted until a reply denies it; Save (and its keys) with the add or the edit right,
 // whatever the view right.
 constexpr core::RightsRule kRights{.view = core::Gate::NotDenied, .addNeedsView = false};
@@ -223,13 +221,8 @@ void AttendanceListActivity::openCalendar()
 {
     if (QWidget *f = focusWidget())
         f->clearFocus();
-    const QDate opened = m_openedAt.date();
-    auto *dialog = core::ui::DatePickerDialog::open(
-        this, m_selectedDate.date(), opened.addDays(-kRangeDays), opened.addDays(kRangeDays),
-        [self = QPointer<AttendanceListActivity>(this)](const QDate &d) {
-            if (self)
-                self->setDay(QDateTime(d, QTime(0, 0)));
-        },
+    auto *dialog = core::ui::DatePickerDialog::openAround(
+        this, m_selectedDate.date(), m_openedAt.date(), [this](const QDate &d) { setDay(QDateTime(d, QTime(0, 0))); },
         core::ui::DatePickerDialog::doneCancel(QStringLiteral("Selected Date")));
     dialog->setAccept([dialog](const QDate &d) {
         if (QDateTime(d, QTime(0, 0)) <= QDateTime::currentDateTime())

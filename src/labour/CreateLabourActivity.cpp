@@ -2,12 +2,10 @@
 
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/nav/Navigator.h"
 #include "core/text/EcmaRegExp.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -22,7 +20,6 @@
 #include "core/ui/buttons/Switch.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "labour/LabourManagementListActivity.h"
@@ -46,7 +43,6 @@ namespace labour {
 
 namespace {
 const char *const kScreen = "CreateLabourActivity";
-constexpr qint64 kRangeDays = 36500;
 const QString kIso = QStringLiteral("yyyy-MM-dd");
 
 QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap)
@@ -265,15 +261,12 @@ void CreateLabourActivity::updateDates()
 void CreateLabourActivity::openJoinDate()
 {
     m_joinInitial = joinCalendarDate(m_joinDate, m_joinInitial);
-    core::ui::DatePickerDialog::open(this, m_joinInitial, m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
-                                     [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
-                                         if (!self)
-                                             return;
-                                         self->m_joinInitial = d;
-                                         self->m_joinDate = d.toString(kIso);
-                                         self->m_releavingDate.clear();
-                                         self->updateDates();
-                                     });
+    core::ui::DatePickerDialog::openAround(this, m_joinInitial, m_now, [this](const QDate &d) {
+        m_joinInitial = d;
+        m_joinDate = d.toString(kIso);
+        m_releavingDate.clear();
+        updateDates();
+    });
 }
 
 bool CreateLabourActivity::acceptRelieving(const QDate &date)
@@ -291,14 +284,11 @@ bool CreateLabourActivity::acceptRelieving(const QDate &date)
 void CreateLabourActivity::openRelievingDate()
 {
     const QDate held = core::DateText::readServiceDate(m_releavingDate);
-    auto *dialog = core::ui::DatePickerDialog::open(this, held.isValid() ? held : QDate::currentDate(),
-                                                    m_now.addDays(-kRangeDays), m_now.addDays(kRangeDays),
-                                                    [self = QPointer<CreateLabourActivity>(this)](const QDate &d) {
-                                                        if (!self)
-                                                            return;
-                                                        self->m_releavingDate = d.toString(kIso);
-                                                        self->updateDates();
-                                                    });
+    auto *dialog = core::ui::DatePickerDialog::openAround(this, held.isValid() ? held : QDate::currentDate(), m_now,
+                                                          [this](const QDate &d) {
+                                                              m_releavingDate = d.toString(kIso);
+                                                              updateDates();
+                                                          });
     dialog->setAccept(
         [self = QPointer<CreateLabourActivity>(this)](const QDate &d) { return self && self->acceptRelieving(d); });
 }
@@ -332,33 +322,17 @@ void CreateLabourActivity::save()
                               m_aadhaar->text().trimmed()};
     const core::Session session = core::Session::fromPreferences();
     // The button rests while the request is on its way.
-    auto setBusy = [this](bool on) {
-        m_loader->setLoading(on);
-        if (m_save)
-            m_save->setEnabled(!on);
-    };
-    auto saved = [self = QPointer<CreateLabourActivity>(this)] {
-        if (!self)
-            return;
-        if (self->m_list)
-            self->m_list->backToRefresh();
-        core::Navigator::of(self)->close(self, true);
-    };
-    if (m_edit) {
-        EditLabourRequestModel model{session, fields, m_values.labourId};
-        core::Road<EditLabourResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = setBusy;
-        road.onSuccess = [saved](const EditLabourResponseModel &) { saved(); };
-        core::send<EditLabourResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    } else {
-        CreateLabourRequestModel model{session, fields};
-        core::Road<CreateLabourResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = setBusy;
-        road.onSuccess = [saved](const CreateLabourResponseModel &) { saved(); };
-        core::send<CreateLabourResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    }
+    const core::SaveLook look = core::SaveLook::own(m_loader, {m_save});
+    const auto saved = core::closing(this, [list = m_list] {
+        if (list)
+            list->backToRefresh();
+    });
+    if (m_edit)
+        core::sendSave<EditLabourResponseModel>(
+            this, EditLabourRequestModel{session, fields, m_values.labourId}.getMapData(), m_gate, look, saved);
+    else
+        core::sendSave<CreateLabourResponseModel>(this, CreateLabourRequestModel{session, fields}.getMapData(), m_gate,
+                                                  look, saved);
 }
 
 } // namespace labour

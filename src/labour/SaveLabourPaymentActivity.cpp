@@ -4,7 +4,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -21,7 +21,6 @@
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
@@ -47,7 +46,6 @@ namespace labour {
 
 namespace {
 const char *const kScreen = "SaveLabourPaymentActivity";
-constexpr qint64 kRangeDays = 36500;
 constexpr int kRemarkMax = 100;
 constexpr int kNotesMax = 100;
 const QString kIso = QStringLiteral("yyyy-MM-dd");
@@ -210,12 +208,8 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
 
     column->addWidget(new QLabel(QStringLiteral("Select Date"), this));
     auto [dateRow, dateLine] = box(QStringLiteral("dateBox"), &m_dateBox, [this] {
-        core::ui::DatePickerDialog::open(this, core::DateText::readServiceDate(dateText()),
-                                         m_opened.addDays(-kRangeDays), m_opened.addDays(kRangeDays),
-                                         [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
-                                             if (self)
-                                                 self->pickDate(d);
-                                         });
+        core::ui::DatePickerDialog::openAround(this, core::DateText::readServiceDate(dateText()), m_opened,
+                                               [this](const QDate &d) { pickDate(d); });
     });
     auto *calendar = new QLabel(dateRow);
     calendar->setPixmap(
@@ -431,10 +425,6 @@ void SaveLabourPaymentActivity::send(const QString &remark)
         // A remark given now replaces the stored one; none keeps it.
         remark.isEmpty() ? m_values.remarks : remark, paymentType, m_notes->toPlainText().trimmed(),
         m_storedMonth.isEmpty() ? month::forService(m_paymentMonth) : m_storedMonth};
-    auto setBusy = [this](bool on) {
-        m_loader->setLoading(on);
-        m_save->setEnabled(!on);
-    };
     auto saved = [self = QPointer<SaveLabourPaymentActivity>(this)] {
         if (!self)
             return;
@@ -454,10 +444,7 @@ void SaveLabourPaymentActivity::send(const QString &remark)
     auto post = [&](auto model) {
         using Reply = std::conditional_t<std::is_same_v<decltype(model), UpdateLabourPaymentRequestModel>,
                                          UpdateLabourPaymentResponseModel, SaveLabourPaymentResponseModel>;
-        core::Road<Reply> road;
-        road.gate = &m_gate;
-        road.setLoading = setBusy;
-        road.onSuccess = [saved](const Reply &) { saved(); };
+        auto road = core::saveRoad<Reply>(m_gate, core::SaveLook::own(m_loader, {m_save}), saved);
         road.onRefused = [refused](const Reply &m) { refused(m.message); };
         road.onOtherStatus = [reArm](const Reply &) { reArm(); };
         road.onError = [failed](const core::FetchDataException &) { failed(); };

@@ -1,7 +1,6 @@
 #include "masters/MachineNumberScreen.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -163,16 +162,13 @@ void MachineNumberScreen::callSaveMachineApiFunction(const QString &jsonData)
     if (!m_gate.tryEnter())
         return;
     SaveMultipleMachineRequestModel model{core::Session::fromPreferences(), jsonData};
-    core::Road<SaveMultipleMachineResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = [loader = m_loader](bool on) { loader->setLoading(on); };
-    road.onSuccess = [this](const SaveMultipleMachineResponseModel &m) {
-        if (!m.machineExists.isEmpty())
-            showDuplicates(m);
-        else
-            core::Navigator::of(this)->close(this, true);
-    };
-    core::send<SaveMultipleMachineResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<SaveMultipleMachineResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::own(m_loader),
+                                                     [this](const SaveMultipleMachineResponseModel &m) {
+                                                         if (!m.machineExists.isEmpty())
+                                                             showDuplicates(m);
+                                                         else
+                                                             core::closeSaved(this);
+                                                     });
 }
 
 void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel &reply)

@@ -1,14 +1,12 @@
 #include "masters/UpdateCodes.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/dialogs/CommonWidget.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/FieldLook.h"
 #include "masters/MasterModels.h"
@@ -92,11 +90,8 @@ void UpdateCodes::callUpdateCodeSeriesApiFunction()
         core::ui::CommonWidget::showInformationDialog(this, form.refusal());
         return;
     }
-    core::Road<UpdateCodeSeriesResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = [loader = m_loader](bool on) { loader->setLoading(on); };
-    road.onSuccess = [this](const UpdateCodeSeriesResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<UpdateCodeSeriesResponseModel>(this, core::Constant::usersEndpoint(), form, road);
+    core::sendSave<UpdateCodeSeriesResponseModel>(this, form, m_gate, core::SaveLook::own(m_loader),
+                                                  core::closing(this));
 }
 
 } // namespace masters

@@ -5,7 +5,7 @@
 #include "core/ui/fields/ChoiceField.h"
 #include "core/api/Constant.h"
 #include "core/api/Logger.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -49,7 +49,6 @@ namespace sales {
 
 namespace {
 
-constexpr qint64 kRangeDays = 36500;
 const char *const kScreen = "CreateSalesActivity";
 
 // "0", "000": a rate of zeros alone.
@@ -195,12 +194,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
 
 void CreateSalesActivity::openDatePicker()
 {
-    core::ui::DatePickerDialog::open(this, m_shownDate, m_reference.addDays(-kRangeDays),
-                                     m_reference.addDays(kRangeDays),
-                                     [self = QPointer<CreateSalesActivity>(this)](const QDate &d) {
-                                         if (self)
-                                             self->pickDate(d);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, m_shownDate, m_reference, [this](const QDate &d) { pickDate(d); });
 }
 
 void CreateSalesActivity::pickDate(const QDate &day)
@@ -408,16 +402,9 @@ void CreateSalesActivity::saveSales()
                                   rate,
                                   json,
                                   m_shownDate.toString(QStringLiteral("yyyy-MM-dd"))};
-    core::Road<CreateSaleResponseModel> road;
-    road.gate = &m_gate;
-    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
-    road.onSuccess = [this](const CreateSaleResponseModel &) {
-        // The sale is stored and the form closes: a Save tap still waiting sends nothing more.
-        m_gate.finish();
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this, true);
-    };
-    core::send<CreateSaleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    // The sale is stored and the form closes: a Save tap still waiting sends nothing more.
+    core::sendSave<CreateSaleResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::own(m_loader),
+                                            core::closing(this), core::SaveEnd::Finish);
 }
 
 } // namespace sales

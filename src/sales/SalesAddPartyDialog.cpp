@@ -1,11 +1,9 @@
 #include "sales/SalesAddPartyDialog.h"
 
 #include "core/ui/theme/LookKinds.h"
-#include "core/api/Constant.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
-#include "core/nav/Navigator.h"
 #include "core/text/InputFormatter.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -14,7 +12,6 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "sales/SalesUi.h"
@@ -197,28 +194,14 @@ void SalesAddPartyDialog::save()
         return;
     }
     const core::Session session = core::Session::fromPreferences();
-    auto loading = [this](bool on) { m_loader->setLoading(on); };
-    auto done = [this] {
-        if (m_opener)
-            m_opener();
-        if (auto *nav = core::Navigator::of(this))
-            nav->close(this, true);
-    };
-    if (m_edit) {
-        SalesEditPartyRequestModel model{session, v, m_partyId};
-        core::Road<SalesEditPartyResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = loading;
-        road.onSuccess = [done](const SalesEditPartyResponseModel &) { done(); };
-        core::send<SalesEditPartyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    } else {
-        SalesAddPartyRequestModel model{session, v};
-        core::Road<SalesAddPartyResponseModel> road;
-        road.gate = &m_gate;
-        road.setLoading = loading;
-        road.onSuccess = [done](const SalesAddPartyResponseModel &) { done(); };
-        core::send<SalesAddPartyResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    }
+    const core::SaveLook look = core::SaveLook::own(m_loader);
+    if (m_edit)
+        core::sendSave<SalesEditPartyResponseModel>(this,
+                                                    SalesEditPartyRequestModel{session, v, m_partyId}.getMapData(),
+                                                    m_gate, look, core::closing(this, m_opener));
+    else
+        core::sendSave<SalesAddPartyResponseModel>(this, SalesAddPartyRequestModel{session, v}.getMapData(), m_gate,
+                                                   look, core::closing(this, m_opener));
 }
 
 } // namespace sales

@@ -30,7 +30,6 @@ namespace shell {
 
 namespace {
 const char *const kScreen = "HomeFilterDialog";
-constexpr qint64 kCalendarSpanDays = 36500;
 
 core::ScreenShortcutHandler &keys()
 {
@@ -153,12 +152,12 @@ void HomeFilterDialog::refreshFields()
 
 QDate HomeFilterDialog::firstDate() const
 {
-    return m_createdAt.date().addDays(-kCalendarSpanDays);
+    return m_createdAt.date().addDays(-core::ui::DatePickerDialog::kSpanDays);
 }
 
 QDate HomeFilterDialog::lastDate() const
 {
-    return m_createdAt.date().addDays(kCalendarSpanDays);
+    return m_createdAt.date().addDays(core::ui::DatePickerDialog::kSpanDays);
 }
 
 void HomeFilterDialog::openStartCalendar()

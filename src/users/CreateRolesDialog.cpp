@@ -1,8 +1,7 @@
 #include "users/CreateRolesDialog.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -93,20 +92,13 @@ void CreateRolesDialog::callApi()
         m_gate.release();
         return;
     }
-    const auto closeSaved = [this](const core::ResponseEnvelope &) { core::Navigator::of(this)->close(this, true); };
-    if (m_edit) {
-        UpdateRolesRequestModel model{core::Session::fromPreferences(), name, m_roleId};
-        core::Road<UpdateRolesResponseModel> road;
-        road.gate = &m_gate;
-        road.onSuccess = closeSaved;
-        core::send<UpdateRolesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    } else {
-        CreateRoleRequestModel model{core::Session::fromPreferences(), name};
-        core::Road<CreateRoleResponseModel> road;
-        road.gate = &m_gate;
-        road.onSuccess = closeSaved;
-        core::send<CreateRoleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-    }
+    const core::Session session = core::Session::fromPreferences();
+    if (m_edit)
+        core::sendSave<UpdateRolesResponseModel>(this, UpdateRolesRequestModel{session, name, m_roleId}.getMapData(),
+                                                 m_gate, core::SaveLook::shared(), core::closing(this));
+    else
+        core::sendSave<CreateRoleResponseModel>(this, CreateRoleRequestModel{session, name}.getMapData(), m_gate,
+                                                core::SaveLook::shared(), core::closing(this));
 }
 
 } // namespace users

@@ -3,7 +3,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -286,9 +286,7 @@ void MemberForm::closeSaved()
 void MemberForm::sendAdd(const core::Session &session, const MemberFields &member)
 {
     AddUserRequestModel model{session, member};
-    core::Road<AddUserResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const AddUserResponseModel &) { closeSaved(); };
+    auto road = core::saveRoad<AddUserResponseModel>(m_gate, core::SaveLook::shared(), [this] { closeSaved(); });
     road.onRefused = [this](const AddUserResponseModel &m) {
         afterReply();
         // The person is known to the service elsewhere: offer the transfer, with the form as typed.
@@ -315,9 +313,7 @@ void MemberForm::sendAdd(const core::Session &session, const MemberFields &membe
 void MemberForm::sendEdit(const core::Session &session, const MemberFields &member)
 {
     EditUserRequestModel model{session, member, m_memberId};
-    core::Road<EditUserResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const EditUserResponseModel &) { closeSaved(); };
+    auto road = core::saveRoad<EditUserResponseModel>(m_gate, core::SaveLook::shared(), [this] { closeSaved(); });
     road.onRefused = [this](const EditUserResponseModel &m) {
         afterReply();
         core::ui::CommonWidget::showInformationDialog(this, m.message);

@@ -3,7 +3,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/dialogs/CommonWidget.h"
@@ -169,14 +169,13 @@ void RolesPermissionScreen::submit()
     if (m_submitted || !m_table.loaded() || !m_gate.tryEnter())
         return;
     UpdateRolesPermissionsRequestModel model{core::Session::fromPreferences(), m_roleId, m_table.json()};
-    core::Road<UpdateRolesPermissionResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const UpdateRolesPermissionResponseModel &) {
-        // The rights are taken: a tap still waiting sends nothing more.
-        m_submitted = true;
-        core::Navigator::of(this)->close(this);
-    };
-    core::send<UpdateRolesPermissionResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    core::sendSave<UpdateRolesPermissionResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                       [this] {
+                                                           // The rights are taken: a tap still waiting sends nothing
+                                                           // more.
+                                                           m_submitted = true;
+                                                           core::closeSaved(this, {}, QVariant());
+                                                       });
 }
 
 } // namespace users

@@ -5,7 +5,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/api/Constant.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
@@ -13,7 +13,6 @@
 #include "core/text/Util.h"
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/OtpCodeField.h"
 #include "users/UserModels.h"
 #include "users/UserWidgets.h"
@@ -87,9 +86,7 @@ void TransferUserDialog::callTransferOTP()
     TransferOTPRequestModel model;
     model.session = core::Session::fromPreferences();
     model.mobile = m_member.mobile;
-    core::Road<TransferOTPResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const TransferOTPResponseModel &) {
+    core::sendSave<TransferOTPResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(), [this] {
         // The member has moved: this dialog closes if it is still up, and the form that owns the
         // transfer hears it in any case, also when the answer comes after the dialogs closed.
         QPointer<TransferUserDialog> self(this);
@@ -102,8 +99,7 @@ void TransferUserDialog::callTransferOTP()
                                                                    done();
                                                            }),
                                  false);
-    };
-    core::send<TransferOTPResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    });
 }
 
 void TransferUserDialog::updateButton()
@@ -188,14 +184,12 @@ void TransferUserOtpDialog::callValidateAndTransferOTP()
     model.firstName = m_member.firstName;
     model.lastName = m_member.lastName;
     model.roleId = m_member.roleId;
-    core::Road<ValidateAndTransferOTPResponseModel> road;
-    road.gate = &m_gate;
-    road.onSuccess = [this](const ValidateAndTransferOTPResponseModel &) {
+    auto road = core::saveRoad<ValidateAndTransferOTPResponseModel>(m_gate, core::SaveLook::shared(), [this] {
         const auto done = m_onValidated;
-        core::Navigator::of(this)->close(this);
+        core::closeSaved(this, {}, QVariant());
         if (done)
             done();
-    };
+    });
     // Closed (Escape) while the validation was out, and the service has moved the member: the
     // transfer is complete all the same.
     road.onLateSuccess = [done = m_onValidated](const ValidateAndTransferOTPResponseModel &) {

@@ -3,9 +3,8 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/pages/EntryParts.h"
 #include "core/ui/theme/Theme.h"
-#include "core/api/Constant.h"
 #include "core/api/Logger.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -67,8 +66,6 @@ QString text(const char *s)
 {
     return QString::fromUtf8(s);
 }
-
-constexpr int kCalendarSpanDays = 36500;
 
 QPushButton *boxButton(const QString &name, const QString &icon, const QString &tip, QWidget *parent)
 {
@@ -293,12 +290,8 @@ void YarnStockForm::setTime(const QTime &time, bool ownSeconds)
 void YarnStockForm::pickDate()
 {
     const QDate centre = m_opened.date();
-    core::ui::DatePickerDialog::open(this, m_date.isValid() ? m_date : centre, centre.addDays(-kCalendarSpanDays),
-                                     centre.addDays(kCalendarSpanDays),
-                                     [self = QPointer<YarnStockForm>(this)](const QDate &d) {
-                                         if (self)
-                                             self->setDate(d);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, m_date.isValid() ? m_date : centre, centre,
+                                           [this](const QDate &d) { setDate(d); });
 }
 
 void YarnStockForm::pickTime()
@@ -415,41 +408,29 @@ void YarnStockForm::save()
     v.rates = m_rate->text().trimmed();
     const core::Session session = core::Session::fromPreferences();
     // The buttons stay grey while the save is on its way; every end of it gives them back.
-    const auto busy = [this](bool on) {
-        m_save->setEnabled(!on);
-        if (m_saveAndNew)
-            m_saveAndNew->setEnabled(!on);
-    };
+    const core::SaveLook look = core::SaveLook::shared({m_save, m_saveAndNew});
     if (m_edit) {
-        core::Road<EditYarnStockResponseModel> road;
-        road.gate = &m_gate;
-        road.setBusy = busy;
-        road.onSuccess = [this](const EditYarnStockResponseModel &) {
-            // The listing's row as saved: it stands even when the listing's reload fails.
-            GetAllYarnStocksArrData saved = m_start.row;
-            saved.amount = m_amount->text();
-            saved.partyId = m_party->chosenId();
-            saved.partyName = m_party->chosenName();
-            saved.quality = m_quality->chosenId();
-            saved.qualityName = m_quality->chosenName();
-            saved.lotNumber = m_lot->chosenId();
-            saved.lotNumberName = m_lot->chosenName();
-            saved.rates = m_rate->text();
-            const auto back = m_start.backToYarnScreen;
-            core::Navigator::of(this)->close(this, QVariant::fromValue(saved));
-            if (back)
-                back(saved);
-        };
-        core::send<EditYarnStockResponseModel>(this, core::Constant::usersEndpoint(),
-                                               EditStockRequestModel{session, v}.getMapData(), road);
+        core::sendSave<EditYarnStockResponseModel>(
+            this, EditStockRequestModel{session, v}.getMapData(), m_gate, look, [this] {
+                // The listing's row as saved: it stands even when the listing's reload fails.
+                GetAllYarnStocksArrData saved = m_start.row;
+                saved.amount = m_amount->text();
+                saved.partyId = m_party->chosenId();
+                saved.partyName = m_party->chosenName();
+                saved.quality = m_quality->chosenId();
+                saved.qualityName = m_quality->chosenName();
+                saved.lotNumber = m_lot->chosenId();
+                saved.lotNumberName = m_lot->chosenName();
+                saved.rates = m_rate->text();
+                const auto back = m_start.backToYarnScreen;
+                core::Navigator::of(this)->close(this, QVariant::fromValue(saved));
+                if (back)
+                    back(saved);
+            });
         return;
     }
-    core::Road<AddYarnStockResponseModel> road;
-    road.gate = &m_gate;
-    road.setBusy = busy;
-    road.onSuccess = [this](const AddYarnStockResponseModel &) { core::Navigator::of(this)->close(this, true); };
-    core::send<AddYarnStockResponseModel>(this, core::Constant::usersEndpoint(),
-                                          AddYarnStockRequestModel{session, v}.getMapData(), road);
+    core::sendSave<AddYarnStockResponseModel>(this, AddYarnStockRequestModel{session, v}.getMapData(), m_gate, look,
+                                              core::closing(this));
 }
 
 YarnStockForm *addYarnStockForm()

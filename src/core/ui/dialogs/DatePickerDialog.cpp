@@ -87,6 +87,18 @@ DatePickerDialog *DatePickerDialog::open(QWidget *context, const QDate &initial,
     return dialog;
 }
 
+DatePickerDialog *DatePickerDialog::openAround(QWidget *context, const QDate &initial, const QDate &centre,
+                                               Picked onPicked, const Texts &texts)
+{
+    return open(
+        context, initial, centre.addDays(-kSpanDays), centre.addDays(kSpanDays),
+        [context = QPointer<QWidget>(context), onPicked = std::move(onPicked)](const QDate &d) {
+            if (context)
+                onPicked(d);
+        },
+        texts);
+}
+
 void DatePickerDialog::confirm()
 {
     if (m_done)

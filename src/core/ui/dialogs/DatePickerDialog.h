@@ -42,6 +42,13 @@ public:
     // Opens the card over `context`'s window, behind a veil that a tap outside does not lift.
     static DatePickerDialog *open(QWidget *context, const QDate &initial, const QDate &first, const QDate &last,
                                   Picked onPicked, const Texts &texts = {});
+    // The days a form's date card offers: a hundred years either side of the day it centres on.
+    static constexpr qint64 kSpanDays = 36500;
+    // open() on `initial` with every day within kSpanDays of `centre`; `onPicked` runs only while
+    // `context` exists.
+    //   core::ui::DatePickerDialog::openAround(this, m_day, m_openedAt, [this](const QDate &d) { pickDate(d); });
+    static DatePickerDialog *openAround(QWidget *context, const QDate &initial, const QDate &centre, Picked onPicked,
+                                        const Texts &texts = {});
 
     QCalendarWidget *calendar() const { return m_calendar; }
 

@@ -1,6 +1,5 @@
 #include "core/ui/dialogs/DialogCard.h"
 
-#include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Icons.h"
@@ -145,14 +144,6 @@ void centreOnPage(QWidget *page, QWidget *card, double width, double height)
     auto *column = new QVBoxLayout(page);
     column->addWidget(card, 0, Qt::AlignCenter);
     new PageShare(page, card, QSizeF(width, height));
-}
-
-void closeSaved(QWidget *form, const ReloadListener &listener)
-{
-    if (listener)
-        listener();
-    if (core::Navigator *nav = core::Navigator::of(form))
-        nav->close(form, true);
 }
 
 } // namespace core::ui

@@ -51,7 +51,4 @@ QToolButton *buildDialogCard(QWidget *dialog, QVBoxLayout *column, const QString
 // hint, and again whenever the window's size changes.
 void centreOnPage(QWidget *page, QWidget *card, double width, double height);
 
-// After a save the service accepted: the opener reloads its list and the form closes with true.
-void closeSaved(QWidget *form, const ReloadListener &listener);
-
 } // namespace core::ui

@@ -12,7 +12,6 @@
 namespace core::ui {
 
 namespace {
-constexpr int kCalendarSpanDays = 36500;
 const QString kShownDate = QStringLiteral("dd/MM/yyyy");
 } // namespace
 
@@ -42,13 +41,12 @@ void DateRow::open()
 {
     const QDate chosen = core::DateText::readServiceDate(m_date);
     const QDate initial = chosen.isValid() ? chosen : QDate::currentDate();
-    core::ui::DatePickerDialog::open(this, initial, m_centre.addDays(-kCalendarSpanDays),
-                                     m_centre.addDays(kCalendarSpanDays), [this](const QDate &d) {
-                                         if (!m_centreFixed)
-                                             m_centre = d;
-                                         setDate(core::DateText::toServiceText(d));
-                                         Q_EMIT picked(m_date);
-                                     });
+    core::ui::DatePickerDialog::openAround(this, initial, m_centre, [this](const QDate &d) {
+        if (!m_centreFixed)
+            m_centre = d;
+        setDate(core::DateText::toServiceText(d));
+        Q_EMIT picked(m_date);
+    });
 }
 
 } // namespace core::ui

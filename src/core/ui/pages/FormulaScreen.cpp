@@ -3,7 +3,6 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/dialogs/Snackbar.h"
@@ -305,10 +304,7 @@ void FormulaScreen::saved()
     // The screen closes; a tap still waiting out the double-tap time, which may come before the
     // screen is gone, sends nothing more.
     m_gate.finish();
-    if (m_onSaved)
-        m_onSaved();
-    if (core::Navigator *nav = core::Navigator::of(this))
-        nav->close(this, true);
+    core::closeSaved(this, m_onSaved);
 }
 
 } // namespace core::ui

@@ -2,7 +2,7 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Permissions.h"
-#include "core/api/Road.h"
+#include "core/api/SaveRoad.h"
 #include "core/api/SaveGate.h"
 #include "core/costing/WeftRow.h"
 #include "core/text/InputFormatter.h"
@@ -297,15 +297,9 @@ protected:
     void sendSave(const core::FormMap &form, std::function<void(bool)> busy = {},
                   std::function<void(bool)> loading = {})
     {
-        QPointer<FormulaScreen> self(this);
-        core::Road<M> road;
-        road.gate = &m_gate;
+        auto road = core::saveRoad<M>(m_gate, core::SaveLook::shared(), [this] { saved(); });
         road.setBusy = std::move(busy);
         road.setLoading = std::move(loading);
-        road.onSuccess = [self](const M &) {
-            if (self)
-                self->saved();
-        };
         core::send(this, core::Constant::usersEndpoint(), form, road);
     }
     // Loads a stored formula without the loader; `apply` takes a status-1 reply.
