@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -74,6 +77,29 @@ bool FigureBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_label) {
         switch (event->type()) {
+        case QEvent::Paint:
+            if (m_label->testAttribute(Qt::WA_StyledBackground)) {
+                // The style has drawn the ground under this paint (the first one, or the first of a
+                // new look); from the next one on the box shows it from its picture.
+                m_label->setAttribute(Qt::WA_StyledBackground, false);
+                m_ownGround = true;
+                m_ground.reset();
+            } else if (m_ownGround) {
+                // What the label's paint of its styled background draws.
+                QPainter painter(m_label);
+                m_ground.paint(painter, m_label, [this](QPainter &onPicture) {
+                    QStyleOption option;
+                    option.initFrom(m_label);
+                    m_label->style()->drawPrimitive(QStyle::PE_Widget, &option, &onPicture, m_label);
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        if (StyledGround::changesLook(event))
+            lookChanged();
+        switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::ContentsRectChange:
@@ -86,6 +112,18 @@ bool FigureBox::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FigureBox::lookChanged()
+{
+    if (!m_ownGround)
+        return;
+    // The style decides again whether the label has a ground (its polish sets the attribute or
+    // clears it), and draws it once more.
+    m_ownGround = false;
+    m_ground.reset();
+    m_label->setAttribute(Qt::WA_StyledBackground, true);
+    m_label->update();
 }
 
 void FigureBox::fit()

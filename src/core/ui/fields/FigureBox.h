@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/fields/StyledGround.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +17,10 @@ namespace core::ui {
 //
 // The box holds the label and keeps it at its own size; label() carries the figure's object name
 // and look, and shows the figure (cut where it does not fit). The box is what a form lays out.
+//
+// A label whose look draws a ground (a field's rounded box, a cell's border) has it drawn by the
+// style once for its size and look, and shown from that picture at every new figure
+// (StyledGround).
 class FigureBox : public QWidget
 {
 public:
@@ -41,6 +47,9 @@ private:
     // The label shows the figure, cut to the room it has; the box asks for a layout pass only when
     // the label's height changed with it.
     void fit();
+    // The label's look changed: the style draws its ground at its next paint, and says whether it
+    // has one.
+    void lookChanged();
 
     QLabel *m_label;
     QString m_text;
@@ -49,6 +58,8 @@ private:
     mutable int m_height = -1; // the height the layout last read
     int m_widest = -1;         // the width of the widest character of the label's font
     bool m_sized = false;      // the layout gave the box its size
+    bool m_ownGround = false;  // the label's ground is drawn from m_ground, not by the style
+    StyledGround m_ground;
 };
 
 } // namespace core::ui
