@@ -6,6 +6,7 @@
 #include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <memory>
 
 using core::ui::FigureBox;
@@ -56,6 +58,15 @@ QString firstDifference(const QImage &a, const QImage &b, int corner)
     return {};
 }
 
+// A greyed field box by its properties alone, as the style sheet reads them.
+void greyedFieldBox(QWidget *w)
+{
+    w->setProperty("fieldBox", true);
+    w->setProperty("greyed", true);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setFixedHeight(core::ui::metric::kFieldHeight);
+}
+
 } // namespace
 
 // A figure shown from its ground's picture looks as the style draws the same widget, but for two
@@ -96,52 +107,106 @@ private Q_SLOTS:
         core::ui::setScheme(Scheme::Light);
     }
 
+    // Each look twice: as the forms give it (the kit's setter) and by its properties alone, which
+    // the style draws at every paint.
     void labelsLook_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::addColumn<Dress>("dress");
-        const QList<std::pair<const char *, Dress>> looks{
+        QTest::addColumn<Dress>("kit");
+        QTest::addColumn<Dress>("plain");
+        const Dress cell = [](QWidget *l) { core::ui::setCellKind(l, core::ui::CellKind::Ruled); };
+        const Dress value = [](QWidget *l) {
+            l->setProperty("readOnlyValue", true);
+            l->setFixedHeight(core::ui::metric::kFieldHeight);
+        };
+        const Dress none = [](QWidget *) {};
+        const QList<std::tuple<const char *, Dress, Dress>> looks{
             {"a greyed field box",
              [](QWidget *l) {
                  l->setProperty("valueBox", true);
                  core::ui::setReadOnlyFieldBoxLook(l);
-             }},
-            {"a ruled cell", [](QWidget *l) { core::ui::setCellKind(l, core::ui::CellKind::Ruled); }},
-            {"a read-only value",
+             },
              [](QWidget *l) {
-                 l->setProperty("readOnlyValue", true);
-                 l->setFixedHeight(core::ui::metric::kFieldHeight);
+                 l->setProperty("valueBox", true);
+                 greyedFieldBox(l);
              }},
-            {"no ground", [](QWidget *) {}},
+            {"a ruled cell", cell, cell},
+            {"a read-only value", value, value},
+            {"no ground", none, none},
         };
         for (bool dark : {false, true})
-            for (const auto &[name, dress] : looks)
+            for (const auto &[name, kit, plain] : looks)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), dark ? "dark" : "light")))
-                    << dark << dress;
+                    << dark << kit << plain;
     }
     void labelsLook()
     {
         QFETCH(bool, dark);
-        QFETCH(Dress, dress);
+        QFETCH(Dress, kit);
+        QFETCH(Dress, plain);
         core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
         auto *label = new QLabel;
-        dress(label);
+        kit(label);
         auto *box = new FigureBox(label);
-        auto *plain = new QLabel;
-        dress(plain);
-        QVERIFY(open(box, plain));
-        QTRY_COMPARE(plain->size(), label->size());
+        auto *twin = new QLabel;
+        plain(twin);
+        QVERIFY(open(box, twin));
+        QTRY_COMPARE(twin->size(), label->size());
         for (const QString &text : {QStringLiteral("12.50"), QStringLiteral("7"), QString(), QStringLiteral("0.00")}) {
             box->setText(text);
-            plain->setText(text);
-            QCOMPARE(compare(label, plain, kCorner), QString());
+            twin->setText(text);
+            QCOMPARE(compare(label, twin, kCorner), QString());
         }
         // A new look: the next figure shows the new ground.
-        for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(plain)})
+        for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(twin)})
             core::ui::setLookProperty(w, "greyed", false);
         box->setText(QStringLiteral("3.25"));
-        plain->setText(QStringLiteral("3.25"));
-        QCOMPARE(compare(label, plain, kCorner), QString());
+        twin->setText(QStringLiteral("3.25"));
+        QCOMPARE(compare(label, twin, kCorner), QString());
+    }
+
+    // A typed field's box, around the line edit the keys go to.
+    void typedFieldsLook_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void typedFieldsLook()
+    {
+        QFETCH(bool, dark);
+        core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
+        QLineEdit *edits[2] = {};
+        QFrame *boxes[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            boxes[i] = new QFrame;
+            if (i == 0) {
+                core::ui::setFieldBoxLook(boxes[i]);
+            } else {
+                boxes[i]->setProperty("fieldBox", true);
+                boxes[i]->setProperty("wrappedBox", false);
+                boxes[i]->setAttribute(Qt::WA_StyledBackground);
+                boxes[i]->setFixedHeight(core::ui::metric::kFieldHeight);
+            }
+            auto *row = new QHBoxLayout(boxes[i]);
+            row->setContentsMargins(6, 2, 6, 2);
+            edits[i] = new QLineEdit(boxes[i]);
+            edits[i]->setFocusPolicy(Qt::NoFocus); // no cursor in one and not the other
+            core::ui::setInnerFieldLook(edits[i]);
+            row->addWidget(edits[i]);
+        }
+        QVERIFY(open(boxes[0], boxes[1]));
+        QTRY_COMPARE(boxes[1]->size(), boxes[0]->size());
+        for (const QString &text : {QStringLiteral("4"), QStringLiteral("40"), QStringLiteral("40.5"), QString()}) {
+            for (QLineEdit *e : edits)
+                e->setText(text);
+            QCOMPARE(compare(boxes[0], boxes[1], kCorner), QString());
+        }
+        for (QFrame *b : boxes)
+            core::ui::setLookProperty(b, "greyed", true);
+        for (QLineEdit *e : edits)
+            e->setText(QStringLiteral("7"));
+        QCOMPARE(compare(boxes[0], boxes[1], kCorner), QString());
     }
 
     void fieldsLook_data()

@@ -1,13 +1,11 @@
 #include "core/ui/fields/FigureBox.h"
 
 #include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/StyledGround.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 
@@ -28,6 +26,8 @@ FigureBox::FigureBox(QLabel *label, QWidget *parent)
     label->move(0, 0);
     // Its look (a style, a font) may change its height and the room its text has.
     label->installEventFilter(this);
+    // A new figure repaints the label's ground: from a picture.
+    StyledGround::takeOver(label);
 }
 
 FigureBox *FigureBox::holding(const QLabel *label)
@@ -77,29 +77,6 @@ bool FigureBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_label) {
         switch (event->type()) {
-        case QEvent::Paint:
-            if (m_label->testAttribute(Qt::WA_StyledBackground)) {
-                // The style has drawn the ground under this paint (the first one, or the first of a
-                // new look); from the next one on the box shows it from its picture.
-                m_label->setAttribute(Qt::WA_StyledBackground, false);
-                m_ownGround = true;
-                m_ground.reset();
-            } else if (m_ownGround) {
-                // What the label's paint of its styled background draws.
-                QPainter painter(m_label);
-                m_ground.paint(painter, m_label, [this](QPainter &onPicture) {
-                    QStyleOption option;
-                    option.initFrom(m_label);
-                    m_label->style()->drawPrimitive(QStyle::PE_Widget, &option, &onPicture, m_label);
-                });
-            }
-            break;
-        default:
-            break;
-        }
-        if (StyledGround::changesLook(event))
-            lookChanged();
-        switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::ContentsRectChange:
@@ -112,18 +89,6 @@ bool FigureBox::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FigureBox::lookChanged()
-{
-    if (!m_ownGround)
-        return;
-    // The style decides again whether the label has a ground (its polish sets the attribute or
-    // clears it), and draws it once more.
-    m_ownGround = false;
-    m_ground.reset();
-    m_label->setAttribute(Qt::WA_StyledBackground, true);
-    m_label->update();
 }
 
 void FigureBox::fit()

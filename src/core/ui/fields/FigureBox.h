@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ui/fields/StyledGround.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -47,9 +45,6 @@ private:
     // The label shows the figure, cut to the room it has; the box asks for a layout pass only when
     // the label's height changed with it.
     void fit();
-    // The label's look changed: the style draws its ground at its next paint, and says whether it
-    // has one.
-    void lookChanged();
 
     QLabel *m_label;
     QString m_text;
@@ -58,8 +53,6 @@ private:
     mutable int m_height = -1; // the height the layout last read
     int m_widest = -1;         // the width of the widest character of the label's font
     bool m_sized = false;      // the layout gave the box its size
-    bool m_ownGround = false;  // the label's ground is drawn from m_ground, not by the style
-    StyledGround m_ground;
 };
 
 } // namespace core::ui

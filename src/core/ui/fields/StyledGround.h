@@ -26,6 +26,11 @@ public:
     // font, enabled or focus state.
     static bool changesLook(const QEvent *event);
 
+    // Draws the styled background of `widget` (its style sheet ground, which the style draws under
+    // its paint, QWidget's WA_StyledBackground) from a picture from its second paint on; the style
+    // draws it again once after each change of look. A widget's second call does nothing.
+    static void takeOver(QWidget *widget);
+
 private:
     QPixmap m_picture;
 };
