@@ -1,6 +1,7 @@
 #include "core/ui/fields/FigureBox.h"
 
 #include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/fields/StyledGround.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -25,6 +26,8 @@ FigureBox::FigureBox(QLabel *label, QWidget *parent)
     label->move(0, 0);
     // Its look (a style, a font) may change its height and the room its text has.
     label->installEventFilter(this);
+    // A new figure repaints the label's ground: from a picture.
+    StyledGround::takeOver(label);
 }
 
 FigureBox *FigureBox::holding(const QLabel *label)

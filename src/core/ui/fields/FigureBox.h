@@ -15,6 +15,10 @@ namespace core::ui {
 //
 // The box holds the label and keeps it at its own size; label() carries the figure's object name
 // and look, and shows the figure (cut where it does not fit). The box is what a form lays out.
+//
+// A label whose look draws a ground (a field's rounded box, a cell's border) has it drawn by the
+// style once for its size and look, and shown from that picture at every new figure
+// (StyledGround).
 class FigureBox : public QWidget
 {
 public:

@@ -7,6 +7,7 @@
 #include "core/text/PlainTextEditFilter.h"
 #include "core/text/Util.h"
 #include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/FigureEdit.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/LookKinds.h"
@@ -160,7 +161,7 @@ QWidget *figureCell(const QString &key, const QString &text, QLineEdit **out)
 {
     auto *cell = new QWidget;
     auto *column = labelledColumn(cell, text);
-    auto *box = new QLineEdit(cell);
+    auto *box = new core::ui::FigureEdit(cell);
     box->setObjectName(key);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "core/ui/theme/FieldLook.h"
 
+#include "core/ui/fields/StyledGround.h"
 #include "core/ui/theme/LookProperty.h"
 #include "core/ui/theme/Theme.h"
 
@@ -22,6 +23,8 @@ void setFieldBoxLook(QWidget *box, bool oneLine)
     box->setAttribute(Qt::WA_StyledBackground);
     box->setProperty("wrappedBox", !oneLine);
     repolish(box);
+    // Its ground repaints under every key typed into it, and under every figure it shows.
+    StyledGround::takeOver(box);
     if (oneLine)
         box->setFixedHeight(metric::kFieldHeight);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ui/fields/StyledGround.h"
+
+#include <QLineEdit>
+
+namespace core::ui {
+
+// A read-only line edit that shows a figure a form works out (a formula's weight, a cost), in its
+// field box. It is a QLineEdit in every other way (its text, look and name); what differs is its
+// paint of a new figure: the field box comes from a picture the style drew once (StyledGround),
+// and only the text is laid out and drawn, where and as the line edit draws it. Any other state
+// (focus, a selection, a cursor away from the start, a placeholder, another alignment) is painted
+// by QLineEdit itself, as is the first paint after a change of size or look.
+class FigureEdit : public QLineEdit
+{
+public:
+    explicit FigureEdit(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Whether the edit shows its text as a figure does: read-only, at its start, left to right.
+    bool plainFigure() const;
+
+    StyledGround m_ground;
+    // QLineEdit keeps the text's place from its last paint; its own paint sets it again after a
+    // change of size or look.
+    bool m_placed = false;
+};
+
+} // namespace core::ui

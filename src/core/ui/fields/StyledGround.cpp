@@ -1,0 +1,104 @@
+#include "core/ui/fields/StyledGround.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace core::ui {
+
+namespace {
+
+constexpr char kTakeOver[] = "styledGround";
+
+// Watches one widget: the first paint with a styled background is the style's, and clears the
+// attribute; the next ones draw the picture where the style would have drawn the ground.
+class TakeOver : public QObject
+{
+public:
+    explicit TakeOver(QWidget *widget)
+        : QObject(widget)
+        , m_widget(widget)
+    {
+        setObjectName(QLatin1String(kTakeOver));
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_widget)
+            return false;
+        if (event->type() == QEvent::Paint) {
+            if (m_widget->testAttribute(Qt::WA_StyledBackground)) {
+                m_widget->setAttribute(Qt::WA_StyledBackground, false);
+                m_own = true;
+                m_ground.reset();
+            } else if (m_own) {
+                QPainter painter(m_widget);
+                m_ground.paint(painter, m_widget, [this](QPainter &onPicture) {
+                    // What QWidget's paint of its styled background draws.
+                    QStyleOption option;
+                    option.initFrom(m_widget);
+                    m_widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &onPicture, m_widget);
+                });
+            }
+        } else if (m_own && StyledGround::changesLook(event)) {
+            // The style decides again whether the widget has a ground (its polish sets the
+            // attribute or clears it), and draws it once more.
+            m_own = false;
+            m_ground.reset();
+            m_widget->setAttribute(Qt::WA_StyledBackground, true);
+            m_widget->update();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    StyledGround m_ground;
+    bool m_own = false; // the ground is drawn from m_ground, not by the style
+};
+
+} // namespace
+
+void StyledGround::takeOver(QWidget *widget)
+{
+    if (!widget->findChild<TakeOver *>(QLatin1String(kTakeOver), Qt::FindDirectChildrenOnly))
+        new TakeOver(widget);
+}
+
+void StyledGround::paint(QPainter &painter, const QWidget *widget, const std::function<void(QPainter &)> &draw)
+{
+    const qreal ratio = widget->devicePixelRatio();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio ||
+        m_picture.deviceIndependentSize().toSize() != widget->size()) {
+        m_picture = QPixmap(widget->size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter onPicture(&m_picture);
+        draw(onPicture);
+    }
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+bool StyledGround::changesLook(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DynamicPropertyChange: // the kit's look properties, before their repolish
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::ActivationChange:
+    case QEvent::ReadOnlyChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace core::ui

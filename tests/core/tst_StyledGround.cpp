@@ -1,0 +1,265 @@
+#include "core/ui/fields/FigureBox.h"
+#include "core/ui/fields/FigureEdit.h"
+#include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/LookKinds.h"
+#include "core/ui/theme/LookProperty.h"
+#include "core/ui/theme/Theme.h"
+
+#include <QHBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <tuple>
+#include <memory>
+
+using core::ui::FigureBox;
+using core::ui::FigureEdit;
+using core::ui::Scheme;
+
+namespace {
+
+using Dress = std::function<void(QWidget *)>;
+
+const QString kLong = QStringLiteral("1234567890123456789012345678901234567890.00");
+// A field box's rounded corner, with its antialiased edge.
+constexpr int kCorner = 8;
+
+// The pixels of `part` in a picture of the whole window.
+QImage pixelsOf(const QImage &window, const QWidget *part)
+{
+    const QPoint at = part->mapTo(part->window(), QPoint(0, 0));
+    return window.copy(QRect(at, part->size())).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The first pixel where two pictures of one size differ, as "x,y", or empty. Within `corner`
+// pixels of a corner, where a rounded border's antialiased pixels lie, they may differ by two steps
+// of a channel: a ground drawn onto its picture and the picture onto the page round the blend of
+// the border over the fill differently from the same ground drawn onto the page.
+QString firstDifference(const QImage &a, const QImage &b, int corner)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes");
+    const auto inCorner = [&](int x, int y) {
+        return (x < corner || x >= a.width() - corner) && (y < corner || y >= a.height() - corner);
+    };
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int step = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            if (step > (inCorner(x, y) ? 2 : 0))
+                return QStringLiteral("%1,%2 by %3").arg(x).arg(y).arg(step);
+        }
+    return {};
+}
+
+// A greyed field box by its properties alone, as the style sheet reads them.
+void greyedFieldBox(QWidget *w)
+{
+    w->setProperty("fieldBox", true);
+    w->setProperty("greyed", true);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setFixedHeight(core::ui::metric::kFieldHeight);
+}
+
+} // namespace
+
+// A figure shown from its ground's picture looks as the style draws the same widget, but for two
+// steps of a rounded box's antialiased corner pixels: a figure box's label beside a plain label, a figure
+// field beside a plain line edit, each with the same look and figures, side by side on one page, in
+// both schemes; and after a new look, the new ground.
+class tst_StyledGround : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+
+    bool open(QWidget *figure, QWidget *plain)
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(640, 120);
+        core::ui::setGround(window.get(), core::ui::Ground::Page);
+        auto *row = new QHBoxLayout(window.get());
+        row->addWidget(figure);
+        row->addWidget(plain);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    // The two parts' pixels, after the window has painted what changed.
+    QString compare(const QWidget *figure, const QWidget *plain, int corner = 0)
+    {
+        QApplication::processEvents();
+        const QImage shot = window->grab().toImage();
+        return firstDifference(pixelsOf(shot, figure), pixelsOf(shot, plain), corner);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { core::ui::installTheme(); }
+    void cleanup()
+    {
+        window.reset();
+        core::ui::setScheme(Scheme::Light);
+    }
+
+    // Each look twice: as the forms give it (the kit's setter) and by its properties alone, which
+    // the style draws at every paint.
+    void labelsLook_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Dress>("kit");
+        QTest::addColumn<Dress>("plain");
+        const Dress cell = [](QWidget *l) { core::ui::setCellKind(l, core::ui::CellKind::Ruled); };
+        const Dress value = [](QWidget *l) {
+            l->setProperty("readOnlyValue", true);
+            l->setFixedHeight(core::ui::metric::kFieldHeight);
+        };
+        const Dress none = [](QWidget *) {};
+        const QList<std::tuple<const char *, Dress, Dress>> looks{
+            {"a greyed field box",
+             [](QWidget *l) {
+                 l->setProperty("valueBox", true);
+                 core::ui::setReadOnlyFieldBoxLook(l);
+             },
+             [](QWidget *l) {
+                 l->setProperty("valueBox", true);
+                 greyedFieldBox(l);
+             }},
+            {"a ruled cell", cell, cell},
+            {"a read-only value", value, value},
+            {"no ground", none, none},
+        };
+        for (bool dark : {false, true})
+            for (const auto &[name, kit, plain] : looks)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), dark ? "dark" : "light")))
+                    << dark << kit << plain;
+    }
+    void labelsLook()
+    {
+        QFETCH(bool, dark);
+        QFETCH(Dress, kit);
+        QFETCH(Dress, plain);
+        core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
+        auto *label = new QLabel;
+        kit(label);
+        auto *box = new FigureBox(label);
+        auto *twin = new QLabel;
+        plain(twin);
+        QVERIFY(open(box, twin));
+        QTRY_COMPARE(twin->size(), label->size());
+        for (const QString &text : {QStringLiteral("12.50"), QStringLiteral("7"), QString(), QStringLiteral("0.00")}) {
+            box->setText(text);
+            twin->setText(text);
+            QCOMPARE(compare(label, twin, kCorner), QString());
+        }
+        // A new look: the next figure shows the new ground.
+        for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(twin)})
+            core::ui::setLookProperty(w, "greyed", false);
+        box->setText(QStringLiteral("3.25"));
+        twin->setText(QStringLiteral("3.25"));
+        QCOMPARE(compare(label, twin, kCorner), QString());
+    }
+
+    // A typed field's box, around the line edit the keys go to.
+    void typedFieldsLook_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void typedFieldsLook()
+    {
+        QFETCH(bool, dark);
+        core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
+        QLineEdit *edits[2] = {};
+        QFrame *boxes[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            boxes[i] = new QFrame;
+            if (i == 0) {
+                core::ui::setFieldBoxLook(boxes[i]);
+            } else {
+                boxes[i]->setProperty("fieldBox", true);
+                boxes[i]->setProperty("wrappedBox", false);
+                boxes[i]->setAttribute(Qt::WA_StyledBackground);
+                boxes[i]->setFixedHeight(core::ui::metric::kFieldHeight);
+            }
+            auto *row = new QHBoxLayout(boxes[i]);
+            row->setContentsMargins(6, 2, 6, 2);
+            edits[i] = new QLineEdit(boxes[i]);
+            edits[i]->setFocusPolicy(Qt::NoFocus); // no cursor in one and not the other
+            core::ui::setInnerFieldLook(edits[i]);
+            row->addWidget(edits[i]);
+        }
+        QVERIFY(open(boxes[0], boxes[1]));
+        QTRY_COMPARE(boxes[1]->size(), boxes[0]->size());
+        for (const QString &text : {QStringLiteral("4"), QStringLiteral("40"), QStringLiteral("40.5"), QString()}) {
+            for (QLineEdit *e : edits)
+                e->setText(text);
+            QCOMPARE(compare(boxes[0], boxes[1], kCorner), QString());
+        }
+        for (QFrame *b : boxes)
+            core::ui::setLookProperty(b, "greyed", true);
+        for (QLineEdit *e : edits)
+            e->setText(QStringLiteral("7"));
+        QCOMPARE(compare(boxes[0], boxes[1], kCorner), QString());
+    }
+
+    void fieldsLook_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("ink");
+        for (bool dark : {false, true})
+            for (const char *ink : {"quiet", "ink"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(ink), dark ? "dark" : "light")))
+                    << dark << QString::fromLatin1(ink);
+    }
+    void fieldsLook()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, ink);
+        core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
+        auto *figure = new FigureEdit;
+        auto *plain = new QLineEdit;
+        for (QLineEdit *e : {static_cast<QLineEdit *>(figure), plain}) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            e->setProperty("figureBox", ink);
+            core::ui::setFieldLook(e);
+            core::ui::setReadOnlyFieldBoxLook(e);
+        }
+        QVERIFY(open(figure, plain));
+        QTRY_COMPARE(plain->size(), figure->size());
+        const auto show = [&](const QString &text) {
+            for (QLineEdit *e : {static_cast<QLineEdit *>(figure), plain}) {
+                e->setText(text);
+                e->setCursorPosition(0);
+            }
+        };
+        for (const QString &text : {QStringLiteral("12.50"), kLong, QString(), QStringLiteral("0.00")}) {
+            show(text);
+            QCOMPARE(compare(figure, plain, kCorner), QString());
+        }
+        // A new look (the other ink, the white box), and a cursor left at the end (the line edit's
+        // own paint).
+        const QString other = ink == QLatin1String("ink") ? QStringLiteral("quiet") : QStringLiteral("ink");
+        for (QLineEdit *e : {static_cast<QLineEdit *>(figure), plain}) {
+            core::ui::setLookProperty(e, "figureBox", other);
+            core::ui::setLookProperty(e, "greyed", false);
+        }
+        show(QStringLiteral("3.25"));
+        QCOMPARE(compare(figure, plain, kCorner), QString());
+        for (QLineEdit *e : {static_cast<QLineEdit *>(figure), plain})
+            e->setText(kLong);
+        QCOMPARE(compare(figure, plain, kCorner), QString());
+        show(QStringLiteral("9"));
+        QCOMPARE(compare(figure, plain, kCorner), QString());
+    }
+};
+
+QTEST_MAIN(tst_StyledGround)
+#include "tst_StyledGround.moc"
