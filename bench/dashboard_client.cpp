@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
             const QByteArray drawn = QByteArray::number(client.window()->findChildren<QLabel *>().size()) + ' ' +
                 QByteArray::number(chart->plan().months.size());
             bench::printResidentAfterSettling(byMapping, [drawn] { return drawn; });
-        } else if (waited.elapsed() > 10000) {
+        } else if (waited.elapsed() > 120000) { // under valgrind on a busy machine too (scripts/startup-order)
             qFatal("the dashboard did not come up");
         }
     });

@@ -15,7 +15,7 @@ endif()
 install(TARGETS vorna
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
     BUNDLE DESTINATION .)
-install(TARGETS vorna_video vorna_pdfview vorna_charts vorna_net LIBRARY DESTINATION "${VORNA_MODULE_DIR}")
+install(TARGETS vorna_video vorna_pdfview vorna_charts vorna_net vorna_keychain LIBRARY DESTINATION "${VORNA_MODULE_DIR}")
 
 # Pictures and fonts are compiled into the client; what ships beside it are the licences of the
 # bundled sets, kept next to them under assets/ (one folder per set).
@@ -41,6 +41,7 @@ qt6_deploy_runtime_dependencies(
         \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_pdfview>
         \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_charts>
         \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_net>
+        \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_keychain>
     GENERATE_QT_CONF
 )")
     install(SCRIPT "${VORNA_DEPLOY_SCRIPT}")

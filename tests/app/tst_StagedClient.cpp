@@ -42,6 +42,7 @@ void tst_StagedClient::stagedTree_data()
     QTest::newRow("PDF view module") << QStringLiteral(VORNA_PDF_MODULE);
     QTest::newRow("chart module") << QStringLiteral(VORNA_CHART_MODULE);
     QTest::newRow("network module") << QStringLiteral(VORNA_NET_MODULE);
+    QTest::newRow("credential module") << QStringLiteral(VORNA_KEYCHAIN_MODULE);
     const QStringList licences = QStringLiteral(VORNA_STAGED_LICENSES).split(u'|', Qt::SkipEmptyParts);
     for (const QString &licence : licences)
         QTest::newRow(qPrintable(licence)) << licence;
@@ -94,6 +95,8 @@ void tst_StagedClient::stagedClientShowsTheLoginScreen()
     QByteArray out;
     QTRY_VERIFY_WITH_TIMEOUT((out += client.readAll()).contains("route shown: \"LoginPage\""), 20000);
     QVERIFY(out.contains("route shown: \"MyHomePage\""));
+    // Every module it loads on the way (the stored session's credential store) is found.
+    QVERIFY2(!out.contains("could not be loaded"), out.constData());
     QCOMPARE(client.state(), QProcess::Running);
     client.kill();
     client.waitForFinished(5000);

@@ -82,12 +82,43 @@ private Q_SLOTS:
                                       << "12=3";
         QTest::newRow("unicode") << "ताना"
                                  << "ताना";
+        // Longer cells, whose UTF-8 is copied a block of characters at a time: a quoting
+        // character or one of more than one byte at each place of a block, and in a last block
+        // that overlaps the one before.
+        QTest::newRow("four plain") << "Ravi"
+                                    << "Ravi";
+        QTest::newRow("comma last of four") << "Rao,"
+                                            << "\"Rao,\"";
+        QTest::newRow("seven plain") << "Loom 12"
+                                     << "Loom 12";
+        QTest::newRow("quote in the overlap") << "Loom 1\""
+                                              << "\"Loom 1\"\"\"";
+        QTest::newRow("eight plain") << "Shuttles"
+                                     << "Shuttles";
+        QTest::newRow("line feed first of eight") << "\nShuttle"
+                                                  << "\"\nShuttle\"";
+        QTest::newRow("fifteen plain") << "Shuttle loom 12"
+                                       << "Shuttle loom 12";
+        QTest::newRow("comma in the second block") << "Shuttle loom, 12"
+                                                   << "\"Shuttle loom, 12\"";
+        QTest::newRow("carriage return last of seventeen") << "Shuttle loom 1234\r"
+                                                           << "\"Shuttle loom 1234\r\"";
+        QTest::newRow("not ASCII after a block") << "Loom 1234 ताना"
+                                                 << "Loom 1234 ताना";
+        QTest::newRow("not ASCII in the overlap") << "Loom 12é"
+                                                  << "Loom 12é";
+        QTest::newRow("not ASCII, then a comma") << "Loom é 12345, b"
+                                                 << "\"Loom é 12345, b\"";
+        QTest::newRow("not ASCII first") << "éLoom 123"
+                                         << "éLoom 123";
     }
     void cells()
     {
         QFETCH(QString, text);
         QFETCH(QString, cell);
         QCOMPARE(CsvWriter::cell(text), cell);
+        // The bytes save() writes for a report of this one cell.
+        QCOMPARE(CsvWriter::utf8({{text}}), cell.toUtf8());
     }
 
     void rows_data()

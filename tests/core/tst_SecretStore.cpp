@@ -1,8 +1,10 @@
+#include "core/app/Modules.h"
 #include "core/prefs/SecretStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,6 +105,25 @@ private Q_SLOTS:
         next->remove("sessionToken");
         auto third = SecretStore::createSystemStore(std::make_unique<FakeCredentials>(nullptr), file());
         QVERIFY(third->read("sessionToken").isEmpty());
+    }
+
+    void missingCredentialModuleCountsAsNoSystemStore()
+    {
+        // The system's store comes from a module of its own, looked for only at the first use.
+        QTemporaryDir noModules;
+        QVERIFY(noModules.isValid());
+        core::setModuleFolder(noModules.path());
+        auto store = SecretStore::createSystemStore(QStringLiteral("Vorna"), file());
+        QVERIFY(m_warnings.isEmpty());
+        store->write("sessionToken", "tok");
+        QCOMPARE(m_warnings.size(), 2);
+        QVERIFY(m_warnings.at(0).contains(QRegularExpression("The module vorna-keychain.* could not be loaded")));
+        QVERIFY(m_warnings.at(1).contains("credential store is unavailable"));
+        QVERIFY(QFile::exists(file()));
+        QCOMPARE(store->read("sessionToken"), QStringLiteral("tok"));
+        auto next = SecretStore::createSystemStore(QStringLiteral("Vorna"), file());
+        QCOMPARE(next->read("sessionToken"), QStringLiteral("tok"));
+        core::setModuleFolder(QString());
     }
 
     void oldFolderIsClosedOnTheNextSave()

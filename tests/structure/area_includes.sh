@@ -24,7 +24,7 @@ declare -A areas=()
 for dir in */; do
     areas[${dir%/}]=1
 done
-roots=" core app chartModule netModule pdfViewModule videoModule "
+roots=" core app chartModule keychainModule netModule pdfViewModule videoModule "
 
 declare -A known=()
 if [[ -n $allowed ]]; then

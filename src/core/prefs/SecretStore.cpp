@@ -1,17 +1,18 @@
 #include "core/prefs/SecretStore.h"
 
+#include "core/app/Modules.h"
+#include "core/prefs/CredentialModule.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTimer>
 
-#include <qt6keychain/keychain.h>
+#include <utility>
 
 namespace core {
 
@@ -35,61 +36,46 @@ const QStringList &secretKeys()
     return keys;
 }
 
-class Keychain : public CredentialStore
+// The system's credential store, from the credential module, loaded when it is first asked: the
+// store is made at start, and QtKeychain would otherwise be loaded before the first frame. Without
+// the module the system's store counts as unavailable.
+class ModuleKeychain : public CredentialStore
 {
 public:
-    explicit Keychain(QString service)
+    explicit ModuleKeychain(QString service)
         : m_service(std::move(service))
     {}
 
     Read read(const QString &key, QString &value) override
     {
-        QKeychain::ReadPasswordJob job(m_service);
-        job.setAutoDelete(false);
-        job.setKey(key);
-        QEventLoop loop;
-        bool finished = false;
-        QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-            finished = true;
-            loop.quit();
-        });
-        // A credential service that does not answer must not hold up the start.
-        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-        job.start();
-        if (!finished)
-            loop.exec();
-        if (!finished)
-            return Read::Unavailable;
-        switch (job.error()) {
-        case QKeychain::NoError:
-            value = job.textData();
-            return Read::Found;
-        case QKeychain::EntryNotFound:
-            return Read::NotFound;
-        default:
-            return Read::Unavailable;
-        }
+        CredentialStore *store = opened();
+        return store ? store->read(key, value) : Read::Unavailable;
     }
-
     void write(const QString &key, const QString &value) override
     {
-        auto *job = new QKeychain::WritePasswordJob(m_service);
-        job->setAutoDelete(true);
-        job->setKey(key);
-        job->setTextData(value);
-        job->start();
+        if (CredentialStore *store = opened())
+            store->write(key, value);
     }
-
     void remove(const QString &key) override
     {
-        auto *job = new QKeychain::DeletePasswordJob(m_service);
-        job->setAutoDelete(true);
-        job->setKey(key);
-        job->start();
+        if (CredentialStore *store = opened())
+            store->remove(key);
     }
 
 private:
+    CredentialStore *opened()
+    {
+        if (!m_asked) {
+            m_asked = true;
+            if (auto *module = moduleAs<CredentialModule>(VORNA_KEYCHAIN_MODULE_FILE))
+                m_store = module->open(m_service);
+        }
+        return m_store.get();
+    }
+
     QString m_service;
+    bool m_asked = false;
+    std::unique_ptr<CredentialStore> m_store;
 };
 
 class SystemStore : public MemoryStore
@@ -203,7 +189,7 @@ void SecretStore::set(std::unique_ptr<SecretStore> store)
 
 std::unique_ptr<CredentialStore> CredentialStore::createKeychain(const QString &service)
 {
-    return std::make_unique<Keychain>(service);
+    return std::make_unique<ModuleKeychain>(service);
 }
 
 std::unique_ptr<SecretStore> SecretStore::createSystemStore(const QString &service, const QString &fallbackFile)

@@ -5,8 +5,8 @@
 
 namespace core {
 
-// The operating system's credential store as the secret store sees it (QtKeychain in the client,
-// a double in tests).
+// The operating system's credential store as the secret store sees it (QtKeychain, through the
+// credential module, in the client; a double in tests).
 class CredentialStore
 {
 public:

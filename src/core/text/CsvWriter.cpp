@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace core {
 
 namespace {
@@ -124,8 +128,36 @@ struct Utf8Out
     bool addIfPlain(QStringView cell)
     {
         char *const start = at;
-        for (qsizetype i = 0; i < cell.size(); ++i) {
-            const char16_t u = cell.at(i).unicode();
+        const char16_t *const units = cell.utf16();
+        const qsizetype n = cell.size();
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        if (n >= 4) {
+            // Eight characters at a time (four in a shorter cell) while they are ASCII and none of
+            // them quotes the cell; the last block is taken again, ending at the cell's end, where
+            // the cell's length is no multiple of the block: it writes the same bytes to the same
+            // places.
+            const qsizetype block = n >= 8 ? 8 : 4;
+            for (;;) {
+                const int taken = block == 8 ? addPlainBlock<8>(units + i) : addPlainBlock<4>(units + i);
+                if (taken < 0) {
+                    at = start;
+                    return false;
+                }
+                if (taken == 0)
+                    break; // a character of more than one byte: the rest one by one
+                i += block;
+                if (i == n)
+                    return true;
+                if (i > n - block) {
+                    at -= block - (n - i);
+                    i = n - block;
+                }
+            }
+        }
+#endif
+        for (; i < n; ++i) {
+            const char16_t u = units[i];
             if (quotesCell(u)) {
                 at = start;
                 return false;
@@ -143,6 +175,35 @@ struct Utf8Out
         }
         return true;
     }
+#if defined(__SSE2__)
+    // Copies the `Block` characters at `units` as as many bytes when all of them are ASCII and
+    // none quotes the cell (Block); -1 when one of them quotes it, 0 (nothing written) when one
+    // is not ASCII.
+    template <int Block>
+    int addPlainBlock(const char16_t *units)
+    {
+        const __m128i chars = Block == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(units))
+                                         : _mm_loadl_epi64(reinterpret_cast<const __m128i *>(units));
+        constexpr int all = Block == 8 ? 0xffff : 0x00ff;
+        const __m128i wide = _mm_and_si128(chars, _mm_set1_epi16(short(0xff80)));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(wide, _mm_setzero_si128())) & all) != all)
+            return 0;
+        const __m128i quoting = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16(',')), _mm_cmpeq_epi16(chars, _mm_set1_epi16('"'))),
+            _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16('\r')), _mm_cmpeq_epi16(chars, _mm_set1_epi16('\n'))));
+        if (_mm_movemask_epi8(quoting) & all)
+            return -1;
+        const __m128i bytes = _mm_packus_epi16(chars, chars);
+        if constexpr (Block == 8) {
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(at), bytes);
+        } else {
+            const int four = _mm_cvtsi128_si32(bytes);
+            std::memcpy(at, &four, sizeof four);
+        }
+        at += Block;
+        return Block;
+    }
+#endif
     // As QString::toUtf8 writes it (a lone surrogate becomes '?').
     void addEncoded(QStringView part)
     {
