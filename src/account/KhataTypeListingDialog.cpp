@@ -15,13 +15,15 @@ namespace account {
 
 namespace {
 
-// The frame of the unit and khata type choosers: close icon and title, rows with their mark.
+// The frame of the unit and khata type choosers: close icon and title, rows with their mark on
+// the card's ground.
 core::ui::PickerScreen::Options chooserOptions(const QString &title, bool withAdd)
 {
     core::ui::PickerScreen::Options o;
     o.title = title;
     o.showAvatar = false;
     o.closeIcon = true;
+    o.onCard = true;
     // The card's bar is as tall as what it holds.
     o.barShare = 0;
     o.showSearch = false;

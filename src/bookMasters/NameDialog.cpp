@@ -187,8 +187,10 @@ void NameDialog::choosePartyType(const QString &type)
     m_customer->setChecked(type == QLatin1String("Customer"));
     m_supplier->setChecked(type != QLatin1String("Customer"));
     // The type chosen is drawn as the filled bar, the other greyed.
-    for (QPushButton *b : {m_customer, m_supplier})
+    for (QPushButton *b : {m_customer, m_supplier}) {
         core::ui::setButtonKind(b, b->isChecked() ? core::ui::ButtonKind::Bar : core::ui::ButtonKind::Grey);
+        core::ui::setMarked(b, b->isChecked());
+    }
 }
 
 bool NameDialog::refused(const QString &name) const

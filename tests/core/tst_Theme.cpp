@@ -101,24 +101,32 @@ private Q_SLOTS:
     void searchFieldReadsOnItsGround_data()
     {
         QTest::addColumn<SearchField::Ground>("ground");
+        QTest::addColumn<bool>("inBar");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("box");
-        QTest::newRow("light") << SearchField::Ground::Light << QStringLiteral("light")
+        QTest::newRow("light") << SearchField::Ground::Light << false << QStringLiteral("light")
                                << core::ui::colour(core::ui::Colour::Surface);
-        QTest::newRow("dark") << SearchField::Ground::Dark << QStringLiteral("dark")
+        QTest::newRow("dark") << SearchField::Ground::Dark << false << QStringLiteral("dark")
                               << core::ui::colour(core::ui::Colour::SearchOnDark);
+        // Placed in a bar, it takes the bar's look by itself.
+        QTest::newRow("in a bar") << SearchField::Ground::Light << true << QStringLiteral("dark")
+                                  << core::ui::colour(core::ui::Colour::SearchOnDark);
     }
     // The box is drawn in its ground's colour, and the hint stands at least 3:1 against it.
     void searchFieldReadsOnItsGround()
     {
         QFETCH(SearchField::Ground, ground);
+        QFETCH(bool, inBar);
         QFETCH(QString, name);
         QFETCH(QColor, box);
         QWidget bar;
+        if (inBar)
+            bar.setProperty("barKind", QStringLiteral("band"));
         auto *column = new QVBoxLayout(&bar);
         auto *field = new SearchField(0, &bar);
         column->addWidget(field);
-        field->setGround(ground);
+        if (!inBar)
+            field->setGround(ground);
         bar.resize(400, 60);
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
@@ -170,14 +178,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QApplication::processEvents();
         QCOMPARE(field->contentsRect().height(), core::ui::metric::kSearchHeight);
-        const QImage picture = field->grab().toImage();
-        const QColor ground = picture.pixelColor(0, picture.height() / 2);
+        // The field as its holder draws it, and the holder's ground under it.
+        const QImage holderPicture = content->grab().toImage();
+        const QImage picture = holderPicture.copy(QRect(field->mapTo(content, QPoint(0, 0)), field->size()));
+        const QColor ground = holderPicture.pixelColor(4, holderPicture.height() - 4);
         int left = 0;
         while (left < picture.width() && picture.pixelColor(left, picture.height() / 2) == ground)
             ++left;
         int top = 0;
-        const QColor above = picture.pixelColor(picture.width() / 2, 0);
-        while (top < picture.height() && picture.pixelColor(picture.width() / 2, top) == above)
+        while (top < picture.height() && picture.pixelColor(picture.width() / 2, top) == ground)
             ++top;
         // The box's blended edge may read as the ground for a pixel.
         QVERIFY2(std::abs(left - room) <= 1, qPrintable(QStringLiteral("left %1").arg(left)));

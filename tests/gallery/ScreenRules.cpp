@@ -1952,8 +1952,6 @@ const DialogCross kDialogCrosses[] = {
     {"WarningDialogPayments", Cross::End, "its close mark stands at the top right corner of the card"},
     {"CreateBookDialog", Cross::None, "its title row ends in \"Cancel\", without a cross"},
     {"AddItemDialog", Cross::None, "the yarn form's band heads it, with a back arrow"},
-    {"UnitsListingDialog", Cross::Start, "the picker frame fills the card with its own ground", true},
-    {"KhataTypeListingDialog", Cross::Start, "the picker frame fills the card with its own ground", true},
 };
 
 } // namespace

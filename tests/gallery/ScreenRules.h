@@ -100,7 +100,6 @@ struct DialogCross
     const char *dialog;
     Cross cross;
     const char *reason;
-    bool framed = false; // a frame of its own fills the card, so the card's ground is not seen
 };
 
 // The exception of the dialog named `objectName`; null when it follows its kind.

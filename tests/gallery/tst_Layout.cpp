@@ -1145,6 +1145,66 @@ QStringList hintsNotLighter(QWidget *route, const QList<Hint> &hints)
     return out;
 }
 
+// An empty field's hint is drawn in the theme's hint colour, not in the platform's placeholder grey
+// nor a faded text colour: the most contrasting pixels of its letters, within a small blend of the
+// edges that thin strokes keep. A search field in a bar draws the bar's search box and its pale
+// hint.
+QStringList hintsOffColour(const QList<Hint> &hints)
+{
+    QStringList out;
+    for (const Hint &h : hints) {
+        auto *edit = qobject_cast<QLineEdit *>(h.widget);
+        if (!edit || !h.drawn.found)
+            continue;
+        // A search field standing in a bar draws its box and hint in the bar's search look.
+        bool search = false;
+        bool inBar = false;
+        for (const QWidget *p = edit->parentWidget(); p && !inBar; p = p->parentWidget()) {
+            search = search || qobject_cast<const core::ui::SearchField *>(p);
+            inBar = search && p->property("barKind").isValid();
+        }
+        const QColor hint = core::ui::colour(inBar ? core::ui::Colour::HintOnDark : core::ui::Colour::Hint);
+        if (!near(h.drawn.text, hint, 12))
+            out << QStringLiteral("the hint \"%1\" of %2 is drawn in %3, not the theme's hint colour %4")
+                       .arg(h.text, nameOf(h.widget), h.drawn.text.name(), hint.name());
+        const QColor box = core::ui::colour(core::ui::Colour::SearchOnDark);
+        if (inBar && !near(h.drawn.ground, box, 2))
+            out << QStringLiteral("%1 stands in a bar on %2, not the bar's search box %3")
+                       .arg(nameOf(h.widget), h.drawn.ground.name(), box.name());
+    }
+    return out;
+}
+
+// Of a choice between buttons standing side by side (checkable, one of them checked), each one not
+// chosen draws its text greyed: a grey, not a colour, and lighter than a value would be on its
+// ground, as the picture shows it.
+QStringList unchosenNotGreyed(QWidget *route)
+{
+    QStringList out;
+    const QColor ink = core::ui::colour(core::ui::Colour::Ink);
+    const QColor onDark = core::ui::colour(core::ui::Colour::OnDark);
+    for (QWidget *w : shownWidgets(route, true)) {
+        auto *button = qobject_cast<QPushButton *>(w);
+        if (!button || !button->isCheckable() || !button->autoExclusive() || button->isChecked() ||
+            button->text().isEmpty() || unclipped(button, route).size() != button->size())
+            continue;
+        bool inChoice = false;
+        for (const QPushButton *other : button->parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            inChoice = inChoice || (other != button && other->autoExclusive() && other->isChecked());
+        if (!inChoice)
+            continue;
+        const DrawnText drawn = drawnText(drawnPicture(button), buttonTextRoom(button));
+        if (!drawn.found)
+            continue;
+        const QColor c = drawn.text;
+        const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+        if (spread > 24 || !testsupport::drawnGreyed(drawn, ink, onDark))
+            out << QStringLiteral("%1 \"%2\", not chosen, draws its text in %3 on %4, not greyed")
+                       .arg(nameOf(button), button->text(), c.name(), drawn.ground.name());
+    }
+    return out;
+}
+
 // What a label, button or header section draws as its text: its words, in the font it is drawn in
 // once the theme has dressed it, and the room it draws them in.
 struct TextRoom
@@ -1420,32 +1480,59 @@ bool drawsSomething(QWidget *w)
     return false;
 }
 
-// A box of the kit that opens a list or a dialog on a tap (a field button: a choice, a picker's
-// cell, a date or a time) shows that it does: the kit's arrow at its right end while nothing is
-// chosen, or the clear icon that stands there once something is, or the calendar or clock icon
-// its kind draws before its text; each as the window draws it.
+// Whether one of `candidates` shows the box's arrow or clear icon: a visible tool button or an
+// "...Arrow" of the box's, in the right half of `box`, drawing something.
+bool showsEndMark(const QList<QWidget *> &candidates, const QWidget *box)
+{
+    return std::any_of(candidates.begin(), candidates.end(), [box](QWidget *inside) {
+        return inside->isVisibleTo(box) &&
+            inside->mapTo(box->window(), QPoint(0, 0)).x() >
+            box->mapTo(box->window(), QPoint(box->width() / 2, 0)).x() &&
+            (inside->objectName().endsWith(QLatin1String("Arrow")) || qobject_cast<QToolButton *>(inside)) &&
+            drawsSomething(inside);
+    });
+}
+
+// A box of the kit that opens a list or a dialog on a tap shows that it does: the kit's arrow at
+// its right end, or the clear icon that stands there once something is chosen, or the calendar or
+// clock icon its kind draws before its text; each as the window draws it. The boxes are the field
+// buttons (a choice, a picker's cell, a date or a time) and the read-only lines a tap opens a
+// picker from (they show the hand a tap target shows), whose arrow or clear icon stands in the
+// line or beside it in the line's field box.
 QStringList arrowlessChoosers(QWidget *route, const QString &shot)
 {
     QStringList out;
-    for (QWidget *w : shownWidgets(route, true)) {
-        auto *box = qobject_cast<QPushButton *>(w);
-        if (!box || !box->property("fieldBox").toBool() || !box->isEnabledTo(route->window()))
-            continue;
-        const QRect shown = unclipped(box, route);
-        if (shown.size() != box->size())
-            continue; // partly out of sight
-        bool shows = !box->icon().isNull();
-        for (QWidget *inside : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            shows = shows ||
-                (inside->isVisibleTo(box) && inside->x() > box->width() / 2 &&
-                 (inside->objectName().endsWith(QLatin1String("Arrow")) || qobject_cast<QToolButton *>(inside)) &&
-                 drawsSomething(inside));
-        const bool known = std::any_of(kArrowless.begin(), kArrowless.end(), [&](const Arrowless &a) {
+    const auto known = [&shot](const QWidget *box) {
+        return std::any_of(kArrowless.begin(), kArrowless.end(), [&](const Arrowless &a) {
             return (QLatin1String(a.shot) == QLatin1String("*") || QLatin1String(a.shot) == shot) &&
                 box->objectName() == QLatin1String(a.box);
         });
-        if (!shows && !known)
-            out << QStringLiteral("%1 \"%2\" opens a chooser but draws no arrow").arg(nameOf(box), box->text());
+    };
+    for (QWidget *w : shownWidgets(route, true)) {
+        if (!w->isEnabledTo(route->window()) || unclipped(w, route).size() != w->size())
+            continue; // not to be used, or partly out of sight
+        if (auto *box = qobject_cast<QPushButton *>(w); box && box->property("fieldBox").toBool()) {
+            const bool shows =
+                !box->icon().isNull() || showsEndMark(box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), box);
+            if (!shows && !known(box))
+                out << QStringLiteral("%1 \"%2\" opens a chooser but draws no arrow").arg(nameOf(box), box->text());
+            continue;
+        }
+        auto *line = qobject_cast<QLineEdit *>(w);
+        if (!line || !line->isReadOnly() || !line->testAttribute(Qt::WA_SetCursor) ||
+            line->cursor().shape() != Qt::PointingHandCursor)
+            continue;
+        QWidget *box = line;
+        QList<QWidget *> marks = line->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (QWidget *holder = line->parentWidget(); holder && holder->property("fieldBox").toBool()) {
+            box = holder;
+            marks << holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            marks.removeAll(line);
+        }
+        if (!line->actions().isEmpty() || showsEndMark(marks, box) || known(line))
+            continue;
+        out << QStringLiteral("%1 \"%2\" opens a chooser but draws no arrow")
+                   .arg(nameOf(line), line->text().isEmpty() ? line->placeholderText() : line->text());
     }
     return out;
 }
@@ -1610,6 +1697,8 @@ private Q_SLOTS:
             found << unknown("hint contrast", shot.name, faintHints(hints));
             found << unknown("hint greyed", shot.name, hintsAsValues(hints));
             found << unknown("hint lighter", shot.name, hintsNotLighter(top, hints));
+            found << unknown("hint colour", shot.name, hintsOffColour(hints));
+            found << unknown("unchosen greyed", shot.name, unchosenNotGreyed(top));
             found << unknown("search room", shot.name, offSearchFields(nav, top));
             found << unknown("platform ground", shot.name, platformGround(top));
             found << unknown("chooser arrow", shot.name, arrowlessChoosers(top, shot.name));

@@ -899,7 +899,7 @@ void tst_ScreenRules::checkDialogLook(gallery::Stage &stage)
         const QRect place(card->mapTo(window, QPoint()), card->size());
         const QColor ground = drawnGround(shot, place);
         const QColor wanted = core::ui::colour(look->ground);
-        QVERIFY2(ground.name() == wanted.name() || (exception && exception->framed),
+        QVERIFY2(ground.name() == wanted.name(),
                  qPrintable(QStringLiteral("the %1 card %2 stands on %3, not its kind's %4")
                                 .arg(kind, name, ground.name(), wanted.name())));
         const Cross want = exception ? exception->cross : look->cross;

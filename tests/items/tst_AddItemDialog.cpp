@@ -225,7 +225,7 @@ private Q_SLOTS:
 
     // The warp's rate and a weft row's yarn stand whole on their line, scrolling sideways where
     // they are too long: a drag along the yarn brings its end into view and opens no picker. The
-    // row's yarn has no clear icon, and its arrow only while it has none.
+    // row's yarn has no clear icon, and keeps its arrow once chosen.
     void longValuesStandWhole()
     {
         auto d = open("create");
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(f.nav->depth(), depth);
 
         QVERIFY(!f.find<QWidget>("weftYarn_0Clear")->isVisibleTo(d));
-        QVERIFY(!f.find<QWidget>("weftYarn_0Arrow")->isVisibleTo(d));
+        QVERIFY(f.find<QWidget>("weftYarn_0Arrow")->isVisibleTo(d));
     }
 
     // A box that shows its placeholder draws it in the hint's grey, and the value chosen into it in

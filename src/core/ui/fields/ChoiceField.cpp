@@ -107,8 +107,11 @@ void ChoiceField::showNameWhole()
 
 void ChoiceField::showChoice()
 {
-    m_clear->setVisible(m_clearable && !m_locked && !m_name.isEmpty());
-    m_arrow->setVisible(!m_locked && m_name.isEmpty());
+    // A box that opens a list shows so at its end: the clear icon where a choice can be cleared
+    // there, the arrow otherwise.
+    const bool clearShown = m_clearable && !m_locked && !m_name.isEmpty();
+    m_clear->setVisible(clearShown);
+    m_arrow->setVisible(!m_locked && !clearShown);
     if (m_shown) {
         m_shown->setText(m_name.isEmpty() ? m_placeholder : m_name);
         core::ui::setTextKind(m_shown, m_name.isEmpty() ? core::ui::TextKind::Placeholder : core::ui::TextKind::Plain);
@@ -118,6 +121,11 @@ void ChoiceField::showChoice()
 void ChoiceField::setLocked(bool locked)
 {
     m_locked = locked;
+    // A locked box opens nothing, and does not look as if it did.
+    if (locked)
+        m_field->edit()->setCursor(Qt::ArrowCursor);
+    else
+        m_field->edit()->setCursor(Qt::PointingHandCursor);
     showChoice();
 }
 

@@ -11,7 +11,8 @@ class ErrorField;
 class ScrollingText;
 
 // A choice field: the label, the chosen name (or the placeholder, lighter) in a box with the
-// clear icon while something is chosen ("<name>Clear") and a drop-down arrow otherwise, and
+// clear icon while something is chosen ("<name>Clear") and a drop-down arrow otherwise (always,
+// where the choice cannot be cleared), and
 // the error pair of ErrorField. A tap on the box asks for the picker (opened()). The field is
 // "<name>Choice". Without a label, the box stands alone (a cell of a table).
 class ChoiceField : public QWidget
@@ -31,8 +32,8 @@ public:
     // The box, its clear icon and its error icon act on a single tap only; a double tap on them
     // does nothing.
     void takeSingleTapsOnly();
-    // A choice that cannot be cleared from the box: no clear icon; the arrow stands while nothing
-    // is chosen.
+    // A choice that cannot be cleared from the box: no clear icon; the arrow stands whatever is
+    // chosen.
     void setClearable(bool clearable);
     // The chosen name stands whole on its line and scrolls sideways where it is long
     // (core::ui::ScrollingText, "<name>Shown"), instead of being clipped at the end of the box.

@@ -3,6 +3,7 @@
 #include "core/app/Durations.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/HintColour.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/LookProperty.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -30,11 +31,8 @@ void drawIcons(QWidget *bar, QToolButton *clear, bool faint, SearchField::Ground
     setIconLabel(bar->findChild<QLabel *>(QStringLiteral("searchIcon")), QStringLiteral("search"), ink, 20);
     setIconButton(clear, QStringLiteral("close"), faint ? QColor(Qt::transparent) : ink, QStringLiteral("Clear search"),
                   20);
-    if (auto *edit = bar->findChild<QLineEdit *>(QStringLiteral("searchField"))) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::PlaceholderText, ui::colour(dark ? ui::Colour::HintOnDark : ui::Colour::Hint));
-        edit->setPalette(palette);
-    }
+    if (auto *edit = bar->findChild<QLineEdit *>(QStringLiteral("searchField")))
+        setHintOnDark(edit, dark);
 }
 
 } // namespace
@@ -95,9 +93,15 @@ void SearchField::setGround(Ground ground)
 
 void SearchField::keepRoom()
 {
+    bool inBar = false;
     bool placed = false;
-    for (const QWidget *w = parentWidget(); w && !placed; w = w->parentWidget())
-        placed = w->property("barKind").isValid() || qobject_cast<const PopupFrame *>(w);
+    for (const QWidget *w = parentWidget(); w && !placed; w = w->parentWidget()) {
+        inBar = w->property("barKind").isValid();
+        placed = inBar || qobject_cast<const PopupFrame *>(w);
+    }
+    // In a bar it wears the bar's look.
+    if (inBar && ground() != Ground::Dark)
+        setGround(Ground::Dark);
     const int room = placed ? 0 : ui::metric::kSearchMargin;
     if (contentsMargins() != QMargins(room, room, room, room))
         setContentsMargins(room, room, room, room);

@@ -16,7 +16,8 @@ namespace core::ui {
 //
 // It has one look on a light ground (a page, a dialog: a white rounded box, grey icons and hint)
 // and one on a dark ground (a bar: a lighter box of the bar's colour, white text, pale icons and
-// hint), named in its property "ground" ("light", "dark"), which the theme reads.
+// hint), named in its property "ground" ("light", "dark"), which the theme reads. Placed in a bar,
+// it takes the dark one by itself.
 //
 // Standing on a page it keeps its own room around its box (metric::kSearchMargin on every side),
 // so it stands at one distance from the window's edges and from the bar above it on every screen;

@@ -248,6 +248,8 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     m_view->setBottomSpace(80);
     m_view->setBottomShare(0.15);
     m_view->setPullEnabled(options.pullToRefresh);
+    if (options.onCard)
+        m_view->scrollArea()->viewport()->setAutoFillBackground(false);
     m_body->addWidget(m_view, 1);
     column->addLayout(m_body, 1);
     QWidget *port = m_view->scrollArea()->viewport();

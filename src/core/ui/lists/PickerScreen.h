@@ -42,8 +42,8 @@ class SearchField;
 // "addButton", "refreshIndicator", "searchButton", "cancelSearch".
 //
 // Choosers (the unit and khata type lists) use the options after `showAvatar`: a close icon
-// ("close") in place of the back arrow, no search bar, rows whatever the view right (the view
-// right then only decides the no-data text), an Add button that needs no rights, and a round mark
+// ("close") in place of the back arrow, the list on the card's ground, no search bar, rows whatever the view right (the
+// view right then only decides the no-data text), an Add button that needs no rights, and a round mark
 // ("mark_<i>", property "marked") at the right of each row (or before its name), filled for the
 // marked row.
 //
@@ -86,6 +86,8 @@ public:
         bool showAvatar = true;
         bool semiBoldNames = false; // the rows' names in semi-bold type (else regular)
         bool closeIcon = false;     // "close" (backTapped) instead of the back arrow
+        // The list stands on the ground of the dialog's card that holds the frame (else the page's).
+        bool onCard = false;
         bool showSearch = true;
         bool showMark = false;         // the round mark of the marked row
         bool markBeforeName = false;   // the mark at the row's left, before the name (else at its right)

@@ -3,6 +3,7 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Faces.h"
 #include "core/ui/theme/FieldLook.h"
+#include "core/ui/theme/HintColour.h"
 #include "core/ui/theme/LabelsWithin.h"
 #include "core/ui/theme/LookProperty.h"
 #include "core/ui/theme/ThemeStart.h"
@@ -186,10 +187,12 @@ QString buildSheet()
              "QAbstractButton[buttonKind=\"outlined\"]:disabled { color: %7; border-color: %4; }"
              "QAbstractButton[buttonKind=\"grey\"] { background: %8; color: %9; border: none; border-radius: %3px;"
              " font-weight: bold; padding: 6px 14px; }"
-             "QAbstractButton[buttonKind=\"grey\"]:disabled { color: %7; }")
+             "QAbstractButton[buttonKind=\"grey\"]:disabled { color: %7; }"
+             // a grey button standing as the choice not taken of a pair (setMarked false): greyed
+             "QAbstractButton[buttonKind=\"grey\"][marked=\"false\"] { color: %10; }")
              .arg(hex(Colour::Action), hex(Colour::OnDark), QString::number(kCornerRadius), hex(Colour::DisabledGround),
                   hex(Colour::DisabledOnFill), hex(Colour::Surface), hex(Colour::Disabled), hex(Colour::QuietGround),
-                  hex(Colour::ActionInk));
+                  hex(Colour::ActionInk), hex(Colour::Unmarked));
     s += QStringLiteral(
              "QAbstractButton[buttonKind=\"pill\"] { background: %1; color: %2; border: none; border-radius: %3px;"
              " font-weight: bold; padding: 8px 18px; }"
@@ -697,13 +700,14 @@ Scheme wantedScheme()
 
 // The palette of what the sheet does not dress (a plain label's text, a view's ground, a tool
 // tip): the system's own in the light scheme (the style's light one where the system is dark)
-// with the theme's page ground, the roles' in the dark one.
+// with the theme's page ground and hint colour, the roles' in the dark one.
 QPalette schemePalette(Scheme scheme)
 {
     if (scheme == Scheme::Light) {
         const bool systemDark = !schemeOfEnvironment() && platform::colourScheme().isDark();
         QPalette p = systemDark ? QApplication::style()->standardPalette() : QPalette();
         p.setColor(QPalette::Window, colour(Colour::Page, Scheme::Light));
+        p.setColor(QPalette::PlaceholderText, colour(Colour::Hint, Scheme::Light));
         return p;
     }
     QPalette p;
@@ -821,6 +825,7 @@ void installTheme()
     installPalette();
     dress(app);
     installPlainTextLabels();
+    installHintColour();
 }
 
 void setScheme(Scheme scheme)
