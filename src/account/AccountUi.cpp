@@ -1,5 +1,5 @@
 
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 #include "core/ui/pages/TopBar.h"
 
 #include <QLabel>

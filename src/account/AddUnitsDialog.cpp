@@ -1,12 +1,11 @@
 #include "account/AddUnitsDialog.h"
 
-#include "core/ui/pages/PageParts.h"
 #include "account/FormField.h"
 #include "core/api/Constant.h"
 #include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -192,7 +191,7 @@ void UnitForm::save(core::Road<SaveUnitsResponseModel> road)
     if (!form.ok()) {
         // A session value is missing (a company id the service never sent): say so rather than
         // leave the button without an answer.
-        core::ui::CommonWidget::showInformationDialog(this, form.refusal());
+        core::ui::showInformationDialog(this, form.refusal());
         return;
     }
     m_gate.tryEnter();
@@ -224,7 +223,7 @@ AddUnitsDialog::AddUnitsDialog(QWidget *parent)
         core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("SAVE"), QStringLiteral("saveButton"), this);
     save->setFocusPolicy(Qt::NoFocus);
     column->addWidget(save);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(save, &QPushButton::clicked, this, &AddUnitsDialog::callSaveUnitsApiCall);

@@ -1,7 +1,9 @@
 #include "account/CompanyProfileMainActivity.h"
 
 #include "core/text/Characters.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/ui/pages/TopBar.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
@@ -17,7 +19,8 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderController.h"
@@ -149,7 +152,7 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
     page->addWidget(area, 1);
     // The screen's requests count on a loader of its own, drawn under the title bar only, so that
     // the back arrow and the quick-actions button stay usable while the details load or a save is out.
-    core::ui::CommonWidget::loaderOver(area)->follow(*core::ui::LoaderController::makeScope(this));
+    core::ui::loaderOver(area)->follow(*core::ui::LoaderController::makeScope(this));
 
     m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
@@ -378,13 +381,13 @@ void CompanyProfileMainActivity::callGetCompanyDetailsApiFunction()
     road.onOffline = [this] {
         m_fetching = false;
         refreshState();
-        core::ui::CommonWidget::noInternetDialogNew(this);
+        core::ui::noInternetDialogNew(this);
     };
     road.onSuccess = [this](const GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
     road.onRefused = [this](const GetCompanyDetailsResponseModel &reply) {
         m_fetching = false;
         refreshState();
-        core::ui::CommonWidget::showInformationDialog(this, reply.message);
+        core::ui::showInformationDialog(this, reply.message);
     };
     road.onOtherStatus = [this](const GetCompanyDetailsResponseModel &) {
         m_fetching = false;
@@ -420,10 +423,10 @@ void CompanyProfileMainActivity::onGetCompanyDetailsError(const core::FetchDataE
     refreshState();
     core::Log::print(QStringLiteral("onGetCompanyDetailsError   ") + error.toString());
     // "TRY AGAIN" asks for the record again; until it arrives the form cannot be saved.
-    core::ui::CommonWidget::gotoErrorScreen(this, core::guarded(this, [this](const QVariant &again) {
-                                                if (again.toBool())
-                                                    callGetCompanyDetailsApiFunction();
-                                            }));
+    core::ui::gotoErrorScreen(this, core::guarded(this, [this](const QVariant &again) {
+                                  if (again.toBool())
+                                      callGetCompanyDetailsApiFunction();
+                              }));
 }
 
 // ---- Field checks ----------------------------------------------------------------------------
@@ -649,7 +652,7 @@ void CompanyProfileMainActivity::uploadFailed(const QString &message)
     m_profileImage = m_uploadedImage;
     m_pictureIsLocal = false;
     refreshAvatar();
-    core::ui::CommonWidget::showInformationDialog(
+    core::ui::showInformationDialog(
         this, message.isEmpty() ? QStringLiteral("The picture could not be uploaded. Please try again.") : message);
 }
 

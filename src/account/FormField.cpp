@@ -1,6 +1,6 @@
 #include "account/FormField.h"
 
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorTag.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
@@ -64,7 +64,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     column->addWidget(m_box);
 
     // The tag stands over the box's lower right, beside the icon: showing it moves nothing.
-    m_tag = core::ui::CommonWidget::errorTag(m_box, name + QStringLiteral("Error"), m_icon);
+    m_tag = core::ui::errorTag(m_box, name + QStringLiteral("Error"), m_icon);
 
     connect(m_icon, &QToolButton::clicked, this, &FormField::iconTapped);
     connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -86,7 +86,7 @@ void FormField::setMessage(const QString &message)
 
 void FormField::setTagBelow()
 {
-    core::ui::CommonWidget::setTagPlacement(m_tag, core::ui::CommonWidget::TagPlacement::Below);
+    core::ui::setTagPlacement(m_tag, core::ui::TagPlacement::Below);
 }
 
 void FormField::setGreyed()
@@ -154,7 +154,7 @@ void FormField::refresh()
 {
     m_icon->setVisible(m_errorIcon);
     const bool text = m_errorText && (!m_textOnlyWhenFilled || !m_edit->text().isEmpty());
-    core::ui::CommonWidget::showErrorTag(m_tag, text, m_message ? m_message() : QString());
+    core::ui::showErrorTag(m_tag, text, m_message ? m_message() : QString());
 }
 
 } // namespace account

@@ -1,7 +1,9 @@
 #include "account/LoginPage.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
+#include "core/ui/fields/ValueCells.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginOtpActivity.h"
@@ -13,7 +15,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/platform/PushRegistration.h"
 #include "core/ui/pages/LoaderOverlay.h"
 
 #include <QLabel>
@@ -54,13 +56,13 @@ LoginPage::LoginPage(QWidget *parent)
     column->addStretch(1);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     // Enter saves (without moving the focus first). Escape pops the screen as it pops any route
     // (a login screen pushed from sign-up goes back there).
     core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
 
-    core::ui::CommonWidget::getPlayerId();
+    core::platform::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);
     QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
 }

@@ -6,7 +6,9 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/SessionEnd.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -133,7 +135,7 @@ void MasterDataCountryStateDialog::getStateMaster(const QString &searchText)
             return;
         m_loaded = true;
         rebuild();
-        core::ui::CommonWidget::showInformationDialog(this, reply.message);
+        core::ui::showInformationDialog(this, reply.message);
     };
     road.onOtherStatus = [this, current](const GetCountryStatesResponseModel &) {
         if (!current())
@@ -143,13 +145,13 @@ void MasterDataCountryStateDialog::getStateMaster(const QString &searchText)
     };
     road.onSessionEnded = [this, current](const GetCountryStatesResponseModel &) {
         if (current())
-            core::ui::CommonWidget::gotoLoginPage(this);
+            core::ui::gotoLoginPage(this);
     };
     road.onError = [this, current](const core::FetchDataException &e) {
         if (!current())
             return;
         core::Log::print(QStringLiteral("onGetCountryStatesError   ") + e.toString());
-        core::ui::CommonWidget::gotoErrorScreen(this);
+        core::ui::gotoErrorScreen(this);
     };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -1,12 +1,12 @@
 #include "account/NotificationActivity.h"
 
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/api/Constant.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/platform/Platform.h"
 #include "core/text/DateText.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Pictures.h"
@@ -154,7 +154,7 @@ void NotificationActivity::callGetAllNotificationAPI(const Request &request)
     };
     road.onRefused = [this](const GetAllNotificationsResponseModel &m) {
         m_serverUrl = m.serverUrl;
-        core::ui::CommonWidget::showInformationDialog(this, m.message);
+        core::ui::showInformationDialog(this, m.message);
     };
     core::ui::sendPage<GetAllNotificationsResponseModel, AllNotificationsArrData>(
         *m_listing, this, core::Constant::getNotification(), model.getMapData(), request,

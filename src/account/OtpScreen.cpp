@@ -1,7 +1,8 @@
 #include "account/OtpScreen.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
 #include "account/FormField.h"
 #include "account/ReplyHandling.h"
 #include "account/TapLine.h"
@@ -10,11 +11,11 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/OtpCodeField.h"
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/pages/TopBar.h"
 
@@ -59,7 +60,7 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     column->addStretch(2);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     // Enter sends the code, also while the button is grey.
     core::bindIntents(this, kind.objectName, [this] { callValidateOtpApi(); });
@@ -214,7 +215,7 @@ void OtpScreen::onValidateOtpError()
 {
     setLoading(false);
     setSubmit(true);
-    core::ui::CommonWidget::gotoErrorScreen(this);
+    core::ui::gotoErrorScreen(this);
 }
 
 void OtpScreen::callResendOtpApi()
@@ -246,7 +247,7 @@ void OtpScreen::onResendOTPError()
 {
     setLoading(false);
     setSubmit(true);
-    core::ui::CommonWidget::gotoErrorScreen(this);
+    core::ui::gotoErrorScreen(this);
 }
 
 } // namespace account

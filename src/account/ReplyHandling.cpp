@@ -1,7 +1,8 @@
 #include "account/ReplyHandling.h"
 
 #include "core/api/ResponseEnvelope.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/SessionEnd.h"
 
 namespace account {
 
@@ -9,10 +10,10 @@ void notAccepted(QWidget *screen, const core::ResponseEnvelope &reply)
 {
     switch (reply.status) {
     case 0:
-        core::ui::CommonWidget::showInformationDialog(screen, reply.message);
+        core::ui::showInformationDialog(screen, reply.message);
         break;
     case 2:
-        core::ui::CommonWidget::gotoLoginPage(screen);
+        core::ui::gotoLoginPage(screen);
         break;
     default:
         break;
@@ -22,7 +23,7 @@ void notAccepted(QWidget *screen, const core::ResponseEnvelope &reply)
 void requestFailed(QWidget *screen, const QString &what, const core::FetchDataException &error)
 {
     core::Log::print(what + error.toString());
-    core::ui::CommonWidget::gotoErrorScreen(screen);
+    core::ui::gotoErrorScreen(screen);
 }
 
 } // namespace account

@@ -1,7 +1,8 @@
 #include "account/SelectUnitKhataActivity.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
 #include "account/AddUnitsDialog.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"

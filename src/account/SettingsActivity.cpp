@@ -1,7 +1,7 @@
 #include "account/SettingsActivity.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/api/Constant.h"

@@ -1,7 +1,9 @@
 #include "account/SignUpPage.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
+#include "core/ui/fields/ValueCells.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/LoginPage.h"
@@ -15,7 +17,7 @@
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/platform/PushRegistration.h"
 #include "core/ui/pages/LoaderOverlay.h"
 
 #include <QHBoxLayout>
@@ -73,7 +75,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     column->addStretch(1);
     core::ui::pageColumn(this)->addWidget(scroll);
 
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     // A key-down of Enter anywhere on the screen signs up; a back request never closes it.
     core::HardwareKeyboard::setRawKeyListener(this, [this](const core::KeyEvent &event) {
@@ -84,7 +86,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     });
     // Escape pops the screen as it pops any route.
 
-    core::ui::CommonWidget::getPlayerId();
+    core::platform::getPlayerId();
     connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);
     connect(m_firstName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnFirstName);
     connect(m_lastName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnLastName);

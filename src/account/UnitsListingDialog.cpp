@@ -7,11 +7,11 @@
 #include "core/api/Constant.h"
 #include "core/api/SaveRoad.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/lists/PickerScreen.h"
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,11 +111,11 @@ void UnitsListingDialog::callGetUnitsApi()
     const auto failed = [this, request] { return m_list.fail(request); };
     road.onRefused = [this, failed](const GetUnitsResponseModel &reply) {
         if (failed())
-            core::ui::CommonWidget::showInformationDialog(this, reply.message);
+            core::ui::showInformationDialog(this, reply.message);
     };
     road.onError = [this, failed](const core::FetchDataException &) {
         if (failed())
-            core::ui::CommonWidget::gotoErrorScreen(this);
+            core::ui::gotoErrorScreen(this);
     };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -1,7 +1,9 @@
 #include "account/UpdateInformationActivity.h"
 
 #include "account/AccountUi.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
+#include "core/ui/fields/ValueCells.h"
 #include "account/FieldRules.h"
 #include "account/FormField.h"
 #include "account/ReplyHandling.h"
@@ -10,8 +12,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/CommonWidget.h"
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 #include "core/ui/pages/TopBar.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/pages/LoaderController.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/TapCard.h"
 
 #include <QGridLayout>

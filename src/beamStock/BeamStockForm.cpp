@@ -5,7 +5,7 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/theme/FieldLook.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
 #include "beamStock/BeamStockUi.h"
 #include "beamStock/ChooseEntryListing.h"
 #include "core/api/Constant.h"

@@ -9,7 +9,8 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"
@@ -198,7 +199,7 @@ CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added
     auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.dialogTitle), QStringLiteral("save"), this);
     column->addWidget(submit);
     if (row.loader)
-        m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+        m_loader = core::ui::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(submit, &QPushButton::clicked, this, &CreateEntryDialog::save);

@@ -6,7 +6,7 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "bookMasters/BookMasterConfirmations.h"
 

@@ -10,7 +10,7 @@
 #include "core/api/SaveRoad.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/lists/PickerScreen.h"

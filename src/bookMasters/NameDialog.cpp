@@ -11,7 +11,8 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/dialogs/DialogCard.h"
@@ -160,7 +161,7 @@ NameDialog::NameDialog(NameKind kind, core::ReloadListener listener, Context con
     if (*row.buttonIcon)
         submit->setIcon(core::ui::icon(QLatin1String(row.buttonIcon), core::ui::colour(core::ui::Colour::OnDark)));
     column->addWidget(submit);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     // The close icon, the error icon and the button act on a single tap only; a double tap does
     // nothing. The keys save at once, through the same gate.

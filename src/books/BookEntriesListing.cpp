@@ -1,8 +1,11 @@
 #include "books/BookEntriesListing.h"
 #include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/pages/EntryParts.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/EntryCards.h"
+#include "core/ui/pages/EntryLabels.h"
+#include "core/ui/lists/EntryGroups.h"
+#include "core/ui/pages/EntryScreen.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "books/CashEntryDetailActivity.h"
 #include "books/CashInActivity.h"
 #include "core/api/Constant.h"

@@ -9,7 +9,8 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
@@ -84,7 +85,7 @@ CreateBookDialog::CreateBookDialog(std::function<void()> backToRefresh, const QS
     core::ui::setFamily(submit, core::ui::Colour::Teal);
     submit->setFixedHeight(core::ui::buttonHeight(core::ui::ButtonKind::Bar));
     column->addWidget(submit);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     connect(cancel, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(submit, &QPushButton::clicked, this, &CreateBookDialog::save);

@@ -1,7 +1,7 @@
 #include "books/ViewEditHistory.h"
 #include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryLabels.h"
 #include "core/ui/theme/Theme.h"
 
 #include <QFrame>

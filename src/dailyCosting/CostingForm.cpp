@@ -2,7 +2,7 @@
 
 #include "core/text/Characters.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/pages/FormulaFrame.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -15,7 +15,9 @@
 #include "core/text/InputFormatter.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
@@ -436,7 +438,7 @@ void CostingForm::build()
     for (const char *name : kFigureNames)
         m_figures.append(core::ui::FigureBox::holding(page->findChild<QLabel *>(QLatin1String(name))));
 
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
     m_loader->setLoading(false);
     core::ui::followWindowSize(this, [this](const QSize &window) { fitToWindow(window); });
 }
@@ -833,7 +835,7 @@ void CostingForm::callGetCostingTotal()
     };
     road.onOffline = [this, ended] {
         ended();
-        core::ui::CommonWidget::noInternetDialogNew(this);
+        core::ui::noInternetDialogNew(this);
     };
     road.onSuccess = [this, serial](const GetCostingTotalsResponseModel &m) {
         if (serial != m_totalsSerial)
@@ -959,7 +961,7 @@ void CostingForm::openSerialDialog(int row)
         if (number.isEmpty() || !guard)
             return;
         if (isSerialNumberDuplicate(row, prefix + number)) {
-            core::ui::CommonWidget::showInformationDialog(this, QStringLiteral("This serial number already exists"));
+            core::ui::showInformationDialog(this, QStringLiteral("This serial number already exists"));
             return;
         }
         callCheckSerialNumberApi(row, prefix, number, guard);
@@ -978,7 +980,7 @@ void CostingForm::callCheckSerialNumberApi(int row, const QString &prefix, const
     QPointer<QWidget> d(dialog);
     road.onSuccess = [this, row, prefix, number, d](const CheckSerialNumberResponseModel &m) {
         if (m.message != QLatin1String(kSerialNumberAvailable)) {
-            core::ui::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::showInformationDialog(this, m.message);
             return;
         }
         if (row < m_rows.size())

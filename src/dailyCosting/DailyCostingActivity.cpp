@@ -2,7 +2,7 @@
 #include "core/ui/theme/Theme.h"
 
 #include "core/ui/lists/ListHeader.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -13,7 +13,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TutorialOverlay.h"
@@ -191,9 +191,7 @@ void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &req
     };
     // A failed load only ends its loader; the same page can be asked for again.
     road.onError = [](const core::FetchDataException &) {};
-    road.onOffline = [this] {
-        core::ui::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); });
-    };
+    road.onOffline = [this] { core::ui::noInternetDialogNew(this, [this] { m_listing->reload(m_sent.key()); }); };
     m_listing->send<GetAllDailyCostingResponseModel>(
         request, model.getMapData(), [](const GetAllDailyCostingResponseModel &m) { return m.rows; }, road);
 }

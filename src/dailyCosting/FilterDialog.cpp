@@ -11,7 +11,8 @@
 #include "core/text/InputFormatter.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/theme/LookKinds.h"
@@ -277,8 +278,7 @@ bool FilterDialog::handBack()
             out.toDate = today;
         // Checked also when an empty date stood for today.
         if (core::DateText::readServiceDate(out.fromDate) > core::DateText::readServiceDate(out.toDate)) {
-            core::ui::CommonWidget::showInformationDialog(this,
-                                                          QStringLiteral("You cannot use End Date before Start Date"));
+            core::ui::showInformationDialog(this, QStringLiteral("You cannot use End Date before Start Date"));
             return false;
         }
     }

@@ -11,7 +11,9 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/theme/FieldLook.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/fields/FigureBox.h"
@@ -280,7 +282,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         fields->addWidget(f);
     }
     fields->addStretch(1);
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     // Errors while typing: a field shows its error exactly while its text ends with a point.
     for (core::ui::ErrorField *f : {m_use, m_power, m_meter, m_rpm}) {
@@ -559,16 +561,16 @@ void EfficiencyForm::callGetHigherEfficiency()
     };
     road.onRefused = [this, failed](const GetHigherTimeResponseModel &m) {
         if (failed())
-            core::ui::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::showInformationDialog(this, m.message);
     };
     road.onOtherStatus = [failed](const GetHigherTimeResponseModel &) { failed(); };
     road.onOffline = [this, ended] {
         if (ended())
-            core::ui::CommonWidget::noInternetDialogNew(this);
+            core::ui::noInternetDialogNew(this);
     };
     road.onError = [this, failed](const core::FetchDataException &) {
         if (failed())
-            core::ui::CommonWidget::gotoErrorScreen(this);
+            core::ui::gotoErrorScreen(this);
     };
     core::send<GetHigherTimeResponseModel>(this, core::Constant::usersEndpoint(), form, road);
 }
@@ -580,7 +582,7 @@ void EfficiencyForm::callGetEfficiencyDetailsApi()
     road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     road.onSuccess = [this](const GetEfficiencyDetailsResponseModel &m) { prefill(m.rows); };
     road.onOffline = [this] {
-        core::ui::CommonWidget::noInternetDialogNew(this, [self = QPointer<EfficiencyForm>(this)] {
+        core::ui::noInternetDialogNew(this, [self = QPointer<EfficiencyForm>(this)] {
             if (self)
                 self->refresh();
         });
@@ -648,8 +650,7 @@ void EfficiencyForm::save(SaveMode mode)
     if (!canSave() || m_gate.busy())
         return;
     if (m_kind == Kind::Edit && !m_loaded) {
-        core::ui::CommonWidget::showInformationDialog(this,
-                                                      QStringLiteral("The entry is not loaded yet. Please try again."));
+        core::ui::showInformationDialog(this, QStringLiteral("The entry is not loaded yet. Please try again."));
         callGetEfficiencyDetailsApi();
         return;
     }

@@ -11,14 +11,15 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/Switch.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "efficiency/EfficiencyConfirmations.h"
@@ -205,7 +206,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     m_listing->place(column);
     m_listing->alsoShows = [this](const core::Shown &shown) { m_dateRow->setVisible(shown.rows); };
     connect(m_listing->add, &QPushButton::clicked, this, &EfficiencyMainActivity::openCreate);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     keys().attach(this);
     keys().bind("navigateToCreateEfficiency", this, [this] { openCreate(); });

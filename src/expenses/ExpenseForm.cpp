@@ -15,7 +15,7 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
@@ -169,7 +169,7 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
         fields->addWidget(m_save);
     }
     fields->addStretch(1);
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     // Texts and their error flags.
     connect(m_remarks->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {

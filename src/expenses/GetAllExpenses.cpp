@@ -2,7 +2,7 @@
 
 #include "core/text/LineEditFilter.h"
 #include "core/ui/lists/ListHeader.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -12,7 +12,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
@@ -129,7 +129,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     connect(m_listing->add, &QPushButton::clicked, this, &GetAllExpenses::addExpense);
 
     if (m_source == kQuick)
-        core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+        core::ui::loaderOver(this)->followSharedLoader();
 
     m_listing->paging().setLayout([this](const QList<GetAllExpensesArrData> &groups) { return layoutGroups(groups); });
 

@@ -14,10 +14,11 @@
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/net/PdfDownload.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -39,8 +40,6 @@
 #include <QVBoxLayout>
 
 namespace formula {
-
-using core::ui::CommonWidget;
 using core::Navigator;
 using core::ScreenRegistry;
 
@@ -463,7 +462,7 @@ std::function<void()> FormulaListing::offlineAsksNothing()
     QPointer<FormulaListing> self(this);
     return [self] {
         if (self)
-            core::ui::CommonWidget::noInternetDialogNew(self, [self] {
+            core::ui::noInternetDialogNew(self, [self] {
                 if (self)
                     self->update();
             });

@@ -1,6 +1,9 @@
 #include "formula/GeneralFormulaForm.h"
 
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/InputCell.h"
+#include "core/ui/pages/CostingFields.h"
+#include "core/ui/pages/FormulaFrame.h"
+#include "core/ui/pages/FormulaCells.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "formula/GeneralFormulaChain.h"
 #include "formula/GeneralFormulaModels.h"

@@ -1,6 +1,7 @@
 #include "formula/MultipleFormulaForm.h"
 
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/pages/CostingFields.h"
+#include "core/ui/pages/FormulaFrame.h"
 #include "core/ui/fields/WeftRowsEditor.h"
 #include "formula/MultipleFormulaModels.h"
 

@@ -14,7 +14,6 @@
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/lists/PagedListView.h"
@@ -191,7 +190,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
     m_list = new core::ui::PagedListView(this);
     connect(m_list, &core::ui::PagedListView::refreshRequested, this, &FAQListingActivity::refreshList);
     column->addWidget(m_list, 1);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     showCategories();
     fetch(QStringLiteral("0"));
@@ -316,7 +315,7 @@ FAQDetailsActivity::FAQDetailsActivity(const QString &title, const QString &supp
     auto *column = bareColumn(this);
     header(column, this, QStringLiteral("Details"));
     m_body = scrollColumn(this, column);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
     showRows();
     load();
 }
@@ -514,7 +513,7 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
     column->addWidget(buttons);
     core::ui::onSingleTap(contactButton, this, [this] { contact(); });
     core::ui::onSingleTap(supportButton, this, [this] { sendSupport(); });
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     // Ctrl+C and Ctrl+E: also while the support form or a video lies above the hub, so the
     // callbacks are bound to a plain object of this page rather than to the page itself.

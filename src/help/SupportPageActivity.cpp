@@ -11,7 +11,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/text/PlainTextEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -151,7 +151,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     fields->addStretch(1);
 
     // The loader lies over the fields only: the back arrow stays usable.
-    m_loader = core::ui::CommonWidget::loaderOver(scroll);
+    m_loader = core::ui::loaderOver(scroll);
 
     m_imagePicker = new core::ImagePickerHandler(this, this);
     m_imagePicker->init(this);
@@ -238,7 +238,7 @@ void SupportPageActivity::createTicket(const QString &subject, const QString &de
             }
             if (m.ticketId.isEmpty()) {
                 // Nothing to attach the picture to: the ticket stands without it.
-                core::ui::CommonWidget::showInformationDialog(
+                core::ui::showInformationDialog(
                     this, QStringLiteral("Your ticket was raised, but the picture could not be attached."),
                     [self = QPointer<SupportPageActivity>(this)] {
                         if (self)
@@ -278,7 +278,7 @@ void SupportPageActivity::upload()
 void SupportPageActivity::pictureNotAttached(const QString &why)
 {
     m_loader->setLoading(false);
-    core::ui::CommonWidget::showInformationDialog(this, why);
+    core::ui::showInformationDialog(this, why);
 }
 
 void SupportPageActivity::closeForm()

@@ -16,7 +16,6 @@
 #include "core/text/NumberText.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/fields/ChoiceField.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/FieldLook.h"
@@ -212,7 +211,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     column->addWidget(scroll, 1);
     core::ui::onSingleTap(m_save, this, [this] { saveItem(); });
 
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);

@@ -8,7 +8,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -62,7 +62,7 @@ AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const GetSho
                                       m_edit ? QStringLiteral("Update Shortage") : QStringLiteral("Add Shortage"),
                                       QStringLiteral("save"), this);
     column->addWidget(save);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     // The close icon, the save button and the error icon act on a single tap only.
     core::ui::onSingleTap(close, this, [this] { core::Navigator::of(this)->close(this, false); });

@@ -6,7 +6,8 @@
 #include "core/text/InputFormatters.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "items/AddMachineDialog.h"
 #include "core/ui/dialogs/ChoiceAlert.h"
 #include "core/ui/lists/ListScreen.h"
@@ -99,11 +100,11 @@ void DailyMachineListingActivity::callGetMachineMeterProdData(const GetMachinesL
     };
     road.onRefused = [this, current](const GetMachineMeterProdDataResponseModel &m) {
         if (current())
-            core::ui::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::showInformationDialog(this, m.message);
     };
     road.onError = [this, current](const core::FetchDataException &) {
         if (current())
-            core::ui::CommonWidget::gotoErrorScreen(this);
+            core::ui::gotoErrorScreen(this);
     };
     core::send<GetMachineMeterProdDataResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -3,7 +3,7 @@
 #include "core/nav/BoundCallback.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "items/AddItemDialog.h"
 #include "core/ui/lists/ListScreen.h"
 

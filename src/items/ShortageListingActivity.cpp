@@ -4,7 +4,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "items/AddShortageDialog.h"

@@ -7,7 +7,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "jobCards/JobCardModels.h"
@@ -97,7 +97,7 @@ AddMasterDialog::AddMasterDialog(const MasterDialogKind &kind, std::function<voi
     connect(m_name->edit(), &QLineEdit::editingFinished, m_name->edit(), &QWidget::clearFocus);
     auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, title, QStringLiteral("save"), this);
     column->addWidget(button);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(button, &QPushButton::clicked, this, &AddMasterDialog::save);

@@ -5,7 +5,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/FieldLook.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/TimeWheelDialog.h"
@@ -72,7 +72,7 @@ JobCardDatesDialog::JobCardDatesDialog(const DatesKind &kind, const QString &job
     }
     auto *button = core::ui::kindButton(core::ui::ButtonKind::Bar, kind.button, QStringLiteral("save"), this);
     column->addWidget(button);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_time, &QPushButton::clicked, this, &JobCardDatesDialog::openTimePicker);

@@ -6,7 +6,8 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "jobCards/JobCardConfirmations.h"
@@ -14,7 +15,8 @@
 #include "core/ui/theme/WindowShare.h"
 #include "jobCards/JobCardDatesDialog.h"
 #include "jobCards/JobCardText.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/fields/ValueCells.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -280,7 +282,7 @@ void JobCardDetails::cancelRecord()
     };
     road.onOtherStatus = [ended](const CancelJobCardResponseModel &) { ended(); };
     road.onOffline = [this, ended] {
-        core::ui::CommonWidget::noInternetDialogNew(this);
+        core::ui::noInternetDialogNew(this);
         ended();
     };
     road.onError = [this, ended](const core::FetchDataException &) {

@@ -10,7 +10,7 @@
 #include "jobCards/JobCardDetails.h"
 #include "jobCards/JobCardMakingForm.h"
 #include "jobCards/JobCardText.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/ui/buttons/TapCard.h"
 #include "core/ui/pages/TopBar.h"
 

@@ -14,7 +14,7 @@
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
 #include "core/ui/fields/ChoiceField.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/nav/OpenPicker.h"
 #include "items/ItemModels.h"

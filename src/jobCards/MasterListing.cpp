@@ -2,7 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/dialogs/ChoiceAlert.h"

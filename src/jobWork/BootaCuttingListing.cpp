@@ -6,7 +6,7 @@
 #include "jobWork/ReceiveBootaCuttingListing.h"
 #include "jobWork/SendItemForBootaCuttingActivity.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/ui/buttons/TapCard.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "jobWork/CreateRefinished.h"
 
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/WindowShare.h"
 #include "core/api/Constant.h"

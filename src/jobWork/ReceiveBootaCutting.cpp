@@ -2,7 +2,9 @@
 
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/fields/DateRow.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"

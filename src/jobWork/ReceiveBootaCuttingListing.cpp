@@ -9,7 +9,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/ui/buttons/TapCard.h"
 #include "jobWork/JobWorkUi.h"
 

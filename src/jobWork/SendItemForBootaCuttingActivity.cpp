@@ -2,13 +2,15 @@
 
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/fields/DateRow.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
+#include "core/ui/buttons/MainButton.h"
+#include "core/ui/fields/ValueCells.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/fields/ErrorField.h"
 #include "jobWork/JobWorkArithmetic.h"
 #include "jobWork/JobWorkUi.h"
@@ -214,7 +216,7 @@ void SendItemForBootaCuttingActivity::send()
     if (challan.isEmpty()) {
         // Without a challan number the entry cannot be recorded: ask for one again.
         m_gate.release();
-        core::ui::CommonWidget::showInformationDialog(this, kNoChallan);
+        core::ui::showInformationDialog(this, kNoChallan);
         if (!m_edit)
             callGetChallanNumber();
         return;

@@ -10,7 +10,8 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/ChoiceAlert.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/theme/Icons.h"
@@ -18,7 +19,7 @@
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/lists/PermissionText.h"
 #include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
 
@@ -108,7 +109,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     auto *foot = core::ui::buttonRow(QMargins(16, 8, 16, 8));
     foot->addWidget(m_save);
     column->addLayout(foot);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -177,7 +178,7 @@ void AttendanceListActivity::callGetAllLaboursApi(bool showLoader)
         if (!current())
             return;
         m_view->setFailed(m_rows.isEmpty());
-        core::ui::CommonWidget::noInternetDialogNew(this, [self = QPointer<AttendanceListActivity>(this)] {
+        core::ui::noInternetDialogNew(this, [self = QPointer<AttendanceListActivity>(this)] {
             if (self)
                 self->callGetAllLaboursApi(true);
         });
@@ -265,8 +266,7 @@ void AttendanceListActivity::sendDataToServer()
     // No loader for a save: the gate alone holds a second one back.
     road.setLoading = core::ui::withoutLoader();
     road.onSuccess = [this](const MarkAttendanceResponseModel &) {
-        core::ui::CommonWidget::showInformationDialog(
-            this, QStringLiteral("Labour attendance has been marked successfully."));
+        core::ui::showInformationDialog(this, QStringLiteral("Labour attendance has been marked successfully."));
     };
     core::send<MarkAttendanceResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

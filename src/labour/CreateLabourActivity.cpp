@@ -13,7 +13,8 @@
 #include "core/text/DateText.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/ChoiceAlert.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorTag.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
@@ -206,11 +207,11 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
         foot->addWidget(m_save);
         column->addLayout(foot);
     }
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     // The message tags stand over the fields' top right corners.
     for (core::ui::ErrorField *f : {m_name, m_salary, m_aadhaar, m_mobile, m_area})
-        f->setTagPlacement(core::ui::CommonWidget::TagPlacement::TopRight);
+        f->setTagPlacement(core::ui::TagPlacement::TopRight);
     // A field's error goes once it holds text again.
     for (core::ui::ErrorField *f : {m_name, m_mobile, m_salary}) {
         connect(f->edit(), &QLineEdit::textChanged, this, [f](const QString &t) {

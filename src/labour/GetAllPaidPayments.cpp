@@ -10,10 +10,10 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/pages/PageSwipe.h"
 #include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
@@ -103,7 +103,7 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add payment"),
                                      core::ui::colour(core::ui::Colour::Pink));
     connect(m_add, &QPushButton::clicked, this, &GetAllPaidPayments::addPayment);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     m_month = std::make_unique<core::ui::PagedListing<GetAllPaidPaymentsArrData>>(
         m_monthView, kPageSize, [this](const GetAllPaidPaymentsArrData &row, int i) { return getCardDesign(row, i); },

@@ -6,7 +6,6 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
@@ -77,7 +76,7 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     column->addWidget(m_view, 1);
     m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     m_listing = std::make_unique<core::ui::PagedListing<GetAttendanceMainArrData>>(
         m_view, std::numeric_limits<int>::max(),

@@ -9,7 +9,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"

@@ -2,7 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"

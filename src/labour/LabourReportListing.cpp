@@ -4,7 +4,6 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/TopBar.h"
 #include "labour/LabourUi.h"
@@ -46,7 +45,7 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     column->addWidget(m_view, 1);
     m_permission = permissionLine(m_permissionMessage, this);
     column->addWidget(m_permission, 1);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     m_listing = std::make_unique<core::ui::PagedListing<LabourReportRow>>(
         m_view, std::numeric_limits<int>::max(),

@@ -9,7 +9,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/net/PdfDownload.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/TopBar.h"
@@ -97,7 +97,7 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     column->addWidget(m_years);
     m_view = new core::ui::PagedListView(this);
     column->addWidget(m_view, 1);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     // The history comes whole: the end of the list asks for nothing more.
     m_history = std::make_unique<core::ui::PagedListing<GetLabourPaymentHistoryArrData>>(

@@ -7,7 +7,9 @@
 #include "core/net/PdfDownload.h"
 #include "core/platform/Platform.h"
 #include "core/text/CsvWriter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/dialogs/CsvDownloadDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
 #include "core/ui/pages/SideDrawer.h"
@@ -75,12 +77,11 @@ void PdfAndExcelReportActivity::exportDataToCsv()
     const core::platform::DocumentWrite written =
         core::CsvWriter::save(fileName(), labourExpenseCsvRows(m_months, m_days, m_labours));
     if (!written.ok) {
-        core::ui::CommonWidget::showInformationDialog(
-            this, QStringLiteral("The CSV file could not be saved: ") + written.error);
+        core::ui::showInformationDialog(this, QStringLiteral("The CSV file could not be saved: ") + written.error);
         return;
     }
-    core::ui::CommonWidget::showExportDialog(
-        this, written.path, QStringLiteral("CSV file exported. Tap to download and Save on your device."));
+    core::ui::showExportDialog(this, written.path,
+                               QStringLiteral("CSV file exported. Tap to download and Save on your device."));
 }
 
 void PdfAndExcelReportActivity::generatePdf()
@@ -102,7 +103,7 @@ void PdfAndExcelReportActivity::callGetGenerateLabourReportPdfApi()
     };
     road.onOffline = [this] {
         m_pdfRequested = false;
-        core::ui::CommonWidget::noInternetDialogNew(this);
+        core::ui::noInternetDialogNew(this);
     };
     road.onSuccess = [this](const GenerateLabourReportPdfResponseModel &m) { newApiPdfGenerate(m.pdfURL); };
     core::send(this, core::Constant::usersEndpoint(),
@@ -115,7 +116,7 @@ void PdfAndExcelReportActivity::newApiPdfGenerate(const QString &pdfUrl)
     m_pdfRequested = false;
     if (!core::platform::isWebAddress(QUrl(pdfUrl.trimmed()))) {
         core::ui::Notice::dismissAll(this);
-        core::ui::CommonWidget::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
+        core::ui::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
         return;
     }
     core::PdfDownload::openInBrowser(pdfUrl);

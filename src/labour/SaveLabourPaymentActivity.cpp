@@ -15,7 +15,11 @@
 #include "core/text/DateText.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/FieldLook.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/fields/ErrorTag.h"
+#include "core/ui/pages/LoaderOverlay.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/buttons/DropDownArrow.h"
@@ -96,7 +100,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     m_remark = core::ui::ErrorField::multiLine(QStringLiteral("remark"), QStringLiteral("Remark"),
                                                QStringLiteral("Enter remark"), QStringLiteral("Enter remark"),
                                                kRemarkMax, this);
-    m_remark->setTagPlacement(core::ui::CommonWidget::TagPlacement::TopRight);
+    m_remark->setTagPlacement(core::ui::TagPlacement::TopRight);
     m_remark->area()->installEventFilter(this);
     column->addWidget(m_remark);
     QHBoxLayout *buttons = core::ui::buttonRow(QMargins());
@@ -237,7 +241,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     });
     column->addWidget(m_labour);
     // The form's error tags stand under their fields.
-    m_labour->setTagPlacement(core::ui::CommonWidget::TagPlacement::Below);
+    m_labour->setTagPlacement(core::ui::TagPlacement::Below);
 
     m_amountBlock = new QWidget(this);
     auto *amountColumn = new QVBoxLayout(m_amountBlock);
@@ -251,7 +255,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
         if (!t.trimmed().isEmpty())
             m_amount->setError(false);
     });
-    m_amount->setTagPlacement(core::ui::CommonWidget::TagPlacement::Below);
+    m_amount->setTagPlacement(core::ui::TagPlacement::Below);
     amountColumn->addWidget(m_amount);
     column->addWidget(m_amountBlock);
 
@@ -282,7 +286,7 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
                                   QStringLiteral("save"), this);
     connect(m_save, &QPushButton::clicked, this, &SaveLabourPaymentActivity::addPayment);
     column->addWidget(m_save);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
@@ -412,8 +416,7 @@ void SaveLabourPaymentActivity::send(const QString &remark)
     if (paymentType.isEmpty()) {
         // Nothing can be sent without a payment type: say so and ask for the types again.
         reArm();
-        core::ui::CommonWidget::showInformationDialog(
-            this, QStringLiteral("Payment types could not be loaded. Please try again."));
+        core::ui::showInformationDialog(this, QStringLiteral("Payment types could not be loaded. Please try again."));
         getLabourPaymentTypesApi();
         return;
     }
@@ -450,7 +453,7 @@ void SaveLabourPaymentActivity::send(const QString &remark)
         road.onError = [failed](const core::FetchDataException &) { failed(); };
         road.onOffline = [this, reArm] {
             reArm();
-            core::ui::CommonWidget::noInternetDialogNew(this);
+            core::ui::noInternetDialogNew(this);
         };
         const core::FormMap form = model.getMapData();
         if (!form.ok())

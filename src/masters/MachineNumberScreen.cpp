@@ -6,7 +6,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Theme.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"

@@ -3,7 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/theme/Theme.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/pages/SideDrawer.h"

@@ -6,7 +6,8 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Theme.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/FieldLook.h"
 #include "masters/MasterModels.h"
@@ -64,7 +65,7 @@ UpdateCodes::UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage, QW
     auto *update =
         core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Update"), QStringLiteral("update"), card);
     column->addWidget(update);
-    m_loader = core::ui::CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
 
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, false); });
     connect(update, &QPushButton::clicked, this, &UpdateCodes::callUpdateCodeSeriesApiFunction);
@@ -87,7 +88,7 @@ void UpdateCodes::callUpdateCodeSeriesApiFunction()
     if (!form.ok()) {
         // An empty receipt number or prefix: said at once, and the card stays usable.
         m_gate.release();
-        core::ui::CommonWidget::showInformationDialog(this, form.refusal());
+        core::ui::showInformationDialog(this, form.refusal());
         return;
     }
     core::sendSave<UpdateCodeSeriesResponseModel>(this, form, m_gate, core::SaveLook::own(m_loader),

@@ -1,6 +1,8 @@
 #include "rapier/RapierFormulaForm.h"
 
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/InputCell.h"
+#include "core/ui/pages/CostingFields.h"
+#include "core/ui/pages/FormulaFrame.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/fields/WeftRowsEditor.h"

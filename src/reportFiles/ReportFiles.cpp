@@ -6,7 +6,8 @@
 #include "core/platform/DocumentFiles.h"
 #include "core/text/CsvWriter.h"
 #include "core/text/DateText.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/CsvDownloadDialog.h"
 #include "core/ui/pages/PdfViewerPage.h"
 #include "reportFiles/ReportLists.h"
 
@@ -173,8 +174,7 @@ void showPdf(QWidget *screen, const ReportFile &report, const ReportDataRequest 
     const PdfFile pdf = writing(r, reply, windowOf(screen));
     const core::platform::DocumentWrite saved = core::platform::writeDocument(pdf.fileName, pdf.bytes);
     if (!saved.ok) {
-        core::ui::CommonWidget::showInformationDialog(
-            screen, QStringLiteral("The PDF file could not be saved: ") + saved.error);
+        core::ui::showInformationDialog(screen, QStringLiteral("The PDF file could not be saved: ") + saved.error);
         return;
     }
     if (core::Navigator *nav = core::Navigator::of(screen))
@@ -187,14 +187,13 @@ void write(QWidget *screen, const ReportFile &report, const ReportDataRequest &r
     const CsvFile csv = report.csv(r, reply);
     const core::platform::DocumentWrite written = core::CsvWriter::save(csv.fileName, csv.rows);
     if (!written.ok) {
-        core::ui::CommonWidget::showInformationDialog(
-            screen, QStringLiteral("The CSV file could not be saved: ") + written.error);
+        core::ui::showInformationDialog(screen, QStringLiteral("The CSV file could not be saved: ") + written.error);
         return;
     }
     core::Log::print(QStringLiteral("CSV file exported successfully to ") + written.path);
     if (pdf && hasPdf(report))
         showPdf(screen, report, r, reply);
-    core::ui::CommonWidget::showExportDialog(screen, written.path, QString::fromLatin1(kCsvExported));
+    core::ui::showExportDialog(screen, written.path, QString::fromLatin1(kCsvExported));
 }
 
 } // namespace

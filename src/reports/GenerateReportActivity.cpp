@@ -8,7 +8,8 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -384,7 +385,7 @@ void GenerateReportActivity::newApiPdfGenerate(const QString &pdfUrl)
     const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
     core::ui::Notice::dismissAll(this);
     if (!web || !core::PdfDownload::openInBrowser(pdfUrl))
-        core::ui::CommonWidget::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
+        core::ui::showInformationDialog(this, QStringLiteral("Could not launch ") + pdfUrl);
 }
 
 // ---- the screen ----

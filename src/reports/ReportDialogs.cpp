@@ -9,7 +9,7 @@
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DateRangeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/lists/PagedListView.h"

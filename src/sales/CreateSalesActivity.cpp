@@ -14,9 +14,9 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/NumberText.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/theme/FieldLook.h"
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryLabels.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/fields/ErrorField.h"
@@ -176,7 +176,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     }
     fields->addWidget(m_stockArea);
     fields->addStretch(1);
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     if (canSave()) {
         QPushButton *save = ui::saveButton(QStringLiteral("Save"), this, column);
@@ -280,11 +280,11 @@ void CreateSalesActivity::callGetStockItemEntriesApiFunction(const QString &item
         m_entries = m.rows;
         showStockArea();
         if (!byQuantity() && m_entries.isEmpty())
-            core::ui::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::showInformationDialog(this, m.message);
     };
     road.onRefused = [this, serial](const GetStockItemEntriesResponseModel &m) {
         if (serial == m_entriesSerial)
-            core::ui::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::showInformationDialog(this, m.message);
     };
     core::send<GetStockItemEntriesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -8,7 +8,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/DropDownArrow.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Icons.h"
@@ -113,7 +113,7 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     for (QLineEdit *e : {m_email->edit(), m_gst->edit()})
         connect(e, &QLineEdit::returnPressed, e, [e] { e->setFocus(); });
     fields->addStretch(1);
-    m_loader = core::ui::CommonWidget::loaderOver(this);
+    m_loader = core::ui::loaderOver(this);
 
     // A change that leaves text clears the field's error; emptying it keeps the error, whose
     // text then says what is missing.

@@ -10,13 +10,13 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/dialogs/SafeDialog.h"
+#include "core/ui/pages/EntryLabels.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/SearchField.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
@@ -125,7 +125,7 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
         m_tiles->setVisible(shown.rows);
     };
     connect(m_listing->add, &QPushButton::clicked, this, &SalesListingActivity::addSales);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     keys().attach(this);
     keys().bind("addSales", this, [this] {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <utility>
+#include "core/ui/dialogs/SafeDialog.h"
 
 namespace sales {
 

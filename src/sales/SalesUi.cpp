@@ -3,7 +3,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryLabels.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/RoundedFrame.h"
 

@@ -7,12 +7,12 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/lists/ListHeader.h"
-#include "core/ui/dialogs/CommonWidget.h"
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/EntryLabels.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/lists/PermissionText.h"
 #include "core/ui/pages/TopBar.h"
 #include "sales/SalesUi.h"
 #include "screens/ReportScreens.h"
@@ -87,7 +87,7 @@ StockListingActivity::StockListingActivity(QWidget *parent)
         m_tiles->setVisible(shown.rows);
         m_header->setVisible(shown.rows);
     };
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
     m_listing->showRights();
     reload();
 }
@@ -217,7 +217,7 @@ GreyStockDetailsPage::GreyStockDetailsPage(const GetStockArrData &row, QWidget *
     column->addWidget(m_list, 1);
     m_permission = core::ui::permissionText(column, this, core::AppPreferences::getPermissionMsg());
     m_permission->setVisible(false);
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
     connect(m_list, &core::ui::PagedListView::refreshRequested, this,
             [this] { callGetStockItemEntriesApiFunction(false); });
     callGetStockItemEntriesApiFunction(true);
@@ -243,7 +243,7 @@ void GreyStockDetailsPage::callGetStockItemEntriesApiFunction(bool showLoader)
         if (serial != m_serial)
             return;
         m_list->setReceived(true);
-        core::ui::CommonWidget::showInformationDialog(this, m.message);
+        core::ui::showInformationDialog(this, m.message);
     };
     core::send<GetStockItemEntriesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

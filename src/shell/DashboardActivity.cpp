@@ -9,11 +9,11 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/platform/PushRegistration.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -144,7 +144,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     m_endDrawer = new core::ui::SideDrawer(core::ui::SideDrawer::Side::End, this);
     m_endDrawer->setPanelFactory([] { return new QuickActionsActivity; }, 90);
 
-    m_loader = core::ui::CommonWidget::loaderOver(m_body);
+    m_loader = core::ui::loaderOver(m_body);
     m_bodyLoader = core::ui::LoaderController::makeScope(m_body);
     m_loader->follow(*m_bodyLoader);
 
@@ -153,7 +153,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     QTimer::singleShot(0, this, &DashboardActivity::validateAuthData);
     core::NavigationStateManager::instance().setOnHomeScreen(false);
     getLocal();
-    core::ui::CommonWidget::getPlayerId();
+    core::platform::getPlayerId();
     addNewScreen(kHome, [this] { return newHome(); });
 }
 

@@ -12,7 +12,10 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/pages/SessionEnd.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/SizeConfig.h"
@@ -465,7 +468,7 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     core::Road<HomeResponseModel> road;
     if (!showLoader)
         road.setLoading = core::ui::withoutLoader();
-    road.onOffline = [this] { core::ui::CommonWidget::noInternetDialogNew(this); };
+    road.onOffline = [this] { core::ui::noInternetDialogNew(this); };
     // Whatever the status, the tab has heard from the service; a reply made for another filter,
     // or older than the figures shown, changes nothing.
     auto current = [this, serial, generation] {
@@ -482,7 +485,7 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     };
     road.onRefused = [this, current](const HomeResponseModel &m) {
         if (current())
-            core::ui::CommonWidget::showInformationDialog(this, m.message);
+            core::ui::showInformationDialog(this, m.message);
         redraw();
     };
     road.onOtherStatus = [this, current](const HomeResponseModel &) {
@@ -491,7 +494,7 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     };
     road.onSessionEnded = [this](const HomeResponseModel &) {
         m_isDataLoaded = true;
-        core::ui::CommonWidget::gotoLoginPage(this);
+        core::ui::gotoLoginPage(this);
     };
     // A failed load keeps the figures and says nothing.
     road.onError = [](const core::FetchDataException &) {};

@@ -11,7 +11,10 @@
 #include "core/platform/Platform.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Characters.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/pages/SessionEnd.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -42,7 +45,6 @@
 namespace shell {
 
 using core::AppPreferences;
-using core::ui::CommonWidget;
 using core::Navigator;
 
 namespace {
@@ -73,7 +75,7 @@ MenuActivity::MenuActivity(QWidget *parent)
     setObjectName(QStringLiteral("MenuActivity"));
     setAutoFillBackground(true);
     buildLayout();
-    m_loader = CommonWidget::menuLoaderOver(this);
+    m_loader = core::ui::menuLoaderOver(this);
     getLocalData();
     // The presenters are plain requests on the common road; both fetches start at once.
     callGetCompanyDetailsApiFunction();
@@ -396,22 +398,22 @@ void MenuActivity::callDeleteAccountApiFunction()
     r.setLoading = core::ui::withoutLoader();
     r.onSuccess = [nav](const DeleteAccountResponseModel &) {
         if (nav)
-            CommonWidget::gotoLoginPage(nav);
+            core::ui::gotoLoginPage(nav);
     };
     r.onRefused = [nav, confirmAgain](const DeleteAccountResponseModel &reply) {
         confirmAgain();
         if (nav)
-            CommonWidget::showInformationDialog(nav, reply.message);
+            core::ui::showInformationDialog(nav, reply.message);
     };
     r.onOtherStatus = [confirmAgain](const DeleteAccountResponseModel &) { confirmAgain(); };
     r.onError = [nav, confirmAgain](const core::FetchDataException &) {
         confirmAgain();
         if (nav)
-            CommonWidget::gotoErrorScreen(nav);
+            core::ui::gotoErrorScreen(nav);
     };
     r.onOffline = [this, confirmAgain] {
         confirmAgain();
-        CommonWidget::noInternetDialogNew(this);
+        core::ui::noInternetDialogNew(this);
     };
     if (!nav)
         return;

@@ -8,7 +8,6 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
@@ -65,7 +64,7 @@ CreateRolesDialog::CreateRolesDialog(const GetAllRolesArrData &role, QWidget *pa
     keys.attach(this);
     keys.bind("saveRole", this, [this] { saveRole(); });
     core::bindIntents(this, kScreen, [this] { callApi(); });
-    core::ui::CommonWidget::menuLoaderOver(this)->followSharedLoader();
+    core::ui::menuLoaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, m_name->edit(), [e = m_name->edit()] { e->setFocus(); });
 }
 

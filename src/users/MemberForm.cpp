@@ -13,7 +13,8 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -154,7 +155,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
         if (m_canSave)
             callApi();
     });
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, m_first->edit(), [e = m_first->edit()] { e->setFocus(); });
 }
 
@@ -305,7 +306,7 @@ void MemberForm::sendAdd(const core::Session &session, const MemberFields &membe
     road.onOtherStatus = [this](const AddUserResponseModel &) { afterReply(); };
     road.onError = [this](const core::FetchDataException &) {
         afterReply();
-        core::ui::CommonWidget::gotoErrorScreen(this);
+        core::ui::gotoErrorScreen(this);
     };
     core::send<AddUserResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
@@ -316,12 +317,12 @@ void MemberForm::sendEdit(const core::Session &session, const MemberFields &memb
     auto road = core::saveRoad<EditUserResponseModel>(m_gate, core::SaveLook::shared(), [this] { closeSaved(); });
     road.onRefused = [this](const EditUserResponseModel &m) {
         afterReply();
-        core::ui::CommonWidget::showInformationDialog(this, m.message);
+        core::ui::showInformationDialog(this, m.message);
     };
     road.onOtherStatus = [this](const EditUserResponseModel &) { afterReply(); };
     road.onError = [this](const core::FetchDataException &) {
         afterReply();
-        core::ui::CommonWidget::gotoErrorScreen(this);
+        core::ui::gotoErrorScreen(this);
     };
     core::send<EditUserResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -6,7 +6,6 @@
 #include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/lists/ScrollAreas.h"
@@ -45,7 +44,7 @@ RolesPermissionScreen::RolesPermissionScreen(const QString &roleId, const QStrin
     // The button acts on a single tap only; Enter at once. Both pass the same gate.
     core::ui::onSingleTap(submitButton, this, [this] { submit(); });
     core::bindIntent(this, core::Intent::SaveIntent, [this] { submit(); });
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
     QTimer::singleShot(0, this, &RolesPermissionScreen::callGetAllModulesRolesPermissionsApi);
 }
 

@@ -11,7 +11,8 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorTag.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/fields/OtpCodeField.h"
 #include "users/UserModels.h"
@@ -135,7 +136,7 @@ TransferUserOtpDialog::TransferUserOtpDialog(const TransferMember &member, std::
     codeRow->addWidget(m_errorIcon);
     codeRow->addStretch(1);
     column->addLayout(codeRow);
-    m_errorTag = core::ui::CommonWidget::errorTag(m_code, QStringLiteral("otpError"));
+    m_errorTag = core::ui::errorTag(m_code, QStringLiteral("otpError"));
     column->addStretch(1);
     auto *buttons = new QHBoxLayout;
     QPushButton *validate = core::ui::kindButton(core::ui::ButtonKind::Bar, QStringLiteral("Validate OTP"),
@@ -164,7 +165,7 @@ void TransferUserOtpDialog::setError(bool icon, bool text)
 {
     m_errorText = text;
     m_errorIcon->setVisible(icon);
-    core::ui::CommonWidget::showErrorTag(m_errorTag, text, QStringLiteral("Enter valid OTP"));
+    core::ui::showErrorTag(m_errorTag, text, QStringLiteral("Enter valid OTP"));
 }
 
 void TransferUserOtpDialog::callValidateAndTransferOTP()

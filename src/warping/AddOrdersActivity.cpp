@@ -7,15 +7,14 @@
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Theme.h"
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/InputCell.h"
+#include "core/ui/pages/FormulaCells.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/pages/FormulaParts.h"
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/fields/DateRow.h"
 #include "warping/WarpingUi.h"
@@ -140,7 +139,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     column->addWidget(m_send);
     column->addStretch(1);
 
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
 
     if (m_edit && index >= 0 && index < ordersList.size()) {
         const GetWarpingOrdersListingArrData &o = ordersList.at(index);

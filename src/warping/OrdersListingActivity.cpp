@@ -6,7 +6,6 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/SideDrawer.h"
@@ -14,7 +13,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/buttons/TabLeftButton.h"
 #include "core/ui/buttons/TapCard.h"
@@ -100,7 +99,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     core::ui::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
 
     if (!m_openerTag.isEmpty())
-        core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+        core::ui::loaderOver(this)->followSharedLoader();
     core::ui::addQuickActions(this, QStringLiteral("Orders"));
     m_listing->showRights();
     m_listing->reload();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/api/Road.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/fields/ChoiceField.h"
 
 #include <QPointer>
@@ -27,11 +28,11 @@ void retried(core::Road<M> &road, QWidget *screen, std::function<void()> again)
     QPointer<QWidget> self(screen);
     road.onOffline = [self, again] {
         if (self)
-            core::ui::CommonWidget::noInternetDialogNew(self, again);
+            core::ui::noInternetDialogNew(self, again);
     };
     road.onError = [self, again](const core::FetchDataException &) {
         if (self)
-            core::ui::CommonWidget::gotoErrorScreen(self, [again](const QVariant &) { again(); });
+            core::ui::gotoErrorScreen(self, [again](const QVariant &) { again(); });
     };
 }
 

@@ -5,7 +5,6 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/fields/FigureBox.h"
 #include "core/ui/theme/FieldLook.h"
@@ -181,7 +180,7 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
         for (int i = 0; i < kInputs.size(); ++i)
             m_fields.value(kInputs.at(i))->setText(stored[i]);
     }
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
     refresh();
 }
 

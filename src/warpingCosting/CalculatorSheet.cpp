@@ -3,7 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/platform/DocumentFiles.h"
 #include "core/platform/Platform.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/pages/PdfDrawing.h"
 #include "core/ui/pages/PdfViewerPage.h"
 
@@ -120,8 +120,7 @@ bool generateAndSavePDF(QWidget *screen, const FormulaCalculator &c, const QStri
     const QByteArray pdf = write(c, texts, stampText(QDateTime::currentDateTime()), window);
     const core::platform::DocumentWrite written = core::platform::writeDocument(c.fileName, pdf);
     if (!written.ok) {
-        core::ui::CommonWidget::showInformationDialog(screen,
-                                                      QStringLiteral("The sheet could not be saved: ") + written.error);
+        core::ui::showInformationDialog(screen, QStringLiteral("The sheet could not be saved: ") + written.error);
         return false;
     }
     core::Navigator *nav = core::Navigator::of(screen);

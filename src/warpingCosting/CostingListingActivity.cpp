@@ -4,14 +4,14 @@
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/pages/EntryLabels.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/buttons/TabLeftButton.h"
@@ -70,7 +70,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
         [this](const Listing::Request &request) { callGetCostingListingApi(request); });
     m_listing->place(column);
     core::ui::onSingleTap(m_listing->add, this, [this] { openForm(-1); });
-    core::ui::CommonWidget::loaderOver(this)->followSharedLoader();
+    core::ui::loaderOver(this)->followSharedLoader();
     m_listing->showRights();
     m_listing->reload();
 }
@@ -79,7 +79,7 @@ void CostingListingActivity::callGetCostingListingApi(const Listing::Request &re
 {
     GetWarpingCostingListingRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};
     core::Road<GetWarpingCostingListingResponseModel> road;
-    road.onOffline = [this] { core::ui::CommonWidget::noInternetDialogNew(this, [this] { m_listing->reload(); }); };
+    road.onOffline = [this] { core::ui::noInternetDialogNew(this, [this] { m_listing->reload(); }); };
     m_listing->send<GetWarpingCostingListingResponseModel>(
         request, model.getMapData(), [](const GetWarpingCostingListingResponseModel &m) { return m.rows; }, road);
 }

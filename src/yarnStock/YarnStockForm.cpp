@@ -1,7 +1,7 @@
 #include "yarnStock/YarnStockForm.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryScreen.h"
 #include "core/ui/theme/Theme.h"
 #include "core/api/Logger.h"
 #include "core/api/SaveRoad.h"

@@ -1,7 +1,7 @@
 #include "yarnStock/YarnViewEditHistory.h"
 #include "core/ui/theme/LookKinds.h"
 
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryLabels.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
 #include "core/api/Constant.h"

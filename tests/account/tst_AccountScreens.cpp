@@ -4,7 +4,7 @@
 #include "account/MasterDataCountryStateDialog.h"
 #include "account/NotificationActivity.h"
 #include "account/SettingsActivity.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/PlaceholderPage.h"
 #include "support/SingleTapCheck.h"
 

@@ -6,7 +6,7 @@
 #include "core/app/MainWindow.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "support/AppFixture.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "account/MasterDataCountryStateDialog.h"
 #include "core/app/MyApp.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/PlaceholderPage.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/theme/Theme.h"

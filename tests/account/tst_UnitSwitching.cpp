@@ -5,7 +5,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/SessionEnd.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/PlaceholderPage.h"
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(f->waitForTop("placeholder:Menu"));
         expectUnitUnchanged();
         if (loggedOut) {
-            core::ui::CommonWidget::gotoLoginPage(f->nav());
+            core::ui::gotoLoginPage(f->nav());
             QVERIFY(f->waitForTop("placeholder:Login"));
         }
         f->fake().answerHeld();

@@ -6,7 +6,8 @@
 #include "core/nav/Navigator.h"
 #include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/pages/SessionEnd.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/dialogs/LogoutDialog.h"
 #include "core/ui/dialogs/ShowInformation.h"
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(fake->waitForRequest("home"));
         QTRY_VERIFY(!core::ui::LoaderController::instance().isLoading());
         nav->push(new QWidget);
-        core::ui::CommonWidget::gotoLoginPage(nav->top());
+        core::ui::gotoLoginPage(nav->top());
         QCOMPARE(nav->depth(), 1);
         QCOMPARE(topName(app), QStringLiteral("LoginPage"));
         QCOMPARE(AppPreferences::getSessionToken(), QString());

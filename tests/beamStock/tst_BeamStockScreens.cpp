@@ -758,3 +758,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_BeamStockScreens)
 #include "tst_BeamStockScreens.moc"
+#include "core/nav/Navigator.h"

@@ -273,3 +273,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_EntryPickers)
 #include "tst_EntryPickers.moc"
+#include "core/nav/Navigator.h"

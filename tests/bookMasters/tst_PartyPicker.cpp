@@ -332,3 +332,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_PartyPicker)
 #include "tst_PartyPicker.moc"
+#include "core/nav/Navigator.h"

@@ -584,3 +584,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_TagPickers)
 #include "tst_TagPickers.moc"
+#include "core/nav/Navigator.h"

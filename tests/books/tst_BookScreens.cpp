@@ -17,7 +17,7 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/buttons/TapCard.h"

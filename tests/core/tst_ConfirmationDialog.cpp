@@ -2,7 +2,7 @@
 #include "core/keyboard/BackKeyHandler.h"
 #include "core/keyboard/KeyboardShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/theme/Theme.h"
 #include "beamStock/BeamStockConfirmations.h"

@@ -1,6 +1,5 @@
 #include "core/nav/Navigator.h"
 #include "core/text/CsvWriter.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/dialogs/CsvDownloadDialog.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnv.h"
@@ -211,7 +210,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString message = QStringLiteral("CSV file exported. Tap to download and Save on your device.");
-        ui::CommonWidget::showExportDialog(page, "/docs/Labour Expense Report.csv", message);
+        ui::showExportDialog(page, "/docs/Labour Expense Report.csv", message);
         auto *dialog = qobject_cast<ui::CSVDownloadDialog *>(nav->top());
         QVERIFY(dialog);
         QCOMPARE(dialog->findChild<QLabel *>("exportMessage")->text(), message);

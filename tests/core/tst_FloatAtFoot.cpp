@@ -1,5 +1,5 @@
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,4 +1,5 @@
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/InputCell.h"
+#include "core/ui/pages/CostingFields.h"
 #include "core/ui/pages/FormulaScreen.h"
 
 #include <QLabel>

@@ -1,4 +1,6 @@
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryCards.h"
+#include "core/ui/pages/EntryLabels.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/buttons/SingleTap.h"

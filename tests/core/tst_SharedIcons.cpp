@@ -1,4 +1,4 @@
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryScreen.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/SharedPictures.h"
 #include "core/ui/theme/Pictures.h"

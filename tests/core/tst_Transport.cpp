@@ -4,7 +4,6 @@
 #include "core/api/ResponseEnvelope.h"
 #include "core/nav/Navigator.h"
 #include "core/net/NoInternetConformationDialog.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/dialogs/ShowInformation.h"
 #include "support/FakeService.h"
@@ -72,7 +71,7 @@ public:
                 ++errors;
                 lastError = e.toString();
                 if (errorPolicyOpensErrorScreen)
-                    ui::CommonWidget::gotoErrorScreen(this);
+                    ui::gotoErrorScreen(this);
             };
         }
         // Counted on a long-lived object: the screen is gone when it runs.
@@ -237,7 +236,7 @@ private Q_SLOTS:
             QTest::keyClick(nav->top(), Qt::Key_Return);
             QCOMPARE(nav->top(), screen);
             // The hold ends with the failure: a later error screen opens.
-            ui::CommonWidget::gotoErrorScreen(screen);
+            ui::gotoErrorScreen(screen);
             QCOMPARE(nav->top()->objectName(), QStringLiteral("ErrorScreen"));
         } else {
             QTRY_COMPARE(nav->top()->objectName(), QStringLiteral("ErrorScreen"));

@@ -1195,3 +1195,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_DailyCostingScreens)
 #include "tst_DailyCostingScreens.moc"
+#include "core/nav/Navigator.h"

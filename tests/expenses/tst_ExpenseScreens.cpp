@@ -487,3 +487,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_ExpenseScreens)
 #include "tst_ExpenseScreens.moc"
+#include "core/nav/Navigator.h"

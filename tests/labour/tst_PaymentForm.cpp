@@ -1,7 +1,7 @@
 #include "support/ScreenFixture.h"
 
 #include "core/app/Durations.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "labour/SaveLabourPaymentActivity.h"
 #include "support/SingleTapCheck.h"

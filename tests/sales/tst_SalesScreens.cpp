@@ -573,3 +573,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_SalesScreens)
 #include "tst_SalesScreens.moc"
+#include "core/nav/Navigator.h"

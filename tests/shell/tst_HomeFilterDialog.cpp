@@ -3,7 +3,7 @@
 #include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "shell/HomeFilterDialog.h"
 #include "support/SingleTapCheck.h"

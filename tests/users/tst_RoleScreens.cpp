@@ -434,3 +434,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_RoleScreens)
 #include "tst_RoleScreens.moc"
+#include "core/nav/Navigator.h"

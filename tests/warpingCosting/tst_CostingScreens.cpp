@@ -492,3 +492,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(tst_CostingScreens)
 #include "tst_CostingScreens.moc"
+#include "core/nav/Navigator.h"

@@ -6,7 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/net/Http.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"

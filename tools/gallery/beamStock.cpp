@@ -11,7 +11,7 @@
 #include "beamStock/BeamStockMainActivity.h"
 #include "beamStock/ChooseEntryListing.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 

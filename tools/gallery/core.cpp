@@ -10,7 +10,6 @@
 #include "core/api/Road.h"
 #include "core/app/MyHomePage.h"
 #include "core/net/NoInternetConformationDialog.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/dialogs/CsvDownloadDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/dialogs/DateRangeDialog.h"

@@ -2,7 +2,6 @@
 
 #include "Gallery.h"
 
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/pages/PlaceholderPage.h"
 #include "items/AddItemDialog.h"
 #include "items/AddItemsActivity.h"

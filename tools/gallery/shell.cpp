@@ -4,7 +4,7 @@
 #include "Gallery.h"
 
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/PlaceholderPage.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "shell/DashboardActivity.h"

@@ -4,7 +4,7 @@
 #include "Gallery.h"
 
 #include "core/nav/Navigator.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/PlaceholderPage.h"
 #include "support/AppFixture.h"
 #include "users/ChooseRoleDialog.h"

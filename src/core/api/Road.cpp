@@ -3,7 +3,9 @@
 #include "core/api/ListReload.h"
 #include "core/nav/Navigator.h"
 #include "core/net/InternetChecker.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/pages/SessionEnd.h"
 #include "core/ui/pages/LoaderController.h"
 
 #include <QCoreApplication>
@@ -34,26 +36,26 @@ bool online(QWidget *screen, const std::function<void()> &onOffline)
     if (onOffline)
         onOffline();
     else
-        ui::CommonWidget::noInternetDialogNew(screen);
+        ui::noInternetDialogNew(screen);
     return false;
 }
 
 void showMessage(QWidget *screen, const QString &message)
 {
     if (screen)
-        ui::CommonWidget::showInformationDialog(screen, message);
+        ui::showInformationDialog(screen, message);
 }
 
 void showErrorScreen(QWidget *screen)
 {
     if (screen)
-        ui::CommonWidget::gotoErrorScreen(screen);
+        ui::gotoErrorScreen(screen);
 }
 
 void sessionEnded(QWidget *screen)
 {
     if (screen)
-        ui::CommonWidget::gotoLoginPage(screen);
+        ui::gotoLoginPage(screen);
 }
 
 bool gone(const QWidget *screen)
@@ -78,7 +80,7 @@ void saveInDoubt(QWidget *screen)
 {
     ListReload::requestAll();
     if (screen)
-        ui::CommonWidget::showInformationDialog(screen, saveInDoubtMessage());
+        ui::showInformationDialog(screen, saveInDoubtMessage());
 }
 
 void savedAfterClose()
@@ -93,7 +95,7 @@ QObject *lastingContext()
 
 void withoutErrorScreen(const std::function<void()> &fn)
 {
-    const ui::CommonWidget::ErrorScreenHeld held;
+    const ui::ErrorScreenHeld held;
     fn();
 }
 

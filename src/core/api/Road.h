@@ -88,7 +88,7 @@ void savedAfterClose();
 // What outlives every screen: the context of a save's reply, which must be heard after its
 // screen closed.
 QObject *lastingContext();
-// Runs `fn` with the error screen held shut (core::ui::CommonWidget::ErrorScreenHeld).
+// Runs `fn` with the error screen held shut (core::ui::ErrorScreenHeld).
 void withoutErrorScreen(const std::function<void()> &fn);
 } // namespace road
 

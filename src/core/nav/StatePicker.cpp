@@ -1,6 +1,6 @@
 #include "core/nav/StatePicker.h"
 
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/net/GlobalRetryManager.h"
 #include "core/net/InternetChecker.h"
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 #include "core/ui/buttons/SingleTap.h"
 
 #include <QKeyEvent>

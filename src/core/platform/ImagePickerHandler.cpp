@@ -3,7 +3,7 @@
 #include "core/platform/ImagePickerDialog.h"
 #include "core/api/Logger.h"
 #include "core/platform/Platform.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 
 #include <QWidget>
 

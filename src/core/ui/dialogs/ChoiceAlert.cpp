@@ -2,7 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/dialogs/DialogCard.h"
 

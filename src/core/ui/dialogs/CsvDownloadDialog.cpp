@@ -8,6 +8,7 @@
 #include "core/platform/Platform.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/theme/Theme.h"
+#include "core/ui/dialogs/SafeDialog.h"
 
 #include <QMouseEvent>
 #include <QLabel>
@@ -79,6 +80,14 @@ void CSVDownloadDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     QTimer::singleShot(0, m_bar, [bar = m_bar] { bar->setFocus(Qt::PopupFocusReason); });
+}
+
+void showExportDialog(QWidget *context, const QString &filePath, const QString &message)
+{
+    auto *dialog = new CSVDownloadDialog(filePath, message);
+    if (QWidget *window = Navigator::of(context))
+        dialog->setFixedSize(qMax(260, window->width() * 40 / 100), qMax(130, window->height() * 18 / 100));
+    showSafeDialog(context, dialog, false);
 }
 
 } // namespace core::ui

@@ -9,7 +9,7 @@ namespace core::ui {
 // The export-complete card: the message and the "Download" bar, which opens the written file
 // with the system's default program and closes the card. The bar holds the keyboard focus from
 // the start, so Enter does the same; a tap beside the card, or on the message, does nothing.
-// Opened by CommonWidget::showExportDialog. Object names: "csvDownloadDialog",
+// Opened by showExportDialog. Object names: "csvDownloadDialog",
 // "exportMessage", "exportDownload".
 class CSVDownloadDialog : public QWidget
 {
@@ -29,5 +29,10 @@ private:
     QLabel *m_bar;
     bool m_done = false;
 };
+
+// The export-complete dialog for a file the client has just written: `message` and the
+// "Download" bar (also Enter), which opens `filePath` with the system's default program and
+// closes the dialog. Returns at once; a tap beside the card does not close it.
+void showExportDialog(QWidget *context, const QString &filePath, const QString &message);
 
 } // namespace core::ui

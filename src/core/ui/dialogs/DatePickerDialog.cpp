@@ -5,7 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/CalendarLook.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/SafeDialog.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

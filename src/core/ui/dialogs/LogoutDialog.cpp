@@ -8,9 +8,10 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
+#include "core/ui/pages/SessionEnd.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/WindowShare.h"
 
@@ -74,7 +75,7 @@ LogoutDialog::LogoutDialog(QWidget *parent)
         if (auto *nav = Navigator::of(this))
             nav->close(this);
     });
-    m_loader = CommonWidget::menuLoaderOver(this);
+    m_loader = ui::menuLoaderOver(this);
     bindIntent(this, Intent::SaveIntent, [this] { callLogoutApi(); });
 }
 
@@ -128,10 +129,10 @@ void LogoutDialog::onLikePostSuccess(const LogoutResponseModel &reply)
         sessionEnded(Navigator::of(this));
         break;
     case 0:
-        CommonWidget::showInformationDialog(this, reply.message);
+        ui::showInformationDialog(this, reply.message);
         break;
     case 2:
-        CommonWidget::gotoLoginPage(this);
+        ui::gotoLoginPage(this);
         break;
     default:
         break;

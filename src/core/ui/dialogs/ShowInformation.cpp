@@ -5,7 +5,7 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/WindowShare.h"
 
@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace core::ui {
 
@@ -58,6 +60,40 @@ ErrorScreen::ErrorScreen(QWidget *parent)
         if (auto *nav = Navigator::of(this))
             nav->close(this, true);
     });
+}
+
+namespace {
+
+int g_errorScreenHeld = 0;
+} // namespace
+
+void showInformationDialog(QWidget *context, const QString &message, std::function<void()> onClosed)
+{
+    Navigator *nav = Navigator::of(context);
+    if (!nav)
+        return;
+    nav->pushPopup(new ShowInformation(message), Navigator::PopupOptions{}, [onClosed](const QVariant &) {
+        if (onClosed)
+            onClosed();
+    });
+}
+
+ErrorScreenHeld::ErrorScreenHeld()
+{
+    ++g_errorScreenHeld;
+}
+
+ErrorScreenHeld::~ErrorScreenHeld()
+{
+    --g_errorScreenHeld;
+}
+
+void gotoErrorScreen(QWidget *context, Navigator::PopHandler onClosed)
+{
+    if (g_errorScreenHeld > 0)
+        return;
+    if (Navigator *nav = Navigator::of(context))
+        nav->push(new ErrorScreen, std::move(onClosed));
 }
 
 } // namespace core::ui

@@ -2,7 +2,7 @@
 
 #include "core/text/LineEditFilter.h"
 #include "core/text/PlainTextEditFilter.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorTag.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -105,13 +105,13 @@ ErrorField::ErrorField(const QString &name, const QString &label, const QString 
     column->addWidget(box);
     // The tag stands over the field, at the right of its box beside the icon: showing it moves
     // nothing of the form.
-    m_tag = CommonWidget::errorTag(box, name + QStringLiteral("Error"), m_iconButton);
+    m_tag = ui::errorTag(box, name + QStringLiteral("Error"), m_iconButton);
     connect(m_iconButton, &QToolButton::clicked, this, &ErrorField::toggleMessage);
 }
 
-void ErrorField::setTagPlacement(CommonWidget::TagPlacement placement)
+void ErrorField::setTagPlacement(ui::TagPlacement placement)
 {
-    CommonWidget::setTagPlacement(m_tag, placement);
+    ui::setTagPlacement(m_tag, placement);
 }
 
 void ErrorField::takeSingleTapsOnly()
@@ -177,7 +177,7 @@ void ErrorField::toggleMessage()
 void ErrorField::apply()
 {
     m_iconButton->setVisible(m_icon);
-    CommonWidget::showErrorTag(m_tag, m_message, m_text);
+    ui::showErrorTag(m_tag, m_message, m_text);
 }
 
 } // namespace core::ui

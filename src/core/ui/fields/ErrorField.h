@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorTag.h"
 
 #include <QWidget>
 
@@ -57,7 +57,7 @@ public:
     // The error icon turns the message over on a single tap only; a double tap does nothing.
     void takeSingleTapsOnly();
     // Where the message tag stands on the box (over its lower right corner unless told).
-    void setTagPlacement(CommonWidget::TagPlacement placement);
+    void setTagPlacement(ui::TagPlacement placement);
 
 Q_SIGNALS:
     // Every change of the text, the user's or the program's.

@@ -2,8 +2,9 @@
 
 #include "core/text/InputFormatters.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/ErrorTag.h"
+#include "core/ui/pages/FormulaCells.h"
+#include "core/text/InputFormatter.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/fields/TableInputCell.h"
@@ -225,10 +226,10 @@ void WeftRowsEditor::showState()
     keep.setRetainSizeWhenHidden(true);
     m_remove->setSizePolicy(keep);
     // Shown as every field error is, so a refused save brings it into view.
-    CommonWidget::showErrorTag(m_message, m_error,
-                               m_zero == Zero::Pick         ? QStringLiteral("*Total pick must be more than 0.")
-                                   : m_zero == Zero::Weight ? QStringLiteral("*Total weight must be more than 0.")
-                                                            : QStringLiteral("*Please fill all the required fields."));
+    ui::showErrorTag(m_message, m_error,
+                     m_zero == Zero::Pick         ? QStringLiteral("*Total pick must be more than 0.")
+                         : m_zero == Zero::Weight ? QStringLiteral("*Total weight must be more than 0.")
+                                                  : QStringLiteral("*Please fill all the required fields."));
     // The cells whose 0 gives the zero total.
     for (const Row &r : m_rows) {
         for (ui::TableInputCell *e : {r.pick, r.denier, r.width, r.share})

@@ -2,7 +2,7 @@
 
 #include "core/api/ListReload.h"
 #include "core/api/Road.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/lists/PagedList.h"
 
@@ -451,7 +451,7 @@ void sendPage(PagedListing<Row> &listing, QWidget *screen, const QString &addres
         if (user)
             user();
         else
-            CommonWidget::noInternetDialogNew(screen);
+            ui::noInternetDialogNew(screen);
     };
     road.onSuccess = [l, request, rowsOf = std::move(rowsOf), user = road.onSuccess](const M &m) {
         if (!l->isCurrent(request))

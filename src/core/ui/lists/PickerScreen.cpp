@@ -9,13 +9,13 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/theme/LookProperty.h"
-#include "core/ui/pages/PageParts.h"
+#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/RoundedFrame.h"
@@ -296,7 +296,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     if (options.singleTaps || options.singleTapBackAndClear)
         m_search->takeSingleTapsOnly();
 
-    CommonWidget::loaderOver(this)->followSharedLoader();
+    ui::loaderOver(this)->followSharedLoader();
     updateVisibility();
     // The list loads again as after a pull when the lists are asked to (a save in doubt).
     connect(&ListReload::instance(), &ListReload::requested, this, &PickerScreen::refreshRequested);
@@ -342,7 +342,7 @@ void PickerScreen::takeRights(const QList<PermissionArrData> &permissions)
 void PickerScreen::refuseList(const QString &message)
 {
     setReceived(true);
-    CommonWidget::showInformationDialog(this, message);
+    ui::showInformationDialog(this, message);
 }
 
 void PickerScreen::setRows(const QStringList &names, const QStringList &details)

@@ -3,7 +3,7 @@
 #include "core/api/Constant.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/Road.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/lists/PagedList.h"
 #include "core/ui/lists/PagedListView.h"
 
@@ -334,7 +334,7 @@ void PickerScreen::requestPage(QWidget *screen, PagedList<Row> &list, const type
     };
     road.onOffline = [screen, &list, request] {
         list.fail(request);
-        CommonWidget::noInternetDialogNew(screen);
+        ui::noInternetDialogNew(screen);
     };
     road.onError = [screen, &list, request](const FetchDataException &) {
         if (list.fail(request))

@@ -2,7 +2,8 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
-#include "core/ui/pages/EntryParts.h"
+#include "core/ui/pages/EntryLabels.h"
+#include "core/ui/pages/EntryScreen.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/pages/RoundedFrame.h"

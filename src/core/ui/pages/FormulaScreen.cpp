@@ -4,7 +4,6 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/text/InputFormatters.h"
-#include "core/ui/dialogs/CommonWidget.h"
 #include "core/ui/dialogs/Snackbar.h"
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -15,6 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "core/ui/fields/InputCell.h"
+#include "core/ui/fields/DescriptionCell.h"
+#include "core/ui/pages/CostingFields.h"
+#include "core/ui/pages/FormulaFrame.h"
+#include "core/ui/pages/FormulaCells.h"
+#include "core/text/InputFormatter.h"
 
 namespace core::ui {
 
@@ -292,7 +297,7 @@ WeftRowsEditor *FormulaScreen::addWeftRows(const core::InputFormatter &filter, i
 
 LoaderOverlay *FormulaScreen::addLoader(QWidget *over, bool shared)
 {
-    LoaderOverlay *loader = CommonWidget::loaderOver(over);
+    LoaderOverlay *loader = ui::loaderOver(over);
     loader->setObjectName(QStringLiteral("loader"));
     if (shared)
         loader->followSharedLoader();

@@ -6,7 +6,10 @@
 #include "core/api/SaveGate.h"
 #include "core/costing/WeftRow.h"
 #include "core/text/InputFormatter.h"
-#include "core/ui/pages/FormulaParts.h"
+#include "core/ui/fields/InputCell.h"
+#include "core/ui/fields/DescriptionCell.h"
+#include "core/ui/pages/CostingFields.h"
+#include "core/ui/pages/FormulaFrame.h"
 #include "core/ui/fields/WeftRowsEditor.h"
 
 #include <QHash>

@@ -86,4 +86,14 @@ void LoaderOverlay::paintEvent(QPaintEvent *)
     Q_UNUSED(m_kind);
 }
 
+LoaderOverlay *loaderOver(QWidget *parent)
+{
+    return new LoaderOverlay(parent, LoaderOverlay::Kind::Screen);
+}
+
+LoaderOverlay *menuLoaderOver(QWidget *parent)
+{
+    return new LoaderOverlay(parent, LoaderOverlay::Kind::Menu);
+}
+
 } // namespace core::ui

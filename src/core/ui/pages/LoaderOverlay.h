@@ -34,4 +34,8 @@ private:
     int m_timer = 0;
 };
 
+// Loader overlays over `parent`.
+LoaderOverlay *loaderOver(QWidget *parent);
+LoaderOverlay *menuLoaderOver(QWidget *parent);
+
 } // namespace core::ui

@@ -4,7 +4,7 @@
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/PdfViewModule.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -65,7 +65,7 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
 void PdfViewerPage::share()
 {
     if (!platform::desktop().shareFile(m_path, m_shareText))
-        CommonWidget::showInformationDialog(this, QStringLiteral("The file could not be shared."));
+        ui::showInformationDialog(this, QStringLiteral("The file could not be shared."));
 }
 
 void PdfViewerPage::resizeEvent(QResizeEvent *event)

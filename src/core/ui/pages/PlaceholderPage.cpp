@@ -2,7 +2,7 @@
 
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 
 #include <QLabel>
 #include <QPushButton>

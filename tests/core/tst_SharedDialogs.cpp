@@ -2,7 +2,9 @@
 #include "core/nav/Navigator.h"
 #include "core/nav/PopupFrame.h"
 #include "core/prefs/AppPreferences.h"
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/dialogs/SafeDialog.h"
+#include "core/platform/PushRegistration.h"
 #include "core/app/Durations.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/dialogs/LogoutDialog.h"
@@ -37,7 +39,7 @@ private:
 };
 } // namespace
 
-class tst_CommonWidget : public QObject
+class tst_SharedDialogs : public QObject
 {
     Q_OBJECT
 
@@ -76,7 +78,7 @@ private Q_SLOTS:
         int prompts = 0;
         platform::setPushService(
             std::make_unique<FakePush>(hasState ? std::optional<QString>("player-42") : std::nullopt, &prompts));
-        ui::CommonWidget::getPlayerId();
+        platform::getPlayerId();
         QCOMPARE(AppPreferences::getPushKey(), stored);
         QCOMPARE(prompts, 1);
         platform::setPushService(nullptr);
@@ -84,8 +86,8 @@ private Q_SLOTS:
 
     void stackedInformationDialogsCloseTopFirst()
     {
-        ui::CommonWidget::showInformationDialog(nav->top(), "first");
-        ui::CommonWidget::showInformationDialog(nav->top(), "");
+        ui::showInformationDialog(nav->top(), "first");
+        ui::showInformationDialog(nav->top(), "");
         QCOMPARE(nav->depth(), 3);
         auto *top = qobject_cast<ui::ShowInformation *>(nav->top());
         QVERIFY(top);
@@ -108,7 +110,7 @@ private Q_SLOTS:
     void informationTextShowsWhole()
     {
         QFETCH(QString, message);
-        ui::CommonWidget::showInformationDialog(nav->top(), message);
+        ui::showInformationDialog(nav->top(), message);
         auto *dialog = qobject_cast<ui::ShowInformation *>(nav->top());
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
@@ -216,14 +218,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         if (button == QLatin1String("okButton")) {
-            ui::CommonWidget::showInformationDialog(nav->top(), "message");
+            ui::showInformationDialog(nav->top(), "message");
         } else if (button == QLatin1String("tryAgainButton")) {
-            ui::CommonWidget::gotoErrorScreen(nav->top());
+            ui::gotoErrorScreen(nav->top());
         } else if (button.startsWith(QLatin1String("offline:"))) {
             // Offline all along, so that only the button closes the dialog.
             env->setOnline(false);
             button = button.mid(8);
-            ui::CommonWidget::noInternetDialogNew(nav->top());
+            ui::noInternetDialogNew(nav->top());
         } else {
             ui::showSafeDialog(nav->top(), new ui::LogoutDialog, true);
         }
@@ -260,9 +262,9 @@ private Q_SLOTS:
         QFETCH(int, picturePercent);
         if (offline) {
             env->setOnline(false);
-            ui::CommonWidget::noInternetDialogNew(nav->top());
+            ui::noInternetDialogNew(nav->top());
         } else {
-            ui::CommonWidget::gotoErrorScreen(nav->top());
+            ui::gotoErrorScreen(nav->top());
         }
         QWidget *shown = nav->top();
         auto *button = shown->findChild<QPushButton *>("tryAgainButton");
@@ -279,7 +281,7 @@ private Q_SLOTS:
     void errorScreenClosesWithTrue()
     {
         QVariant value;
-        ui::CommonWidget::gotoErrorScreen(nav->top(), [&](const QVariant &v) { value = v; });
+        ui::gotoErrorScreen(nav->top(), [&](const QVariant &v) { value = v; });
         auto *screen = qobject_cast<ui::ErrorScreen *>(nav->top());
         QVERIFY(screen);
         QVERIFY(screen->findChild<QLabel *>("noticeTitle")->text() == QStringLiteral("Something went wrong"));
@@ -289,5 +291,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CommonWidget)
-#include "tst_CommonWidget.moc"
+QTEST_MAIN(tst_SharedDialogs)
+#include "tst_SharedDialogs.moc"

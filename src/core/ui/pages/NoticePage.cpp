@@ -1,8 +1,8 @@
-#include "core/ui/pages/ScreenParts.h"
+#include "core/ui/pages/NoticePage.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/theme/WindowShare.h"
 #include "core/ui/theme/Theme.h"
+#include "core/ui/theme/WindowShare.h"
 
 #include <QLabel>
 #include <QList>

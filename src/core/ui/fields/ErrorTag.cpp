@@ -1,23 +1,13 @@
-#include "core/ui/dialogs/CommonWidget.h"
+#include "core/ui/fields/ErrorTag.h"
 
-#include "core/ui/dialogs/CsvDownloadDialog.h"
+#include "core/nav/Navigator.h"
 
-#include "core/api/Logger.h"
-#include "core/app/BuildSettings.h"
-#include "core/keyboard/BackKeyHandler.h"
-#include "core/net/GlobalRetryManager.h"
-#include "core/net/NoInternetConformationDialog.h"
-#include "core/platform/Platform.h"
-#include "core/prefs/AppPreferences.h"
-#include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/dialogs/ShowInformation.h"
-
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QCoreApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QScrollArea>
-#include <QMetaObject>
 #include <QVariant>
 
 #include <utility>
@@ -25,76 +15,10 @@
 namespace core::ui {
 
 namespace {
-int g_safeDialogs = 0;
-} // namespace
-
-void CommonWidget::showInformationDialog(QWidget *context, const QString &message, std::function<void()> onClosed)
-{
-    Navigator *nav = Navigator::of(context);
-    if (!nav)
-        return;
-    nav->pushPopup(new ShowInformation(message), Navigator::PopupOptions{}, [onClosed](const QVariant &) {
-        if (onClosed)
-            onClosed();
-    });
-}
-
-namespace {
-int g_errorScreenHeld = 0;
-} // namespace
-
-CommonWidget::ErrorScreenHeld::ErrorScreenHeld()
-{
-    ++g_errorScreenHeld;
-}
-
-CommonWidget::ErrorScreenHeld::~ErrorScreenHeld()
-{
-    --g_errorScreenHeld;
-}
-
-void CommonWidget::gotoErrorScreen(QWidget *context, Navigator::PopHandler onClosed)
-{
-    if (g_errorScreenHeld > 0)
-        return;
-    if (Navigator *nav = Navigator::of(context))
-        nav->push(new ErrorScreen, std::move(onClosed));
-}
-
-void CommonWidget::gotoLoginPage(QWidget *context)
-{
-    AppPreferences::clearAppPreference();
-    Navigator *nav = Navigator::of(context);
-    if (!nav)
-        return;
-    if (QWidget *login = Navigator::buildRoute(QStringLiteral("/loginActivity")))
-        nav->pushAndRemoveUntil(login);
-}
-
-void CommonWidget::noInternetDialogNew(QWidget *screen, std::function<void()> refresh)
-{
-    if (!refresh) {
-        QPointer<QWidget> s(screen);
-        refresh = [s] {
-            if (s && s->metaObject()->indexOfMethod("refresh()") >= 0)
-                QMetaObject::invokeMethod(s, "refresh");
-            else if (s)
-                s->update();
-        };
-    }
-    GlobalRetryManager::instance().setLastFailedOperation(screen, std::move(refresh));
-    if (Navigator *nav = Navigator::of(screen)) {
-        auto *dialog = new NoInternetConformationDialog;
-        Navigator::PopupOptions options;
-        options.barrier = false;
-        nav->pushPopup(dialog, options);
-    }
-}
-
-namespace {
 
 const char *const kTagField = "errorTagField";
 const char *const kTagPlacement = "errorTagPlacement";
+
 // The room between a tag at the field's lower edge and that edge: the box's 1 px border, and a
 // pixel of the box's ground.
 constexpr int kTagInset = 2;
@@ -169,18 +93,14 @@ private:
     QList<QPointer<QWidget>> m_tags;
 };
 
-} // namespace
-
-namespace {
-
-const char *placementName(CommonWidget::TagPlacement placement)
+const char *placementName(TagPlacement placement)
 {
     switch (placement) {
-    case CommonWidget::TagPlacement::LowerRight:
+    case TagPlacement::LowerRight:
         return "lowerRight";
-    case CommonWidget::TagPlacement::TopRight:
+    case TagPlacement::TopRight:
         return "topRight";
-    case CommonWidget::TagPlacement::Below:
+    case TagPlacement::Below:
         return "below";
     }
     return "";
@@ -192,7 +112,7 @@ const char *placementName(CommonWidget::TagPlacement placement)
 class TagPlacer : public QObject
 {
 public:
-    TagPlacer(QLabel *tag, QWidget *field, QWidget *beside, CommonWidget::TagPlacement placement)
+    TagPlacer(QLabel *tag, QWidget *field, QWidget *beside, TagPlacement placement)
         : QObject(tag)
         , m_tag(tag)
         , m_field(field)
@@ -217,7 +137,7 @@ public:
         place();
     }
 
-    void setPlacement(CommonWidget::TagPlacement placement)
+    void setPlacement(TagPlacement placement)
     {
         m_placement = placement;
         m_tag->setProperty(kTagPlacement, QString::fromLatin1(placementName(placement)));
@@ -253,9 +173,9 @@ public:
         }
         // At the lower right, inside the field's box and clear of its border.
         int top = box.bottom() + 1 - kTagInset - size.height();
-        if (m_placement == CommonWidget::TagPlacement::TopRight)
+        if (m_placement == TagPlacement::TopRight)
             top = box.top() - size.height() / 2;
-        else if (m_placement == CommonWidget::TagPlacement::Below)
+        else if (m_placement == TagPlacement::Below)
             top = box.bottom() + 1;
         // Inside the host, whatever the placement asks.
         top = std::max(0, std::min(top, host->height() - size.height()));
@@ -332,14 +252,14 @@ private:
     QPointer<QWidget> m_field;
     QPointer<QWidget> m_beside;
     QList<QPointer<QWidget>> m_watched;
-    CommonWidget::TagPlacement m_placement;
+    TagPlacement m_placement;
     bool m_wanted = false;
     bool m_placing = false;
 };
 
 } // namespace
 
-QWidget *CommonWidget::errorTag(QWidget *field, const QString &objectName, QWidget *beside, TagPlacement placement)
+QWidget *errorTag(QWidget *field, const QString &objectName, QWidget *beside, TagPlacement placement)
 {
     auto *tag = new QLabel(field->parentWidget() ? field->parentWidget() : field);
     tag->setObjectName(objectName);
@@ -353,13 +273,13 @@ QWidget *CommonWidget::errorTag(QWidget *field, const QString &objectName, QWidg
     return tag;
 }
 
-void CommonWidget::setTagPlacement(QWidget *tag, TagPlacement placement)
+void setTagPlacement(QWidget *tag, TagPlacement placement)
 {
     if (TagPlacer *placer = TagPlacer::of(tag))
         placer->setPlacement(placement);
 }
 
-void CommonWidget::showErrorTag(QWidget *tag, bool visible, const QString &text)
+void showErrorTag(QWidget *tag, bool visible, const QString &text)
 {
     if (auto *label = qobject_cast<QLabel *>(tag)) {
         const bool appears = visible && label->isHidden();
@@ -371,59 +291,6 @@ void CommonWidget::showErrorTag(QWidget *tag, bool visible, const QString &text)
         if (appears && !label->isHidden())
             ErrorsInView::shown(label);
     }
-}
-
-LoaderOverlay *CommonWidget::loaderOver(QWidget *parent)
-{
-    return new LoaderOverlay(parent, LoaderOverlay::Kind::Screen);
-}
-
-LoaderOverlay *CommonWidget::menuLoaderOver(QWidget *parent)
-{
-    return new LoaderOverlay(parent, LoaderOverlay::Kind::Menu);
-}
-
-void CommonWidget::getPlayerId()
-{
-    auto &push = platform::pushService();
-    push.setAppId(QString::fromUtf8(build::pushAppId));
-    const std::optional<QString> id = push.playerId();
-    Log::print(QStringLiteral("osUserID   ") + id.value_or(QStringLiteral("null")));
-    if (id && !id->isEmpty())
-        AppPreferences::setPushKey(*id);
-    push.promptForPermission();
-}
-
-void CommonWidget::showExportDialog(QWidget *context, const QString &filePath, const QString &message)
-{
-    auto *dialog = new CSVDownloadDialog(filePath, message);
-    if (QWidget *window = Navigator::of(context))
-        dialog->setFixedSize(qMax(260, window->width() * 40 / 100), qMax(130, window->height() * 18 / 100));
-    showSafeDialog(context, dialog, false);
-}
-
-void showSafeDialog(QWidget *context, QWidget *content, bool barrierDismissible, Navigator::PopHandler onClosed)
-{
-    Navigator *nav = Navigator::of(context);
-    if (!nav) {
-        delete content;
-        return;
-    }
-    ++g_safeDialogs;
-    BackKeyHandler::instance().setDialogOpen(true);
-    Navigator::PopupOptions options;
-    options.barrierDismissible = barrierDismissible;
-    nav->pushPopup(content, options, [onClosed = std::move(onClosed)](const QVariant &v) {
-        --g_safeDialogs;
-        BackKeyHandler::instance().setDialogOpen(false);
-        if (onClosed)
-            onClosed(v);
-    });
-}
-
-int safeDialogsOpen()
-{
-    return g_safeDialogs;
 }
 
 } // namespace core::ui
