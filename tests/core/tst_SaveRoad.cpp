@@ -6,8 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "support/FakeService.h"
-#include "support/TestEnv.h"
+#include "support/ScreenFixture.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -83,14 +82,9 @@ private:
 Q_DECLARE_METATYPE(Shows)
 Q_DECLARE_METATYPE(core::SaveEnd)
 
-class tst_SaveRoad : public QObject
+class tst_SaveRoad : public QObject, private ScreenFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<testsupport::TestEnv> env;
-    std::unique_ptr<testsupport::FakeService> fake;
-    std::unique_ptr<QWidget> window;
-    Navigator *nav = nullptr;
 
     // Whether the loader that the form's look names is up.
     static bool loaderUp(Shows shows, const SavingForm *form)
@@ -107,24 +101,8 @@ class tst_SaveRoad : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        env = std::make_unique<testsupport::TestEnv>();
-        fake = std::make_unique<testsupport::FakeService>();
-        QVERIFY(fake->start());
-        Constant::setBaseUrlForTests(fake->baseUrl());
-        window = std::make_unique<QWidget>();
-        window->resize(800, 600);
-        nav = new Navigator(window.get());
-        nav->resize(800, 600);
-        window->show();
-    }
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-        env.reset();
-    }
+    void init() { QVERIFY(start()); }
+    void cleanup() { stop(); }
 
     // Every end of a save: while it is out the button rests and only the loader the form names is
     // up; a success reloads the opener's list and closes the form with true; every other end
