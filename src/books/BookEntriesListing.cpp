@@ -25,6 +25,7 @@
 #include "core/ui/buttons/TapCard.h"
 #include "screens/FilterScreens.h"
 #include "screens/ReportScreens.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,9 +61,7 @@ BookEntriesListing::BookEntriesListing(const QString &bookMasterId, const QStrin
     , m_userId(core::AppPreferences::getUserId())
 {
     setObjectName(QStringLiteral("YarnStockListing"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::ui::entry::topBar(column, this, bookName, &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });

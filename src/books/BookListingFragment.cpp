@@ -20,6 +20,7 @@
 #include "core/ui/pages/PageSwipe.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Theme.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -50,9 +51,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     , m_source(source)
 {
     setObjectName(QStringLiteral("BookListingFragment"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
 
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));

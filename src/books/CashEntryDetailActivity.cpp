@@ -15,6 +15,7 @@
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "books/BookConfirmations.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,9 +41,7 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     const QString userId = core::AppPreferences::getUserId();
     const bool in = row.cashIn();
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::ui::entry::topBar(column, this, QStringLiteral("Entry Details"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });

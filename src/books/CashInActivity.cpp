@@ -27,6 +27,7 @@
 #include "core/ui/dialogs/Snackbar.h"
 #include "core/ui/dialogs/TimeWheelDialog.h"
 #include "core/ui/fields/ChoiceField.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,9 +108,7 @@ BookEntryForm::BookEntryForm(Start start, QWidget *parent)
 {
     const FormRow &row = rowOf(m_start.kind);
     setObjectName(text(row.screen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::entry::topBar(column, this, text(row.title), &back);
     connect(back, &QToolButton::clicked, this, [this] {

@@ -29,6 +29,7 @@
 #include "core/nav/OpenPicker.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "screens/ItemScreens.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -113,9 +114,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     setObjectName(QString::fromLatin1(k.screen));
     core::ui::setGround(this, core::ui::Ground::Surface);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     // The form's band: 12 % of the window, curved lower corners.
     core::ui::TopBarLook look;

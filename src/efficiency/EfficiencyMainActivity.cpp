@@ -112,9 +112,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     setObjectName(QStringLiteral("EfficiencyMainActivity"));
     m_night = core::AppPreferences::getEfficiencyDayOrNight();
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::TopBarLook look;
     look.heightShare = 0.12;

@@ -13,6 +13,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "filters/FilterModels.h"
 #include "filters/FilterPanes.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -124,9 +125,7 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
     }
     m_stockCount = core::filterJson::storedCount(stored.stock);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::TopBarLook look;
     look.heightShare = 0.10;

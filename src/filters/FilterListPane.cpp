@@ -11,6 +11,7 @@
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/TopBar.h"
 #include "filters/FilterActivity.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -300,9 +301,7 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     setObjectName(QLatin1String(paneRow.screen));
     core::ui::setGround(this, core::ui::Ground::Surface);
     // The search field keeps its own room; the list and its no-data line stand 8 px in.
-    auto *pane = new QVBoxLayout(this);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->setSpacing(0);
+    auto *pane = core::ui::pageColumn(this);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(8, 0, 8, 0);
     m_search = new core::ui::SearchField(0, this);

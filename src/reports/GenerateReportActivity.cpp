@@ -17,6 +17,7 @@
 #include "core/ui/lists/ScrollAreas.h"
 #include "reports/ReportDataModels.h"
 #include "screens/LabourScreens.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -50,9 +51,7 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     setObjectName(QStringLiteral("GenerateReportActivity"));
     setFocusPolicy(Qt::StrongFocus);
     core::ui::setGround(this, core::ui::Ground::Page);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::topBar(column, this, QStringLiteral("Generate Report"), &back);
     // A double tap on the arrow does nothing.

@@ -12,6 +12,7 @@
 #include "reports/ReportDataModels.h"
 #include "reports/ReportDialogs.h"
 #include "screens/LabourScreens.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,9 +61,7 @@ QWidget *reportTile(const QString &label, bool chosen, bool green, const std::fu
 QWidget *reportTypeCards(const QStringList &labels, int current, const std::function<void(int)> &choose)
 {
     auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto *col = core::ui::pageColumn(box);
     // The options stand 2 % of the window's height under the filters, one on the other; each card
     // is 85 % of the window wide and 6.5 % of it high.
     auto *gap = new QWidget(box);

@@ -32,6 +32,7 @@
 #include "core/ui/buttons/TapCard.h"
 #include "screens/FilterScreens.h"
 #include "screens/ReportScreens.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,9 +76,7 @@ MenuYarnStockListing::MenuYarnStockListing(QWidget *parent)
     , m_userId(core::AppPreferences::getUserId())
 {
     setObjectName(QString::fromLatin1(kScreen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock"), &back);
     core::ui::followWindowHeight(bar->parentWidget(), 0.12);

@@ -18,6 +18,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "yarnStock/YarnStockForm.h"
 #include "yarnStock/YarnViewEditHistory.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,9 +46,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     const bool in = row.stockIn();
     const bool byHand = row.byHand();
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Yarn Stock Details"), &back);
     core::ui::followWindowHeight(bar->parentWidget(), 0.12);

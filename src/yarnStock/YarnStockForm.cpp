@@ -25,6 +25,7 @@
 #include "screens/BookScreens.h"
 #include "screens/ItemScreens.h"
 #include "screens/StockScreens.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -85,9 +86,7 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
 {
     const FormRow &form = rowOf(m_start.kind);
     setObjectName(text(form.screen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, text(form.title), &back);
     connect(back, &QToolButton::clicked, this, [this] {
