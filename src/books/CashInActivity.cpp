@@ -247,11 +247,11 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
             m_amount->setError(true);
     });
     connect(m_unit, &QPushButton::clicked, this, [this] {
-        openPicker(screens::AmountUnitListingActivity, screens::AmountUnitListingArgs{m_start.bookMasterId},
-                   [this](const QVariantMap &m) {
-                       backToCashInForAmountUnit(m.value(QStringLiteral("name")).toString(),
-                                                 m.value(QStringLiteral("unitId")).toString());
-                   });
+        core::openPicker(this, screens::AmountUnitListingActivity, screens::AmountUnitListingActivity.className(),
+                         screens::AmountUnitListingArgs{m_start.bookMasterId}, [this](const QVariantMap &m) {
+                             backToCashInForAmountUnit(m.value(QStringLiteral("name")).toString(),
+                                                       m.value(QStringLiteral("unitId")).toString());
+                         });
     });
 
     m_party = new core::ui::ChoiceField(QStringLiteral("party"), QStringLiteral("Party"),
@@ -260,12 +260,12 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     connect(m_party, &core::ui::ChoiceField::changed, this, [this] { m_partyType.clear(); });
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
         m_amount->edit()->clearFocus();
-        openPicker(screens::ChoosePartyActivity, screens::ChoosePartyArgs{m_start.bookMasterId},
-                   [this](const QVariantMap &m) {
-                       backToSetPartyName(m.value(QStringLiteral("name")).toString(),
-                                          m.value(QStringLiteral("partyId")).toString(),
-                                          m.value(QStringLiteral("partyType")).toString());
-                   });
+        core::openPicker(this, screens::ChoosePartyActivity, screens::ChoosePartyActivity.className(),
+                         screens::ChoosePartyArgs{m_start.bookMasterId}, [this](const QVariantMap &m) {
+                             backToSetPartyName(m.value(QStringLiteral("name")).toString(),
+                                                m.value(QStringLiteral("partyId")).toString(),
+                                                m.value(QStringLiteral("partyType")).toString());
+                         });
     });
 
     auto *remarksRow = new QHBoxLayout;
@@ -309,11 +309,12 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
                                            QStringLiteral("Category"), QString(), page);
     body->addWidget(m_category);
     connect(m_category, &core::ui::ChoiceField::opened, this, [this] {
-        openPicker(screens::ChooseCategoryActivity,
-                   screens::ChooseTagArgs{m_category->chosenId(), m_start.bookMasterId}, [this](const QVariantMap &m) {
-                       addBackTheValue(m.value(QStringLiteral("name")).toString(),
-                                       m.value(QStringLiteral("categoryId")).toString());
-                   });
+        core::openPicker(this, screens::ChooseCategoryActivity, screens::ChooseCategoryActivity.className(),
+                         screens::ChooseTagArgs{m_category->chosenId(), m_start.bookMasterId},
+                         [this](const QVariantMap &m) {
+                             addBackTheValue(m.value(QStringLiteral("name")).toString(),
+                                             m.value(QStringLiteral("categoryId")).toString());
+                         });
     });
 
     m_paymentMode = new core::ui::ChoiceField(QStringLiteral("paymentMode"), QStringLiteral("Payment Mode"),
@@ -321,20 +322,13 @@ void BookEntryForm::buildBody(QVBoxLayout *body)
     body->addWidget(m_paymentMode);
     connect(m_paymentMode, &core::ui::ChoiceField::changed, this, [this] { m_paymentModeId.clear(); });
     connect(m_paymentMode, &core::ui::ChoiceField::opened, this, [this] {
-        openPicker(screens::ChoosePaymentModesActivity, screens::ChooseTagArgs{m_paymentModeId, m_start.bookMasterId},
-                   [this](const QVariantMap &m) {
-                       selectPaymentModeFromListing(m.value(QStringLiteral("name")).toString(),
-                                                    m.value(QStringLiteral("paymentModeId")).toString());
-                   });
+        core::openPicker(this, screens::ChoosePaymentModesActivity, screens::ChoosePaymentModesActivity.className(),
+                         screens::ChooseTagArgs{m_paymentModeId, m_start.bookMasterId}, [this](const QVariantMap &m) {
+                             selectPaymentModeFromListing(m.value(QStringLiteral("name")).toString(),
+                                                          m.value(QStringLiteral("paymentModeId")).toString());
+                         });
     });
     body->addStretch();
-}
-
-template <typename Args>
-void BookEntryForm::openPicker(core::Screen<Args> screen, const std::type_identity_t<Args> &args,
-                               std::function<void(const QVariantMap &choice)> onChosen)
-{
-    core::openPicker(this, screen, screen.className(), args, std::move(onChosen));
 }
 
 void BookEntryForm::setEntryType(const QString &type)
@@ -363,14 +357,8 @@ void BookEntryForm::pickDate()
 {
     m_amount->edit()->clearFocus();
     m_remarks->clearFocus();
-    const QDate centre = m_opened.date();
-    const QDate initial = m_date.isValid() ? m_date : QDate::currentDate();
-    core::ui::DatePickerDialog::open(
-        this, initial, centre.addDays(-36500), centre.addDays(36500),
-        [self = QPointer<BookEntryForm>(this)](const QDate &d) {
-            if (self)
-                self->setDate(d);
-        },
+    core::ui::DatePickerDialog::openAround(
+        this, m_date.isValid() ? m_date : QDate::currentDate(), m_opened.date(), [this](const QDate &d) { setDate(d); },
         core::ui::DatePickerDialog::doneCancel());
 }
 

@@ -85,10 +85,6 @@ private:
     void showSuggestions();
     void clearForNextEntry();
     bool amountRefused(const QString &amount) const;
-    // Opens the picker `screen`, titled by its name; `onChosen` hears the choice it closes with.
-    template <typename Args>
-    void openPicker(core::Screen<Args> screen, const std::type_identity_t<Args> &args,
-                    std::function<void(const QVariantMap &choice)> onChosen);
 
     Start m_start;
     bool m_edit;

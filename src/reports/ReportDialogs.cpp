@@ -527,15 +527,12 @@ void ChoicePopup::choose(const QString &id)
     }
     if (m_kind == Kind::Duration && id == core::filterJson::kSingleDay) {
         const QDate today = QDate::currentDate();
-        QPointer<ChoicePopup> self(this);
-        core::ui::DatePickerDialog::open(
-            this, today, today.addDays(-36500), today.addDays(36500),
-            [self](const QDate &day) {
-                if (!self)
-                    return;
-                self->m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
-                self->handBack(core::filterJson::kSingleDay, self->m_pickedDay, QString());
-                self->refill();
+        core::ui::DatePickerDialog::openAround(
+            this, today, today,
+            [this](const QDate &day) {
+                m_pickedDay = day.toString(QStringLiteral("dd-MM-yyyy"));
+                handBack(core::filterJson::kSingleDay, m_pickedDay, QString());
+                refill();
             },
             core::ui::DatePickerDialog::doneCancel());
         return;

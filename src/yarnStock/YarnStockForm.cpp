@@ -137,16 +137,13 @@ YarnStockForm::YarnStockForm(Start start, QWidget *parent)
                                         QStringLiteral("Please select party"), page);
     body->addWidget(m_party);
     connect(m_party, &core::ui::ChoiceField::opened, this, [this] {
-        QWidget *picker =
-            core::ScreenRegistry::build(screens::ChoosePartyActivity, QStringLiteral("Choose Party"),
-                                        screens::ChoosePartyArgs{QString(), screens::PartyFlag::YarnStock});
-        core::Navigator::of(this)->push(picker, [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
-            const QVariantMap m = v.toMap();
-            if (self && !m.isEmpty())
-                self->backToSetPartyName(m.value(QStringLiteral("name")).toString(),
-                                         m.value(QStringLiteral("partyId")).toString(),
-                                         m.value(QStringLiteral("partyType")).toString());
-        });
+        core::openPicker(this, screens::ChoosePartyActivity, QStringLiteral("Choose Party"),
+                         screens::ChoosePartyArgs{QString(), screens::PartyFlag::YarnStock},
+                         [this](const QVariantMap &m) {
+                             backToSetPartyName(m.value(QStringLiteral("name")).toString(),
+                                                m.value(QStringLiteral("partyId")).toString(),
+                                                m.value(QStringLiteral("partyType")).toString());
+                         });
     });
 
     m_quality = new core::ui::ChoiceField(QStringLiteral("quality"), QStringLiteral("Quality / Item Name"),
@@ -320,16 +317,11 @@ void YarnStockForm::pickTime()
 
 void YarnStockForm::openLotPicker()
 {
-    core::Navigator::of(this)->push(core::ScreenRegistry::build(screens::ChooseLotNumberActivity,
-                                                                QStringLiteral("Lot Number"),
-                                                                screens::ChooseLotNumberArgs{}),
-                                    [self = QPointer<YarnStockForm>(this)](const QVariant &v) {
-                                        if (!self || v.typeId() != QMetaType::QVariantMap)
-                                            return;
-                                        const QVariantMap answer = v.toMap();
-                                        self->backToChooseLotNumber(answer.value(QStringLiteral("name")).toString(),
-                                                                    answer.value(QStringLiteral("lotId")).toString());
-                                    });
+    core::openPicker(this, screens::ChooseLotNumberActivity, QStringLiteral("Lot Number"),
+                     screens::ChooseLotNumberArgs{}, [this](const QVariantMap &m) {
+                         backToChooseLotNumber(m.value(QStringLiteral("name")).toString(),
+                                               m.value(QStringLiteral("lotId")).toString());
+                     });
 }
 
 void YarnStockForm::backToSetPartyName(const QString &name, const QString &partyId, const QString &)
