@@ -88,10 +88,8 @@ void BookMasterListing::callGetBookListingApiFunction(const Listing::Request &re
 {
     GetBookListingRequestModel model{core::Session::fromPreferences(), request.page, request.search,
                                      privacyText(m_privacy)};
-    core::Road<GetBooksListingResponseModel> road;
-    road.onSuccess = [this](const GetBooksListingResponseModel &m) { m_strBookOnHomeHelp = m.strBookOnHomeHelp; };
-    m_listing->send<GetBooksListingResponseModel>(
-        request, model.getMapData(), [](const GetBooksListingResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetBooksListingResponseModel>(request, model.getMapData(),
+                                                  [](const GetBooksListingResponseModel &m) { return m.rows; });
 }
 
 bool BookMasterListing::ownBook(const GetBooksArrData &book) const

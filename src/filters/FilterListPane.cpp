@@ -7,6 +7,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/lists/Listing.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/TopBar.h"
@@ -304,8 +305,13 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
     auto *pane = core::ui::pageColumn(this);
     auto *column = new QVBoxLayout;
     column->setContentsMargins(8, 0, 8, 0);
-    m_search = new core::ui::SearchField(0, this);
-    m_search->setObjectName(QStringLiteral("search"));
+    // No delay; the clear leaves the focus, and so does a search settled empty.
+    m_search = core::ui::listingSearch(this, core::ui::ListingSearch{.clearCancelsPending = false}, [this] {
+        if (m_search->text().isEmpty())
+            m_search->edit()->clearFocus();
+        refresh();
+        m_hub->search(QLatin1String(m_paneRow.type), m_search->text());
+    });
     if (paneRow.alnumSearch)
         core::LineEditFilter::install(
             m_search->edit(),
@@ -314,20 +320,6 @@ FilterListPane::FilterListPane(FilterActivity *hub, const ListPaneRow &paneRow, 
         core::LineEditFilter::setMaxLength(m_search->edit(), 50);
     pane->addWidget(m_search);
     pane->addLayout(column, 1);
-    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
-        m_search->setClearVisible(!text.isEmpty());
-        if (text.isEmpty())
-            m_search->edit()->clearFocus();
-        refresh();
-        m_hub->search(QLatin1String(m_paneRow.type), text);
-    });
-    connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
-        m_search->setClearVisible(false);
-        m_search->clearText();
-        m_search->edit()->clearFocus();
-        refresh();
-        m_hub->search(QLatin1String(m_paneRow.type), QString());
-    });
 
     m_view = new core::ui::PagedListView(this);
     m_view->setObjectName(QStringLiteral("rows"));

@@ -12,6 +12,7 @@
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DateRangeDialog.h"
 #include "core/ui/theme/Icons.h"
+#include "core/ui/lists/Listing.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -145,20 +146,11 @@ ReportFilterDialog::ReportFilterDialog(GenerateReportActivity *screen, Source so
     auto *col = new QVBoxLayout(this);
     titleBar(col, this, title());
     if (memberOf(source).search) {
-        // Every edit searches at once; the clear cross shows while there is a text.
-        m_search = new core::ui::SearchField(0, this);
-        m_search->setObjectName(QStringLiteral("dialogSearch"));
+        // Every edit searches at once; the clear cross shows while there is a text, and a tap on
+        // it takes the focus from the field.
+        m_search = core::ui::listingSearch(this, core::ui::ListingSearch{.name = "dialogSearch"},
+                                           [this] { setSearchText(m_search->text()); });
         core::LineEditFilter::setMaxLength(m_search->edit(), 50);
-        connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
-            m_search->setClearVisible(!text.isEmpty());
-            setSearchText(text);
-        });
-        connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
-            m_search->clearText();
-            m_search->setClearVisible(false);
-            m_search->edit()->clearFocus();
-            setSearchText(QString());
-        });
         col->addWidget(m_search);
     }
     m_list = new core::ui::PagedListView(this);

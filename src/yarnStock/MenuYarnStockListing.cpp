@@ -198,18 +198,16 @@ void MenuYarnStockListing::callGetAllYarnStockApi(const Listing::Request &reques
     GetAllYarnStocksRequestModel model{core::Session::fromPreferences(), QString::number(request.page), request.search,
                                        request.filter};
     core::Road<GetAllYarnStockResponseModel> road;
+    // The listing applies the reply's rights after this.
     road.onSuccess = [this](const GetAllYarnStockResponseModel &m) {
         m_noDataMessage = m.message;
         if (!m.arrNetBalance.isEmpty())
             m_totals = m.arrNetBalance.last();
-        m_listing->rights.apply(m.arrPermissions);
-        m_listing->showRights();
         if (!m_editedRecordId.isEmpty())
             QTimer::singleShot(0, this, &MenuYarnStockListing::highlightEditedRecord);
     };
-    core::ui::sendPage<GetAllYarnStockResponseModel, GetAllYarnStocksArrData>(
-        m_listing->paging(), this, core::Constant::usersEndpoint(), model.getMapData(), request,
-        [](const GetAllYarnStockResponseModel &m) { return m.rows; }, road);
+    m_listing->send<GetAllYarnStockResponseModel>(
+        request, model.getMapData(), [](const GetAllYarnStockResponseModel &m) { return m.rows; }, road);
 }
 
 void MenuYarnStockListing::highlightEditedRecord()
@@ -355,17 +353,6 @@ QWidget *MenuYarnStockListing::entryCard(const GetAllYarnStocksArrData &row, int
     return ui::padded(card);
 }
 
-void MenuYarnStockListing::pushAndReload(const QString &action, const std::function<QWidget *()> &build,
-                                         std::function<void(const QVariant &)> closed)
-{
-    keys().guard().pushAndWait(
-        action, this, build,
-        [self = QPointer<MenuYarnStockListing>(this), closed = std::move(closed)](const QVariant &v) {
-            if (self)
-                closed(v);
-        });
-}
-
 void MenuYarnStockListing::openSearch()
 {
     keys().guard().runAtOnce(QStringLiteral("search"), [this] {
@@ -389,8 +376,8 @@ void MenuYarnStockListing::navigateToFilter()
 
 void MenuYarnStockListing::navigateToPdf()
 {
-    pushAndReload(
-        QStringLiteral("pdf"),
+    keys().guard().pushAndWait(
+        QStringLiteral("pdf"), this,
         [] {
             return core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
                                                screens::GenerateReportArgs{.kind = screens::ReportKind::Stock});
@@ -403,8 +390,8 @@ void MenuYarnStockListing::navigateToPdf()
 
 void MenuYarnStockListing::navigateToCreateBeamStock()
 {
-    pushAndReload(
-        QStringLiteral("addYarnStock"), [] { return addYarnStockForm(); },
+    keys().guard().pushAndWait(
+        QStringLiteral("addYarnStock"), this, [] { return addYarnStockForm(); },
         [this](const QVariant &v) {
             if (!v.toBool())
                 return;

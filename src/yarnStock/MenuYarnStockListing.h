@@ -61,8 +61,6 @@ private:
     QWidget *searchNoData();
     void clearSearch();
     void highlightEditedRecord();
-    void pushAndReload(const QString &action, const std::function<QWidget *()> &build,
-                       std::function<void(const QVariant &)> closed);
 
     QString m_userId;
     QString m_filterJson;
