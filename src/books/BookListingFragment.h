@@ -29,7 +29,6 @@ public:
 
     // "Public" (Groups) or "Private" (Personal).
     const QString &tabName() const { return m_tabName; }
-    BookMasterListing *currentList() const { return m_current; }
     // 0 for Groups, 1 for Personal.
     int currentPage() const;
     bool searchOpen() const { return m_searchOpen; }

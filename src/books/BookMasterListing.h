@@ -54,7 +54,6 @@ private:
     Privacy m_privacy;
     QString m_userId;
     std::unique_ptr<Listing> m_listing;
-    QString m_strBookOnHomeHelp;
     QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 

@@ -485,7 +485,6 @@ void BookEntryForm::selectPaymentModeFromListing(const QString &name, const QStr
 
 void BookEntryForm::backToCashInForAmountUnit(const QString &name, const QString &unitId)
 {
-    m_unitName = name;
     m_unitId = unitId;
     const bool none = name.isEmpty();
     m_unit->setText(none ? text(rowOf(m_start.kind).unitPlaceholder) : core::buttonText(name));

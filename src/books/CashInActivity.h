@@ -114,7 +114,6 @@ private:
     core::ui::ChoiceField *m_paymentMode;
     QPushButton *m_save;
     QPushButton *m_saveAndNew = nullptr;
-    QString m_unitName;
     QString m_unitId;
     core::SaveGate m_gate;
 };

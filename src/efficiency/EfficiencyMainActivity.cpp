@@ -284,7 +284,6 @@ void EfficiencyMainActivity::callGetEfficiencyApiFunction(const Listing::Request
                                            m_night ? QStringLiteral("Night") : QStringLiteral("Day")};
     core::Road<GetEfficiencyListingResponseModel> road;
     road.onSuccess = [this](const GetEfficiencyListingResponseModel &m) {
-        m_replyMessage = m.message;
         m_efficiencyAverage = m.totalEfficiencyAverage;
         m_actualAverage = m.totalActualEfficiencyAverage;
     };
@@ -421,7 +420,7 @@ void EfficiencyMainActivity::openEdit(int index)
     nav->push(new EditEfficiencyActivity(rows().at(index).efficiencyId, m_listing->rights,
                                          [self = QPointer<EfficiencyMainActivity>(this)] {
                                              if (self)
-                                                 self->backToListing();
+                                                 self->backToMainListing();
                                          }),
               [self = QPointer<EfficiencyMainActivity>(this)](const QVariant &v) {
                   if (!self)

@@ -63,7 +63,6 @@ public:
     void sendFilterJson(const QString &json, bool applied);
     // A form's call back before it closes.
     void backToMainListing();
-    void backToListing() { backToMainListing(); }
     // DeleteEfficiencyDialogInterface: the confirmed delete of a row.
     void deleteRecord(const QString &efficiencyId) override;
     // Page 0 with the search and filter in force.
@@ -84,7 +83,6 @@ private:
     QDate m_openedOn;
     QString m_efficiencyDate;
     QString m_filterJson;
-    QString m_replyMessage;
     QString m_efficiencyAverage;
     QString m_actualAverage;
     bool m_calledBack = false;

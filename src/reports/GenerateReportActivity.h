@@ -57,10 +57,8 @@ public:
     // ---- report types and beam-load options ----
     int booksReportType() const { return m_state.types.books; }
     int stockReportType() const { return m_state.types.stock; }
-    int beamReportType() const { return m_state.types.beam; }
     int efficiencyReportType() const { return m_state.efficiencyType; }
     void chooseReportType(int value);
-    int beamLoadReportType() const { return m_state.beamLoad.type; }
     void chooseBeamLoadType(int value);
     bool showBeamLoadItemRow() const { return m_state.beamLoad.showItemRow; }
     bool showBeamLoadMachineRow() const { return m_state.beamLoad.showMachineRow; }
