@@ -10,7 +10,6 @@
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/theme/WindowShare.h"
 
-#include <QLineEdit>
 #include <QVariantMap>
 
 namespace bookMasters {

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
-
 namespace core::ui {
 class PickerScreen;
 } // namespace core::ui

@@ -8,7 +8,6 @@
 #include "core/ui/buttons/FloatingButtons.h"
 #include "books/CashEntryDetailActivity.h"
 #include "books/CashInActivity.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -30,11 +29,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMap>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>

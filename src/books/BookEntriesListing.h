@@ -1,7 +1,6 @@
 #pragma once
 
 #include "books/BookModels.h"
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 
 #include <QWidget>

@@ -7,8 +7,6 @@
 
 class QLabel;
 class QPushButton;
-class QStackedLayout;
-class QTimer;
 class QToolButton;
 
 namespace core::ui {

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "books/BookModels.h"
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "books/BookConfirmations.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-
-class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class ConfirmationDialog;

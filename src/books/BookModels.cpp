@@ -2,9 +2,6 @@
 
 #include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
-#include "core/text/DateText.h"
-
-#include <QLocale>
 
 namespace books {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/nav/Screen.h"
 #include "books/BookModels.h"
 #include "core/api/SaveGate.h"
 #include "core/ui/fields/ChoiceField.h"
@@ -8,9 +7,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QTime>
-#include <QVariantMap>
 #include <QWidget>
-#include <any>
 #include <functional>
 
 class QLabel;
@@ -21,7 +18,6 @@ class QVBoxLayout;
 
 namespace core::ui {
 class ErrorField;
-class ChoiceField;
 } // namespace core::ui
 
 namespace books {

@@ -5,7 +5,6 @@
 #include "core/ui/theme/Theme.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 

@@ -7,7 +7,6 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/TopBar.h"

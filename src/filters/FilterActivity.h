@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <map>
 
-class QLabel;
 class QVBoxLayout;
 
 namespace filters {

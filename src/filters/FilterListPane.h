@@ -6,9 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class QLabel;
-class QVBoxLayout;
-
 namespace core::ui {
 class ElidedLabel;
 class PagedListView;

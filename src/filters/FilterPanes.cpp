@@ -7,17 +7,14 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/dialogs/DateRangeDialog.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/TopBar.h"
 #include "filters/FilterActivity.h"
 #include "core/prefs/FilterJson.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QRadioButton;
-class QPushButton;
 class QRadioButton;
 
 namespace filters {

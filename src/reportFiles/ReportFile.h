@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QFont>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>

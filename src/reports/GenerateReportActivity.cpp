@@ -12,7 +12,6 @@
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
-#include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "reports/ReportDataModels.h"

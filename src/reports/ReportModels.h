@@ -3,7 +3,6 @@
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
-#include "core/prefs/ListingData.h"
 #include "core/prefs/FilterJson.h"
 #include "screens/FilterScreens.h"
 #include "screens/ReportScreens.h"
@@ -12,7 +11,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QStringList>
 #include <array>
 
 // The report screen's requests as pure values: the parts of the report filter JSON, of the one

@@ -17,7 +17,6 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockModels.h"

@@ -12,7 +12,6 @@
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/buttons/SingleTap.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "core/ui/pages/TopBar.h"

@@ -14,7 +14,6 @@ class QPushButton;
 
 namespace core::ui {
 class ErrorField;
-class ChoiceField;
 } // namespace core::ui
 
 namespace yarnStock {

@@ -2,15 +2,11 @@
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/ui/pages/EntryLabels.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/pages/TopBar.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
