@@ -37,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,11 +61,6 @@ const char kScreen[] = "MenuYarnStockListing";
 core::ScreenShortcutHandler &keys()
 {
     return core::ScreenShortcutHandler::forScreen(kScreen);
-}
-
-QLocale english()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 } // namespace
 
@@ -408,13 +402,10 @@ void MenuYarnStockListing::navigateToEdit(int index)
         return;
     const GetAllYarnStocksArrData &row = rows().at(index);
     m_editedRecordId = row.yarnStockId;
-    QString entryDate;
-    QString entryTime;
-    if (const auto when = core::DateText::parseDateTime(row.datetimefilter)) {
-        entryDate = when->toString(QStringLiteral("yyyy-MM-dd"));
-        entryTime = english().toString(when->toLocalTime(), QStringLiteral("hh:mm AP"));
-    }
-    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, entryTime, m_listing->rights),
+    const auto when = core::DateText::parseDateTime(row.datetimefilter);
+    const QString entryDate = when ? when->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    nav->push(new YarnStockDetailActivity(rows(), index, entryDate, core::DateText::timeText(row.datetimefilter),
+                                          m_listing->rights),
               [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
                   if (!self)
                       return;
