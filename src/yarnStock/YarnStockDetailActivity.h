@@ -25,8 +25,7 @@ public:
     // The menu's "Delete Entry": the confirmation first.
     void openDelete();
     void deleteRecord(const QString &id) override;
-    // The edit form saved: the listing reloads and this screen closes.
-    // After a saved edit: closes with the entry's row as saved.
+    // After a saved edit: closes with the entry's row as saved (the listing reloads).
     void backToYarnScreen(const GetAllYarnStocksArrData &saved);
     Q_INVOKABLE void refresh() {}
 
