@@ -5,7 +5,6 @@
 
 namespace books {
 
-using core::FormBuilder;
 using core::FormMap;
 using K = core::SessionKey;
 using core::json::readObjects;
