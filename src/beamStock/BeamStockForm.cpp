@@ -1,6 +1,5 @@
 #include "beamStock/BeamStockForm.h"
 
-#include "core/nav/BoundCallback.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/fields/ChoiceField.h"

@@ -9,7 +9,6 @@
 #include <QTime>
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class QRadioButton;
 

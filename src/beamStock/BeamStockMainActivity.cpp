@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace beamStock {
 

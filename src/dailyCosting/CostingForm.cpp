@@ -36,7 +36,6 @@
 #include "dailyCosting/DailyCostingConfirmations.h"
 #include "core/ui/dialogs/ChoiceAlert.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "items/ItemModels.h"
 #include "screens/ItemScreens.h"

@@ -5,7 +5,6 @@
 #include "core/ui/fields/ValueCells.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/api/Constant.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -25,11 +24,9 @@
 #include "core/ui/buttons/TabLeftButton.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "dailyCosting/DailyCostingModels.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
-class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace dailyCosting {

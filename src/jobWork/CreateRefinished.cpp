@@ -3,7 +3,6 @@
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/WindowShare.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"

@@ -5,7 +5,6 @@
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/MainButton.h"
 #include "core/ui/fields/ValueCells.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
