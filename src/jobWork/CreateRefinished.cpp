@@ -1,5 +1,6 @@
 #include "jobWork/CreateRefinished.h"
 
+#include "core/api/SaveRoad.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/WindowShare.h"
@@ -92,9 +93,11 @@ void CreateRefinished::submit()
                                        m_edit,
                                        m_refinishedId};
     if (m_edit)
-        ui::saveAndClose<EditRefinishedResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<EditRefinishedResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                    core::closing(this));
     else
-        ui::saveAndClose<AddRefinishedResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<AddRefinishedResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                   core::closing(this));
 }
 
 } // namespace jobWork

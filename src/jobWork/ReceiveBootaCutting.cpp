@@ -1,5 +1,6 @@
 #include "jobWork/ReceiveBootaCutting.h"
 
+#include "core/api/SaveRoad.h"
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/fields/DateRow.h"
 #include "core/ui/pages/PageFrame.h"
@@ -286,9 +287,11 @@ void ReceiveBootaCutting::submit()
     model.edit = m_edit;
     model.bootaCuttingReceivedId = m_in.receiptId;
     if (m_edit)
-        ui::saveAndClose<EditReceiveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<EditReceiveBootaCutingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                             core::closing(this));
     else
-        ui::saveAndClose<ReceiveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<ReceiveBootaCutingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                         core::closing(this));
 }
 
 } // namespace jobWork
