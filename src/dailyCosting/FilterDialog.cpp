@@ -65,12 +65,6 @@ QPushButton *box(const QString &name, QWidget *parent)
     return b;
 }
 
-// The text in the hint colour while it is a placeholder, dark otherwise.
-void setPlaceholderLook(QPushButton *b, bool placeholder)
-{
-    core::ui::setPlaceholderShown(b, placeholder);
-}
-
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -242,25 +236,22 @@ void FilterDialog::refreshView()
     m_rangeBox->setVisible(!m_filter.isSingleDate);
     const QString today = m_openedAt.toString(QLatin1String(core::DateText::displayPattern));
     m_date->setText(shown(m_filter.fromDate, QStringLiteral("Select Date")));
-    setPlaceholderLook(m_date, m_filter.fromDate.isEmpty());
+    core::ui::setPlaceholderShown(m_date, m_filter.fromDate.isEmpty());
     m_from->setText(shown(m_filter.fromDate, today));
     m_to->setText(shown(m_filter.toDate, today));
     m_item->setText(core::buttonText(m_filter.itemName));
-    setPlaceholderLook(m_item, m_filter.itemName == kSelectItemName);
+    core::ui::setPlaceholderShown(m_item, m_filter.itemName == kSelectItemName);
     m_machine->setText(core::buttonText(m_filter.machineNo));
-    setPlaceholderLook(m_machine, m_filter.machineNo == kSelectMachineNo);
+    core::ui::setPlaceholderShown(m_machine, m_filter.machineNo == kSelectMachineNo);
 }
 
 void FilterDialog::pickDate(bool toDate)
 {
     const QDate current = core::DateText::readServiceDate(toDate ? m_filter.toDate : m_filter.fromDate);
-    core::ui::DatePickerDialog::open(
-        this, current.isValid() ? current : m_openedAt, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
-        [self = QPointer<FilterDialog>(this), toDate](const QDate &d) {
-            if (!self)
-                return;
-            (toDate ? self->m_filter.toDate : self->m_filter.fromDate) = core::DateText::toServiceText(d);
-            self->refreshView();
+    core::ui::DatePickerDialog::openAround(
+        this, current.isValid() ? current : m_openedAt, m_openedAt, [this, toDate](const QDate &d) {
+            (toDate ? m_filter.toDate : m_filter.fromDate) = core::DateText::toServiceText(d);
+            refreshView();
         });
 }
 
