@@ -347,25 +347,16 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     core::PopupFrame::setWindowShare(this, 0.40, 0.50);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
-    // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most.
-    auto *search = new core::ui::SearchField(300, this);
+    // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most. The
+    // clear icon empties the field and gives it the focus. The field is unnamed, its edit named.
+    constexpr core::ui::ListingSearch kSearch{
+        .name = "", .delayMs = 300, .afterClear = core::ui::ListingSearch::AfterClear::Takes};
+    auto *search = core::ui::listingSearch(this, kSearch, [this] { callApi(m_search->text()); });
     m_search = search->edit();
     m_search->setObjectName(QStringLiteral("searchField"));
     static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 ]{0,50}$"));
     core::LineEditFilter::install(
         m_search, core::InputFormatter::accepting([](const QString &t) { return allowed.match(t).hasMatch(); }));
-    connect(search, &core::ui::SearchField::searchSettled, this, [this, search](const QString &t) {
-        search->setClearVisible(!t.isEmpty());
-        callApi(t);
-    });
-    // The clear icon empties the field and gives it the focus.
-    connect(search, &core::ui::SearchField::clearTapped, this, [this, search] {
-        search->cancelPending();
-        search->clearText();
-        search->setClearVisible(false);
-        search->edit()->setFocus(Qt::OtherFocusReason);
-        callApi(QString());
-    });
     column->addWidget(search);
 
     m_rows = new core::ui::PagedListView(this);
