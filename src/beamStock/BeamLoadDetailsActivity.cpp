@@ -14,7 +14,6 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/fields/ScrollingText.h"
-#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"

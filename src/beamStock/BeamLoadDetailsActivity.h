@@ -33,7 +33,6 @@ public:
 
     int selectedOption() const { return m_selected; }
     void selectOption(int option);
-    const QList<GetBeamLoadListingForBhidanArrData> &dayRows() const { return m_rows; }
     // The text after "Bhiran Date: ".
     QString bhiranDateText() const;
     // "Update": the confirmation of the chosen option.

@@ -2,7 +2,6 @@
 
 #include "beamStock/BeamLoadDetailsActivity.h"
 #include "beamStock/BeamStockUi.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
@@ -14,7 +13,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace beamStock {
 

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <memory>
 
-class QLabel;
-
 namespace beamStock {
 
 // One page of the beam load screen: "Under Production" (BeamLoadInProgressPage, bhidanFlag "0")

@@ -1,4 +1,5 @@
 #include "beamStock/BeamLoadParentPageActivity.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/Theme.h"
 
 #include "beamStock/BeamLoadPage.h"
@@ -28,9 +29,7 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QLatin1String(kScreen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Load"), &back);
     connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });

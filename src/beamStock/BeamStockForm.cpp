@@ -1,6 +1,5 @@
 #include "beamStock/BeamStockForm.h"
 
-#include "core/nav/BoundCallback.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/fields/ChoiceField.h"
@@ -112,7 +111,6 @@ BeamStockForm::BeamStockForm(Mode mode, const QString &permission, const QString
     , m_mode(mode)
     , m_permission(permission)
     , m_beamStockId(beamStockId)
-    , m_warpingId(warpingId)
     , m_khataType(core::AppPreferences::getKhataId())
     , m_openedAt(QDateTime::currentDateTime())
 {

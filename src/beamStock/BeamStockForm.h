@@ -9,7 +9,6 @@
 #include <QTime>
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -95,7 +94,6 @@ private:
     Mode m_mode;
     QString m_permission;
     QString m_beamStockId;
-    QString m_warpingId;
     QString m_khataType;
     QString m_updatePermission;
     bool m_locked = false;

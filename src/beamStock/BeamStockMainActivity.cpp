@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace beamStock {
 
@@ -56,9 +55,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     , m_khataType(core::AppPreferences::getKhataId())
 {
     setObjectName(QLatin1String(kScreen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     // The listing's band: 12 % of the window, curved lower corners.
     core::ui::TopBarLook look;

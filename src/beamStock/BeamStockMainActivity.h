@@ -9,7 +9,6 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace core::ui {

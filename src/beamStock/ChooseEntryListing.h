@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <functional>
 
-class QPushButton;
-
 namespace core::ui {
 class ErrorField;
 class LoaderOverlay;

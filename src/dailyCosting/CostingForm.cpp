@@ -1,6 +1,7 @@
 #include "dailyCosting/CostingForm.h"
 
 #include "core/text/Characters.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/pages/FormulaFrame.h"
 #include "core/ui/pages/TopBar.h"
@@ -36,7 +37,6 @@
 #include "dailyCosting/DailyCostingConfirmations.h"
 #include "core/ui/dialogs/ChoiceAlert.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
@@ -216,9 +216,7 @@ CostingForm::CostingForm(const EditDay &day, QWidget *parent)
 
 void CostingForm::build()
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QVBoxLayout *outer = core::ui::pageColumn(this);
     // The create form's bar is a tenth of the window's height, the edit form's 12 %.
     core::ui::TopBarLook look;
     look.heightShare = m_editForm ? 0.12 : 0.10;

@@ -52,7 +52,6 @@ public:
     // The edit form of a saved day.
     CostingForm(const EditDay &day, QWidget *parent = nullptr);
 
-    bool isEditForm() const { return m_editForm; }
     bool isRapier() const { return m_rapier; }
     const QList<CostingRow> &rows() const { return m_rows; }
     const CostingTotals &totals() const { return m_totals; }

@@ -1,11 +1,11 @@
 #include "dailyCosting/DailyCostingActivity.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/Theme.h"
 
 #include "core/ui/lists/ListHeader.h"
 #include "core/ui/fields/ValueCells.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/api/Constant.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -25,11 +25,9 @@
 #include "core/ui/buttons/TabLeftButton.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -100,9 +98,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     m_khataType = core::AppPreferences::getKhataId();
     m_filter.fromDate = core::DateText::toServiceText(QDate::currentDate());
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = core::ui::pageColumn(this);
     QToolButton *left = nullptr;
     core::ui::TopBarLook look;
     look.heightShare = 0.12;
@@ -118,8 +114,7 @@ DailyCostingActivity::DailyCostingActivity(const QString &openedFrom, QWidget *p
     m_headerSlot = new QWidget(this);
     auto *headerColumn = new QVBoxLayout(m_headerSlot);
     headerColumn->setContentsMargins(8, 8, 8, 0);
-    m_header = headerRow();
-    headerColumn->addWidget(m_header);
+    headerColumn->addWidget(headerRow());
     column->addWidget(m_headerSlot);
 
     const core::ui::ListingAdd add{QStringLiteral("assets/images/add_icon.png"), QStringLiteral("Add Daily Costing")};
@@ -166,11 +161,6 @@ void DailyCostingActivity::startTutorial()
           core::ui::TutorialStep::Hole::Oval}});
 }
 
-void DailyCostingActivity::showLoader(bool on)
-{
-    core::showHostLoader(this, on);
-}
-
 void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &request)
 {
     // Every page carries the filter in force.
@@ -183,7 +173,7 @@ void DailyCostingActivity::callGetAllDailyCostingApi(const Listing::Request &req
     core::Road<GetAllDailyCostingResponseModel> road;
     // Under the dashboard its loader shows; as a page of its own, the screen's.
     if (m_openedFrom != kQuick)
-        road.setLoading = [this](bool on) { showLoader(on); };
+        road.setLoading = [this](bool on) { core::showHostLoader(this, on); };
     road.onSuccess = [this](const GetAllDailyCostingResponseModel &) {
         m_isDataLoaded = true;
         // Once more when the reply's days are in: the header shows only over days.

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "dailyCosting/DailyCostingModels.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
-class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace dailyCosting {
@@ -61,7 +57,6 @@ private:
     QList<core::ui::ListItem> layoutDays(const QList<GetAllCostingArrData> &days);
     // Whether the day group shown at `position` is the last of its month among those held.
     bool endsMonth(int position) const;
-    void showLoader(bool on);
     void startTutorial();
 
     QString m_openedFrom;
@@ -71,7 +66,6 @@ private:
     CostingFilter m_filter;
     CostingFilter m_sent;
     QToolButton *m_filterButton = nullptr;
-    QWidget *m_header = nullptr;
     QWidget *m_headerSlot = nullptr;
     std::unique_ptr<Listing> m_listing;
     // The rows held in the order shown: position -> index into rows().

@@ -2,8 +2,6 @@
 
 #include "core/api/JsonReaders.h"
 
-#include <utility>
-
 namespace dailyCosting {
 
 using core::FormMap;

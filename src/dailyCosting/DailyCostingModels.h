@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 
-#include <initializer_list>
 #include "core/api/Permissions.h"
 #include "screens/DailyCostingScreens.h"
 

@@ -7,10 +7,7 @@
 #include "core/ui/theme/LookKinds.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace dailyCosting::ui {

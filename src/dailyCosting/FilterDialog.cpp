@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,12 +63,6 @@ QPushButton *box(const QString &name, QWidget *parent)
     core::ui::setFieldButtonLook(b);
     b->setCursor(Qt::PointingHandCursor);
     return b;
-}
-
-// The text in the hint colour while it is a placeholder, dark otherwise.
-void setPlaceholderLook(QPushButton *b, bool placeholder)
-{
-    core::ui::setPlaceholderShown(b, placeholder);
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -243,25 +236,22 @@ void FilterDialog::refreshView()
     m_rangeBox->setVisible(!m_filter.isSingleDate);
     const QString today = m_openedAt.toString(QLatin1String(core::DateText::displayPattern));
     m_date->setText(shown(m_filter.fromDate, QStringLiteral("Select Date")));
-    setPlaceholderLook(m_date, m_filter.fromDate.isEmpty());
+    core::ui::setPlaceholderShown(m_date, m_filter.fromDate.isEmpty());
     m_from->setText(shown(m_filter.fromDate, today));
     m_to->setText(shown(m_filter.toDate, today));
     m_item->setText(core::buttonText(m_filter.itemName));
-    setPlaceholderLook(m_item, m_filter.itemName == kSelectItemName);
+    core::ui::setPlaceholderShown(m_item, m_filter.itemName == kSelectItemName);
     m_machine->setText(core::buttonText(m_filter.machineNo));
-    setPlaceholderLook(m_machine, m_filter.machineNo == kSelectMachineNo);
+    core::ui::setPlaceholderShown(m_machine, m_filter.machineNo == kSelectMachineNo);
 }
 
 void FilterDialog::pickDate(bool toDate)
 {
     const QDate current = core::DateText::readServiceDate(toDate ? m_filter.toDate : m_filter.fromDate);
-    core::ui::DatePickerDialog::open(
-        this, current.isValid() ? current : m_openedAt, m_openedAt.addDays(-36500), m_openedAt.addDays(36500),
-        [self = QPointer<FilterDialog>(this), toDate](const QDate &d) {
-            if (!self)
-                return;
-            (toDate ? self->m_filter.toDate : self->m_filter.fromDate) = core::DateText::toServiceText(d);
-            self->refreshView();
+    core::ui::DatePickerDialog::openAround(
+        this, current.isValid() ? current : m_openedAt, m_openedAt, [this, toDate](const QDate &d) {
+            (toDate ? m_filter.toDate : m_filter.fromDate) = core::DateText::toServiceText(d);
+            refreshView();
         });
 }
 
@@ -357,25 +347,16 @@ NamePickerDialog::NamePickerDialog(Kind kind, Picked picked, QWidget *parent)
     core::PopupFrame::setWindowShare(this, 0.40, 0.50);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
-    // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most.
-    auto *search = new core::ui::SearchField(300, this);
+    // A search settles 300 ms after the last key; latin letters, digits and spaces, 50 at most. The
+    // clear icon empties the field and gives it the focus. The field is unnamed, its edit named.
+    constexpr core::ui::ListingSearch kSearch{
+        .name = "", .delayMs = 300, .afterClear = core::ui::ListingSearch::AfterClear::Takes};
+    auto *search = core::ui::listingSearch(this, kSearch, [this] { callApi(m_search->text()); });
     m_search = search->edit();
     m_search->setObjectName(QStringLiteral("searchField"));
     static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9 ]{0,50}$"));
     core::LineEditFilter::install(
         m_search, core::InputFormatter::accepting([](const QString &t) { return allowed.match(t).hasMatch(); }));
-    connect(search, &core::ui::SearchField::searchSettled, this, [this, search](const QString &t) {
-        search->setClearVisible(!t.isEmpty());
-        callApi(t);
-    });
-    // The clear icon empties the field and gives it the focus.
-    connect(search, &core::ui::SearchField::clearTapped, this, [this, search] {
-        search->cancelPending();
-        search->clearText();
-        search->setClearVisible(false);
-        search->edit()->setFocus(Qt::OtherFocusReason);
-        callApi(QString());
-    });
     column->addWidget(search);
 
     m_rows = new core::ui::PagedListView(this);

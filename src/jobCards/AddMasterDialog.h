@@ -46,7 +46,6 @@ public:
     void save();
     Q_INVOKABLE void refresh() {}
 
-    bool editMode() const { return m_edit; }
     // A number the service may be sent: not empty and not zeros only.
     static bool validName(const QString &trimmed);
 

@@ -14,7 +14,6 @@
 #include "jobCards/JobCardText.h"
 #include "jobCards/JobCardWidgets.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -2,7 +2,6 @@
 
 #include "core/api/SaveGate.h"
 
-#include <QDate>
 #include <QTime>
 #include <QWidget>
 

@@ -5,11 +5,9 @@
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class QGridLayout;
-class QLabel;
 class QPushButton;
 
 namespace core::ui {

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <utility>
 
 namespace jobCards {
 

@@ -10,7 +10,6 @@
 
 class QGridLayout;
 class QPushButton;
-class QVBoxLayout;
 
 namespace core::ui {
 class ErrorField;

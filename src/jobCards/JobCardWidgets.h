@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QMenu;
-class QToolButton;
 
 namespace core::ui {
 class ChoiceField;

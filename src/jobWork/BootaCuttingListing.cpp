@@ -1,6 +1,5 @@
 #include "jobWork/BootaCuttingListing.h"
 
-#include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
 #include "jobWork/ReceiveBootaCuttingListing.h"
@@ -10,8 +9,6 @@
 #include "core/ui/buttons/TapCard.h"
 
 #include <QGridLayout>
-#include <utility>
-#include <QLabel>
 #include <QPushButton>
 
 namespace jobWork {

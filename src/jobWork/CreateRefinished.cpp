@@ -1,9 +1,9 @@
 #include "jobWork/CreateRefinished.h"
 
+#include "core/api/SaveRoad.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/WindowShare.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
@@ -93,9 +93,11 @@ void CreateRefinished::submit()
                                        m_edit,
                                        m_refinishedId};
     if (m_edit)
-        ui::saveAndClose<EditRefinishedResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<EditRefinishedResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                    core::closing(this));
     else
-        ui::saveAndClose<AddRefinishedResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<AddRefinishedResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                   core::closing(this));
 }
 
 } // namespace jobWork

@@ -140,11 +140,6 @@ double calculationOfBalanceQty(const QString &receivedMissingItems, const QStrin
     return remainingIfKnown(receivedMissingItems, shortQty).value_or(0.0);
 }
 
-double calculationOfPending(const QString &quantity, const QString &received)
-{
-    return remainingIfKnown(quantity, received).value_or(0.0);
-}
-
 double calculationOfTotalBillAmount(const QString &received, const QString &rate)
 {
     return calculationOfTotalCost(received, rate);

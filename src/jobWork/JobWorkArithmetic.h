@@ -28,7 +28,6 @@ std::optional<double> remainingIfKnown(const QString &totalQty, const QString &t
 double calculationOfBalanceQty(const QString &receivedMissingItems, const QString &shortQty);
 
 // The receive form's figures.
-double calculationOfPending(const QString &quantity, const QString &received);
 double calculationOfTotalBillAmount(const QString &received, const QString &rate);
 // The payable amount text: the bill when the claim is empty, else bill (as a whole number) less
 // the claim; a whole number either way.

@@ -5,11 +5,7 @@
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
-
-#include <initializer_list>
-#include <utility>
 
 // The request and reply models of job work: send entries, receipts, re-finished entries and the
 // vendor, job-work-type and issue-type masters. Rows keep every value as the trimmed text of

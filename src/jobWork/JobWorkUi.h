@@ -1,15 +1,11 @@
 #pragma once
 
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
-#include "core/nav/Navigator.h"
-
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
 
-// What the job work forms share: the moment an entry is sent with, a save that closes the form,
-// and the band of the receipt and re-finished screens.
+// What the job work forms share: the moment an entry is sent with and the band of the receipt and
+// re-finished screens.
 namespace jobWork::ui {
 
 // The top bar of `screen` (core::ui::page or core::ui::listPage) as the receipt and re-finished
@@ -21,16 +17,5 @@ void receiptBand(QWidget *screen);
 // at all is the moment the form opened.
 QString dateTimeToSend(const QString &chosenDate, const QString &storedDateTime, const QDateTime &opened,
                        const QDateTime &now);
-
-// Saves `form` behind `gate`, with its reply read (and printed) as the model M; once the service
-// accepted it, `screen` closes with true.
-template <class M>
-void saveAndClose(QWidget *screen, const core::FormMap &form, core::SaveGate *gate)
-{
-    core::Road<M> road;
-    road.gate = gate;
-    road.onSuccess = [screen](const M &) { core::Navigator::of(screen)->close(screen, true); };
-    core::send<M>(screen, core::Constant::usersEndpoint(), form, road);
-}
 
 } // namespace jobWork::ui

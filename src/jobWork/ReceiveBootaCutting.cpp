@@ -1,11 +1,11 @@
 #include "jobWork/ReceiveBootaCutting.h"
 
+#include "core/api/SaveRoad.h"
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/fields/DateRow.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/MainButton.h"
 #include "core/ui/fields/ValueCells.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
@@ -287,9 +287,11 @@ void ReceiveBootaCutting::submit()
     model.edit = m_edit;
     model.bootaCuttingReceivedId = m_in.receiptId;
     if (m_edit)
-        ui::saveAndClose<EditReceiveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<EditReceiveBootaCutingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                             core::closing(this));
     else
-        ui::saveAndClose<ReceiveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<ReceiveBootaCutingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                         core::closing(this));
 }
 
 } // namespace jobWork

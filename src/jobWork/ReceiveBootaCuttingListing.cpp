@@ -1,6 +1,5 @@
 #include "jobWork/ReceiveBootaCuttingListing.h"
 
-#include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
 #include "jobWork/JobWorkArithmetic.h"
@@ -13,9 +12,7 @@
 #include "core/ui/buttons/TapCard.h"
 #include "jobWork/JobWorkUi.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <utility>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>

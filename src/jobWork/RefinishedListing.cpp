@@ -12,10 +12,7 @@
 #include "core/ui/buttons/TapCard.h"
 #include "jobWork/JobWorkUi.h"
 
-#include <QColor>
-#include <QFrame>
 #include <QGridLayout>
-#include <utility>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>

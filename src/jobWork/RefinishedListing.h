@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/lists/PagedListView.h"
 #include "jobWork/JobWorkModels.h"

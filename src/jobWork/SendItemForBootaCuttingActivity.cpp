@@ -1,5 +1,6 @@
 #include "jobWork/SendItemForBootaCuttingActivity.h"
 
+#include "core/api/SaveRoad.h"
 #include "core/ui/fields/ChoiceField.h"
 #include "core/ui/fields/DateRow.h"
 #include "core/ui/pages/PageFrame.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace jobWork {
 
@@ -236,9 +236,11 @@ void SendItemForBootaCuttingActivity::send()
     model.edit = m_edit;
     model.bootaCuttingId = m_entry.bootaCuttingId;
     if (m_edit)
-        ui::saveAndClose<EditBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<EditBootaCutingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                      core::closing(this));
     else
-        ui::saveAndClose<SaveBootaCutingsResponseModel>(this, model.getMapData(), &m_gate);
+        core::sendSave<SaveBootaCutingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                      core::closing(this));
 }
 
 } // namespace jobWork

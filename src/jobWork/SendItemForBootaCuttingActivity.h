@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class ErrorField;

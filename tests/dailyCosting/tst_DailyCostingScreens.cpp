@@ -1136,6 +1136,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.nav->findChild<QWidget *>("ItemNameDialog"));
     }
 
+    // The picker's clear icon empties the search, hides itself, asks for the whole list again at
+    // once and leaves the focus in the field.
+    void itemNamePickerClearAsksAgain()
+    {
+        f.fake->reply("users", "getItemNames", QJsonObject{{"status", 1}, {"arrData", QJsonArray{}}});
+        auto *dialog = FilterDialog::open(f.nav, CostingFilter{}, {});
+        ScreenFixture::click(dialog->findChild<QPushButton *>("itemNameBox"));
+        QVERIFY(f.fake->waitForRequest("getItemNames"));
+        auto *picker = f.nav->findChild<QWidget *>("ItemNameDialog");
+        QVERIFY(picker);
+        auto *search = picker->findChild<QLineEdit *>("searchField");
+        QTest::keyClicks(search, "Silk");
+        QTRY_COMPARE(f.fake->last("getItemNames").value("searchText"), QString("Silk"));
+        auto *clear = picker->findChild<QWidget *>("searchClear");
+        QTRY_VERIFY(clear->isVisibleTo(picker));
+        const int before = f.fake->count("getItemNames");
+        ScreenFixture::click(clear);
+        QVERIFY(f.fake->waitForRequest("getItemNames", before + 1, 200));
+        QCOMPARE(f.fake->last("getItemNames").value("searchText"), QString());
+        QCOMPARE(search->text(), QString());
+        QVERIFY(!clear->isVisibleTo(picker));
+        QVERIFY(search->hasFocus());
+        // Nothing else follows the clear: no second request once a search would have settled.
+        QTest::qWait(400);
+        QCOMPARE(f.fake->count("getItemNames"), before + 1);
+    }
+
     // Save and Ctrl+S wait while the day's totals are out; once they are in, the form is sent.
     void saveWaitsForTheTotals()
     {
