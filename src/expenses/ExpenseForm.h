@@ -12,10 +12,6 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
-class FetchDataException;
-} // namespace core
-
 namespace core::ui {
 class ErrorField;
 class LoaderOverlay;

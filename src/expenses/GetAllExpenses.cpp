@@ -20,7 +20,6 @@
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/TutorialOverlay.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/ExpenseUi.h"
 #include "core/ui/buttons/TabLeftButton.h"
@@ -30,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>

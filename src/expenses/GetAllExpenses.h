@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseModels.h"
@@ -11,7 +10,6 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace core::ui {

@@ -27,7 +27,6 @@
 #include "labour/LabourUi.h"
 
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -16,13 +16,11 @@
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "labour/CreateLabourActivity.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -7,7 +7,6 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QVariantMap>
 

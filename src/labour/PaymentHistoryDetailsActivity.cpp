@@ -14,7 +14,6 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "labour/LabourConfirmations.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"

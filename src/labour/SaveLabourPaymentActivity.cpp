@@ -32,7 +32,6 @@
 #include "labour/MonthYearPicker.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -11,10 +11,8 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
 
 namespace core::ui {
 class ErrorField;

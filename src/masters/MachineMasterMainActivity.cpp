@@ -13,7 +13,6 @@
 #include "core/ui/lists/ListScreen.h"
 #include "core/nav/ScreenRegistry.h"
 #include "masters/MachineNumberScreen.h"
-#include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
 
 #include <QLineEdit>

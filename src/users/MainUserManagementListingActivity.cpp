@@ -13,7 +13,6 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "users/UserConfirmations.h"
 #include "users/MemberForm.h"
 #include "users/UserWidgets.h"
 

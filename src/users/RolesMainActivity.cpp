@@ -13,13 +13,11 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesPermissionScreen.h"
 #include "users/UserWidgets.h"
 
-#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>

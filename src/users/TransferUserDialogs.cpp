@@ -18,9 +18,7 @@
 #include "users/UserModels.h"
 #include "users/UserWidgets.h"
 
-#include <QColor>
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
