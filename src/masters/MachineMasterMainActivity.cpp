@@ -74,9 +74,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
 
 void MachineMasterMainActivity::callGetMachineListingApiFunction(bool showLoader, const QString &searchText)
 {
-    items::GetMachineListingRequestModel model;
-    model.session = items::ItemSession::fromPreferences();
-    model.searchText = searchText;
+    items::GetMachineListingRequestModel model{items::ItemSession::fromPreferences(), searchText};
     // Each reply replaces the list; a reply to an older search is dropped.
     m_frame->requestList<items::GetMachinesListingResponseModel>(this, m_list, model.getMapData(), searchText,
                                                                  showLoader, &items::GetMachinesListingArrData::name,
