@@ -74,13 +74,8 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
 
     connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseLabourForReport::toggle);
-    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
-                                         showLoader ? text : m_frame->searchField()->text());
-    });
     updateNext();
-    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+    listLabours(this, m_frame, m_list);
 }
 
 QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)

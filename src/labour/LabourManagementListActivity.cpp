@@ -110,20 +110,12 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     m_frame->setAdd(core::ui::PickerScreen::plainAddCaption(), [this] { addLabour(); });
     connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LabourManagementListActivity::openEdit);
 
-    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        if (showLoader)
-            callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, text);
-        else
-            callGetAllLaboursDataApi(false);
-    });
-
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
     keys.bind("addLabour", this, [this] { addLabour(); });
     keys.bind("openSearch", this, [this] { openSearch(); });
 
-    callGetAllLaboursDataApi(true);
+    listLabours(this, m_frame, m_list);
 }
 
 LabourManagementListActivity::~LabourManagementListActivity()

@@ -28,4 +28,8 @@ void callGetAllLaboursDataApiFunction(QWidget *screen, core::ui::PickerScreen *f
                                       const QString &searchText,
                                       std::function<void(const GetAllLaboursDataResponseModel &)> onApplied = {});
 
+// A labour picker's list: the register now, then again whenever the frame wants it. The settled
+// search and the clear icon ask with their text; the refresh keeps the field's.
+void listLabours(QWidget *screen, core::ui::PickerScreen *frame, LabourList &list);
+
 } // namespace labour

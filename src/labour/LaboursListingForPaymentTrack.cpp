@@ -49,13 +49,7 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
 
     connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LaboursListingForPaymentTrack::pick);
-    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        const bool refresh = !showLoader;
-        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
-                                         refresh ? m_frame->searchField()->text() : text);
-    });
-    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+    listLabours(this, m_frame, m_list);
 }
 
 void LaboursListingForPaymentTrack::pick(int index)
