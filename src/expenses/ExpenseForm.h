@@ -66,7 +66,6 @@ public:
     bool saving() const { return m_gate.busy(); }
     // The text sent as expense_date now.
     QString sentDate() const;
-    QString billImage() const { return m_billImage; }
     Q_INVOKABLE void refresh() {}
 
     // The confirmed date of the date picker.

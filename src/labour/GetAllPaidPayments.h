@@ -70,7 +70,6 @@ private:
     core::Permissions m_monthRights;
     core::Permissions m_historyRights;
     QString m_totalSalary;
-    QString m_paymentExceededMsg;
 
     QLabel *m_monthLabel;
     QPushButton *m_tabButtons[2];

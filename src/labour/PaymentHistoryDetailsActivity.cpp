@@ -42,8 +42,6 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     : QWidget(parent)
     , m_labourId(args.labourId)
     , m_labourName(args.labourName)
-    , m_labourTypeName(args.labourTypeName)
-    , m_exceededMessage(args.exceededMessage)
     , m_totalSalary(args.totalSalary)
     , m_selectedDate(QDate::currentDate())
 {

@@ -58,8 +58,6 @@ private:
 
     QString m_labourId;
     QString m_labourName;
-    QString m_labourTypeName;
-    QString m_exceededMessage;
     QString m_totalSalary;
     QDate m_selectedDate;
     QString m_totalPaid;

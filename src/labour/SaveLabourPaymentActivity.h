@@ -67,7 +67,6 @@ public:
 
     bool isEdit() const { return m_edit; }
     void selectLabour(const QString &labourId, const QString &fullName, const QString &salary);
-    void buttonPressCallBack(const QString &remark);
     void addPayment();
     void handleButtonPress();
     void pickDate(const QDate &date);
