@@ -150,11 +150,6 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     m_listing->reload();
 }
 
-QString GetAllExpenses::searchText() const
-{
-    return m_search->text();
-}
-
 void GetAllExpenses::reload(core::ui::PageOrigin origin)
 {
     m_listing->reload(m_search->text(), m_filterDate, origin);
@@ -278,11 +273,6 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
                   QStringLiteral("monthTotal_") + n);
     }
     return group;
-}
-
-void GetAllExpenses::refreshList()
-{
-    m_listing->list->pullToRefresh();
 }
 
 void GetAllExpenses::setFilterDate(const QString &date)

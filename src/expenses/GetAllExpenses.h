@@ -42,12 +42,10 @@ public:
     const QList<GetAllExpensesArrData> &groups() const { return m_listing->rows(); }
     const core::PermissionArrData &rights() const { return m_listing->rights.row; }
     QString filterDate() const { return m_filterDate; }
-    QString searchText() const;
     Q_INVOKABLE void refresh() {}
 
     void addExpense();
     void openFilter();
-    void refreshList();
     // The date filter's choice ("" resets it): page 0 with the search in force.
     void setFilterDate(const QString &date);
     // ExpensesListingDeleteDialogInterface: the confirmed delete of a row.
