@@ -31,7 +31,6 @@ namespace labour {
 
 namespace {
 const char *const kScreen = "LabourManagementListActivity";
-constexpr int kSearchPause = 300;
 constexpr int kSearchLength = 50;
 } // namespace
 
@@ -47,20 +46,13 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    core::ui::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options = labourPickerOptions();
     options.title = QStringLiteral("Labour Management");
     options.roundAdd = true;
     options.areaBar = true;
     options.titleCentred = true;
-    options.noDataOneLine = true;
-    options.searchDelayMs = kSearchPause;
-    options.requests.enabled = true;
-    options.searchBehindIcon = true;
-    options.enterKeepsFocus = true;
     // A row: the badge, the name in at most two lines, and a menu of "Edit" and "Delete" by the
     // rights in place of the icons.
-    options.editIcons = false;
-    options.deleteIcons = false;
     options.rowContent = [this](int index, QWidget *parent) -> QWidget * {
         const QString name = index < rows().size() ? rows().at(index).fullName : QString();
         auto *content = new QWidget(parent);
@@ -97,9 +89,8 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         }
         return content;
     };
-    // Viewing counts as granted until a reply denies it; search goes with the rows.
+    // Viewing counts as granted until a reply denies it.
     options.rights.view = core::Gate::NotDenied;
-    options.rights.searchNeedsView = true;
     m_frame = new core::ui::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());

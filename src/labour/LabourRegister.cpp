@@ -14,6 +14,21 @@ void callGetAllLaboursDataApiFunction(QWidget *screen, core::ui::PickerScreen *f
                                                        &GetAllLaboursDataArrData::fullName, std::move(onApplied));
 }
 
+core::ui::PickerScreen::Options labourPickerOptions()
+{
+    core::ui::PickerScreen::Options options;
+    options.title = QStringLiteral("Labours");
+    options.noDataOneLine = true;
+    options.enterKeepsFocus = true;
+    options.searchDelayMs = 300;
+    options.editIcons = false;
+    options.deleteIcons = false;
+    options.requests.enabled = true;
+    options.searchBehindIcon = true;
+    options.rights.searchNeedsView = true;
+    return options;
+}
+
 void listLabours(QWidget *screen, core::ui::PickerScreen *frame, LabourList &list)
 {
     QObject::connect(frame, &core::ui::PickerScreen::listWanted, screen,

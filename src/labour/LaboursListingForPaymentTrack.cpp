@@ -14,10 +14,6 @@
 
 namespace labour {
 
-namespace {
-constexpr int kSearchPause = 300;
-}
-
 LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPaymentInterface listener,
                                                              QWidget *parent)
     : QWidget(parent)
@@ -27,19 +23,10 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     setObjectName(QStringLiteral("LaboursListingForPaymentTrack"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    core::ui::PickerScreen::Options options;
-    options.title = QStringLiteral("Labours");
-    options.searchDelayMs = kSearchPause;
-    options.enterKeepsFocus = true;
-    options.editIcons = false;
-    options.deleteIcons = false;
-    options.requests.enabled = true;
-    options.searchBehindIcon = true;
+    core::ui::PickerScreen::Options options = labourPickerOptions();
     options.requests.clearFocus = core::ui::PickerScreen::Options::ClearFocus::Drops;
-    options.rights.searchNeedsView = true;
     // The stored permission message until a reply grants viewing.
     options.rights.messageUntilGranted = true;
-    options.noDataOneLine = true;
     m_frame = new core::ui::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
