@@ -20,11 +20,9 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/lists/ScrollAreas.h"
-#include "expenses/ExpenseModels.h"
 #include "expenses/ExpenseUi.h"
 #include "expenses/GetAllExpenses.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>

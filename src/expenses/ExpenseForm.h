@@ -12,10 +12,6 @@
 class QLabel;
 class QPushButton;
 
-namespace core {
-class FetchDataException;
-} // namespace core
-
 namespace core::ui {
 class ErrorField;
 class LoaderOverlay;
@@ -70,7 +66,6 @@ public:
     bool saving() const { return m_gate.busy(); }
     // The text sent as expense_date now.
     QString sentDate() const;
-    QString billImage() const { return m_billImage; }
     Q_INVOKABLE void refresh() {}
 
     // The confirmed date of the date picker.

@@ -2,13 +2,9 @@
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/ui/theme/Icons.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace expenses::ui {

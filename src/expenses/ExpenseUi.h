@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
-class QHBoxLayout;
 class QLabel;
-class QToolButton;
-class QVBoxLayout;
 class QWidget;
 
 // The small drawing helpers of the expenses screens.

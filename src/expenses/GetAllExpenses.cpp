@@ -20,7 +20,6 @@
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/TutorialOverlay.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseForm.h"
 #include "expenses/ExpenseUi.h"
 #include "core/ui/buttons/TabLeftButton.h"
@@ -30,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -150,11 +148,6 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
         QTimer::singleShot(core::Durations::ms(kTutorialDelayMs), this, &GetAllExpenses::startTutorial);
     }
     m_listing->reload();
-}
-
-QString GetAllExpenses::searchText() const
-{
-    return m_search->text();
 }
 
 void GetAllExpenses::reload(core::ui::PageOrigin origin)
@@ -280,11 +273,6 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
                   QStringLiteral("monthTotal_") + n);
     }
     return group;
-}
-
-void GetAllExpenses::refreshList()
-{
-    m_listing->list->pullToRefresh();
 }
 
 void GetAllExpenses::setFilterDate(const QString &date)

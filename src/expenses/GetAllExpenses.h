@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "expenses/ExpenseConfirmations.h"
 #include "expenses/ExpenseModels.h"
@@ -11,7 +10,6 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace core::ui {
@@ -44,12 +42,10 @@ public:
     const QList<GetAllExpensesArrData> &groups() const { return m_listing->rows(); }
     const core::PermissionArrData &rights() const { return m_listing->rights.row; }
     QString filterDate() const { return m_filterDate; }
-    QString searchText() const;
     Q_INVOKABLE void refresh() {}
 
     void addExpense();
     void openFilter();
-    void refreshList();
     // The date filter's choice ("" resets it): page 0 with the search in force.
     void setFilterDate(const QString &date);
     // ExpensesListingDeleteDialogInterface: the confirmed delete of a row.

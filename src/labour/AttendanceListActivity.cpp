@@ -50,14 +50,9 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     , m_permissionMessage(core::AppPreferences::getPermissionMsg())
 {
     setObjectName(QString::fromLatin1(kScreen));
-    core::ui::setGround(this, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Attendance"), &back);
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = screenFrame(this, QStringLiteral("Attendance"), &column);
     core::ui::addQuickActionsButton(this, bar, QString());
-    core::ui::backArrowCloses(back, this);
 
     // The day.
     m_dateRow = new QWidget(this);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/api/SaveGate.h"
 #include "labour/AttendanceModels.h"
 

@@ -15,8 +15,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantMap>
@@ -26,7 +24,6 @@
 namespace labour {
 
 namespace {
-constexpr int kSearchPause = 300;
 constexpr int kSearchLength = 50;
 } // namespace
 
@@ -42,18 +39,9 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    core::ui::PickerScreen::Options options;
-    options.title = QStringLiteral("Labours");
-    options.noDataOneLine = true;
-    options.enterKeepsFocus = true;
-    options.searchDelayMs = kSearchPause;
-    options.editIcons = false;
-    options.deleteIcons = false;
-    options.requests.enabled = true;
-    options.searchBehindIcon = true;
+    core::ui::PickerScreen::Options options = labourPickerOptions();
     options.requests.clearFocus = core::ui::PickerScreen::Options::ClearFocus::Drops;
-    // Search with the rows; until viewing is granted the permission message stands in their place.
-    options.rights.searchNeedsView = true;
+    // Until viewing is granted the permission message stands in the rows' place.
     options.rights.messageUntilGranted = true;
     options.rowContent = [this](int index, QWidget *parent) { return rowContent(index, parent); };
     m_frame = new core::ui::PickerScreen(options, this);
@@ -76,13 +64,8 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
 
     connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &ChooseLabourForReport::toggle);
-    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
-                                         showLoader ? text : m_frame->searchField()->text());
-    });
     updateNext();
-    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+    listLabours(this, m_frame, m_list);
 }
 
 QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)

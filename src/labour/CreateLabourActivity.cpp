@@ -27,7 +27,6 @@
 #include "labour/LabourUi.h"
 
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +34,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -119,15 +117,10 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     , m_joinInitial(m_now)
 {
     setObjectName(QString::fromLatin1(kScreen));
-    core::ui::setGround(this, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
+    QVBoxLayout *column = nullptr;
     QHBoxLayout *bar =
-        core::ui::topBar(column, this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &back);
+        screenFrame(this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &column);
     core::ui::addQuickActionsButton(this, bar, QString());
-    core::ui::backArrowCloses(back, this);
 
     auto *scroll = core::ui::plainScrollArea(this);
     auto *page = new QWidget(scroll);

@@ -6,7 +6,6 @@
 #include "core/text/NumberText.h"
 
 #include <QHash>
-#include <QJsonArray>
 
 #include <algorithm>
 #include <cmath>

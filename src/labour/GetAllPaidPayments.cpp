@@ -135,7 +135,6 @@ void GetAllPaidPayments::callGetAllPaidPaymentsApiFunction(const MonthRequest &r
     road.onSuccess = [this](const GetAllPaidPaymentsResponseModel &m) {
         m_monthView->setEmptyText(m.message);
         m_totalSalary = m.totalSalary;
-        m_paymentExceededMsg = m.paymentExceededMsg;
         m_monthRights.apply(m.arrPermissions);
         updateView();
     };
@@ -323,7 +322,7 @@ void GetAllPaidPayments::openHistory(int index)
     const GetAllPaidPaymentsArrData &row = monthRows().at(index);
     core::Navigator::of(this)->push(core::ScreenRegistry::build(
         screens::PaymentHistoryDetailsActivity, QStringLiteral("Payment History"),
-        PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName, m_paymentExceededMsg, m_totalSalary}));
+        PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName, QString(), m_totalSalary}));
 }
 
 void GetAllPaidPayments::updateView()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/PagedListView.h"
 #include "labour/PaymentModels.h"
 
@@ -71,7 +70,6 @@ private:
     core::Permissions m_monthRights;
     core::Permissions m_historyRights;
     QString m_totalSalary;
-    QString m_paymentExceededMsg;
 
     QLabel *m_monthLabel;
     QPushButton *m_tabButtons[2];

@@ -14,7 +14,6 @@
 #include "labour/MonthYearPicker.h"
 #include "labour/PaymentModels.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>

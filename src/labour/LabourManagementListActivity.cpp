@@ -16,13 +16,11 @@
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "labour/CreateLabourActivity.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,7 +31,6 @@ namespace labour {
 
 namespace {
 const char *const kScreen = "LabourManagementListActivity";
-constexpr int kSearchPause = 300;
 constexpr int kSearchLength = 50;
 } // namespace
 
@@ -49,20 +46,13 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    core::ui::PickerScreen::Options options;
+    core::ui::PickerScreen::Options options = labourPickerOptions();
     options.title = QStringLiteral("Labour Management");
     options.roundAdd = true;
     options.areaBar = true;
     options.titleCentred = true;
-    options.noDataOneLine = true;
-    options.searchDelayMs = kSearchPause;
-    options.requests.enabled = true;
-    options.searchBehindIcon = true;
-    options.enterKeepsFocus = true;
     // A row: the badge, the name in at most two lines, and a menu of "Edit" and "Delete" by the
     // rights in place of the icons.
-    options.editIcons = false;
-    options.deleteIcons = false;
     options.rowContent = [this](int index, QWidget *parent) -> QWidget * {
         const QString name = index < rows().size() ? rows().at(index).fullName : QString();
         auto *content = new QWidget(parent);
@@ -99,9 +89,8 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
         }
         return content;
     };
-    // Viewing counts as granted until a reply denies it; search goes with the rows.
+    // Viewing counts as granted until a reply denies it.
     options.rights.view = core::Gate::NotDenied;
-    options.rights.searchNeedsView = true;
     m_frame = new core::ui::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
@@ -112,20 +101,12 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
     m_frame->setAdd(core::ui::PickerScreen::plainAddCaption(), [this] { addLabour(); });
     connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LabourManagementListActivity::openEdit);
 
-    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        if (showLoader)
-            callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, text);
-        else
-            callGetAllLaboursDataApi(false);
-    });
-
     auto &keys = core::ScreenShortcutHandler::forScreen(kScreen);
     keys.attach(this);
     keys.bind("addLabour", this, [this] { addLabour(); });
     keys.bind("openSearch", this, [this] { openSearch(); });
 
-    callGetAllLaboursDataApi(true);
+    listLabours(this, m_frame, m_list);
 }
 
 LabourManagementListActivity::~LabourManagementListActivity()

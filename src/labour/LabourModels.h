@@ -2,10 +2,8 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
-#include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 
 // The request and reply models of the labour register: the labour query and delete, and the

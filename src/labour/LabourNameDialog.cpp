@@ -56,12 +56,7 @@ LabourNameDialog::LabourNameDialog(LabourNameDialogInterface listener, QWidget *
     connect(close, &QPushButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
     connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LabourNameDialog::pick);
-    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
-                                         showLoader ? text : m_frame->searchField()->text());
-    });
-    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+    listLabours(this, m_frame, m_list);
     QTimer::singleShot(0, this, [this] { m_frame->searchField()->edit()->setFocus(); });
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/ui/lists/PagedList.h"
+#include "core/ui/lists/PickerScreen.h"
 #include "labour/LabourModels.h"
 
 #include <QString>
 #include <functional>
 
 class QWidget;
-
-namespace core::ui {
-class PickerScreen;
-} // namespace core::ui
 
 namespace labour {
 
@@ -27,5 +24,14 @@ using LabourList = core::ui::PagedList<GetAllLaboursDataArrData>;
 void callGetAllLaboursDataApiFunction(QWidget *screen, core::ui::PickerScreen *frame, LabourList &list, bool showLoader,
                                       const QString &searchText,
                                       std::function<void(const GetAllLaboursDataResponseModel &)> onApplied = {});
+
+// What every labour list is drawn with: titled "Labours", the search behind its icon settling
+// after 300 ms and shown with the rows, the rows without edit or delete icons and asked for on
+// every want, the empty text on one line; Enter leaves the focus where it is.
+core::ui::PickerScreen::Options labourPickerOptions();
+
+// A labour picker's list: the register now, then again whenever the frame wants it. The settled
+// search and the clear icon ask with their text; the refresh keeps the field's.
+void listLabours(QWidget *screen, core::ui::PickerScreen *frame, LabourList &list);
 
 } // namespace labour

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/PagedListView.h"
 #include "labour/ReportModels.h"
 

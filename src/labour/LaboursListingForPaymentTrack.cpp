@@ -7,17 +7,12 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
 #include <limits>
 
 namespace labour {
-
-namespace {
-constexpr int kSearchPause = 300;
-}
 
 LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPaymentInterface listener,
                                                              QWidget *parent)
@@ -28,19 +23,10 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
     setObjectName(QStringLiteral("LaboursListingForPaymentTrack"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    core::ui::PickerScreen::Options options;
-    options.title = QStringLiteral("Labours");
-    options.searchDelayMs = kSearchPause;
-    options.enterKeepsFocus = true;
-    options.editIcons = false;
-    options.deleteIcons = false;
-    options.requests.enabled = true;
-    options.searchBehindIcon = true;
+    core::ui::PickerScreen::Options options = labourPickerOptions();
     options.requests.clearFocus = core::ui::PickerScreen::Options::ClearFocus::Drops;
-    options.rights.searchNeedsView = true;
     // The stored permission message until a reply grants viewing.
     options.rights.messageUntilGranted = true;
-    options.noDataOneLine = true;
     m_frame = new core::ui::PickerScreen(options, this);
     column->addWidget(m_frame);
     m_frame->setPermissionMessage(core::AppPreferences::getPermissionMsg());
@@ -50,13 +36,7 @@ LaboursListingForPaymentTrack::LaboursListingForPaymentTrack(LaboursListingForPa
 
     connect(m_frame, &core::ui::PickerScreen::backTapped, this, [this] { core::Navigator::of(this)->close(this); });
     connect(m_frame, &core::ui::PickerScreen::rowTapped, this, &LaboursListingForPaymentTrack::pick);
-    // The settled search and the clear icon ask with their text; the refresh keeps the field's.
-    connect(m_frame, &core::ui::PickerScreen::listWanted, this, [this](bool showLoader, const QString &text) {
-        const bool refresh = !showLoader;
-        callGetAllLaboursDataApiFunction(this, m_frame, m_list, showLoader,
-                                         refresh ? m_frame->searchField()->text() : text);
-    });
-    callGetAllLaboursDataApiFunction(this, m_frame, m_list, true, QString());
+    listLabours(this, m_frame, m_list);
 }
 
 void LaboursListingForPaymentTrack::pick(int index)

@@ -14,7 +14,6 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "labour/LabourConfirmations.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "labour/LabourUi.h"
 #include "labour/MonthYearPicker.h"
@@ -43,8 +42,6 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     : QWidget(parent)
     , m_labourId(args.labourId)
     , m_labourName(args.labourName)
-    , m_labourTypeName(args.labourTypeName)
-    , m_exceededMessage(args.exceededMessage)
     , m_totalSalary(args.totalSalary)
     , m_selectedDate(QDate::currentDate())
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/api/SaveGate.h"
 #include "core/ui/lists/PagedListView.h"
 #include "labour/LabourConfirmations.h"
@@ -59,8 +58,6 @@ private:
 
     QString m_labourId;
     QString m_labourName;
-    QString m_labourTypeName;
-    QString m_exceededMessage;
     QString m_totalSalary;
     QDate m_selectedDate;
     QString m_totalPaid;

@@ -4,7 +4,6 @@
 #include "core/text/DateText.h"
 #include "core/text/NumberText.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 #include <cmath>

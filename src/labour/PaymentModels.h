@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 
 // The labour payments: the labours of a month with their pay figures (getAllPaidPayments), the

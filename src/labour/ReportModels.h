@@ -6,8 +6,6 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <QDate>
-#include <QStringList>
 
 // The labour-wise production report (getLabourWiseMeterProductionReport) and the wastage report
 // (getWastageReport): whole reports of the unit, not paged.

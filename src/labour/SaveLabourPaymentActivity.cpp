@@ -32,7 +32,6 @@
 #include "labour/MonthYearPicker.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -389,18 +388,13 @@ void SaveLabourPaymentActivity::handleButtonPress()
         m_warning = new WarningDialogPayments(
             [self = QPointer<SaveLabourPaymentActivity>(this)](const QString &remark) {
                 if (self)
-                    self->buttonPressCallBack(remark);
+                    self->send(remark);
             },
             false);
         core::ui::showSafeDialog(this, m_warning, false);
         return;
     }
     send(QString());
-}
-
-void SaveLabourPaymentActivity::buttonPressCallBack(const QString &remark)
-{
-    send(remark);
 }
 
 void SaveLabourPaymentActivity::send(const QString &remark)

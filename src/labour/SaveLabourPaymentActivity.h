@@ -11,10 +11,8 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
 
 namespace core::ui {
 class ErrorField;
@@ -69,7 +67,6 @@ public:
 
     bool isEdit() const { return m_edit; }
     void selectLabour(const QString &labourId, const QString &fullName, const QString &salary);
-    void buttonPressCallBack(const QString &remark);
     void addPayment();
     void handleButtonPress();
     void pickDate(const QDate &date);

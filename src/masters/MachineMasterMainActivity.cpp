@@ -13,7 +13,6 @@
 #include "core/ui/lists/ListScreen.h"
 #include "core/nav/ScreenRegistry.h"
 #include "masters/MachineNumberScreen.h"
-#include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
 
 #include <QLineEdit>
@@ -75,9 +74,7 @@ MachineMasterMainActivity::MachineMasterMainActivity(QWidget *parent)
 
 void MachineMasterMainActivity::callGetMachineListingApiFunction(bool showLoader, const QString &searchText)
 {
-    items::GetMachineListingRequestModel model;
-    model.session = items::ItemSession::fromPreferences();
-    model.searchText = searchText;
+    items::GetMachineListingRequestModel model{items::ItemSession::fromPreferences(), searchText};
     // Each reply replaces the list; a reply to an older search is dropped.
     m_frame->requestList<items::GetMachinesListingResponseModel>(this, m_list, model.getMapData(), searchText,
                                                                  showLoader, &items::GetMachinesListingArrData::name,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/lists/PagedList.h"
-#include "items/ItemModels.h"
 #include "items/ListModels.h"
 
 #include <QWidget>

@@ -16,14 +16,12 @@
 #include "core/ui/lists/ScrollAreas.h"
 #include "masters/MasterModels.h"
 
-#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>

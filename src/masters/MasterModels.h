@@ -5,7 +5,6 @@
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 #include <QStringList>
 

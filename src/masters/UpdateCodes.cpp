@@ -10,7 +10,6 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/theme/FieldLook.h"
-#include "masters/MasterModels.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,13 +4,9 @@
 #include "sales/SalesModels.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QWidget>
 
-class QCheckBox;
 class QLabel;
-class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 
 namespace core::ui {

@@ -11,7 +11,6 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "sales/SalesUi.h"

@@ -6,8 +6,6 @@
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/nav/Navigator.h"
-#include "core/prefs/AppPreferences.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/dialogs/SafeDialog.h"
@@ -19,7 +17,6 @@
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "sales/CreateSalesActivity.h"
 #include "sales/SalesUi.h"
 
@@ -31,7 +28,6 @@
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace sales {
 

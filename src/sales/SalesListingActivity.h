@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "sales/SalesModels.h"
@@ -10,7 +9,6 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace core::ui {

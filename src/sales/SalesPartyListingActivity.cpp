@@ -8,7 +8,6 @@
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "sales/SalesAddPartyDialog.h"
 
 #include <QLineEdit>

@@ -68,17 +68,16 @@ QSize ChooseRoleDialog::sizeHint() const
 
 void ChooseRoleDialog::callGetUserRolesApiFunction()
 {
-    GetUserRolesRequestModel model;
-    model.session = core::Session::fromPreferences();
+    GetUserRolesRequestModel model{core::Session::fromPreferences()};
     m_frame->requestList<GetUserRolesResponseModel>(this, m_list, model.getMapData(), QString(), true,
-                                                    &GetUserRoleArrData::roleName);
+                                                    &GetAllRolesArrData::roleName);
 }
 
 void ChooseRoleDialog::pick(int index)
 {
     if (index < 0 || index >= rows().size())
         return;
-    const GetUserRoleArrData role = rows().at(index);
+    const GetAllRolesArrData role = rows().at(index);
     if (m_opener && m_openerAlive)
         m_opener->backToSetPartyName(role.roleName, role.roleId);
     core::Navigator::of(this)->close(this);

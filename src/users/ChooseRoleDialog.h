@@ -32,7 +32,7 @@ public:
     void callGetUserRolesApiFunction();
     Q_INVOKABLE void refresh() {}
 
-    const QList<GetUserRoleArrData> &rows() const { return m_list.rows(); }
+    const QList<GetAllRolesArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }
     QSize sizeHint() const override;
 
@@ -42,7 +42,7 @@ private:
     ChooseRoleInterface *m_opener;
     QPointer<QObject> m_openerAlive;
     core::ui::PickerScreen *m_frame;
-    core::ui::PagedList<GetUserRoleArrData> m_list;
+    core::ui::PagedList<GetAllRolesArrData> m_list;
 };
 
 } // namespace users

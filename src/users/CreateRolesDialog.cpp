@@ -11,7 +11,6 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DialogCard.h"
-#include "users/UserModels.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -13,7 +13,6 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "users/UserConfirmations.h"
 #include "users/MemberForm.h"
 #include "users/UserWidgets.h"
 
@@ -97,8 +96,7 @@ void MainUserManagementListingActivity::askDelete(int index)
 
 void MainUserManagementListingActivity::callGetUserListingApi(bool showLoader)
 {
-    GetUserListingRequestModel model;
-    model.session = core::Session::fromPreferences();
+    GetUserListingRequestModel model{core::Session::fromPreferences()};
     // Each reply replaces the list; a reply to an older request is dropped.
     m_frame->requestList<GetUserListingResponseModel>(this, m_list, model.getMapData(), QString(), showLoader,
                                                       &GetUserListingArrData::firstName);
@@ -138,9 +136,7 @@ void MainUserManagementListingActivity::deleteRecord(int, const QString &memberI
 
 void MainUserManagementListingActivity::callDeleteUserApiFunction(const QString &memberId)
 {
-    DeleteUserRequestModel model;
-    model.session = core::Session::fromPreferences();
-    model.teamMemberId = memberId;
+    DeleteUserRequestModel model{core::Session::fromPreferences(), memberId};
     core::Road<DeleteUserResponseModel> road;
     road.setLoading = [](bool) {}; // a delete shows no loader
     road.onSuccess = [this, memberId](const DeleteUserResponseModel &) {

@@ -25,7 +25,6 @@
 #include "users/UserWidgets.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -13,13 +13,11 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "users/CreateRolesDialog.h"
 #include "users/RolesPermissionScreen.h"
 #include "users/UserWidgets.h"
 
-#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -111,8 +109,7 @@ QWidget *RolesMainActivity::getAddDataEntryOperatorLayout(int index, QWidget *pa
 
 void RolesMainActivity::callGetAllRoleApiFunction(bool showLoader)
 {
-    GetAllRolesRequestModel model;
-    model.session = core::Session::fromPreferences();
+    GetAllRolesRequestModel model{core::Session::fromPreferences()};
     m_frame->requestList<GetAllRolesResponseModel>(this, m_list, model.getMapData(), QString(), showLoader,
                                                    &GetAllRolesArrData::roleName);
 }
@@ -168,9 +165,7 @@ void RolesMainActivity::deleteRecord(const QString &roleId)
 
 void RolesMainActivity::callDeleteRoleApiFunction(const QString &roleId)
 {
-    DeleteRoleRequestModel model;
-    model.session = core::Session::fromPreferences();
-    model.roleId = roleId;
+    DeleteRoleRequestModel model{core::Session::fromPreferences(), roleId};
     core::Road<DeleteRoleResponseModel> road;
     road.onSuccess = [this](const DeleteRoleResponseModel &) { callGetAllRoleApiFunction(); };
     core::send<DeleteRoleResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
@@ -178,8 +173,7 @@ void RolesMainActivity::callDeleteRoleApiFunction(const QString &roleId)
 
 void RolesMainActivity::callUpdateRolePermissions()
 {
-    UpdateRolesPermissionsForSuperAdminRequestModel model;
-    model.session = core::Session::fromPreferences();
+    UpdateRolesPermissionsForSuperAdminRequestModel model{core::Session::fromPreferences()};
     core::Road<UpdateRolesPermissionsForSuperAdminResponseModel> road;
     road.onSuccess = [this](const UpdateRolesPermissionsForSuperAdminResponseModel &) { callGetAllRoleApiFunction(); };
     core::send<UpdateRolesPermissionsForSuperAdminResponseModel>(this, core::Constant::usersEndpoint(),

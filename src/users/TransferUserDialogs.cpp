@@ -18,9 +18,7 @@
 #include "users/UserModels.h"
 #include "users/UserWidgets.h"
 
-#include <QColor>
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,9 +82,7 @@ void TransferUserDialog::handleTransfer()
 
 void TransferUserDialog::callTransferOTP()
 {
-    TransferOTPRequestModel model;
-    model.session = core::Session::fromPreferences();
-    model.mobile = m_member.mobile;
+    TransferOTPRequestModel model{core::Session::fromPreferences(), m_member.mobile};
     core::sendSave<TransferOTPResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(), [this] {
         // The member has moved: this dialog closes if it is still up, and the form that owns the
         // transfer hears it in any case, also when the answer comes after the dialogs closed.
@@ -178,13 +174,8 @@ void TransferUserOtpDialog::callValidateAndTransferOTP()
     }
     if (!m_gate.tryEnter())
         return;
-    ValidateAndTransferOTPRequestModel model;
-    model.session = core::Session::fromPreferences();
-    model.mobile = m_member.mobile;
-    model.otp = otp;
-    model.firstName = m_member.firstName;
-    model.lastName = m_member.lastName;
-    model.roleId = m_member.roleId;
+    ValidateAndTransferOTPRequestModel model{
+        core::Session::fromPreferences(), m_member.mobile, otp, m_member.firstName, m_member.lastName, m_member.roleId};
     auto road = core::saveRoad<ValidateAndTransferOTPResponseModel>(m_gate, core::SaveLook::shared(), [this] {
         const auto done = m_onValidated;
         core::closeSaved(this, {}, QVariant());

@@ -64,7 +64,6 @@ public:
 
     void callValidateAndTransferOTP();
     Q_INVOKABLE void refresh() {}
-    core::ui::OtpCodeField *codeField() const { return m_code; }
 
 private:
     void setError(bool icon, bool text);

@@ -66,11 +66,6 @@ FormMap EditUserRequestModel::getMapData() const
                       teamMemberId);
 }
 
-GetUserRoleArrData GetUserRoleArrData::fromMap(const QJsonObject &o)
-{
-    return {readText(o, QStringLiteral("roleId")), readText(o, QStringLiteral("role_name"))};
-}
-
 FormMap GetUserRolesRequestModel::getMapData() const
 {
     return core::form("GetUserRolesRequestModel", "getUserRoles", session,

@@ -96,15 +96,16 @@ struct EditUserRequestModel
 
 // ---- role chooser: getUserRoles ----
 
-struct GetUserRoleArrData
+// A role as the chooser and the roles listing read it.
+struct GetAllRolesArrData
 {
     QString roleId;
     QString roleName;
-    static GetUserRoleArrData fromMap(const QJsonObject &o);
+    static GetAllRolesArrData fromMap(const QJsonObject &o);
 };
 
 inline constexpr char kGetUserRoles[] = "GetUserRolesResponseModel";
-using GetUserRolesResponseModel = RowsReply<GetUserRoleArrData, kGetUserRoles>;
+using GetUserRolesResponseModel = RowsReply<GetAllRolesArrData, kGetUserRoles>;
 
 struct GetUserRolesRequestModel
 {
@@ -139,13 +140,6 @@ struct ValidateAndTransferOTPRequestModel
 };
 
 // ---- roles: getAllRoles, deleteRole, updateRolesPermissionsForSuperAdmin, createRole, updateRole ----
-
-struct GetAllRolesArrData
-{
-    QString roleId;
-    QString roleName;
-    static GetAllRolesArrData fromMap(const QJsonObject &o);
-};
 
 inline constexpr char kGetAllRoles[] = "GetAllRolesResponseModel";
 using GetAllRolesResponseModel = RowsReply<GetAllRolesArrData, kGetAllRoles>;

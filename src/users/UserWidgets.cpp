@@ -8,8 +8,6 @@
 #include "core/ui/pages/TopBar.h"
 
 #include <QBoxLayout>
-#include <QFrame>
-#include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
