@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -147,11 +146,5 @@ struct SignUpResponseModel : core::ResponseEnvelope
 
     void fromMap(const QJsonObject &o);
 };
-
-using LoginPresenter = core::Presenter<LoginResponseModel>;
-using ValidateOtpPresenter = core::Presenter<ValidateOTPResponseModel>;
-using ResendOTPPresenter = core::Presenter<ResendOTPResponseModel>;
-using UpdateInformationPresenter = core::Presenter<UpdateInformationResponseModel>;
-using SingUpProcessPresenter = core::Presenter<SignUpResponseModel>;
 
 } // namespace account

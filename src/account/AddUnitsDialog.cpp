@@ -16,9 +16,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QColor>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -100,7 +98,7 @@ UnitForm::UnitForm(const QString &fromSignUp, bool dimmedPicker, int fieldWidth,
     column->addWidget(m_khataField, 0, Qt::AlignHCenter);
 
     connect(arrow, &QAction::triggered, this, &UnitForm::openKhataTypePicker);
-    connect(m_unitEdit, &QLineEdit::textChanged, this, &UnitForm::removeErrorOnUnit);
+    connect(m_unitEdit, &QLineEdit::textChanged, m_unitField, &FormField::clearErrorIfFilled);
 }
 
 QString UnitForm::unitName() const
@@ -128,12 +126,6 @@ bool UnitForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void UnitForm::removeErrorOnUnit()
-{
-    if (!m_unitEdit->text().trimmed().isEmpty())
-        m_unitField->clearError();
 }
 
 void UnitForm::selectKhataType(const QString &id, const QString &name)

@@ -39,7 +39,6 @@ public:
     const QString &khataTypeName() const { return m_khataName; }
 
     void selectKhataType(const QString &id, const QString &name) override;
-    void removeErrorOnUnit();
     void openKhataTypePicker();
 
     // The save: checks both inputs (each that fails shows its error) and, when both pass, posts

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
@@ -43,8 +42,6 @@ struct GetCompanyDetailsResponseModel : core::ResponseEnvelope
     void fromMap(const QJsonObject &o);
 };
 
-using GetCompanyDetailsPresenter = core::Presenter<GetCompanyDetailsResponseModel>;
-
 // Save of the company profile.
 struct UpdateCompanyProfileRequestModel
 {
@@ -67,8 +64,6 @@ struct UpdateCompanyProfileResponseModel : core::ResponseEnvelope
     static constexpr const char *modelName = "UpdateCompanyProfileResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
-
-using UpdateCompanyProfilePresenter = core::Presenter<UpdateCompanyProfileResponseModel>;
 
 // The profile picture upload: these fields, then the file part.
 struct UpdateProfilePicRequestModel
@@ -107,7 +102,5 @@ struct GetCountryStatesResponseModel : core::RowsResponse<GetCountryStatesArrDat
 {
     static constexpr const char *modelName = "GetCountryStatesResponseModel";
 };
-
-using GetCountryStatesPresenter = core::Presenter<GetCountryStatesResponseModel>;
 
 } // namespace account

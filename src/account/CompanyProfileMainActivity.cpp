@@ -27,14 +27,12 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/theme/Pictures.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -167,9 +165,9 @@ CompanyProfileMainActivity::CompanyProfileMainActivity(core::CompanyProfileInter
     // Enter saves, for user type "2" once the record has arrived.
     core::bindIntents(this, kScreen, [this] { callUpdateCompanyProfileApiFunction(); });
 
-    connect(m_name, &QLineEdit::textChanged, this, &CompanyProfileMainActivity::removeErrorOnName);
-    connect(m_pinCode, &QLineEdit::textChanged, this, &CompanyProfileMainActivity::removeErrorOnPinCode);
-    connect(m_email, &QLineEdit::textChanged, this, &CompanyProfileMainActivity::removeErrorOnEmail);
+    connect(m_name, &QLineEdit::textChanged, m_nameField, &FormField::clearErrorIfFilled);
+    connect(m_pinCode, &QLineEdit::textChanged, m_pinCodeField, &FormField::clearError);
+    connect(m_email, &QLineEdit::textChanged, m_emailField, &FormField::clearError);
     connect(m_gst, &QLineEdit::textEdited, this, &CompanyProfileMainActivity::checkGst);
     connect(m_gst, &QLineEdit::returnPressed, m_gst, [this] { m_gst->clearFocus(); });
 
@@ -231,7 +229,6 @@ QWidget *CompanyProfileMainActivity::getAddPictureLayout()
         new TapLine(QStringLiteral("Upload Your Company Profile"), QString(), QStringLiteral("uploadCaption"), box);
     if (!canChange)
         caption->setCursor(Qt::ArrowCursor);
-    m_caption = caption;
     row->addWidget(caption);
     auto *edit = new QToolButton(box);
     edit->setObjectName(QStringLiteral("editIcon"));
@@ -383,7 +380,24 @@ void CompanyProfileMainActivity::callGetCompanyDetailsApiFunction()
         refreshState();
         core::ui::noInternetDialogNew(this);
     };
-    road.onSuccess = [this](const GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
+    road.onSuccess = [this](const GetCompanyDetailsResponseModel &reply) {
+        m_fetching = false;
+        m_detailsLoaded = true;
+        m_serverUrl = reply.serverUrl;
+        for (const GetCompanyDetailsArrData &row : reply.rows) {
+            m_name->setText(row.companyName);
+            m_area->setText(row.address);
+            m_pinCode->setText(row.zipcode);
+            m_city->setText(row.city);
+            m_email->setText(row.email);
+            m_gst->setText(row.gst);
+            m_stateId = row.stateId;
+            m_stateName = row.stateName;
+            m_phone = row.phone;
+        }
+        refreshAvatar();
+        refreshState();
+    };
     road.onRefused = [this](const GetCompanyDetailsResponseModel &reply) {
         m_fetching = false;
         refreshState();
@@ -393,58 +407,20 @@ void CompanyProfileMainActivity::callGetCompanyDetailsApiFunction()
         m_fetching = false;
         refreshState();
     };
-    road.onError = [this](const core::FetchDataException &e) { onGetCompanyDetailsError(e); };
+    road.onError = [this](const core::FetchDataException &error) {
+        m_fetching = false;
+        refreshState();
+        core::Log::print(QStringLiteral("onGetCompanyDetailsError   ") + error.toString());
+        // "TRY AGAIN" asks for the record again; until it arrives the form cannot be saved.
+        core::ui::gotoErrorScreen(this, core::guarded(this, [this](const QVariant &again) {
+                                      if (again.toBool())
+                                          callGetCompanyDetailsApiFunction();
+                                  }));
+    };
     core::send(this, core::Constant::usersEndpoint(), form, road);
 }
 
-void CompanyProfileMainActivity::onGetCompanyDetailsSuccess(const GetCompanyDetailsResponseModel &reply)
-{
-    m_fetching = false;
-    m_detailsLoaded = true;
-    m_serverUrl = reply.serverUrl;
-    for (const GetCompanyDetailsArrData &row : reply.rows) {
-        m_name->setText(row.companyName);
-        m_area->setText(row.address);
-        m_pinCode->setText(row.zipcode);
-        m_city->setText(row.city);
-        m_email->setText(row.email);
-        m_gst->setText(row.gst);
-        m_stateId = row.stateId;
-        m_stateName = row.stateName;
-        m_phone = row.phone;
-    }
-    refreshAvatar();
-    refreshState();
-}
-
-void CompanyProfileMainActivity::onGetCompanyDetailsError(const core::FetchDataException &error)
-{
-    m_fetching = false;
-    refreshState();
-    core::Log::print(QStringLiteral("onGetCompanyDetailsError   ") + error.toString());
-    // "TRY AGAIN" asks for the record again; until it arrives the form cannot be saved.
-    core::ui::gotoErrorScreen(this, core::guarded(this, [this](const QVariant &again) {
-                                  if (again.toBool())
-                                      callGetCompanyDetailsApiFunction();
-                              }));
-}
-
 // ---- Field checks ----------------------------------------------------------------------------
-
-void CompanyProfileMainActivity::removeErrorOnName()
-{
-    m_nameField->clearErrorIfFilled();
-}
-
-void CompanyProfileMainActivity::removeErrorOnPinCode()
-{
-    m_pinCodeField->clearError();
-}
-
-void CompanyProfileMainActivity::removeErrorOnEmail()
-{
-    m_emailField->clearError();
-}
 
 void CompanyProfileMainActivity::checkGst()
 {
@@ -502,16 +478,12 @@ void CompanyProfileMainActivity::callUpdateCompanyProfileApiFunction()
     if (!ok || !m_gate.tryEnter())
         return;
 
-    core::sendSave<UpdateCompanyProfileResponseModel>(
-        this, model.getMapData(), m_gate, core::SaveLook::shared(),
-        [this](const UpdateCompanyProfileResponseModel &reply) { onUpdateCompanyProfileSuccess(reply); });
-}
-
-void CompanyProfileMainActivity::onUpdateCompanyProfileSuccess(const UpdateCompanyProfileResponseModel &)
-{
-    if (core::Navigator *nav = core::Navigator::of(this))
-        nav->close(this, true);
-    tellListener();
+    core::sendSave<UpdateCompanyProfileResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
+                                                      [this](const UpdateCompanyProfileResponseModel &) {
+                                                          if (core::Navigator *nav = core::Navigator::of(this))
+                                                              nav->close(this, true);
+                                                          tellListener();
+                                                      });
 }
 
 void CompanyProfileMainActivity::tellListener()

@@ -4,7 +4,6 @@
 #include "core/nav/CompanyProfileInterface.h"
 #include "core/platform/ImagePickerDialogInterface.h"
 #include "account/MasterDataCountryStateDialog.h"
-#include "core/api/FetchDataException.h"
 #include "core/api/SaveGate.h"
 
 #include <QImage>
@@ -44,9 +43,6 @@ public:
 
     void callGetCompanyDetailsApiFunction();
     void callUpdateCompanyProfileApiFunction();
-    void onGetCompanyDetailsSuccess(const GetCompanyDetailsResponseModel &reply);
-    void onGetCompanyDetailsError(const core::FetchDataException &error);
-    void onUpdateCompanyProfileSuccess(const UpdateCompanyProfileResponseModel &reply);
 
     void selectedValues(const QString &name, const QString &stateId) override;
     void userImage(const QString &file) override;
@@ -81,9 +77,6 @@ private:
     void tellListener();
     bool shown() const;
 
-    void removeErrorOnName();
-    void removeErrorOnPinCode();
-    void removeErrorOnEmail();
     void checkGst();
 
     core::CompanyProfileInterface *m_listener = nullptr;
@@ -118,7 +111,6 @@ private:
     core::SaveGate m_gate;
 
     QLabel *m_avatar = nullptr;
-    QWidget *m_caption = nullptr;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_area = nullptr;
     QLineEdit *m_pinCode = nullptr;

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 #include <functional>
-
-class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -44,8 +42,6 @@ public:
     void clearError();
     // Both flags cleared once the field holds more than blanks.
     void clearErrorIfFilled();
-    bool errorIconShown() const { return m_errorIcon; }
-    bool errorTextShown() const { return m_errorText; }
 
 private:
     void iconTapped();

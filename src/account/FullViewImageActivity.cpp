@@ -1,4 +1,5 @@
 #include "account/FullViewImageActivity.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include "core/nav/Navigator.h"
 #include "core/ui/theme/Icons.h"
@@ -43,20 +44,12 @@ QPixmap placeholderPicture()
     return pm;
 }
 
-QSizeF fitted(const QSizeF &natural, const QSizeF &box, bool enlarge)
-{
-    if (natural.isEmpty())
-        return natural;
-    if (!enlarge && natural.width() <= box.width() && natural.height() <= box.height())
-        return natural;
-    return natural.scaled(box, Qt::KeepAspectRatio);
-}
-
-void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, const QRectF &area, bool enlarge)
+// `item` showing a picture of size `natural` as large as it fits `box`, in the middle of `area`.
+void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, const QRectF &area)
 {
     if (!item || natural.isEmpty())
         return;
-    const QSizeF shown = fitted(natural, box, enlarge);
+    const QSizeF shown = natural.scaled(box, Qt::KeepAspectRatio);
     const double scale = shown.width() / natural.width();
     item->setTransformationMode(Qt::SmoothTransformation);
     item->setScale(scale);
@@ -74,9 +67,7 @@ FullViewImageActivity::FullViewImageActivity(const FullViewPicture &picture, QWi
     setObjectName(QStringLiteral("FullViewImageActivity"));
     core::ui::setGround(this, core::ui::Ground::Surface);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     auto *bar = new QWidget(this);
     auto *barRow = new QHBoxLayout(bar);
     QToolButton *back = core::ui::backArrow(this, bar, core::ui::colour(core::ui::Colour::Ink));
@@ -144,13 +135,13 @@ void FullViewImageActivity::arrange()
     const double screenH = height();
     m_scene->setSceneRect(rect);
     if (m_placeholder)
-        place(m_placeholder, m_placeholder->pixmap().size(), QSizeF(width() * 0.45, screenH * 0.56), rect, true);
+        place(m_placeholder, m_placeholder->pixmap().size(), QSizeF(width() * 0.45, screenH * 0.56), rect);
     if (m_local)
-        place(m_local, m_localImage.size(), QSizeF(width(), screenH * 0.56), rect, true);
+        place(m_local, m_localImage.size(), QSizeF(width(), screenH * 0.56), rect);
     // The service's picture too fills the width at 56 % of the height, as the picked file does: a
     // small logo drawn at its own size left the page empty.
     if (m_network)
-        place(m_network, m_networkImage.size(), QSizeF(width(), screenH * 0.56), rect, true);
+        place(m_network, m_networkImage.size(), QSizeF(width(), screenH * 0.56), rect);
 }
 
 bool FullViewImageActivity::eventFilter(QObject *watched, QEvent *event)

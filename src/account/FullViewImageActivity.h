@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
-#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -10,7 +8,6 @@
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QGraphicsView;
-class QToolButton;
 
 namespace account {
 

@@ -89,21 +89,18 @@ void KhataTypeListingDialog::callGetKhataTypesApi()
     GetKhataTypesRequestModel model;
     model.session = core::Session::fromPreferences();
     core::Road<GetKhataTypesResponseModel> road;
-    road.onSuccess = [this](const GetKhataTypesResponseModel &reply) { onGetKhataTypeSuccess(reply); };
+    road.onSuccess = [this](const GetKhataTypesResponseModel &reply) {
+        m_rows += reply.rows;
+        m_rights.apply(reply.arrPermissions);
+        QStringList names;
+        for (const auto &row : m_rows)
+            names.append(row.name);
+        m_frame->setNoDataMessage(reply.message);
+        m_frame->setRights(m_rights);
+        m_frame->setRows(names);
+        m_frame->setReceived(true);
+    };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-}
-
-void KhataTypeListingDialog::onGetKhataTypeSuccess(const GetKhataTypesResponseModel &reply)
-{
-    m_rows += reply.rows;
-    m_rights.apply(reply.arrPermissions);
-    QStringList names;
-    for (const auto &row : m_rows)
-        names.append(row.name);
-    m_frame->setNoDataMessage(reply.message);
-    m_frame->setRights(m_rights);
-    m_frame->setRows(names);
-    m_frame->setReceived(true);
 }
 
 void KhataTypeListingDialog::chooseRow(int index)

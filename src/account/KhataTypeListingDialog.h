@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/UnitModels.h"
-#include "core/api/FetchDataException.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,7 +31,6 @@ public:
     explicit KhataTypeListingDialog(KhataTypeListingDialogInterface *listener, QWidget *parent = nullptr);
 
     void callGetKhataTypesApi();
-    void onGetKhataTypeSuccess(const GetKhataTypesResponseModel &reply);
     void chooseRow(int index);
     // The no-internet dialog's retry rebuilds the picker as it stands; it does not load again.
     Q_INVOKABLE void refresh() {}

@@ -18,11 +18,10 @@
 #include "core/platform/PushRegistration.h"
 #include "core/ui/pages/LoaderOverlay.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -63,7 +62,7 @@ LoginPage::LoginPage(QWidget *parent)
     core::bindIntents(this, "LoginPage", [this] { callLoginApi(); });
 
     core::platform::getPlayerId();
-    connect(m_mobile, &QLineEdit::textChanged, this, &LoginPage::removeErrorOnEmail);
+    connect(m_mobile, &QLineEdit::textChanged, m_mobileField, &FormField::clearErrorIfFilled);
     QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -104,11 +103,6 @@ void LoginPage::resizeEvent(QResizeEvent *event)
     ui::fitLogo(m_logo, height());
 }
 
-void LoginPage::removeErrorOnEmail()
-{
-    m_mobileField->clearErrorIfFilled();
-}
-
 void LoginPage::setLoading(bool loading)
 {
     m_loading = loading;
@@ -133,36 +127,24 @@ void LoginPage::callLoginApi()
     }
     m_gate.tryEnter();
 
-    auto road =
-        handledRoad<LoginResponseModel>([this](const LoginResponseModel &reply) { onLoginPresenterSuccess(reply); },
-                                        [this](const core::FetchDataException &e) { onLoginPresenterError(e); });
+    core::Road<LoginResponseModel> road;
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { setLoading(on); };
-    core::send(this, core::Constant::getLogin(), model.getMapData(), road);
-}
-
-void LoginPage::onLoginPresenterSuccess(const LoginResponseModel &reply)
-{
-    setLoading(false);
-    if (reply.status != 1) {
-        notAccepted(this, reply);
-        return;
-    }
-    AppPreferences::setUserId(reply.userId);
-    // No session is stored before its one-time password has been validated: the OTP screen
-    // holds this token, and the validation stores the session.
-    AppPreferences::setSessionToken(QString());
-    AppPreferences::setUserProfile(reply.profilePic);
-    AppPreferences::setLoginSignUp(reply.loginSignup);
-    if (auto *nav = core::Navigator::of(this))
-        nav->push(new LoginOtpActivity(reply));
-    m_mobile->clear();
-}
-
-void LoginPage::onLoginPresenterError(const core::FetchDataException &error)
-{
-    setLoading(false);
-    requestFailed(this, QStringLiteral("onLoginPresenterError   "), error);
+    StepEnd<LoginResponseModel> end;
+    end.ended = [this](const LoginResponseModel *) { setLoading(false); };
+    end.accepted = [this](const LoginResponseModel &reply) {
+        AppPreferences::setUserId(reply.userId);
+        // No session is stored before its one-time password has been validated: the OTP screen
+        // holds this token, and the validation stores the session.
+        AppPreferences::setSessionToken(QString());
+        AppPreferences::setUserProfile(reply.profilePic);
+        AppPreferences::setLoginSignUp(reply.loginSignup);
+        if (auto *nav = core::Navigator::of(this))
+            nav->push(new LoginOtpActivity(reply));
+        m_mobile->clear();
+    };
+    end.failure = QStringLiteral("onLoginPresenterError   ");
+    sendStep(this, core::Constant::getLogin(), model.getMapData(), road, end);
 }
 
 } // namespace account

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "account/AccountModels.h"
-#include "core/api/FetchDataException.h"
 #include "core/api/SaveGate.h"
 
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace core::ui {
 class LoaderOverlay;
@@ -28,9 +25,6 @@ public:
 
     // The login step: the "Login" button and Enter.
     void callLoginApi();
-    void onLoginPresenterSuccess(const LoginResponseModel &reply);
-    void onLoginPresenterError(const core::FetchDataException &error);
-    void removeErrorOnEmail();
 
     bool isLoading() const { return m_loading; }
 

@@ -127,8 +127,14 @@ void MasterDataCountryStateDialog::getStateMaster(const QString &searchText)
     core::Road<GetCountryStatesResponseModel> road;
     road.setLoading = [](bool) {};
     road.onSuccess = [this, current](const GetCountryStatesResponseModel &reply) {
-        if (current())
-            onGetCountryStatesSuccess(reply);
+        if (!current())
+            return;
+        m_loaded = true;
+        m_rows = reply.rows;
+        m_list->clear();
+        for (const GetCountryStatesArrData &row : m_rows)
+            m_list->addItem(row.name);
+        rebuild();
     };
     road.onRefused = [this, current](const GetCountryStatesResponseModel &reply) {
         if (!current())
@@ -154,16 +160,6 @@ void MasterDataCountryStateDialog::getStateMaster(const QString &searchText)
         core::ui::gotoErrorScreen(this);
     };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-}
-
-void MasterDataCountryStateDialog::onGetCountryStatesSuccess(const GetCountryStatesResponseModel &reply)
-{
-    m_loaded = true;
-    m_rows = reply.rows;
-    m_list->clear();
-    for (const GetCountryStatesArrData &row : m_rows)
-        m_list->addItem(row.name);
-    rebuild();
 }
 
 void MasterDataCountryStateDialog::rebuild()

@@ -44,7 +44,6 @@ public:
     QSize sizeHint() const override;
 
 private:
-    void onGetCountryStatesSuccess(const GetCountryStatesResponseModel &reply);
     void choose(QListWidgetItem *item);
     void closeDialog();
     void rebuild();

@@ -104,9 +104,7 @@ NotificationActivity::NotificationActivity(QWidget *parent)
 {
     setObjectName(QStringLiteral("NotificationActivity"));
     core::ui::whitePage(this);
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto *page = core::ui::pageColumn(this);
     m_quickActions = core::ui::addQuickActions(this, QStringLiteral("Notification"));
     page->addWidget(getAddTopBarLayout());
     m_view = new core::ui::PagedListView(this);

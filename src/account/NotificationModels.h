@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -42,7 +41,5 @@ struct GetAllNotificationsResponseModel : core::ResponseEnvelope
     QList<AllNotificationsArrData> allNotifications;
     void fromMap(const QJsonObject &o);
 };
-
-using GetAllNotificationsPresenter = core::Presenter<GetAllNotificationsResponseModel>;
 
 } // namespace account

@@ -11,7 +11,6 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
-#include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/OtpCodeField.h"
@@ -23,8 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,7 +64,7 @@ OtpScreen::OtpScreen(const Kind &kind, QString userId, QString sessionToken, QWi
     // Enter sends the code, also while the button is grey.
     core::bindIntents(this, kind.objectName, [this] { callValidateOtpApi(); });
 
-    connect(m_code, &QLineEdit::textChanged, this, &OtpScreen::removeErrorOnUserName);
+    connect(m_code, &QLineEdit::textChanged, m_codeField, &FormField::clearErrorIfFilled);
     QTimer::singleShot(0, this, [this] { m_code->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -157,11 +156,6 @@ void OtpScreen::setLoading(bool loading)
     m_loader->setLoading(loading);
 }
 
-void OtpScreen::removeErrorOnUserName()
-{
-    m_codeField->clearErrorIfFilled();
-}
-
 void OtpScreen::callValidateOtpApi()
 {
     // One validation at a time: Enter while one is under way does nothing.
@@ -183,39 +177,26 @@ void OtpScreen::callValidateOtpApi()
     }
     m_gate.tryEnter();
 
-    auto road = handledRoad<ValidateOTPResponseModel>(
-        [this](const ValidateOTPResponseModel &reply) { onValidateOtpSuccess(reply); },
-        [this](const core::FetchDataException &) { onValidateOtpError(); });
+    core::Road<ValidateOTPResponseModel> road;
     road.gate = &m_gate;
     // The button is grey exactly while the validation is under way.
     road.setLoading = [this](bool on) {
         setLoading(on);
         setSubmit(!on);
     };
-    core::send(this, core::Constant::getLogin(), model.getMapData(), road);
-}
-
-void OtpScreen::onValidateOtpSuccess(const ValidateOTPResponseModel &reply)
-{
-    setLoading(false);
-    if (reply.status != 1) {
+    StepEnd<ValidateOTPResponseModel> end;
+    end.ended = [this](const ValidateOTPResponseModel *reply) {
+        setLoading(false);
         // No dead button: the user may send the code again, unless the session has ended.
-        if (reply.status != 2)
+        if (!reply || reply->status != 2)
             setSubmit(true);
-        notAccepted(this, reply);
-        return;
-    }
-    m_code->clear();
-    setSubmit(true);
-    storeSession(reply);
-    leave();
-}
-
-void OtpScreen::onValidateOtpError()
-{
-    setLoading(false);
-    setSubmit(true);
-    core::ui::gotoErrorScreen(this);
+    };
+    end.accepted = [this](const ValidateOTPResponseModel &reply) {
+        m_code->clear();
+        storeSession(reply);
+        leave();
+    };
+    sendStep(this, core::Constant::getLogin(), model.getMapData(), road, end);
 }
 
 void OtpScreen::callResendOtpApi()
@@ -227,27 +208,16 @@ void OtpScreen::callResendOtpApi()
     model.userId = m_userId;
     model.sessionToken = m_sessionToken;
 
-    auto road =
-        handledRoad<ResendOTPResponseModel>([this](const ResendOTPResponseModel &reply) { onResendOTPSuccess(reply); },
-                                            [this](const core::FetchDataException &) { onResendOTPError(); });
+    core::Road<ResendOTPResponseModel> road;
     road.setLoading = [this](bool on) { setLoading(on); };
-    core::send(this, core::Constant::getLogin(), model.getMapData(), road);
-}
-
-void OtpScreen::onResendOTPSuccess(const ResendOTPResponseModel &reply)
-{
-    setLoading(false);
-    if (reply.status == 1)
-        m_code->clear();
-    else
-        notAccepted(this, reply);
-}
-
-void OtpScreen::onResendOTPError()
-{
-    setLoading(false);
-    setSubmit(true);
-    core::ui::gotoErrorScreen(this);
+    StepEnd<ResendOTPResponseModel> end;
+    end.ended = [this](const ResendOTPResponseModel *reply) {
+        setLoading(false);
+        if (!reply)
+            setSubmit(true);
+    };
+    end.accepted = [this](const ResendOTPResponseModel &) { m_code->clear(); };
+    sendStep(this, core::Constant::getLogin(), model.getMapData(), road, end);
 }
 
 } // namespace account

@@ -30,12 +30,6 @@ public:
     // The resend step: "Didn't get OTP? Resend OTP".
     void callResendOtpApi();
 
-    void onValidateOtpSuccess(const ValidateOTPResponseModel &reply);
-    void onValidateOtpError();
-    void onResendOTPSuccess(const ResendOTPResponseModel &reply);
-    void onResendOTPError();
-    void removeErrorOnUserName();
-
     const QString &userId() const { return m_userId; }
     const QString &sessionToken() const { return m_sessionToken; }
     bool isLoading() const { return m_loading; }

@@ -22,7 +22,8 @@ void notAccepted(QWidget *screen, const core::ResponseEnvelope &reply)
 
 void requestFailed(QWidget *screen, const QString &what, const core::FetchDataException &error)
 {
-    core::Log::print(what + error.toString());
+    if (!what.isEmpty())
+        core::Log::print(what + error.toString());
     core::ui::gotoErrorScreen(screen);
 }
 

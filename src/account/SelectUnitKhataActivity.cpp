@@ -8,8 +8,6 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/pages/TopBar.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +29,8 @@ SelectUnitKhataActivity::SelectUnitKhataActivity(QWidget *parent)
 
     auto *column = core::ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 24, 16, 16);
-    column->addWidget(getUnitNameAndKhataTypeFields(), 0, Qt::AlignHCenter);
+    m_form = new UnitForm(QStringLiteral("1"), true, kFieldWidth);
+    column->addWidget(m_form, 0, Qt::AlignHCenter);
     column->addSpacing(24);
     column->addWidget(getAddLoginButtonLayout(), 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -43,12 +42,6 @@ QWidget *SelectUnitKhataActivity::getAddTopBarLayout()
                                       QStringLiteral("title"), this);
     core::ui::followWindowHeight(header, 0.12);
     return header;
-}
-
-QWidget *SelectUnitKhataActivity::getUnitNameAndKhataTypeFields()
-{
-    m_form = new UnitForm(QStringLiteral("1"), true, kFieldWidth);
-    return m_form;
 }
 
 QWidget *SelectUnitKhataActivity::getAddLoginButtonLayout()
@@ -65,21 +58,18 @@ QWidget *SelectUnitKhataActivity::getAddLoginButtonLayout()
 void SelectUnitKhataActivity::callSaveUnitsApiCall()
 {
     core::Road<SaveUnitsResponseModel> road;
-    road.onSuccess = [this](const SaveUnitsResponseModel &reply) { onSaveUnitSuccess(reply); };
+    road.onSuccess = [this](const SaveUnitsResponseModel &reply) {
+        // The new unit becomes the current one; its name is kept as typed.
+        AppPreferences::setUnitId(reply.unitId);
+        AppPreferences::setUnitName(m_form->unitName());
+        AppPreferences::setKhataName(m_form->khataTypeName());
+        AppPreferences::setKhataId(m_form->khataTypeId());
+        AppPreferences::setProfileComplete(QStringLiteral("3"));
+        core::Navigator *nav = core::Navigator::of(this);
+        if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+            nav->pushAndRemoveUntil(dashboard);
+    };
     m_form->save(road);
-}
-
-void SelectUnitKhataActivity::onSaveUnitSuccess(const SaveUnitsResponseModel &reply)
-{
-    // The new unit becomes the current one; its name is kept as typed.
-    AppPreferences::setUnitId(reply.unitId);
-    AppPreferences::setUnitName(m_form->unitName());
-    AppPreferences::setKhataName(m_form->khataTypeName());
-    AppPreferences::setKhataId(m_form->khataTypeId());
-    AppPreferences::setProfileComplete(QStringLiteral("3"));
-    core::Navigator *nav = core::Navigator::of(this);
-    if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-        nav->pushAndRemoveUntil(dashboard);
 }
 
 } // namespace account

@@ -20,13 +20,11 @@ public:
 
     // The save step of the "Select" button.
     void callSaveUnitsApiCall();
-    void onSaveUnitSuccess(const SaveUnitsResponseModel &reply);
     UnitForm *form() const { return m_form; }
     Q_INVOKABLE void refresh() {}
 
 private:
     QWidget *getAddTopBarLayout();
-    QWidget *getUnitNameAndKhataTypeFields();
     QWidget *getAddLoginButtonLayout();
 
     UnitForm *m_form = nullptr;

@@ -12,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -63,9 +62,7 @@ SettingsActivity::SettingsActivity(QWidget *parent)
 {
     setObjectName(QStringLiteral("SettingsActivity"));
     core::ui::whitePage(this);
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto *page = core::ui::pageColumn(this);
     page->addWidget(getAddTopBarLayout());
     auto *body = new QVBoxLayout;
     body->setContentsMargins(16, 16, 16, 16);
@@ -162,21 +159,18 @@ void SettingsActivity::callGetSettingsApi()
     GetSettingsRequestModel model;
     model.session = core::Session::fromPreferences();
     core::Road<GetSettingsResponseModel> road;
-    road.onSuccess = [this](const GetSettingsResponseModel &reply) { onGetSettingsSuccess(reply); };
+    road.onSuccess = [this](const GetSettingsResponseModel &reply) {
+        m_rows = reply.rows;
+        if (m_rows.isEmpty())
+            return;
+        m_jobCardType = m_rows.first().jobCardType;
+        if (m_jobCardType == QLatin1String("1"))
+            m_markedOption = itemWise;
+        else if (m_jobCardType == QLatin1String("2"))
+            m_markedOption = standalone;
+        showMarking();
+    };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-}
-
-void SettingsActivity::onGetSettingsSuccess(const GetSettingsResponseModel &reply)
-{
-    m_rows = reply.rows;
-    if (m_rows.isEmpty())
-        return;
-    m_jobCardType = m_rows.first().jobCardType;
-    if (m_jobCardType == QLatin1String("1"))
-        m_markedOption = itemWise;
-    else if (m_jobCardType == QLatin1String("2"))
-        m_markedOption = standalone;
-    showMarking();
 }
 
 void SettingsActivity::chooseOption(const QString &name)
@@ -186,14 +180,8 @@ void SettingsActivity::chooseOption(const QString &name)
         return;
     m_markedOption = name;
     showMarking();
-    handleJobCardOptionSelection(name);
-}
-
-void SettingsActivity::handleJobCardOptionSelection(const QString &name)
-{
     core::Log::print(QStringLiteral("Selected Job Card Option: ") + name);
-    if (m_jobCardType == QLatin1String("0"))
-        callUpdateSettingsApi(typeOf(name));
+    callUpdateSettingsApi(typeOf(name));
 }
 
 void SettingsActivity::callUpdateSettingsApi(const QString &jobCardType)
@@ -203,16 +191,13 @@ void SettingsActivity::callUpdateSettingsApi(const QString &jobCardType)
     UpdateSettingsRequestModel model;
     model.session = core::Session::fromPreferences();
     model.jobCardType = jobCardType;
+    // Once the service has stored the choice, the options stay quiet from now on, even if reading
+    // the settings again fails.
     core::sendSave<UpdateSettingsResponseModel>(this, model.getMapData(), m_gate, core::SaveLook::shared(),
-                                                [this, jobCardType] { onUpdateSettingsSuccess(jobCardType); });
-}
-
-void SettingsActivity::onUpdateSettingsSuccess(const QString &sentType)
-{
-    // The service has stored the choice: the options stay quiet from now on, even if reading the
-    // settings again fails.
-    m_jobCardType = sentType;
-    callGetSettingsApi();
+                                                [this, jobCardType] {
+                                                    m_jobCardType = jobCardType;
+                                                    callGetSettingsApi();
+                                                });
 }
 
 } // namespace account

@@ -31,7 +31,6 @@ public:
     // After the no-internet dialog: the settings are read again.
     Q_INVOKABLE void refresh() { callGetSettingsApi(); }
 
-    const QString &markedOption() const { return m_markedOption; }
     const QString &jobCardType() const { return m_jobCardType; }
     const QList<GetSettingsDataArrData> &rows() const { return m_rows; }
 
@@ -39,9 +38,6 @@ private:
     QWidget *getAddTopBarLayout();
     QWidget *getAddJobCardLayout();
     QWidget *getOptionLayout(const QString &name, const QString &description, const QString &objectName);
-    void handleJobCardOptionSelection(const QString &name);
-    void onGetSettingsSuccess(const GetSettingsResponseModel &reply);
-    void onUpdateSettingsSuccess(const QString &sentType);
     void showMarking();
 
     QToolButton *m_section = nullptr;

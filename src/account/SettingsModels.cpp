@@ -2,8 +2,6 @@
 
 #include "core/api/JsonReaders.h"
 
-#include <QJsonArray>
-
 namespace account {
 
 using core::json::readText;

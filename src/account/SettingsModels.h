@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
@@ -49,8 +48,5 @@ struct UpdateSettingsResponseModel : core::ResponseEnvelope
     static constexpr const char *modelName = "UpdateSettingsResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
-
-using GetSettingsPresenter = core::Presenter<GetSettingsResponseModel>;
-using UpdateSettingsPresenter = core::Presenter<UpdateSettingsResponseModel>;
 
 } // namespace account

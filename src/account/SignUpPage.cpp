@@ -61,7 +61,7 @@ SignUpPage::SignUpPage(QWidget *parent)
     outer->addStretch(1);
     auto *column = new QVBoxLayout(centre);
     column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(getAddAppLogoLayout(), 0, Qt::AlignHCenter);
+    column->addWidget(ui::logo(120, nullptr), 0, Qt::AlignHCenter);
     column->addSpacing(12);
     column->addWidget(getAddEmailLayout());
     column->addWidget(getAddFirstNameLayout());
@@ -87,15 +87,13 @@ SignUpPage::SignUpPage(QWidget *parent)
     // Escape pops the screen as it pops any route.
 
     core::platform::getPlayerId();
-    connect(m_mobile, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnEmail);
-    connect(m_firstName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnFirstName);
-    connect(m_lastName, &QLineEdit::textChanged, this, &SignUpPage::removeErrorOnLastName);
+    connect(m_mobile, &QLineEdit::textChanged, this, [this] {
+        if (!m_mobile->text().isEmpty())
+            m_mobileField->clearError();
+    });
+    connect(m_firstName, &QLineEdit::textChanged, m_firstNameField, &FormField::clearErrorIfFilled);
+    connect(m_lastName, &QLineEdit::textChanged, m_lastNameField, &FormField::clearErrorIfFilled);
     QTimer::singleShot(0, this, [this] { m_mobile->setFocus(Qt::OtherFocusReason); });
-}
-
-QWidget *SignUpPage::getAddAppLogoLayout()
-{
-    return ui::logo(120, nullptr);
 }
 
 QWidget *SignUpPage::getAddEmailLayout()
@@ -138,9 +136,9 @@ QWidget *SignUpPage::getAddTermsAndPrivacyTextLayout()
     consent->setOpenExternalLinks(false);
     connect(consent, &QLabel::linkActivated, this, [this](const QString &link) {
         if (link == QLatin1String("terms"))
-            launchUrl();
+            openAddress(core::build::termsUrl);
         else if (link == QLatin1String("privacy"))
-            launchPrivacyUrl();
+            openAddress(core::build::privacyUrl);
     });
     return consent;
 }
@@ -160,32 +158,6 @@ QWidget *SignUpPage::getAlreadyAccount()
             nav->push(new LoginPage);
     });
     return line;
-}
-
-void SignUpPage::launchUrl()
-{
-    openAddress(core::build::termsUrl);
-}
-
-void SignUpPage::launchPrivacyUrl()
-{
-    openAddress(core::build::privacyUrl);
-}
-
-void SignUpPage::removeErrorOnEmail()
-{
-    if (!m_mobile->text().isEmpty())
-        m_mobileField->clearError();
-}
-
-void SignUpPage::removeErrorOnFirstName()
-{
-    m_firstNameField->clearErrorIfFilled();
-}
-
-void SignUpPage::removeErrorOnLastName()
-{
-    m_lastNameField->clearErrorIfFilled();
 }
 
 void SignUpPage::setLoading(bool loading)
@@ -224,45 +196,33 @@ void SignUpPage::callSignUpApi()
         return;
     m_gate.tryEnter();
 
-    auto road =
-        handledRoad<SignUpResponseModel>([this](const SignUpResponseModel &reply) { onSignUpPresenterSuccess(reply); },
-                                         [this](const core::FetchDataException &e) { onSignUpPresenterError(e); });
+    core::Road<SignUpResponseModel> road;
     road.gate = &m_gate;
     road.setLoading = [this](bool on) { setLoading(on); };
-    core::send(this, core::Constant::getSIGNUP(), model.getMapData(), road);
-}
-
-void SignUpPage::onSignUpPresenterSuccess(const SignUpResponseModel &reply)
-{
-    setLoading(false);
-    if (reply.status != 1) {
-        notAccepted(this, reply);
-        return;
-    }
-    AppPreferences::setProfileComplete(reply.profileComplete);
-    // No session is stored before its one-time password has been validated: the OTP screen
-    // holds this token, and the validation stores the session.
-    AppPreferences::setSessionToken(QString());
-    AppPreferences::setUserId(reply.userId);
-    AppPreferences::setMobile(reply.mobile);
-    AppPreferences::setFirstName(reply.firstName);
-    AppPreferences::setLastName(reply.lastName);
-    AppPreferences::setIsShowTutorialForHome(true);
-    AppPreferences::setIsShowTutorialForFormula(true);
-    AppPreferences::setIsShowTutorialForForBooks(true);
-    AppPreferences::setIsShowTutorialForForExpense(true);
-    AppPreferences::setIsShowTutorialForForDailyCosting(true);
-    if (auto *nav = core::Navigator::of(this))
-        nav->push(new ValidOtpActivity(reply.userId, reply.sessionToken));
-    m_mobile->clear();
-    m_firstName->clear();
-    m_lastName->clear();
-}
-
-void SignUpPage::onSignUpPresenterError(const core::FetchDataException &error)
-{
-    setLoading(false);
-    requestFailed(this, QStringLiteral("errrr   "), error);
+    StepEnd<SignUpResponseModel> end;
+    end.ended = [this](const SignUpResponseModel *) { setLoading(false); };
+    end.accepted = [this](const SignUpResponseModel &reply) {
+        AppPreferences::setProfileComplete(reply.profileComplete);
+        // No session is stored before its one-time password has been validated: the OTP screen
+        // holds this token, and the validation stores the session.
+        AppPreferences::setSessionToken(QString());
+        AppPreferences::setUserId(reply.userId);
+        AppPreferences::setMobile(reply.mobile);
+        AppPreferences::setFirstName(reply.firstName);
+        AppPreferences::setLastName(reply.lastName);
+        AppPreferences::setIsShowTutorialForHome(true);
+        AppPreferences::setIsShowTutorialForFormula(true);
+        AppPreferences::setIsShowTutorialForForBooks(true);
+        AppPreferences::setIsShowTutorialForForExpense(true);
+        AppPreferences::setIsShowTutorialForForDailyCosting(true);
+        if (auto *nav = core::Navigator::of(this))
+            nav->push(new ValidOtpActivity(reply.userId, reply.sessionToken));
+        m_mobile->clear();
+        m_firstName->clear();
+        m_lastName->clear();
+    };
+    end.failure = QStringLiteral("errrr   ");
+    sendStep(this, core::Constant::getSIGNUP(), model.getMapData(), road, end);
 }
 
 } // namespace account

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "account/AccountModels.h"
-#include "core/api/FetchDataException.h"
 #include "core/api/SaveGate.h"
 
 #include <QWidget>
-
-class QLabel;
 class QLineEdit;
 
 namespace core::ui {
@@ -27,24 +23,16 @@ public:
 
     // The sign-up step: the "Sign up" button and Enter.
     void callSignUpApi();
-    void onSignUpPresenterSuccess(const SignUpResponseModel &reply);
-    void onSignUpPresenterError(const core::FetchDataException &error);
-    void removeErrorOnEmail();
-    void removeErrorOnFirstName();
-    void removeErrorOnLastName();
 
     bool isLoading() const { return m_loading; }
 
 private:
-    QWidget *getAddAppLogoLayout();
     QWidget *getAddEmailLayout();
     QWidget *getAddFirstNameLayout();
     QWidget *getAddLastNameLayout();
     QWidget *getAddTermsAndPrivacyTextLayout();
     QWidget *getAddSignUpButtonLayout();
     QWidget *getAlreadyAccount();
-    void launchUrl();
-    void launchPrivacyUrl();
     void setLoading(bool loading);
 
     QLineEdit *m_mobile = nullptr;

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 
 // The company's units and their khata types: creating a unit (the first one at sign-up and later
@@ -53,8 +51,6 @@ struct GetUnitsArrData
     static GetUnitsArrData fromMap(const QJsonObject &o);
 };
 
-using GetUnitsPermissionData = core::PermissionArrData;
-
 struct GetUnitsResponseModel : core::RowsResponse<GetUnitsArrData>
 {
     static constexpr const char *modelName = "GetUnitsResponseModel";
@@ -94,16 +90,9 @@ struct GetKhataTypesArrData
     static GetKhataTypesArrData fromMap(const QJsonObject &o);
 };
 
-using GetKhataTypesPermissionData = core::PermissionArrData;
-
 struct GetKhataTypesResponseModel : core::RowsResponse<GetKhataTypesArrData>
 {
     static constexpr const char *modelName = "GetKhataTypesResponseModel";
 };
-
-using SaveUnitsPresenter = core::Presenter<SaveUnitsResponseModel>;
-using GetUnitsPresenter = core::Presenter<GetUnitsResponseModel>;
-using ChangeUnitPresenter = core::Presenter<ChangeUnitResponseModel>;
-using GetKhataTypesPresenter = core::Presenter<GetKhataTypesResponseModel>;
 
 } // namespace account

@@ -15,7 +15,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,8 +104,23 @@ void UnitsListingDialog::callGetUnitsApi()
     const auto request = m_list.reload();
     core::Road<GetUnitsResponseModel> road;
     road.onSuccess = [this, request](const GetUnitsResponseModel &reply) {
-        if (m_list.apply(request, reply.rows))
-            onGetUnitSuccess(reply);
+        if (!m_list.apply(request, reply.rows))
+            return;
+        m_rights.apply(reply.arrPermissions);
+        QStringList names;
+        int current = -1;
+        for (int i = 0; i < rows().size(); ++i) {
+            const GetUnitsArrData &unit = rows().at(i);
+            names.append(unit.name + QStringLiteral(" (") + unit.khataTypeName + QStringLiteral(")"));
+            if (current < 0 && !m_currentUnitId.isEmpty() && unit.id == m_currentUnitId)
+                current = i;
+        }
+        m_frame->setNoDataMessage(reply.message);
+        m_frame->setRights(m_rights);
+        if (current >= 0)
+            m_frame->setMarked(current);
+        m_frame->setRows(names);
+        m_frame->setReceived(true);
     };
     const auto failed = [this, request] { return m_list.fail(request); };
     road.onRefused = [this, failed](const GetUnitsResponseModel &reply) {
@@ -118,25 +132,6 @@ void UnitsListingDialog::callGetUnitsApi()
             core::ui::gotoErrorScreen(this);
     };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-}
-
-void UnitsListingDialog::onGetUnitSuccess(const GetUnitsResponseModel &reply)
-{
-    m_rights.apply(reply.arrPermissions);
-    QStringList names;
-    int current = -1;
-    for (int i = 0; i < rows().size(); ++i) {
-        const GetUnitsArrData &unit = rows().at(i);
-        names.append(unit.name + QStringLiteral(" (") + unit.khataTypeName + QStringLiteral(")"));
-        if (current < 0 && !m_currentUnitId.isEmpty() && unit.id == m_currentUnitId)
-            current = i;
-    }
-    m_frame->setNoDataMessage(reply.message);
-    m_frame->setRights(m_rights);
-    if (current >= 0)
-        m_frame->setMarked(current);
-    m_frame->setRows(names);
-    m_frame->setReceived(true);
 }
 
 void UnitsListingDialog::askChangeUnit(int index)
@@ -162,8 +157,10 @@ void UnitsListingDialog::callChangeUnitApi(const GetUnitsArrData &unit)
     model.session = core::Session::fromPreferences();
     model.pushKey = AppPreferences::getPushKey();
     model.unitId = unit.id;
-    auto road = core::saveRoad<ChangeUnitResponseModel>(m_changeGate, core::SaveLook::shared(),
-                                                        [this, unit] { onChangeUnitSuccess(unit); });
+    auto road = core::saveRoad<ChangeUnitResponseModel>(m_changeGate, core::SaveLook::shared(), [this, unit] {
+        m_currentUnitId = unit.id;
+        adoptUnit(unit, core::Navigator::of(this));
+    });
     // The switcher was closed while the change was out, and the service has made it: the client
     // follows, or it would go on working in a unit the service no longer holds for it. Not after
     // the session it was sent in has ended (a logout meanwhile): no dashboard over the login.
@@ -172,12 +169,6 @@ void UnitsListingDialog::callChangeUnitApi(const GetUnitsArrData &unit)
             adoptUnit(unit, core::Navigator::instance());
     };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-}
-
-void UnitsListingDialog::onChangeUnitSuccess(const GetUnitsArrData &unit)
-{
-    m_currentUnitId = unit.id;
-    adoptUnit(unit, core::Navigator::of(this));
 }
 
 void UnitsListingDialog::adoptUnit(const GetUnitsArrData &unit, core::Navigator *nav)

@@ -30,11 +30,9 @@ public:
     explicit UnitsListingDialog(const QString &text, QWidget *parent = nullptr);
 
     void callGetUnitsApi();
-    void onGetUnitSuccess(const GetUnitsResponseModel &reply);
     // A tap on a row: the confirmation first.
     void askChangeUnit(int index);
     void callChangeUnitApi(const GetUnitsArrData &unit);
-    void onChangeUnitSuccess(const GetUnitsArrData &unit);
     void openAddUnit();
     // The no-internet dialog's retry rebuilds the switcher as it stands; it does not send again.
     Q_INVOKABLE void refresh() {}

@@ -1,5 +1,6 @@
 #include "account/UpdateInformationActivity.h"
 
+#include "account/AccountModels.h"
 #include "account/AccountUi.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/MainButton.h"
@@ -54,7 +55,7 @@ UpdateInformationActivity::UpdateInformationActivity(QWidget *parent)
     core::BackKeyHandler::setRefusesBack(this);
 
     // The shared loader of the window covers the screen while the flag is set.
-    connect(m_firstName, &QLineEdit::textChanged, this, &UpdateInformationActivity::removeErrorOnFirstName);
+    connect(m_firstName, &QLineEdit::textChanged, m_firstNameField, &FormField::clearErrorIfFilled);
     QTimer::singleShot(0, this, [this] { m_firstName->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -117,11 +118,6 @@ void UpdateInformationActivity::resizeEvent(QResizeEvent *event)
     ui::fitLogo(m_logo, height());
 }
 
-void UpdateInformationActivity::removeErrorOnFirstName()
-{
-    m_firstNameField->clearErrorIfFilled();
-}
-
 void UpdateInformationActivity::callUpdateInformationApi()
 {
     // One save at a time: a second tap while it is under way does nothing.
@@ -142,30 +138,19 @@ void UpdateInformationActivity::callUpdateInformationApi()
     }
     m_gate.tryEnter();
 
-    auto road = handledRoad<UpdateInformationResponseModel>(
-        [this](const UpdateInformationResponseModel &reply) { onUpdateInfoSuccess(reply); },
-        [this](const core::FetchDataException &e) { onUpdateInfoError(e); });
+    core::Road<UpdateInformationResponseModel> road;
     road.gate = &m_gate;
-    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-}
-
-void UpdateInformationActivity::onUpdateInfoSuccess(const UpdateInformationResponseModel &reply)
-{
-    if (reply.status != 1) {
-        notAccepted(this, reply);
-        return;
-    }
-    AppPreferences::setFirstName(reply.firstName);
-    AppPreferences::setLastName(reply.lastName);
-    core::Navigator *nav = core::Navigator::of(this);
-    if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-        nav->pushAndRemoveUntil(dashboard);
-    AppPreferences::clearLoginSignUp();
-}
-
-void UpdateInformationActivity::onUpdateInfoError(const core::FetchDataException &error)
-{
-    requestFailed(this, QStringLiteral("onUpdateInfoError   "), error);
+    StepEnd<UpdateInformationResponseModel> end;
+    end.accepted = [this](const UpdateInformationResponseModel &reply) {
+        AppPreferences::setFirstName(reply.firstName);
+        AppPreferences::setLastName(reply.lastName);
+        core::Navigator *nav = core::Navigator::of(this);
+        if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+            nav->pushAndRemoveUntil(dashboard);
+        AppPreferences::clearLoginSignUp();
+    };
+    end.failure = QStringLiteral("onUpdateInfoError   ");
+    sendStep(this, core::Constant::usersEndpoint(), model.getMapData(), road, end);
 }
 
 } // namespace account

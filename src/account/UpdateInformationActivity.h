@@ -1,7 +1,5 @@
 #pragma once
 
-#include "account/AccountModels.h"
-#include "core/api/FetchDataException.h"
 #include "core/api/SaveGate.h"
 
 #include <QWidget>
@@ -23,9 +21,6 @@ public:
 
     // The save step: the "Save" button only.
     void callUpdateInformationApi();
-    void onUpdateInfoSuccess(const UpdateInformationResponseModel &reply);
-    void onUpdateInfoError(const core::FetchDataException &error);
-    void removeErrorOnFirstName();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -100,7 +100,7 @@ void GetHelpAndSupportVideosListingResponseModel::fromMap(const QJsonObject &o)
     readEnvelope(o);
     rows = core::readRows<GetHelpAndSupportVideosArrData>(arrData);
     serverUrl = readText(o, QStringLiteral("serverUrl"));
-    supportMobile = readText(o, QStringLiteral("supportMobile"));
+    readText(o, QStringLiteral("supportMobile"));
 }
 
 FormMap CreateSupportRequestModel::getMapData() const

@@ -108,7 +108,6 @@ struct GetHelpAndSupportVideosListingResponseModel : core::ResponseEnvelope
     static constexpr const char *modelName = "GetHelpAndSupportVideosListingResponseModel";
     QList<GetHelpAndSupportVideosArrData> rows;
     QString serverUrl;
-    QString supportMobile;
     void fromMap(const QJsonObject &o);
 };
 

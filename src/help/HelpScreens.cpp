@@ -1,4 +1,5 @@
 #include "help/HelpScreens.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include "help/SupportPageActivity.h"
 #include "help/VideoPlayers.h"
@@ -120,14 +121,6 @@ void screenLook(QWidget *screen, const QString &name)
     core::ui::setGround(screen, core::ui::Ground::Surface);
 }
 
-QVBoxLayout *bareColumn(QWidget *w)
-{
-    auto *column = new QVBoxLayout(w);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return column;
-}
-
 // A scrolling column inside `parent`; returns the column's layout.
 QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into, QScrollArea **area = nullptr)
 {
@@ -166,7 +159,7 @@ FAQListingActivity::FAQListingActivity(QWidget *parent)
 {
     screenLook(this, QStringLiteral("FAQListingActivity"));
     core::ui::addQuickActions(this, QString());
-    auto *column = bareColumn(this);
+    auto *column = core::ui::pageColumn(this);
 
     auto *categoryRow = new QWidget(this);
     auto *row = new QHBoxLayout(categoryRow);
@@ -312,7 +305,7 @@ FAQDetailsActivity::FAQDetailsActivity(const QString &title, const QString &supp
     , m_supportId(supportId)
 {
     screenLook(this, QStringLiteral("FAQDetailsActivity"));
-    auto *column = bareColumn(this);
+    auto *column = core::ui::pageColumn(this);
     header(column, this, QStringLiteral("Details"));
     m_body = scrollColumn(this, column);
     core::ui::loaderOver(this)->followSharedLoader();
@@ -479,7 +472,7 @@ MostUsedActivity::MostUsedActivity(QWidget *parent)
 {
     screenLook(this, QStringLiteral("MostUsedActivity"));
     core::ui::addQuickActions(this, QString());
-    auto *column = bareColumn(this);
+    auto *column = core::ui::pageColumn(this);
     m_rows = scrollColumn(this, column);
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("emptyText"));
@@ -615,7 +608,7 @@ HelpAndSupportActivity::HelpAndSupportActivity(QWidget *parent)
     : QWidget(parent)
 {
     screenLook(this, QStringLiteral("HelpAndSupportActivity"));
-    auto *column = bareColumn(this);
+    auto *column = core::ui::pageColumn(this);
     header(column, this, QStringLiteral("Help And Support"));
 
     auto *tabs = new QWidget(this);
@@ -637,7 +630,7 @@ HelpAndSupportActivity::HelpAndSupportActivity(QWidget *parent)
     column->addWidget(tabs);
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("pageArea"));
-    m_area = bareColumn(area);
+    m_area = core::ui::pageColumn(area);
     column->addWidget(area, 1);
     m_swipe = new core::ui::PageSwipe(
         area, 2, [this] { return m_page; }, [this](int index) { showPage(index); });
@@ -672,12 +665,9 @@ void HelpAndSupportActivity::switchToFaq()
 void HelpAndSupportActivity::switchTo(const char *action, int index)
 {
     core::NavigationStateManager &guard = core::ScreenShortcutHandler::forScreen("HelpAndSupportActivity").guard();
-    guard.runAtOnce(QString::fromLatin1(action), [this, index] { changePage(index); });
-}
-
-void HelpAndSupportActivity::changePage(int index)
-{
-    QTimer::singleShot(core::Durations::ms(50), this, [this, index] { m_swipe->slideTo(index); });
+    guard.runAtOnce(QString::fromLatin1(action), [this, index] {
+        QTimer::singleShot(core::Durations::ms(50), this, [this, index] { m_swipe->slideTo(index); });
+    });
 }
 
 void HelpAndSupportActivity::showPage(int index)

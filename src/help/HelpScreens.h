@@ -10,7 +10,6 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 
@@ -70,7 +69,6 @@ public:
 
     QString likedStatus() const { return m_likedStatus; }
     bool isLikeEnabled() const { return m_isLikeEnabled; }
-    bool isUnlikeEnabled() const { return m_isUnlikeEnabled; }
     QString chatLink() const;
 
     void vote(bool like, const QString &supportId);
@@ -107,7 +105,6 @@ public:
     explicit MostUsedActivity(QWidget *parent = nullptr);
 
     const QList<GetHelpAndSupportVideosArrData> &videos() const { return m_helpAndSupportVideosList; }
-    QString mediaBaseUrl() const { return m_mediaBaseUrl; }
 
     void contact();
     void sendSupport();
@@ -146,7 +143,6 @@ public:
 
 private:
     void switchTo(const char *action, int index);
-    void changePage(int index);
     void showPage(int index);
     void onPageChanged(int index);
 

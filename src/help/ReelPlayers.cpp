@@ -1,10 +1,10 @@
 #include "help/ReelPlayers.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include "help/HelpModels.h"
 #include "help/StreamPlayer.h"
 #include "help/VideoPlayers.h"
 
-#include "core/api/Logger.h"
 #include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/theme/Icons.h"
@@ -112,7 +112,6 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
 {
     setObjectName(QStringLiteral("reelPlayer"));
     core::ui::setPlayerPart(this, core::ui::PlayerPart::Screen);
-    KeepAwake::enable();
 
     auto *stack = new QStackedLayout(this);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -226,7 +225,6 @@ ReelMultiPlayer::~ReelMultiPlayer()
         m_reelMultiManager->remove(m_reelManager);
     if (m_fullScreen && window())
         window()->showNormal();
-    KeepAwake::disable();
 }
 
 void ReelMultiPlayer::showControls(bool show)
@@ -308,9 +306,7 @@ VideoFullViewActivity::VideoFullViewActivity(int index, const QString &videoUrl,
 {
     setObjectName(QStringLiteral("VideoFullViewActivity"));
     core::ui::setGround(this, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::TopBarLook look;
     look.heightShare = 0.12;

@@ -14,13 +14,10 @@ class QToolButton;
 
 namespace help {
 
-class VideoSurface;
-
 // Which of a page's players plays: the players in the order they came, and the active one.
 class ReelMultiManager
 {
 public:
-    const QList<QPointer<StreamPlayer>> &managers() const { return m_managers; }
     StreamPlayer *activeManager() const { return m_active; }
 
     // Adds a player with its sound on; the first one becomes active and plays.
@@ -72,7 +69,6 @@ public:
     StreamPlayer *reelManager() const { return m_reelManager; }
     const DataManager &dataManager() const { return m_dataManager; }
     bool controlsShown() const { return m_showControls; }
-    bool isFullScreen() const { return m_fullScreen; }
 
     void togglePlayPause();
     void toggleFullScreen();
@@ -117,7 +113,6 @@ public:
     QString thumbnailUrl() const { return m_thumbnailUrl; }
     ReelMultiManager &reelMultiManager() { return m_reelMultiManager; }
     ReelMultiPlayer *player() const { return m_player; }
-    int playingIndex() const { return m_playingIndex; }
 
     // What the page does with a report of how much of its video box is visible.
     void onVisibility(double fraction);

@@ -118,12 +118,6 @@ StreamPlayerFactory &factory()
     return f;
 }
 
-int &awakeRequests()
-{
-    static int n = 0;
-    return n;
-}
-
 } // namespace
 
 StreamPlayer *makeStreamPlayer(QObject *parent)
@@ -136,19 +130,6 @@ StreamPlayer *makeStreamPlayer(QObject *parent)
 void setStreamPlayerFactory(StreamPlayerFactory f)
 {
     factory() = std::move(f);
-}
-
-void KeepAwake::enable()
-{
-    ++awakeRequests();
-}
-void KeepAwake::disable()
-{
-    awakeRequests() = qMax(0, awakeRequests() - 1);
-}
-int KeepAwake::requests()
-{
-    return awakeRequests();
 }
 
 } // namespace help

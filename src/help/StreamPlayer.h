@@ -55,14 +55,4 @@ StreamPlayer *makeStreamPlayer(QObject *parent);
 // Tests replace the factory; an empty one restores Qt Multimedia's, from the video module.
 void setStreamPlayerFactory(StreamPlayerFactory factory);
 
-// Keeps the display from going to sleep while a video page is open. The desktop has no such
-// request to make here, so it only counts the pages that ask.
-class KeepAwake
-{
-public:
-    static void enable();
-    static void disable();
-    static int requests();
-};
-
 } // namespace help

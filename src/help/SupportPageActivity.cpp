@@ -1,4 +1,5 @@
 #include "help/SupportPageActivity.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include "help/HelpModels.h"
 
@@ -15,7 +16,6 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Theme.h"
@@ -84,9 +84,7 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     core::ui::setGround(this, core::ui::Ground::Surface);
     core::ui::addQuickActions(this, QString());
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     // The form's band: 12 % of the window, curved lower corners.
     core::ui::TopBarLook look;
@@ -137,7 +135,6 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     m_picture = new QToolButton(page);
     m_picture->setObjectName(QStringLiteral("picture"));
     m_picture->setFixedSize(kPictureSide, kPictureSide);
-    m_picture->setIconSize(QSize(kPictureSide, kPictureSide));
     m_picture->setCursor(Qt::PointingHandCursor);
     core::ui::setPictureSlot(m_picture);
     m_picture->setIcon(core::ui::icon(QStringLiteral("assets/images/support_image.png")));

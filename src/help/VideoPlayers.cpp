@@ -339,7 +339,6 @@ VideoClassFullView::VideoClassFullView(const QString &videoUrl, QWidget *parent)
 {
     setObjectName(QStringLiteral("VideoClassFullView"));
     core::ui::setPlayerPart(this, core::ui::PlayerPart::Screen);
-    KeepAwake::enable();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -426,7 +425,6 @@ VideoClassFullView::VideoClassFullView(const QString &videoUrl, QWidget *parent)
 VideoClassFullView::~VideoClassFullView()
 {
     disconnect(m_player, nullptr, this, nullptr);
-    KeepAwake::disable();
 }
 
 void VideoClassFullView::refresh()

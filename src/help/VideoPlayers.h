@@ -90,7 +90,6 @@ public:
     QString videoUrl() const { return m_videoUrl; }
     StreamPlayer *player() const { return m_player; }
     bool controlsShown() const { return m_showControls; }
-    bool isMuted() const { return m_isMuted; }
 
     void togglePlayPause();
     void toggleMute();

@@ -1,4 +1,5 @@
 #include "shell/DashboardActivity.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/theme/Theme.h"
@@ -29,7 +30,6 @@
 #include "screens/WarpingScreens.h"
 
 #include <QAbstractButton>
-#include <QColor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -37,7 +37,6 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QSizePolicy>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -91,7 +90,7 @@ QString asset(const char *icon, bool current)
 QIcon tabIcon(const QString &assetName, bool current)
 {
     const QPixmap glyph =
-        assetIcon(assetName, core::ui::colour(current ? core::ui::Colour::CurrentTab : core::ui::Colour::Ink))
+        core::ui::icon(assetName, core::ui::colour(current ? core::ui::Colour::CurrentTab : core::ui::Colour::Ink))
             .pixmap(40, 40);
     QPixmap pm(40, 52);
     pm.fill(Qt::transparent);
@@ -116,9 +115,7 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     // The shell is never closed by going back.
     core::BackKeyHandler::setRefusesBack(this);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     m_body = new QWidget(this);
     m_body->setObjectName(QStringLiteral("body"));
     m_bodyLayout = new QVBoxLayout(m_body);
@@ -152,7 +149,8 @@ DashboardActivity::DashboardActivity(QWidget *parent)
     // of the home tab stay silent until the home tab turns them on.
     QTimer::singleShot(0, this, &DashboardActivity::validateAuthData);
     core::NavigationStateManager::instance().setOnHomeScreen(false);
-    getLocal();
+    m_khataType = AppPreferences::getKhataId();
+    getBottomBar();
     core::platform::getPlayerId();
     addNewScreen(kHome, [this] { return newHome(); });
 }
@@ -185,12 +183,6 @@ void DashboardActivity::validateAuthData()
     if (core::Navigator *nav = core::Navigator::of(this))
         if (QWidget *login = core::Navigator::buildRoute(QStringLiteral("/loginActivity")))
             nav->pushAndRemoveUntil(login);
-}
-
-void DashboardActivity::getLocal()
-{
-    m_khataType = AppPreferences::getKhataId();
-    getBottomBar();
 }
 
 void DashboardActivity::getBottomBar()

@@ -17,8 +17,6 @@ class LoaderOverlay;
 class SideDrawer;
 } // namespace core::ui
 
-class QToolButton;
-
 namespace shell {
 
 // The main window after login, the route "/dashboard": a body showing one tab screen at a time
@@ -73,7 +71,6 @@ private:
     };
 
     void validateAuthData();
-    void getLocal();
     void getBottomBar();
     void tapTab(const QString &name);
     // Puts `build()` into the body under `name`; a screen of the same name keeps running.

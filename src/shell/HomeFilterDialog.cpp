@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
@@ -150,39 +149,23 @@ void HomeFilterDialog::refreshFields()
     show(m_endText, m_endDate, QStringLiteral("Select End Date"));
 }
 
-QDate HomeFilterDialog::firstDate() const
-{
-    return m_createdAt.date().addDays(-core::ui::DatePickerDialog::kSpanDays);
-}
-
-QDate HomeFilterDialog::lastDate() const
-{
-    return m_createdAt.date().addDays(core::ui::DatePickerDialog::kSpanDays);
-}
-
 void HomeFilterDialog::openStartCalendar()
 {
     const QDate initial = core::DateText::readServiceDate(m_startDate);
-    QPointer<HomeFilterDialog> self(this);
-    core::ui::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
-        if (!self)
-            return;
-        self->m_startDate = core::DateText::toServiceText(d);
-        self->refreshFields();
+    core::ui::DatePickerDialog::openAround(this, initial, m_createdAt.date(), [this](const QDate &d) {
+        m_startDate = core::DateText::toServiceText(d);
+        refreshFields();
     });
 }
 
 void HomeFilterDialog::openEndCalendar()
 {
-    // The calendar offers nothing before firstDate(), so a date in the past of the range
-    // cannot be confirmed.
+    // The calendar offers nothing before the start of its range, so a date in the past of the
+    // range cannot be confirmed.
     const QDate initial = core::DateText::readServiceDate(m_endDate);
-    QPointer<HomeFilterDialog> self(this);
-    core::ui::DatePickerDialog::open(this, initial, firstDate(), lastDate(), [self](const QDate &d) {
-        if (!self || d < self->firstDate())
-            return;
-        self->m_endDate = core::DateText::toServiceText(d);
-        self->refreshFields();
+    core::ui::DatePickerDialog::openAround(this, initial, m_createdAt.date(), [this](const QDate &d) {
+        m_endDate = core::DateText::toServiceText(d);
+        refreshFields();
     });
 }
 

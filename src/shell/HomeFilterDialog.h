@@ -32,12 +32,9 @@ public:
     // Hand back two empty dates and close; refused the same way.
     void resetFilter();
 
+    // The calendars' range: 36,500 days either side of the dialog's creation.
     void openStartCalendar();
     void openEndCalendar();
-
-    // The calendars' range: 36,500 days either side of the dialog's creation.
-    QDate firstDate() const;
-    QDate lastDate() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

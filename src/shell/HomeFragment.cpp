@@ -1,4 +1,5 @@
 #include "shell/HomeFragment.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
@@ -31,14 +32,10 @@
 #include "shell/ShellWidgets.h"
 #include "screens/WarpingScreens.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QColor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -83,33 +80,6 @@ QLabel *centred(const QString &text, QWidget *parent, const QString &name = QStr
 
 } // namespace
 
-HomeData HomeData::fromReply(const HomeResponseModel &r)
-{
-    HomeData d;
-    d.statsList = r.arrStats;
-    d.booksOnHomeList = r.arrBooksMasterToShowOnHome;
-    d.finalList = r.arrFinal;
-    d.yarnReportList = r.arrReportYarnData;
-    d.beamStockList = r.arrBeamStockReportForHome;
-    d.warpingOrderList = r.arrWarpingOrderListing;
-    d.bhidanList = r.arrBhidanList;
-    d.greyStockList = r.arrGreyStockData;
-    d.flagNoData = r.flagNoData;
-    d.flagNoDataMessage = r.flagNoDataMessage;
-    d.chartTitle = r.chartTitle;
-    d.chartsList = r.arrCharts;
-    d.totalEfficiencyAverageDay = r.totalEfficiencyAverageDay;
-    d.totalActualEfficiencyAverageDay = r.totalActualEfficiencyAverageDay;
-    d.totalEfficiencyAverageNight = r.totalEfficiencyAverageNight;
-    d.totalActualEfficiencyAverageNight = r.totalActualEfficiencyAverageNight;
-    d.totalEfficiencyAverageMonthlyDay = r.totalEfficiencyAverageMonthlyDay;
-    d.totalActualEfficiencyAverageMonthlyDay = r.totalActualEfficiencyAverageMonthlyDay;
-    d.totalEfficiencyAverageMonthlyNight = r.totalEfficiencyAverageMonthlyNight;
-    d.totalActualEfficiencyAverageMonthlyNight = r.totalActualEfficiencyAverageMonthlyNight;
-    d.strMonthName = r.strMonthName;
-    return d;
-}
-
 HomeFragment::HomeFragment(QWidget *parent)
     : QWidget(parent)
 {
@@ -117,9 +87,7 @@ HomeFragment::HomeFragment(QWidget *parent)
     core::ui::SizeConfig::init(this);
     m_khataType = core::AppPreferences::getKhataId();
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     column->addWidget(getTopBar());
 
     m_refreshIndicator = new QProgressBar(this);
@@ -360,10 +328,10 @@ QWidget *HomeFragment::getAddDateLayout()
 
 void HomeFragment::redraw()
 {
-    const HomeData &d = m_data;
+    const HomeResponseModel &d = m_data;
     // Counts
-    const bool hasCounts = !d.finalList.isEmpty();
-    const GetFinalArrData first = hasCounts ? d.finalList.first() : GetFinalArrData();
+    const bool hasCounts = !d.arrFinal.isEmpty();
+    const GetFinalArrData first = hasCounts ? d.arrFinal.first() : GetFinalArrData();
     const QStringList counts{first.totalExpensesOfCurrentMonth, first.totalExpensesTillNow,
                              first.totalCurrentMonthMeterProduction, first.totalCurrentMonthTotalPick};
     for (int i = 0; i < m_countValues.size(); ++i) {
@@ -387,15 +355,15 @@ void HomeFragment::redraw()
 
     // Panels
     if (HomePanel *p = panel(QStringLiteral("beamStockPanel")))
-        p->getAddBeamStockDataLayout(d.beamStockList);
+        p->getAddBeamStockDataLayout(d.arrBeamStockReportForHome);
     if (HomePanel *p = panel(QStringLiteral("greyStockPanel")))
-        p->getAddGreyStockDataLayout(d.greyStockList);
+        p->getAddGreyStockDataLayout(d.arrGreyStockData);
     if (HomePanel *p = panel(QStringLiteral("yarnStockPanel")))
-        p->getAddYarnStockDataLayout(d.yarnReportList);
+        p->getAddYarnStockDataLayout(d.arrReportYarnData);
     if (HomePanel *p = panel(QStringLiteral("bhidanPanel")))
-        p->getAddBhidanListLayout(d.bhidanList);
+        p->getAddBhidanListLayout(d.arrBhidanList);
     if (HomePanel *p = panel(QStringLiteral("warpingOrderPanel")))
-        p->getWarpingOrderLayout(d.warpingOrderList, m_isDataLoaded);
+        p->getWarpingOrderLayout(d.arrWarpingOrderListing, m_isDataLoaded);
 
     // Chart heading: the service's title without a filter, the filter's dates with one
     const bool filtered = m_filter.isFilter != QLatin1String("0");
@@ -406,7 +374,7 @@ void HomeFragment::redraw()
     m_rangeStart->setText(core::DateText::showServiceDate(m_filter.startDate, none));
     m_rangeEnd->setText(core::DateText::showServiceDate(m_filter.endDate, none));
 
-    m_graph->setData(d.chartsList, d.flagNoData, d.flagNoDataMessage);
+    m_graph->setData(d.arrCharts, d.flagNoData, d.flagNoDataMessage);
 }
 
 void HomeFragment::applySizes()
@@ -481,7 +449,9 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
             return;
         }
         m_appliedSerial = serial;
-        onGetHomeSuccess(m);
+        m_data = m;
+        core::AppPreferences::setPermissionMsg(m.permissionMessage);
+        redraw();
     };
     road.onRefused = [this, current](const HomeResponseModel &m) {
         if (current())
@@ -499,13 +469,6 @@ void HomeFragment::callGetHomeCountsAPI(bool showLoader, const QString &isFilter
     // A failed load keeps the figures and says nothing.
     road.onError = [](const core::FetchDataException &) {};
     core::send<HomeResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
-}
-
-void HomeFragment::onGetHomeSuccess(const HomeResponseModel &reply)
-{
-    m_data = HomeData::fromReply(reply);
-    core::AppPreferences::setPermissionMsg(reply.permissionMessage);
-    redraw();
 }
 
 void HomeFragment::saveFilter(const QString &startDate, const QString &endDate)

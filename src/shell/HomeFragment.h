@@ -3,7 +3,6 @@
 #include "shell/HomeModels.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -17,34 +16,6 @@ namespace shell {
 class BarGraph;
 class HomeCarousel;
 class HomePanel;
-
-// What the last applied `home` reply put on the home tab.
-struct HomeData
-{
-    QString flagNoData;
-    QString flagNoDataMessage;
-    QString chartTitle;
-    QList<GetArrStatsArrData> statsList;
-    QList<GetArrChartsArrData> chartsList;
-    QList<GetBooksShowOnHomeArrData> booksOnHomeList;
-    QList<GetFinalArrData> finalList;
-    QList<ArrReportYarnData> yarnReportList;
-    QList<ArrGreyStockData> greyStockList;
-    QList<ArrBeamStockReportForHome> beamStockList;
-    QList<ArrWarpingOrderListingData> warpingOrderList;
-    QList<ArrBhidanListData> bhidanList;
-    QString totalEfficiencyAverageDay;
-    QString totalActualEfficiencyAverageDay;
-    QString totalEfficiencyAverageNight;
-    QString totalActualEfficiencyAverageNight;
-    QString totalEfficiencyAverageMonthlyNight;
-    QString totalActualEfficiencyAverageMonthlyNight;
-    QString totalEfficiencyAverageMonthlyDay;
-    QString totalActualEfficiencyAverageMonthlyDay;
-    QString strMonthName;
-
-    static HomeData fromReply(const HomeResponseModel &reply);
-};
 
 // The home tab: the dashboard's first body. The month's counts, the stock, beam and order panels
 // and the efficiency table in a carousel, the quick-action tiles, and the six-month chart, for
@@ -82,7 +53,8 @@ public:
     // The no-internet dialog's retry only redraws; the figures come with the next load.
     Q_INVOKABLE void refresh() { update(); }
 
-    const HomeData &data() const { return m_data; }
+    // What the last applied `home` reply put on the home tab.
+    const HomeResponseModel &data() const { return m_data; }
     const HomeFilter &filter() const { return m_filter; }
     const QString &khataType() const { return m_khataType; }
     bool isDataLoaded() const { return m_isDataLoaded; }
@@ -107,7 +79,6 @@ private:
     QWidget *getAddAllModulesLayout();
     QWidget *getAddDateLayout();
     QToolButton *tile(const QString &name, const QString &label, int icon);
-    void onGetHomeSuccess(const HomeResponseModel &reply);
     void redraw();
     void applySizes();
     void initializeData();
@@ -115,7 +86,7 @@ private:
     void guardedPage(const QString &action, const QString &className, const QString &title);
     void openOrders();
 
-    HomeData m_data;
+    HomeResponseModel m_data;
     HomeFilter m_filter;
     QString m_khataType;
     bool m_isDataLoaded = false;

@@ -186,10 +186,10 @@ void HomeResponseModel::fromMap(const QJsonObject &o)
     status = core::json::readInt(o, QStringLiteral("status"));
     message = text(o, "message");
     readTexts(o, {"option", "userId", "appVersion", "pushKey", "sessionToken"});
-    arrStats = rows<GetArrStatsArrData>(o, "arrStats");
+    rows<GetArrStatsArrData>(o, "arrStats");
     arrCharts = rows<GetArrChartsArrData>(o, "arrCharts");
     arrFinal = rows<GetFinalArrData>(o, "arrFinal");
-    arrBooksMasterToShowOnHome = rows<GetBooksShowOnHomeArrData>(o, "arrBooksMasterToShowOnHome");
+    rows<GetBooksShowOnHomeArrData>(o, "arrBooksMasterToShowOnHome");
     flagNoData = text(o, "flagNoData");
     flagNoDataMessage = text(o, "flagNoDataMessage");
     chartTitle = text(o, "chartTitle");
@@ -197,8 +197,7 @@ void HomeResponseModel::fromMap(const QJsonObject &o)
     totalActualEfficiencyAverageDay = text(o, "totalActualEfficiencyAverageDay");
     totalEfficiencyAverageNight = text(o, "totalEfficiencyAverageNight");
     totalActualEfficiencyAverageNight = text(o, "totalActualEfficiencyAverageNight");
-    totalEfficiencyAverageMonthly = text(o, "totalEfficiencyAverageMonthly");
-    totalActualEfficiencyAverageMonthly = text(o, "totalActualEfficiencyAverageMonthly");
+    readTexts(o, {"totalEfficiencyAverageMonthly", "totalActualEfficiencyAverageMonthly"});
     totalEfficiencyAverageMonthlyDay = text(o, "totalEfficiencyAverageMonthlyDay");
     totalActualEfficiencyAverageMonthlyDay = text(o, "totalActualEfficiencyAverageMonthlyDay");
     totalEfficiencyAverageMonthlyNight = text(o, "totalEfficiencyAverageMonthlyNight");

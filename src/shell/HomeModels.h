@@ -130,10 +130,8 @@ struct HomeResponseModel
 
     int status = 0;
     QString message;
-    QList<GetArrStatsArrData> arrStats;
     QList<GetArrChartsArrData> arrCharts;
     QList<GetFinalArrData> arrFinal;
-    QList<GetBooksShowOnHomeArrData> arrBooksMasterToShowOnHome;
     QString flagNoData;
     QString flagNoDataMessage;
     QString chartTitle;
@@ -141,8 +139,6 @@ struct HomeResponseModel
     QString totalActualEfficiencyAverageDay;
     QString totalEfficiencyAverageNight;
     QString totalActualEfficiencyAverageNight;
-    QString totalEfficiencyAverageMonthly;
-    QString totalActualEfficiencyAverageMonthly;
     QString totalEfficiencyAverageMonthlyDay;
     QString totalActualEfficiencyAverageMonthlyDay;
     QString totalEfficiencyAverageMonthlyNight;

@@ -11,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPalette>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>

@@ -29,7 +29,6 @@
 #include "shell/ShellWidgets.h"
 #include "screens/AccountScreens.h"
 
-#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,7 +37,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSizePolicy>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -334,22 +332,19 @@ void MenuActivity::callMenuDetails()
     const GetMenuDetailsRequestModel model = GetMenuDetailsRequestModel::fromPreferences();
     core::Road<GetMenuDetailsResponseModel> r;
     r.setLoading = [this](bool on) { setLoading(on); };
-    r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) { onGetMenuDetailsSuccess(reply); };
+    r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) {
+        AppPreferences::setJobRowCount(reply.jobFeederRowsDefault);
+        for (const GetMenuDetailsArrData &row : reply.rows) {
+            m_firstName = row.firstName;
+            m_lastName = row.lastName;
+            m_profilePic = row.profilePic;
+            m_roleName = row.roleName;
+        }
+        m_rights.roles.apply(reply.rolesPermissions);
+        m_rights.userMgmt.apply(reply.userMgmtPermissions);
+        refresh();
+    };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), r);
-}
-
-void MenuActivity::onGetMenuDetailsSuccess(const GetMenuDetailsResponseModel &reply)
-{
-    AppPreferences::setJobRowCount(reply.jobFeederRowsDefault);
-    for (const GetMenuDetailsArrData &row : reply.rows) {
-        m_firstName = row.firstName;
-        m_lastName = row.lastName;
-        m_profilePic = row.profilePic;
-        m_roleName = row.roleName;
-    }
-    m_rights.roles.apply(reply.rolesPermissions);
-    m_rights.userMgmt.apply(reply.userMgmtPermissions);
-    refresh();
 }
 
 void MenuActivity::callGetCompanyDetailsApiFunction()
@@ -360,24 +355,16 @@ void MenuActivity::callGetCompanyDetailsApiFunction()
     // Nothing of the company shows in the menu: the request goes without the window's loader,
     // which would cover the open drawer until the answer.
     r.setLoading = core::ui::withoutLoader();
-    r.onSuccess = [this](const account::GetCompanyDetailsResponseModel &reply) { onGetCompanyDetailsSuccess(reply); };
+    r.onSuccess = [](const account::GetCompanyDetailsResponseModel &reply) {
+        for (const account::GetCompanyDetailsArrData &row : reply.rows) {
+            AppPreferences::setStateId(row.stateId);
+            AppPreferences::setStateName(row.stateName);
+        }
+    };
     core::send(this, core::Constant::usersEndpoint(), model.getMapData(), r);
 }
 
-void MenuActivity::onGetCompanyDetailsSuccess(const account::GetCompanyDetailsResponseModel &reply)
-{
-    for (const account::GetCompanyDetailsArrData &row : reply.rows) {
-        AppPreferences::setStateId(row.stateId);
-        AppPreferences::setStateName(row.stateName);
-    }
-}
-
 void MenuActivity::deleteRecord()
-{
-    callDeleteAccountApiFunction();
-}
-
-void MenuActivity::callDeleteAccountApiFunction()
 {
     DeleteAccountRequestModel model;
     model.session = core::Session::fromPreferences();

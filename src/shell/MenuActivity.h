@@ -35,8 +35,7 @@ public:
 
     void callMenuDetails();
     void callGetCompanyDetailsApiFunction();
-    void callDeleteAccountApiFunction();
-    // The delete-account dialog confirmed.
+    // The delete-account dialog confirmed: the account is deleted on the service.
     void deleteRecord() override;
     // The company profile saved a picture: its path on the server.
     void updateProfileImage(const QString &path);
@@ -58,8 +57,6 @@ private:
     void showDeleteAccount();
     void shareApp();
     void launchUrl(const QString &address);
-    void onGetMenuDetailsSuccess(const GetMenuDetailsResponseModel &reply);
-    void onGetCompanyDetailsSuccess(const account::GetCompanyDetailsResponseModel &reply);
     void setLoading(bool loading);
     void loadPicture();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 
@@ -61,8 +60,5 @@ struct DeleteAccountRequestModel
 
 inline constexpr char kDeleteAccount[] = "DeleteAccountResponseModel";
 using DeleteAccountResponseModel = core::NamedEnvelope<kDeleteAccount>;
-
-using GetMenuDetailsPresenter = core::Presenter<GetMenuDetailsResponseModel>;
-using DeleteAccountPresenter = core::Presenter<DeleteAccountResponseModel>;
 
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "shell/QuickActionsActivity.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
@@ -14,13 +15,10 @@
 #include "shell/MenuModels.h"
 #include "shell/ShellWidgets.h"
 
-#include <QColor>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSizePolicy>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,15 +35,13 @@ constexpr int kTileDiameter = 56;
 QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *parent)
     : QWidget(parent)
     , m_callerTag(callerTag)
+    , m_khataType(core::AppPreferences::getKhataId())
 {
     setObjectName(QStringLiteral("QuickActionsActivity"));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    getLocalData();
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("quickTopBar"));
@@ -105,11 +101,6 @@ QuickActionsActivity::QuickActionsActivity(const QString &callerTag, QWidget *pa
 
     applyRights();
     callRights();
-}
-
-void QuickActionsActivity::getLocalData()
-{
-    m_khataType = core::AppPreferences::getKhataId();
 }
 
 QWidget *QuickActionsActivity::buildTile(const QuickTile &tile, QWidget *parent)

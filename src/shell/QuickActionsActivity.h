@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QWidget>
 
-class QToolButton;
-
 namespace shell {
 
 // The "Quick Actions" panel: circular tiles, one per feature screen, under "Operational" and
@@ -33,7 +31,6 @@ public:
     void closePanel(const QVariant &value = {});
 
 private:
-    void getLocalData();
     void callRights();
     void applyRights();
     QWidget *buildTile(const QuickTile &tile, QWidget *parent);

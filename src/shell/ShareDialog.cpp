@@ -5,7 +5,6 @@
 #include "core/ui/dialogs/Snackbar.h"
 
 #include "core/api/Logger.h"
-#include "core/app/Durations.h"
 #include "core/nav/Navigator.h"
 #include "core/platform/Platform.h"
 #include "shell/ShellWidgets.h"
@@ -16,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {

@@ -4,9 +4,7 @@
 #include "core/ui/theme/Icons.h"
 
 #include <QAbstractButton>
-#include <QFont>
 #include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -14,20 +12,11 @@
 
 namespace shell {
 
-QIcon assetIcon(const QString &asset, const QColor &tint)
-{
-    return core::ui::icon(asset, tint);
-}
-
 void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint)
 {
-    button->setIcon(assetIcon(asset, tint));
+    button->setIcon(core::ui::icon(asset, tint));
     button->setProperty("iconAsset", asset);
 }
-
-} // namespace shell
-
-namespace shell {
 
 namespace {
 constexpr int kLabelGap = 6; // between the circle and the label

@@ -9,13 +9,11 @@
 class QWidget;
 
 class QAbstractButton;
-class QLabel;
 
 namespace shell {
 
 // The icon standing for the picture `asset` ("assets/images/home_active.png"), from the picture
-// table (core::ui::icon), tinted; the button keeps the asset name in its "iconAsset" property.
-QIcon assetIcon(const QString &asset, const QColor &tint);
+// table (core::ui::icon), tinted, on `button`, which keeps the asset name in its "iconAsset" property.
 void setAssetIcon(QAbstractButton *button, const QString &asset, const QColor &tint);
 
 // A tile of the quick actions: a filled circle `diameter` pixels across with the button's icon in
