@@ -43,7 +43,13 @@ qt6_deploy_runtime_dependencies(
         \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_net>
         \${QT_DEPLOY_BIN_DIR}/$<TARGET_FILE_NAME:vorna_keychain>
     GENERATE_QT_CONF
-)")
+)
+# The icons are drawn through Qt's svg image format plugin, loaded at the first icon drawn; no
+# program links Qt Svg, and windeployqt takes a module's plugins along only for the modules the
+# programs link: the plugin and Qt Svg go beside the others here.
+file(INSTALL \"$<TARGET_FILE:Qt6::Svg>\" DESTINATION \"\${QT_DEPLOY_PREFIX}/\${QT_DEPLOY_BIN_DIR}\")
+file(INSTALL \"$<TARGET_FILE:Qt6::QSvgPlugin>\"
+    DESTINATION \"\${QT_DEPLOY_PREFIX}/\${QT_DEPLOY_PLUGINS_DIR}/imageformats\")")
     install(SCRIPT "${VORNA_DEPLOY_SCRIPT}")
     # QtKeychain is not a Qt module, so windeployqt does not know it.
     install(IMPORTED_RUNTIME_ARTIFACTS Qt6Keychain::Qt6Keychain

@@ -145,6 +145,53 @@ private Q_SLOTS:
         QCOMPARE(CsvWriter::utf8(rows), csv.toUtf8());
     }
 
+    // A long report is written in pieces of consecutive rows (on several threads): the bytes are
+    // those of its rows one after another, each but the first after a CR LF, whatever the rows
+    // that fall at the pieces' ends (a quoted cell, a guarded one, text not in ASCII, no cells).
+    void longReport_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one piece") << 2499;
+        QTest::newRow("two pieces") << 5000;
+        QTest::newRow("four pieces and a row") << 10001;
+        QTest::newRow("rows of no multiple") << 12347;
+    }
+    void longReport()
+    {
+        QFETCH(int, count);
+        QList<QStringList> rows;
+        QString expected;
+        for (int i = 0; i < count; ++i) {
+            QStringList cells;
+            switch (i % 5) {
+            case 0:
+                cells = {QStringLiteral("Rao, Asha %1").arg(i), QStringLiteral("=%1").arg(i)};
+                break;
+            case 1:
+                cells = {QStringLiteral("ताना %1").arg(i), QStringLiteral("5\" reed")};
+                break;
+            case 2:
+                break;
+            default:
+                cells = {QString::number(i), QStringLiteral("-%1.50").arg(i), QString()};
+                break;
+            }
+            rows.append(cells);
+            if (i > 0)
+                expected += QStringLiteral("\r\n");
+            expected += CsvWriter::row(cells);
+        }
+        QCOMPARE(CsvWriter::utf8(rows), expected.toUtf8());
+
+        testsupport::TestEnv env;
+        testsupport::FakeDesktop::install();
+        const platform::DocumentWrite w = CsvWriter::save("Labour Expense Report.csv", rows);
+        QVERIFY(w.ok);
+        QFile f(w.path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), expected.toUtf8());
+    }
+
     void savedAsUtf8WithoutBom()
     {
         testsupport::TestEnv env;

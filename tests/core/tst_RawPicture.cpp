@@ -25,6 +25,20 @@ private Q_SLOTS:
         }
     }
 
+    // The copy scaled at build time for the box of an 800 x 600 window is what the splash screen
+    // made of the 256-pixel copy at run time before: the same size, format and every pixel.
+    void scaledLogoIsTheRunTimeScaling()
+    {
+        const QImage full = core::rawPicture(QStringLiteral(":/splash/vorna_logo_256.pixels"));
+        QVERIFY(!full.isNull());
+        const QImage scaled = full.scaled(200, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage raw = core::rawPicture(QStringLiteral(":/splash/vorna_logo_200.pixels"));
+        QVERIFY(!raw.isNull());
+        QCOMPARE(raw.size(), QSize(200, 200));
+        QCOMPARE(raw.format(), scaled.format());
+        QVERIFY(raw == scaled);
+    }
+
     void notAPictureOfPixels_data()
     {
         QTest::addColumn<QString>("resource");

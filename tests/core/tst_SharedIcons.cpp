@@ -5,7 +5,9 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -73,6 +75,46 @@ private Q_SLOTS:
             QCOMPARE(again.cacheKey(), first.cacheKey());
             QCOMPARE(again.pixmap(side, side).cacheKey(), pixmapKey);
         }
+    }
+
+    // An icon of the set is its SVG drawn at the size asked for, kept square and centred in a box
+    // of another shape, in the one colour asked for: pixel for pixel as Qt Svg's renderer draws it.
+    void drawnAsItsSvg_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("24") << "edit" << QSize(24, 24);
+        QTest::newRow("16") << "arrow_back" << QSize(16, 16);
+        QTest::newRow("48") << "home_outlined" << QSize(48, 48);
+        QTest::newRow("taller box") << "home_outlined" << QSize(32, 42);
+        QTest::newRow("wider box") << "edit" << QSize(40, 24);
+    }
+    void drawnAsItsSvg()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QColor colour(0x12, 0x34, 0x56);
+        const QImage drawn =
+            core::ui::icon(name, colour).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer svg(core::ui::iconPath(name));
+            QVERIFY(svg.isValid());
+            const int side = std::min(size.width(), size.height());
+            svg.render(&p, QRectF((size.width() - side) / 2.0, (size.height() - side) / 2.0, side, side));
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(expected.rect(), colour);
+        }
+        QCOMPARE(drawn.size(), size);
+        QVERIFY(drawn == expected);
+        int inked = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                inked += qAlpha(drawn.pixel(x, y)) > 0;
+        QVERIFY(inked > size.width());
     }
 
     // Sharing never hands one colour's icon to another, and a picture of our own keeps its

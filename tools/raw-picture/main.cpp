@@ -1,5 +1,6 @@
-// "vorna-raw-picture <picture> <out>": writes the picture's pixels as the image reader decodes them,
-// after a header of three 32-bit words in the machine's order (width, height, QImage::Format),
+// "vorna-raw-picture <picture> <out> [<side>]": writes the picture's pixels as the image reader
+// decodes them (with a side, scaled to that many pixels each way as QImage::scaled smoothly scales
+// them at run time), after a header of three 32-bit words in the machine's order (width, height, QImage::Format),
 // each row whole and without padding. core::rawPicture (core/app/RawPicture.h) reads it back
 // without copying.
 #include <QFile>
@@ -10,15 +11,23 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("usage: vorna-raw-picture <picture> <out>\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: vorna-raw-picture <picture> <out> [<side>]\n", stderr);
         return 2;
     }
     QImageReader reader(QFile::decodeName(argv[1]));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(reader.errorString()));
         return 1;
+    }
+    if (argc == 4) {
+        const int side = QByteArray(argv[3]).toInt();
+        if (side <= 0) {
+            std::fprintf(stderr, "not a side: %s\n", argv[3]);
+            return 2;
+        }
+        image = image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     const quint32 header[3] = {quint32(image.width()), quint32(image.height()), quint32(image.format())};
     QSaveFile out(QFile::decodeName(argv[2]));

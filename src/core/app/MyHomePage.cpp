@@ -139,11 +139,17 @@ void MyHomePage::paintEvent(QPaintEvent *)
         // 256 pixels each way (the window's first size) is covered by its 256-pixel copy, which
         // reads in half the time of the full one.
         // That copy is compiled in as its pixels, decoded at build time (RawPicture.h): decoding
-        // the PNG took about a fifth of the instructions until the first frame.
+        // the PNG took about a fifth of the instructions until the first frame. So is the copy
+        // scaled to the box of an 800 x 600 window, as it would be scaled here: the scaling took
+        // more than a tenth.
         const bool small = qMax(box.width(), box.height()) <= 256;
         QImage logo;
         if (small) {
-            logo = rawPicture(QStringLiteral(":/splash/vorna_logo_256.pixels"));
+            const int side = qMax(box.width(), box.height());
+            if (side != 256)
+                logo = rawPicture(QStringLiteral(":/splash/vorna_logo_%1.pixels").arg(side));
+            if (logo.isNull())
+                logo = rawPicture(QStringLiteral(":/splash/vorna_logo_256.pixels"));
         } else {
             QImageReader reader(QStringLiteral(":/images/vorna_logo.png"), "png");
             reader.setAutoDetectImageFormat(false);

@@ -109,6 +109,11 @@ QString documentPath(const QString &fileName)
 
 DocumentWrite writeDocument(const QString &fileName, const QByteArray &bytes)
 {
+    return writeDocument(fileName, QList<QByteArray>{bytes});
+}
+
+DocumentWrite writeDocument(const QString &fileName, const QList<QByteArray> &pieces)
+{
     DocumentWrite result;
     result.path = documentPath(fileName);
     if (result.path.isEmpty()) {
@@ -121,10 +126,12 @@ DocumentWrite writeDocument(const QString &fileName, const QByteArray &bytes)
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
-        result.error = file.errorString();
-        file.cancelWriting();
-        return result;
+    for (const QByteArray &bytes : pieces) {
+        if (file.write(bytes) != bytes.size()) {
+            result.error = file.errorString();
+            file.cancelWriting();
+            return result;
+        }
     }
     if (!file.commit()) {
         result.error = file.errorString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Files the client writes for the user into the documents folder (core::platform::Desktop).
@@ -33,5 +34,7 @@ struct DocumentWrite
 // Writes `bytes` as the whole content of the document `fileName`, through QSaveFile: on any
 // failure an earlier file of that name stays as it was. Makes the documents folder if needed.
 DocumentWrite writeDocument(const QString &fileName, const QByteArray &bytes);
+// The same, the content given in pieces that are written one after another.
+DocumentWrite writeDocument(const QString &fileName, const QList<QByteArray> &pieces);
 
 } // namespace core::platform

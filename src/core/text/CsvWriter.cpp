@@ -1,8 +1,12 @@
 #include "core/text/CsvWriter.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -258,10 +262,11 @@ void appendRow(Out &out, const QStringList &cells, qsizetype perUnit)
     }
 }
 
+// Rows `from` to `to` (not included) of a report: each but the report's first after a CR LF.
 template <class Out>
-void appendRows(Out &out, const QList<QStringList> &rows, qsizetype perUnit)
+void appendRows(Out &out, const QList<QStringList> &rows, qsizetype from, qsizetype to, qsizetype perUnit)
 {
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    for (qsizetype i = from; i < to; ++i) {
         if (i > 0) {
             out.room(2);
             out.add(QLatin1Char('\r'));
@@ -280,11 +285,58 @@ qsizetype sizeBound(const QStringList &cells, qsizetype perUnit)
     return n;
 }
 
-// The room to start a whole report with: as many rows as the first takes at most. The rows are
-// not read through for it; a sink grows if the report takes more.
-qsizetype firstGuess(const QList<QStringList> &rows, qsizetype perUnit)
+// The room to start rows `from` to `to` with: as many rows as the first takes at most. The rows
+// are not read through for it; a sink grows if they take more.
+qsizetype firstGuess(const QList<QStringList> &rows, qsizetype from, qsizetype to, qsizetype perUnit)
 {
-    return rows.isEmpty() ? 0 : rows.size() * sizeBound(rows.first(), perUnit);
+    return from >= to ? 0 : (to - from) * sizeBound(rows.at(from), perUnit);
+}
+
+// Rows `from` to `to` as UTF-8.
+QByteArray utf8Rows(const QList<QStringList> &rows, qsizetype from, qsizetype to)
+{
+    // A UTF-16 unit takes at most three bytes of UTF-8.
+    QByteArray bytes(firstGuess(rows, from, to, 3), Qt::Uninitialized);
+    Utf8Out sink{bytes};
+    appendRows(sink, rows, from, to, 3);
+    return sink.take();
+}
+
+// A long report's UTF-8 in pieces of consecutive rows, one after another, each written on a
+// thread of the application's pool while the calling thread writes the first: a report of
+// 10,000 rows took longer to encode than to write and flush to the disk. A piece the pool has no
+// thread free for is written on the calling thread too.
+constexpr qsizetype kRowsPerPiece = 2500;
+constexpr int kMostPieces = 4;
+
+QList<QByteArray> utf8Pieces(const QList<QStringList> &rows)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int pieces = int(std::clamp<qsizetype>(
+        std::min<qsizetype>(rows.size() / kRowsPerPiece, std::min(kMostPieces, pool->maxThreadCount() + 1)), 1,
+        kMostPieces));
+    if (pieces == 1)
+        return {utf8Rows(rows, 0, rows.size())};
+    const auto bound = [&](int piece) { return rows.size() * piece / pieces; };
+    QList<QByteArray> out(pieces);
+    QByteArray *const written = out.data(); // each thread sets its own piece
+    QSemaphore done;
+    std::vector<int> own;
+    int started = 0;
+    for (int k = 1; k < pieces; ++k) {
+        if (pool->tryStart([written, &rows, &done, from = bound(k), to = bound(k + 1), k] {
+                written[k] = utf8Rows(rows, from, to);
+                done.release();
+            }))
+            ++started;
+        else
+            own.push_back(k);
+    }
+    written[0] = utf8Rows(rows, 0, bound(1));
+    for (const int k : own)
+        written[k] = utf8Rows(rows, bound(k), bound(k + 1));
+    done.acquire(started);
+    return out;
 }
 
 // The text that `fill` adds, in a string made for `room` characters.
@@ -317,21 +369,27 @@ QString CsvWriter::row(const QStringList &cells)
 
 QString CsvWriter::text(const QList<QStringList> &rows)
 {
-    return asText(firstGuess(rows, 2), [&](TextOut &out) { appendRows(out, rows, 2); });
+    return asText(firstGuess(rows, 0, rows.size(), 2), [&](TextOut &out) { appendRows(out, rows, 0, rows.size(), 2); });
 }
 
 QByteArray CsvWriter::utf8(const QList<QStringList> &rows)
 {
-    // A UTF-16 unit takes at most three bytes of UTF-8.
-    QByteArray bytes(firstGuess(rows, 3), Qt::Uninitialized);
-    Utf8Out sink{bytes};
-    appendRows(sink, rows, 3);
-    return sink.take();
+    const QList<QByteArray> pieces = utf8Pieces(rows);
+    if (pieces.size() == 1)
+        return pieces.first();
+    qsizetype size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray &piece : pieces)
+        bytes += piece;
+    return bytes;
 }
 
 platform::DocumentWrite CsvWriter::save(const QString &fileName, const QList<QStringList> &rows)
 {
-    return platform::writeDocument(fileName, utf8(rows));
+    return platform::writeDocument(fileName, utf8Pieces(rows));
 }
 
 } // namespace core

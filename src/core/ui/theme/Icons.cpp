@@ -8,11 +8,11 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QThread>
 
 #include <optional>
@@ -109,15 +109,9 @@ public:
         QPixmap pm;
         if (QPixmapCache::find(cacheKey, &pm))
             return pm;
-        QImage image(px, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image = drawing(px);
         {
             QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            QSvgRenderer renderer(m_path);
-            // Square icons: keep the drawing square and centred in a box of another shape.
-            const int side = std::min(px.width(), px.height());
-            renderer.render(&p, QRectF((px.width() - side) / 2.0, (px.height() - side) / 2.0, side, side));
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);
             p.fillRect(image.rect(), color);
         }
@@ -128,6 +122,26 @@ public:
     }
 
 private:
+    // The SVG drawn in black into a transparent image of `px`. Square icons: the drawing is kept
+    // square and centred in a box of another shape. Drawn by Qt's image reader for SVG, the svg
+    // image format plugin, so that Qt Svg is loaded with it at the first icon drawn and not at
+    // start: the splash screen draws none.
+    QImage drawing(const QSize &px) const
+    {
+        const int side = std::min(px.width(), px.height());
+        QImageReader reader(m_path, "svg");
+        reader.setAutoDetectImageFormat(false);
+        reader.setScaledSize(QSize(side, side));
+        // The box's margins as a clip of the drawing's scaled size: its own pixels, placed.
+        reader.setScaledClipRect(QRect(-(px.width() - side) / 2, -(px.height() - side) / 2, px.width(), px.height()));
+        QImage image = reader.read();
+        if (image.size() != px || image.format() != QImage::Format_ARGB32_Premultiplied) {
+            image = QImage(px, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        return image;
+    }
+
     QString m_path;
     QColor m_color;
     std::optional<ui::Colour> m_role;
