@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
-#include "core/ui/lists/PagedListView.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/lists/Listing.h"
 #include "warping/WarpingModels.h"
@@ -9,9 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-
-class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class ConfirmationDialog;
