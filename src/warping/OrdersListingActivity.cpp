@@ -101,11 +101,6 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
 
 OrdersListingActivity::~OrdersListingActivity() = default;
 
-void OrdersListingActivity::reload()
-{
-    m_listing->reload();
-}
-
 void OrdersListingActivity::callGetOrdersListingApi(const Listing::Request &request)
 {
     GetWarpingOrdersRequestModel model{core::Session::fromPreferences(), QString::number(request.page)};

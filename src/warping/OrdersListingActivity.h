@@ -36,7 +36,6 @@ public:
     void openForm(int index);
     // DeleteAccountsCustomerDialogInterface: the confirmed delete of an order.
     void deleteRecord(const QString &orderId) override;
-    void reload();
 
 private:
     void callGetOrdersListingApi(const Listing::Request &request);
