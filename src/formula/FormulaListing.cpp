@@ -1,40 +1,31 @@
+#include "core/keyboard/NavigationStateManager.h"
 #include "formula/FormulaListing.h"
 
-#include "core/ui/lists/Listing.h"
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/ui/theme/Theme.h"
 
-#include "core/api/Constant.h"
-#include "core/api/Logger.h"
-#include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/net/PdfDownload.h"
-#include "core/prefs/AppPreferences.h"
 #include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
-#include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "formula/FormulaConfirmations.h"
 #include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/fields/ScrollingText.h"
 #include "formula/RapierListingActivity.h"
 #include "formula/UpdateFormulaActivity.h"
 #include "screens/WarpingScreens.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,8 +36,15 @@ using core::ScreenRegistry;
 
 namespace {
 
-// Rows, Add and the delete icons each wait for their right granted ("0").
-constexpr core::RightsRule kRights{};
+// Rows, Add and the delete icons each wait for their right granted ("0"). The empty text on one
+// line; room under the last card of a tenth of the window's height, and never less than the
+// floating add button and its margins, so that at the list's end the add button leaves the last
+// card's actions free. The rows end short of the add button's column (and, on the dashboard's
+// tab, of the info button above it), so that at rest neither covers a card's actions.
+constexpr core::ui::ListingRow kRow{.pageSize = FormulaListing::pageSize,
+                                    .emptyOneLine = true,
+                                    .bottomShare = 0.10,
+                                    .bottomSpace = core::ui::metric::roomUnderList(1)};
 
 template <FormulaKind K>
 core::FormMap listOf(const core::Session &s, int page, const QString &searchText)
@@ -192,34 +190,29 @@ FormulaListing::FormulaListing(FormulaKind kind, const QString &searchText, QWid
 FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &searchText, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
-    , m_view(new core::ui::PagedListView(this))
-    , m_permissionMessage(new QLabel(this))
 {
     setObjectName(QLatin1String(m_kind.screen));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_view->setEmptyTextOneLine(true);
-    column->addWidget(m_view, 1);
-    column->addWidget(m_permissionMessage, 1);
-    m_permissionMessage->setObjectName(QStringLiteral("permissionMessage"));
-    m_permissionMessage->setAlignment(Qt::AlignCenter);
-    m_permissionMessage->setWordWrap(true);
-    m_permissionMessage->setText(core::AppPreferences::getPermissionMsg());
-    m_permissionMessage->hide();
-    m_view->hide();
-    // Room under the last card of a tenth of the window's height, and never less than the
-    // floating add button and its margins, so that at the list's end the add button leaves the
-    // last card's actions free.
-    m_view->setBottomShare(0.10);
-    m_view->setBottomSpace(core::ui::metric::roomUnderList(1));
-    // The rows end short of the add button's column (and, on the dashboard's tab, of the info button
-    // above it), so that at rest neither covers a card's actions.
-    m_view->setFloatingRoom(core::ui::floatingColumn());
-
-    m_add = core::ui::roundAddButton(this, QStringLiteral("add"), QStringLiteral("Add"),
-                                     m_kind.plainAdd ? QColor() : core::ui::colour(core::ui::Colour::Pink));
-    m_add->hide();
-    connect(m_add, &QPushButton::clicked, this, &FormulaListing::addFormula);
+    const core::ui::ListingAdd add{QStringLiteral("add"), QStringLiteral("Add"),
+                                   m_kind.plainAdd ? QColor() : core::ui::colour(core::ui::Colour::Pink)};
+    m_listing = std::make_unique<core::ui::Listing<FormulaRow>>(
+        this, kRow, &add, [this](const FormulaRow &row, int index) { return card(row, index); },
+        [this](const Request &request) { callList(request); });
+    m_listing->permission->setObjectName(QStringLiteral("permissionMessage"));
+    m_listing->place(column);
+    m_listing->showRights();
+    // The delete icons follow the right.
+    m_listing->alsoShows = [this](const core::Shown &shown) {
+        for (int i = 0; i < m_listing->list->rowCount(); ++i) {
+            if (QWidget *row = m_listing->list->rowAt(i)) {
+                if (auto *del = row->findChild<QToolButton *>(QStringLiteral("delete_") + QString::number(i)))
+                    del->setVisible(shown.del);
+            }
+        }
+        Q_EMIT permissionsChanged();
+    };
+    connect(m_listing->add, &QPushButton::clicked, this, &FormulaListing::addFormula);
 
     if (*m_kind.addMethod) {
         auto &keys = core::ScreenShortcutHandler::forScreen(m_kind.screen);
@@ -227,9 +220,6 @@ FormulaListing::FormulaListing(const FormulaListingKind &kind, const QString &se
         keys.bind(m_kind.addMethod, this, [this] { addFormula(); });
     }
 
-    m_listing = std::make_unique<core::ui::PagedListing<FormulaRow>>(
-        m_view, pageSize, [this](const FormulaRow &row, int index) { return card(row, index); },
-        [this](const Request &request) { callList(request); });
     // Each kind's page carries the quick actions with no caller tag (the unit warping listing
     // carries them on its own frame).
     if (m_kind.kind != FormulaKind::UnitWarping)
@@ -244,13 +234,7 @@ void FormulaListing::search(const QString &searchText)
 
 void FormulaListing::reload()
 {
-    m_listing->reload(m_listing->list().search());
-}
-
-void FormulaListing::hostLoader(bool on)
-{
-    // The host that holds this listing draws the loader; a page of its own shows none.
-    core::showHostLoader(this, on);
+    m_listing->reload(m_listing->paging().list().search());
 }
 
 std::function<void(bool)> FormulaListing::loader(bool quiet)
@@ -260,10 +244,11 @@ std::function<void(bool)> FormulaListing::loader(bool quiet)
     // The hub's listings count their requests on the shared loader (the road's default).
     if (m_kind.kind != FormulaKind::UnitWarping)
         return {};
+    // The host that holds this listing draws the loader; a page of its own shows none.
     QPointer<FormulaListing> self(this);
     return [self](bool on) {
         if (self)
-            self->hostLoader(on);
+            core::showHostLoader(self, on);
     };
 }
 
@@ -271,14 +256,10 @@ void FormulaListing::callList(const Request &request)
 {
     core::Road<core::ResponseEnvelope> road;
     road.setLoading = loader();
-    road.onSuccess = [this](const core::ResponseEnvelope &m) {
-        m_view->setEmptyText(m.message);
-        m_permissions.apply(m.arrPermissions);
-        applyPermissions();
-    };
+    road.onSuccess = [this](const core::ResponseEnvelope &m) { m_listing->received(m.arrPermissions, m.message); };
     const auto rowOf = m_kind.row;
     m_kind.sendList(
-        *m_listing, this, m_kind.list(core::Session::fromPreferences(), request.page, request.search), request,
+        m_listing->paging(), this, m_kind.list(core::Session::fromPreferences(), request.page, request.search), request,
         [rowOf](const core::ResponseEnvelope &m) {
             QList<FormulaRow> rows;
             rows.reserve(m.arrData.size());
@@ -287,22 +268,6 @@ void FormulaListing::callList(const Request &request)
             return rows;
         },
         road);
-}
-
-void FormulaListing::applyPermissions()
-{
-    const core::Shown shown = m_permissions.shown(kRights);
-    m_view->setVisible(shown.rows);
-    m_permissionMessage->setVisible(shown.permissionMessage);
-    m_add->setVisible(shown.add);
-    // The delete icons follow the right.
-    for (int i = 0; i < m_view->rowCount(); ++i) {
-        if (QWidget *row = m_view->rowAt(i)) {
-            if (auto *del = row->findChild<QToolButton *>(QStringLiteral("delete_") + QString::number(i)))
-                del->setVisible(shown.del);
-        }
-    }
-    Q_EMIT permissionsChanged();
 }
 
 QWidget *FormulaListing::card(const FormulaRow &row, int index)
@@ -342,7 +307,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     actions->addWidget(pdf);
     actions->addWidget(del);
     outer->addLayout(actions);
-    del->setVisible(m_permissions.shown(kRights).del);
+    del->setVisible(m_listing->shown().del);
     auto indexOf = [this, id] {
         for (int i = 0; i < rows().size(); ++i)
             if (rows().at(i).id == id)
@@ -360,7 +325,7 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
 
 void FormulaListing::addFormula()
 {
-    if (!m_permissions.shown(kRights).add)
+    if (!m_listing->shown().add)
         return;
     const QString screen = QLatin1String(m_kind.createScreen);
     auto build = [screen] { return ScreenRegistry::build(screen, QStringLiteral("Formula")); };
@@ -398,13 +363,14 @@ void FormulaListing::openRow(int index)
         QList<GetHomeArrData> all;
         for (const FormulaRow &r : rows())
             all << GetHomeArrData::fromMap(r.raw);
-        screen = new UpdateFormulaActivity(row.id, all, index, m_permissions.row.editPermission);
+        screen = new UpdateFormulaActivity(row.id, all, index, m_listing->rights.row.editPermission);
     } else if (isWarping()) {
-        screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Warping Formula"),
-                                       screens::EditWarpingArgs{row.id, m_permissions, row.orderId(), row.orderNo()});
+        screen =
+            ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Warping Formula"),
+                                  screens::EditWarpingArgs{row.id, m_listing->rights, row.orderId(), row.orderNo()});
     } else {
         screen = ScreenRegistry::build(QLatin1String(m_kind.editScreen), QStringLiteral("Formula"),
-                                       EditFormulaArgs{row.id, m_permissions});
+                                       EditFormulaArgs{row.id, m_listing->rights});
     }
     m_opening = true;
     const bool warping = isWarping();
@@ -421,7 +387,7 @@ void FormulaListing::openRow(int index)
 
 void FormulaListing::askDelete(int index)
 {
-    if (index < 0 || index >= rows().size() || !m_permissions.shown(kRights).del)
+    if (index < 0 || index >= rows().size() || !m_listing->shown().del)
         return;
     const QString id = rows().at(index).id;
     core::ui::ConfirmationDialog *dialog = nullptr;
@@ -475,7 +441,7 @@ void FormulaListing::deleteRow(const QString &id)
     road.setLoading = loader();
     road.onSuccess = [this, id](const core::ResponseEnvelope &) {
         // The row with that id goes, wherever it stands now.
-        m_listing->removeRows([&id](const FormulaRow &r) { return r.id == id; });
+        m_listing->paging().removeRows([&id](const FormulaRow &r) { return r.id == id; });
         if (m_kind.reloadAfterDelete)
             reload();
     };

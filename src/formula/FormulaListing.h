@@ -3,16 +3,13 @@
 #include "core/api/Constant.h"
 #include "core/api/ResponseEnvelope.h"
 #include "core/api/Road.h"
-#include "core/ui/lists/PagedListView.h"
+#include "core/ui/lists/Listing.h"
 #include "formula/FormulaConfirmations.h"
 #include "formula/FormulaListingModels.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-
-class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class ConfirmationDialog;
@@ -145,7 +142,7 @@ public:
     // Page 0 again with the search in force.
     void reload();
     // After the no-internet dialog: the page that could not be read is asked for again.
-    Q_INVOKABLE void refresh() { m_listing->next(); }
+    Q_INVOKABLE void refresh() { m_listing->paging().next(); }
 
     void addFormula();
     void openRow(int index);
@@ -157,8 +154,8 @@ public:
     void requestPdf(int index);
 
     const QList<FormulaRow> &rows() const { return m_listing->rows(); }
-    const core::PermissionArrData &permissions() const { return m_permissions.row; }
-    core::ui::PagedListView *listView() const { return m_view; }
+    const core::PermissionArrData &permissions() const { return m_listing->rights.row; }
+    core::ui::PagedListView *listView() const { return m_listing->list; }
 
 Q_SIGNALS:
     // A create or edit screen closed after a save.
@@ -169,20 +166,14 @@ Q_SIGNALS:
 private:
     void callList(const Request &request);
     QWidget *card(const FormulaRow &row, int index);
-    void applyPermissions();
     bool isWarping() const { return m_kind.kind == FormulaKind::Warping || m_kind.kind == FormulaKind::UnitWarping; }
-    void hostLoader(bool on);
     // The road's loader: none when `quiet`, the shared counted one on the hub, the host's else.
     std::function<void(bool)> loader(bool quiet = false);
     // Offline at a delete or PDF: the no-internet dialog, whose retry asks for nothing.
     std::function<void()> offlineAsksNothing();
 
     const FormulaListingKind &m_kind;
-    core::ui::PagedListView *m_view;
-    QLabel *m_permissionMessage;
-    QPushButton *m_add = nullptr;
-    std::unique_ptr<FormulaPage> m_listing;
-    core::Permissions m_permissions;
+    std::unique_ptr<core::ui::Listing<FormulaRow>> m_listing;
     bool m_opening = false; // an edit screen is on its way
     QPointer<core::ui::ConfirmationDialog> m_confirm;
 };

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include "core/api/Permissions.h"
 #include "screens/FormulaScreens.h"
 
 // The operations of the formula listings: one table of the four listings (general machine,

@@ -2,8 +2,6 @@
 
 #include "core/costing/ChainTerm.h"
 
-#include <cmath>
-
 namespace formula {
 
 using core::chain::largest;

@@ -7,7 +7,6 @@
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
-#include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/pages/PageSwipe.h"
@@ -17,11 +16,9 @@
 #include "core/ui/pages/TutorialOverlay.h"
 #include "formula/FormulaListing.h"
 #include "formula/FormulaListingModels.h"
-#include "formula/ListingHeader.h"
 #include "screens/FormulaScreens.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -39,7 +38,6 @@ public:
     // "Single", "Multiple", "RapierFragment" or "WarpingFragment".
     QString currentMark() const;
     QWidget *currentListing() const { return m_listing; }
-    const core::Permissions &searchRights() const { return m_searchRights; }
     bool isSearchShown() const;
 
     void navigateToGeneral() { changePage(0); }

@@ -3,8 +3,6 @@
 #include "core/costing/ChainTerm.h"
 #include "core/text/NumberText.h"
 
-#include <cmath>
-
 namespace formula {
 
 using core::chain::read;

@@ -5,8 +5,6 @@
 #include "core/ui/fields/WeftRowsEditor.h"
 #include "formula/MultipleFormulaModels.h"
 
-#include <QVBoxLayout>
-
 namespace formula {
 
 namespace {

@@ -1,7 +1,6 @@
 #include "formula/MultipleFormulaModels.h"
 
 #include "core/api/JsonReaders.h"
-#include "core/api/OrderedJson.h"
 #include "core/api/ReplyRows.h"
 #include "formula/FormulaSave.h"
 

@@ -4,10 +4,8 @@
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "formula/FormulaListing.h"
-#include "formula/ListingHeader.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>

@@ -2,7 +2,6 @@
 
 #include "screens/StockScreens.h"
 #include "screens/WarpingScreens.h"
-#include "core/text/Characters.h"
 #include "core/api/Constant.h"
 #include "core/api/SaveRoad.h"
 #include "core/text/InputFormatters.h"
@@ -30,7 +29,6 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/nav/PopupFrame.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "items/FieldFilters.h"

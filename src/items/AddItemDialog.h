@@ -5,12 +5,10 @@
 #include "items/ItemFormState.h"
 
 #include <QWidget>
-#include <functional>
 
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QLineEdit;
 class QScrollArea;
 
 namespace core::ui {

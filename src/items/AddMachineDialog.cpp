@@ -5,7 +5,6 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/keyboard/IntentMap.h"
-#include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/fields/ErrorField.h"
@@ -14,8 +13,6 @@
 #include "core/ui/pages/TopBar.h"
 #include "items/ListModels.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -2,7 +2,6 @@
 
 #include "core/api/SaveGate.h"
 #include "items/ItemCallbacks.h"
-#include "items/ItemModels.h"
 
 #include <QWidget>
 

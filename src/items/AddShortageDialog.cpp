@@ -12,10 +12,7 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/dialogs/DialogCard.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "items/ListModels.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -4,7 +4,6 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/text/InputFormatters.h"
-#include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/dialogs/SafeDialog.h"

@@ -3,7 +3,6 @@
 #include "core/ui/lists/PagedList.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "items/ItemCallbacks.h"
-#include "items/ItemModels.h"
 #include "items/ListModels.h"
 
 #include <QWidget>

@@ -7,7 +7,6 @@
 
 #include <QRegularExpression>
 #include <cmath>
-#include <initializer_list>
 
 namespace items {
 

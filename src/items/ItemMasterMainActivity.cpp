@@ -1,8 +1,6 @@
 #include "items/ItemMasterMainActivity.h"
 
-#include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/SideDrawer.h"
-
 #include <QHBoxLayout>
 
 namespace items {

@@ -1,7 +1,6 @@
 #include "items/ItemNameListScreen.h"
 
 #include "core/nav/BoundCallback.h"
-#include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "items/AddItemDialog.h"

@@ -1,11 +1,10 @@
+#include "core/ui/fields/SearchField.h"
 #include "items/ShortageListingActivity.h"
 
 #include "core/nav/BoundCallback.h"
 #include "core/text/InputFormatters.h"
-#include "core/keyboard/NavigationStateManager.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/dialogs/SafeDialog.h"
-#include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "items/AddShortageDialog.h"
 #include "core/ui/lists/ListScreen.h"

@@ -7,7 +7,6 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/fields/WeftRowsEditor.h"
 #include "rapier/RapierModels.h"
-
 #include <QScrollArea>
 
 namespace rapier {

@@ -2,18 +2,14 @@
 
 #include "core/ui/theme/LookKinds.h"
 
-#include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/pages/FormulaCells.h"
-#include "core/text/InputFormatter.h"
 #include "core/ui/fields/PickerCell.h"
 #include "core/ui/lists/SwipeActionRow.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/fields/TableInputCell.h"
 #include "core/ui/theme/Theme.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -4,26 +4,20 @@
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
-#include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/dialogs/ConfirmationDialog.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/buttons/FloatingButtons.h"
-#include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/buttons/TabLeftButton.h"
 #include "core/ui/buttons/TapCard.h"
 #include "core/ui/theme/Theme.h"
 #include "warping/AddOrdersActivity.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -106,11 +100,6 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
 }
 
 OrdersListingActivity::~OrdersListingActivity() = default;
-
-void OrdersListingActivity::reload()
-{
-    m_listing->reload();
-}
 
 void OrdersListingActivity::callGetOrdersListingApi(const Listing::Request &request)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
-#include "core/ui/lists/PagedListView.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/lists/Listing.h"
 #include "warping/WarpingModels.h"
@@ -9,9 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-
-class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class ConfirmationDialog;
@@ -41,7 +36,6 @@ public:
     void openForm(int index);
     // DeleteAccountsCustomerDialogInterface: the confirmed delete of an order.
     void deleteRecord(const QString &orderId) override;
-    void reload();
 
 private:
     void callGetOrdersListingApi(const Listing::Request &request);

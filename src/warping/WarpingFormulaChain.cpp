@@ -4,7 +4,6 @@
 #include "core/api/OrderedJson.h"
 #include "core/text/NumberText.h"
 
-#include <QJsonObject>
 #include <QStringList>
 
 #include <cmath>

@@ -17,7 +17,6 @@
 #include "core/ui/pages/CostingFields.h"
 #include "core/ui/pages/FormulaFrame.h"
 #include "core/ui/pages/FormulaCells.h"
-#include "core/ui/fields/ChoiceField.h"
 #include "warping/BeamRowsTable.h"
 #include "warping/WarpingUi.h"
 #include "core/nav/OpenPicker.h"
@@ -27,7 +26,6 @@
 #include "screens/StockScreens.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantMap>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "warping/WarpingFormulaChain.h"
@@ -9,7 +8,6 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-#include "core/api/Permissions.h"
 #include "screens/WarpingScreens.h"
 
 namespace warping {

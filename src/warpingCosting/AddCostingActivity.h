@@ -8,8 +8,6 @@
 #include <QMap>
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
 class QToolButton;
 
 namespace core::ui {

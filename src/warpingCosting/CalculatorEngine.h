@@ -17,7 +17,6 @@ public:
 
     QString display() const { return m_display; }
     QString expression() const { return m_expression; }
-    QString pendingOperator() const { return m_pendingOperator; }
 
     // The calculator's number text: ECMAScript's, and a whole result within 64 bits in all its
     // digits.

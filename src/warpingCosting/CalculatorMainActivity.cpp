@@ -4,7 +4,6 @@
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/LookKinds.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,7 +2,6 @@
 
 #include "core/nav/Navigator.h"
 #include "core/platform/DocumentFiles.h"
-#include "core/platform/Platform.h"
 #include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/pages/PdfDrawing.h"
 #include "core/ui/pages/PdfViewerPage.h"
@@ -10,7 +9,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPointer>
 

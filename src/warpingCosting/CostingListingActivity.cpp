@@ -3,7 +3,6 @@
 
 #include "core/api/Constant.h"
 #include "core/nav/Navigator.h"
-#include "core/prefs/AppPreferences.h"
 #include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/pages/EntryLabels.h"
 #include "core/ui/theme/Icons.h"
@@ -13,7 +12,6 @@
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/buttons/FloatingButtons.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "core/ui/buttons/TabLeftButton.h"
 #include "warpingCosting/AddCostingActivity.h"
 
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace warpingCosting {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/api/ResponseEnvelope.h"
 #include "core/ui/lists/Listing.h"
 #include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "warpingCosting/WarpingCostingModels.h"
@@ -8,9 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-
-class QLabel;
-class QPushButton;
 
 namespace core::ui {
 class ConfirmationDialog;

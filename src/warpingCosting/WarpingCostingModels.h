@@ -2,11 +2,9 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
-#include "core/api/ResponseEnvelope.h"
 #include "screens/StockScreens.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 
 // The request and reply models of the warping costings. Rows keep every value as the trimmed text
