@@ -9,12 +9,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <memory>
 
 using core::ui::FigureBox;
@@ -97,6 +99,15 @@ class tst_StyledGround : public QObject
         QApplication::processEvents();
         const QImage shot = window->grab().toImage();
         return firstDifference(pixelsOf(shot, figure), pixelsOf(shot, plain), corner);
+    }
+
+    // The same, as the window shows them: only what each repaint painted, not a new picture of the
+    // whole window.
+    QString compareShown(const QWidget *figure, const QWidget *plain, int corner = 0)
+    {
+        QApplication::processEvents();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        return firstDifference(pixelsOf(shown, figure), pixelsOf(shown, plain), corner);
     }
 
 private Q_SLOTS:
@@ -209,6 +220,83 @@ private Q_SLOTS:
         QCOMPARE(compare(boxes[0], boxes[1], kCorner), QString());
     }
 
+    // A new figure repaints the room of its text only: what the window shows is the new figure
+    // whole and nothing of the one before, whether shorter or longer, at each alignment, as a plain
+    // twin repainted whole shows it.
+    void newFiguresShown_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("field"); // a figure field, or a figure box's label
+        QTest::addColumn<int>("alignment");
+        for (bool dark : {false, true}) {
+            const char *scheme = dark ? "dark" : "light";
+            QTest::newRow(qPrintable(QStringLiteral("field, %1").arg(QLatin1String(scheme))))
+                << dark << true << int(Qt::AlignLeft | Qt::AlignVCenter);
+            for (const auto &[name, alignment] : {std::pair{"left", Qt::AlignLeft}, std::pair{"right", Qt::AlignRight},
+                                                  std::pair{"centred", Qt::AlignHCenter}})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("label %1, %2").arg(QLatin1String(name), QLatin1String(scheme))))
+                    << dark << false << int(alignment | Qt::AlignVCenter);
+        }
+    }
+    void newFiguresShown()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, field);
+        QFETCH(int, alignment);
+        core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
+        std::function<void(const QString &)> show;
+        QWidget *figure = nullptr, *twin = nullptr;
+        if (field) {
+            auto *edit = new FigureEdit;
+            auto *plain = new QLineEdit;
+            for (QLineEdit *e : {static_cast<QLineEdit *>(edit), plain}) {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+                e->setProperty("figureBox", QStringLiteral("quiet"));
+                core::ui::setFieldLook(e);
+                core::ui::setReadOnlyFieldBoxLook(e);
+            }
+            show = [edit, plain](const QString &text) {
+                edit->showFigure(text);
+                plain->setText(text);
+                plain->setCursorPosition(0);
+            };
+            figure = edit;
+            twin = plain;
+            QVERIFY(open(edit, plain));
+        } else {
+            auto *label = new QLabel;
+            auto *plain = new QLabel;
+            for (QLabel *l : {label, plain}) {
+                l->setAlignment(Qt::Alignment(alignment));
+                l->setProperty("valueBox", true);
+            }
+            core::ui::setReadOnlyFieldBoxLook(label);
+            greyedFieldBox(plain);
+            auto *box = new FigureBox(label);
+            show = [box, plain](const QString &text) {
+                box->setText(text);
+                plain->setText(text);
+            };
+            figure = label;
+            twin = plain;
+            // Neither follows its text: the window is not laid out again at a new one.
+            box->setFixedWidth(300);
+            plain->setFixedWidth(300);
+            QVERIFY(open(box, plain));
+        }
+        QTRY_COMPARE(twin->size(), figure->size());
+        QCOMPARE(compareShown(figure, twin, kCorner), QString());
+        for (const QString &text :
+             {QStringLiteral("123456.789"), QStringLiteral("7"), QStringLiteral("0.00"), QString(),
+              QStringLiteral("WWW.88"), field ? kLong : QStringLiteral("1234567890.12345"), QStringLiteral("1.5"),
+              QStringLiteral("1.5")}) {
+            show(text);
+            QCOMPARE(compareShown(figure, twin, kCorner), QString());
+        }
+    }
+
     void fieldsLook_data()
     {
         QTest::addColumn<bool>("dark");
@@ -240,7 +328,16 @@ private Q_SLOTS:
                 e->setCursorPosition(0);
             }
         };
-        for (const QString &text : {QStringLiteral("12.50"), kLong, QString(), QStringLiteral("0.00")}) {
+        // Every ASCII character, in parts that fit the box: the figure's line stands where the line
+        // edit's does for each.
+        QStringList texts{QStringLiteral("12.50"), kLong, QString(), QStringLiteral("0.00")};
+        for (char16_t c = 0x20; c < 0x7f; c += 16) {
+            QString part;
+            for (char16_t d = c; d < std::min<char16_t>(c + 16, 0x7f); ++d)
+                part += QChar(d);
+            texts.append(part);
+        }
+        for (const QString &text : texts) {
             show(text);
             QCOMPARE(compare(figure, plain, kCorner), QString());
         }

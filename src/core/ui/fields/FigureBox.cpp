@@ -6,10 +6,44 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 
 #include <algorithm>
 
 namespace core::ui {
+
+namespace {
+
+// The columns of `label` that its one line of plain text may touch, over its whole height: from
+// the side it is aligned to (its margin and indent included) to past the text's advance by a line's
+// height, room for the glyphs' overhang; centred, as wide about the middle. Any other label (wrapped,
+// rich text, several lines, justified) is repainted whole.
+QRect textSpan(const QLabel *label, TextReach &reaches)
+{
+    const QString &text = label->text();
+    const bool plain =
+        label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    const Qt::Alignment horizontal = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
+        Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+    if (!plain || label->wordWrap() || text.contains(u'\n') || !label->pixmap().isNull() ||
+        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight && horizontal != Qt::AlignHCenter))
+        return label->rect();
+    const int line = reaches.line(label->font());
+    const QRect room = label->contentsRect();
+    const int reach = reaches.of(label->font(), text);
+    const int height = label->height();
+    if (horizontal == Qt::AlignHCenter) {
+        const int middle = room.center().x();
+        return QRect(middle - reach / 2 - line, 0, reach + 2 * line, height);
+    }
+    const int indent = std::max(label->indent(), line) + label->margin();
+    if (horizontal == Qt::AlignLeft)
+        return QRect(0, 0, room.left() + indent + reach, height);
+    const int left = room.right() - indent - reach;
+    return QRect(left, 0, label->width() - left, height);
+}
+
+} // namespace
 
 FigureBox::FigureBox(QLabel *label, QWidget *parent)
     : QWidget(parent)
@@ -82,6 +116,7 @@ bool FigureBox::eventFilter(QObject *watched, QEvent *event)
         case QEvent::ContentsRectChange:
             m_height = -1;
             m_widest = -1;
+            m_reach.reset();
             fit();
             break;
         default:
@@ -102,7 +137,8 @@ void FigureBox::fit()
     const bool fits = !m_sized || m_text.size() * qsizetype(m_widest) <= width;
     const QString shown = fits ? m_text : core::ui::elideToLines(m_text, m_label->font(), std::max(0, width), 1);
     if (m_label->text() != shown)
-        m_label->setText(shown);
+        StyledGround::repaintChange(
+            m_label, [this] { return textSpan(m_label, m_reach); }, [&] { m_label->setText(shown); });
     if (!isVisible()) {
         // Not measured here: that would dress the label before its window does. Its layout
         // measures it again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/fields/StyledGround.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -53,6 +55,7 @@ private:
     mutable int m_height = -1; // the height the layout last read
     int m_widest = -1;         // the width of the widest character of the label's font
     bool m_sized = false;      // the layout gave the box its size
+    TextReach m_reach;         // how far the label's figures reach
 };
 
 } // namespace core::ui

@@ -6,6 +6,8 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace core::ui {
 
 namespace {
@@ -24,6 +26,7 @@ bool FigureEdit::event(QEvent *event)
     if (StyledGround::changesLook(event) || event->type() == QEvent::Resize ||
         event->type() == QEvent::LayoutDirectionChange) {
         m_ground.reset();
+        m_reach.reset();
         m_placed = false;
     }
     return QLineEdit::event(event);
@@ -38,16 +41,41 @@ bool FigureEdit::plainFigure() const
         !text().isRightToLeft() && (!text().isEmpty() || placeholderText().isEmpty()) && actions().isEmpty();
 }
 
+void FigureEdit::showFigure(const QString &text)
+{
+    if (this->text() == text && cursorPosition() == 0)
+        return;
+    StyledGround::repaintChange(
+        this, [this] { return textSpan(); },
+        [&] {
+            if (this->text() != text)
+                setText(text);
+            if (cursorPosition() != 0)
+                setCursorPosition(0);
+        });
+}
+
+QRect FigureEdit::textSpan() const
+{
+    if (!m_placed || !plainFigure())
+        return rect();
+    return QRect(0, 0, m_room.x() + kHorizontalMargin + m_reach.of(font(), displayText()), height());
+}
+
 void FigureEdit::paintEvent(QPaintEvent *event)
 {
+    QStyleOptionFrame panel;
     if (!m_placed || !plainFigure()) {
         QLineEdit::paintEvent(event);
         // Its place is the figure's own only while it shows its start.
         m_placed = plainFigure();
+        if (m_placed) {
+            initStyleOption(&panel);
+            m_room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+        }
         return;
     }
     QPainter painter(this);
-    QStyleOptionFrame panel;
     initStyleOption(&panel);
     m_ground.paint(painter, this, [&](QPainter &onPicture) {
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &onPicture, this);
@@ -55,10 +83,15 @@ void FigureEdit::paintEvent(QPaintEvent *event)
 
     // Where and as QLineEdit lays out and draws a read-only text shown from its start.
     const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    m_room = room;
     painter.setClipRect(room);
     const QFontMetrics metrics = fontMetrics();
     const QString shown = displayText();
-    const int lineHeight = std::max(metrics.boundingRect(text()).height(), metrics.height());
+    // QLineEdit centres the taller of the font's line and the text's ink; an ASCII text's ink stands
+    // within the line in the kit's faces, and is not measured (which would shape the text once more).
+    const QString &typed = text();
+    const bool ascii = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const int lineHeight = ascii ? metrics.height() : std::max(metrics.boundingRect(typed).height(), metrics.height());
     const QPoint lineAt(room.x() + kHorizontalMargin, room.y() + (room.height() - lineHeight + 1) / 2);
 
     QTextLayout layout(shown, font());

@@ -17,6 +17,10 @@ class FigureEdit : public QLineEdit
 public:
     explicit FigureEdit(QWidget *parent = nullptr);
 
+    // Shows `text` from its start. A figure shown as a figure repaints only the room of its old
+    // and new texts; its ground and the rest of its box stay as they are.
+    void showFigure(const QString &text);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -24,11 +28,15 @@ protected:
 private:
     // Whether the edit shows its text as a figure does: read-only, at its start, left to right.
     bool plainFigure() const;
+    // The columns a new figure may change: from the box's left edge to past its text.
+    QRect textSpan() const;
 
     StyledGround m_ground;
     // QLineEdit keeps the text's place from its last paint; its own paint sets it again after a
     // change of size or look.
     bool m_placed = false;
+    QRect m_room;              // where the text stands, while placed
+    mutable TextReach m_reach; // how far its figures reach
 };
 
 } // namespace core::ui

@@ -1,6 +1,7 @@
 #include "core/ui/fields/StyledGround.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -81,6 +82,50 @@ void StyledGround::paint(QPainter &painter, const QWidget *widget, const std::fu
         draw(onPicture);
     }
     painter.drawPixmap(0, 0, m_picture);
+}
+
+int TextReach::line(const QFont &font)
+{
+    if (!m_metrics) {
+        m_metrics.emplace(font);
+        m_advances.fill(-1);
+    }
+    return m_metrics->height();
+}
+
+int TextReach::of(const QFont &font, const QString &text)
+{
+    int reach = line(font);
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code > 0xff)
+            return m_metrics->height() + int(text.size()) * m_metrics->maxWidth();
+        if (m_advances[code] < 0)
+            m_advances[code] = qint16(m_metrics->horizontalAdvance(c));
+        reach += m_advances[code];
+    }
+    return reach;
+}
+
+void TextReach::reset()
+{
+    m_metrics.reset();
+}
+
+void StyledGround::repaintChange(QWidget *widget, const std::function<QRect()> &span,
+                                 const std::function<void()> &change)
+{
+    if (!widget->isVisible() || !widget->updatesEnabled()) {
+        change();
+        return;
+    }
+    const QRect before = span();
+    // The attribute alone, not setUpdatesEnabled(), which repaints the whole widget when its
+    // repaints are let go again.
+    widget->setAttribute(Qt::WA_UpdatesDisabled, true);
+    change();
+    widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    widget->update(before.united(span()));
 }
 
 bool StyledGround::changesLook(const QEvent *event)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QPixmap>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 class QEvent;
 class QPainter;
+class QRect;
+class QString;
 class QWidget;
 
 namespace core::ui {
@@ -31,8 +36,32 @@ public:
     // draws it again once after each change of look. A widget's second call does nothing.
     static void takeOver(QWidget *widget);
 
+    // Runs `change`, a new text of `widget`, with the widget's own repaints held back, and repaints
+    // only what `span` gives before and after it (the rest of the widget, its ground and the text
+    // around, shows as it was): a new figure repaints the room of its text, not its whole box.
+    // A hidden widget, or one whose repaints are held already, just changes.
+    static void repaintChange(QWidget *widget, const std::function<QRect()> &span, const std::function<void()> &change);
+
 private:
     QPixmap m_picture;
+};
+
+// At least the width a text's glyphs may cover in one line of a font, their overhang included,
+// without shaping it (a new figure's repaint asks it of the figure before and the one after): a
+// Latin-1 text's characters' advances, each read once, and a line's height more; any other text
+// the widest character's advance for each.
+class TextReach
+{
+public:
+    int of(const QFont &font, const QString &text);
+    // The height of a line of the font.
+    int line(const QFont &font);
+    // The font may have changed: its advances are read again.
+    void reset();
+
+private:
+    std::optional<QFontMetrics> m_metrics;
+    std::array<qint16, 256> m_advances{};
 };
 
 } // namespace core::ui

@@ -48,6 +48,10 @@ void setFigureInk(QLineEdit *box)
 
 void showFigure(QLineEdit *box, const QString &text)
 {
+    if (auto *figure = dynamic_cast<core::ui::FigureEdit *>(box)) {
+        figure->showFigure(text);
+        return;
+    }
     // A figure that stays as it was is not laid out and drawn again.
     if (box->text() != text)
         box->setText(text);
