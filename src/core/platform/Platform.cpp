@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QWidget>
-#include <QWindow>
 
 namespace core::platform {
 

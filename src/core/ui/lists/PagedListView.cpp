@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QHash>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>

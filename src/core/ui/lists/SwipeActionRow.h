@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
