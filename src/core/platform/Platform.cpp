@@ -251,10 +251,6 @@ void setFilePicker(std::unique_ptr<FilePicker> f)
 {
     replace<FilePicker, SystemFilePicker>(std::move(f));
 }
-void setWindowControl(std::unique_ptr<WindowControl> w)
-{
-    replace<WindowControl, SystemWindowControl>(std::move(w));
-}
 void setPushService(std::unique_ptr<PushService> p)
 {
     replace<PushService, NoPushService>(std::move(p));

@@ -126,7 +126,6 @@ void setColourScheme(std::unique_ptr<ColourScheme> s);
 void setDeviceInfo(std::unique_ptr<DeviceInfo> d);
 void setDesktop(std::unique_ptr<Desktop> d);
 void setFilePicker(std::unique_ptr<FilePicker> f);
-void setWindowControl(std::unique_ptr<WindowControl> w);
 void setPushService(std::unique_ptr<PushService> p);
 void setSpeechInput(std::unique_ptr<SpeechInput> s);
 

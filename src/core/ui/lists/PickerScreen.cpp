@@ -432,11 +432,6 @@ void PickerScreen::refreshList()
     m_view->pullToRefresh();
 }
 
-bool PickerScreen::refreshing() const
-{
-    return m_view->isRefreshing();
-}
-
 void PickerScreen::toggleSearch()
 {
     if (!m_options.searchBehindIcon)
