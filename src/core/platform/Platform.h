@@ -93,7 +93,6 @@ public:
 Q_SIGNALS:
     // The words heard in this session; `final` at its end.
     void result(const QString &words, bool final);
-    void soundLevel(double level);
     void status(const QString &status);
     void error(const QString &error);
     // The session is over (time up, the pause, an error or stop()).
