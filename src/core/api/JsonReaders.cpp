@@ -90,16 +90,6 @@ QJsonArray readList(const QJsonObject &o, const QString &key)
     return v.toArray();
 }
 
-QJsonObject readObject(const QJsonObject &o, const QString &key)
-{
-    const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
-        return {};
-    if (!v.isObject())
-        throw DecodeError(QStringLiteral("'%1' is not an object").arg(key));
-    return v.toObject();
-}
-
 QList<QJsonObject> readObjects(const QJsonObject &o, const QString &key)
 {
     QList<QJsonObject> out;

@@ -27,8 +27,6 @@ int readInt(const QJsonObject &o, const QString &key);
 QString readText(const QJsonObject &o, const QString &key);
 // List: missing or null -> empty; a JSON list -> its items; anything else fails.
 QJsonArray readList(const QJsonObject &o, const QString &key);
-// Object: missing or null -> empty; anything but an object fails.
-QJsonObject readObject(const QJsonObject &o, const QString &key);
 // Objects of a list; an item that is not an object fails.
 QList<QJsonObject> readObjects(const QJsonObject &o, const QString &key);
 

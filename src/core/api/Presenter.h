@@ -36,16 +36,4 @@ private:
     Error m_error;
 };
 
-// Hands presenters their repository; the API client holds no state, so each is new.
-class Injector
-{
-public:
-    static Injector &instance()
-    {
-        static Injector injector;
-        return injector;
-    }
-    APIService repository() const { return APIService(); }
-};
-
 } // namespace core

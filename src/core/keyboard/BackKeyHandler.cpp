@@ -3,7 +3,6 @@
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/nav/Navigator.h"
 
-#include <QVariant>
 #include <QWidget>
 
 namespace core {

@@ -5,7 +5,6 @@
 #include <vector>
 
 class QObject;
-class QWidget;
 
 namespace core {
 

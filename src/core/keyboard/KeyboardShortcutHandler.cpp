@@ -38,11 +38,6 @@ void KeyboardShortcutHandler::bind(Callback callback, QObject *context, std::fun
         m_callbacks[callback].bind(context, std::move(fn));
 }
 
-bool KeyboardShortcutHandler::isBound(Callback callback) const
-{
-    return callback >= 0 && callback < CallbackCount && m_callbacks[callback].isSet();
-}
-
 void KeyboardShortcutHandler::clearCallbacks()
 {
     for (BoundCallback &c : m_callbacks)

@@ -28,7 +28,6 @@ public:
     int registrations() const;
 
     void bind(Callback callback, QObject *context, std::function<void()> fn);
-    bool isBound(Callback callback) const;
     void clearCallbacks();
 
     // Closes a snackbar message when one is showing; true when it closed one.

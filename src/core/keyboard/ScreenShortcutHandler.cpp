@@ -3,7 +3,6 @@
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/keyboard/NavigationStateManager.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include "core/nav/Navigator.h"
 
-class QVariantAnimation;
 class QGraphicsOpacityEffect;
 
 namespace core {

@@ -11,7 +11,6 @@ namespace core {
 template <typename Args = void>
 struct Screen
 {
-    using Arguments = Args;
     const char *name;
     QString className() const { return QString::fromLatin1(name); }
 };

@@ -28,11 +28,6 @@ void ScreenRegistry::addFactory(const QString &className, const std::type_info &
     factories().insert(className, Entry{&args, std::move(factory)});
 }
 
-bool ScreenRegistry::has(const QString &className)
-{
-    return factories().contains(className);
-}
-
 QStringList ScreenRegistry::names()
 {
     QStringList all = factories().keys();

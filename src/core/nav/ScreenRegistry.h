@@ -73,7 +73,6 @@ public:
                       "the factory takes the arguments of the screen's contract");
         add(screen.className(), std::move(factory));
     }
-    static bool has(const QString &className);
     // Every name with a factory, sorted (the screen index is checked against it).
     static QStringList names();
     // Never null.

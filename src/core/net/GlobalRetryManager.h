@@ -16,8 +16,6 @@ public:
     // Runs the remembered action once, 100 ms later, if its screen still exists.
     void retryLastOperation();
 
-    bool hasOperation() const { return bool(m_action); }
-
 private:
     QPointer<QWidget> m_screen;
     std::function<void()> m_action;

@@ -9,7 +9,6 @@
 #include "core/ui/pages/NoticePage.h"
 #include "core/ui/buttons/SingleTap.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 

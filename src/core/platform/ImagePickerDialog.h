@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QPushButton;
-
 namespace core {
 
 class ImagePickerHandler;

@@ -30,8 +30,6 @@ public:
 
     // Shows the sheet over the form; `comeFrom` "gallery" makes its button ask for a video.
     ImagePickerDialog *showSheet(const QString &isOpenFrom = QString(), const QString &comeFrom = QString());
-    // The sheet shown now, if any.
-    ImagePickerDialog *imagePicker() const { return m_imagePicker; }
 
     // Closes the shown sheet shortly, then asks for one image; a chosen file goes to the form.
     void openGallery();

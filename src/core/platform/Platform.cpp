@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QWidget>
-#include <QWindow>
 
 namespace core::platform {
 
@@ -251,10 +250,6 @@ void setDesktop(std::unique_ptr<Desktop> d)
 void setFilePicker(std::unique_ptr<FilePicker> f)
 {
     replace<FilePicker, SystemFilePicker>(std::move(f));
-}
-void setWindowControl(std::unique_ptr<WindowControl> w)
-{
-    replace<WindowControl, SystemWindowControl>(std::move(w));
 }
 void setPushService(std::unique_ptr<PushService> p)
 {

@@ -93,7 +93,6 @@ public:
 Q_SIGNALS:
     // The words heard in this session; `final` at its end.
     void result(const QString &words, bool final);
-    void soundLevel(double level);
     void status(const QString &status);
     void error(const QString &error);
     // The session is over (time up, the pause, an error or stop()).
@@ -126,7 +125,6 @@ void setColourScheme(std::unique_ptr<ColourScheme> s);
 void setDeviceInfo(std::unique_ptr<DeviceInfo> d);
 void setDesktop(std::unique_ptr<Desktop> d);
 void setFilePicker(std::unique_ptr<FilePicker> f);
-void setWindowControl(std::unique_ptr<WindowControl> w);
 void setPushService(std::unique_ptr<PushService> p);
 void setSpeechInput(std::unique_ptr<SpeechInput> s);
 

@@ -70,11 +70,9 @@ public:
     static QString getSessionToken();
     static void setSessionToken(const QString &value);
     VORNA_TEXT_PREF(getCompanyId, setCompanyId, "companyId", "")
-    VORNA_TEXT_GET(getCorporationId, "corporation_id", "")
     VORNA_TEXT_PREF(getUserType, setUserType, "userType", "")
     VORNA_TEXT_PREF(getServerUrl, setServerUrl, "serverUrl", "")
     VORNA_TEXT_PREF(getMobile, setMobile, "mobile", "")
-    VORNA_TEXT_GET(getEmail, "email", "")
     VORNA_TEXT_PREF(getFirstName, setFirstName, "FirstName", "")
     VORNA_TEXT_PREF(getLastName, setLastName, "lastName", "")
     VORNA_TEXT_PREF(getUserProfile, setUserProfile, "userProfile", "")
@@ -137,7 +135,6 @@ public:
     VORNA_TEXT_PREF(getJsonWarp, setJsonWarp, "warp", "")
     VORNA_TEXT_PREF(getJsonQty, setJsonQty, "qty", "")
     VORNA_TEXT_PREF(getJsonSerial, setJsonSerial, "serial_number", "")
-    VORNA_TEXT_PREF(getJsonMeter, setJsonMeter, "meter", "")
     VORNA_TEXT_PREF(getJsonLot, setJsonLot, "lot", "")
     VORNA_TEXT_PREF(getJsonQuality, setJsonQuality, "quality", "")
     VORNA_TEXT_PREF(getJsonCategory, setJsonCategory, "category", "")
@@ -145,13 +142,9 @@ public:
     VORNA_TEXT_PREF(getJsonPayment, setJsonPayment, "paymentMode", "")
     VORNA_TEXT_PREF(getJsonPdfLabour, setJsonPdfLabour, "labour", "")
     VORNA_TEXT_PREF(getMachineNameBeamLoadType, setMachineNameBeamLoadType, "machine_no", "")
-    VORNA_TEXT_PREF(getShiftName, setShiftName, "shift_name", "")
-    VORNA_TEXT_PREF(getEntryName, setEntryName, "entry_name", "")
-    VORNA_TEXT_GET(getDurationName, "duration", "")
 
     // The report screen's own copies
     VORNA_TEXT_PREF(getDateSelectedIdForPdf, setDateSelectedIdForPdf, "selectedDate_pdf", "")
-    VORNA_TEXT_GET(getEndDateForPdf, "EndDateForPdf", "")
     VORNA_LIST_PREF(getDateSelectedJsonForPdf, setDateSelectedJsonForPdf, "listingDataListPdf")
     VORNA_TEXT_PREF(getEntryTypeSelectedIdForPdf, setEntryTypeSelectedIdForPdf, "entryType_Pdf", "")
     VORNA_LIST_PREF(getEntryTypeSelectedForPdfJson, setEntryTypeSelectedForPdfJson, "entryListingDataListPdf")

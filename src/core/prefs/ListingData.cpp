@@ -23,16 +23,6 @@ std::optional<ListingData> ListingData::fromJson(const QJsonObject &json)
     return d;
 }
 
-QJsonObject ListingData::toJson() const
-{
-    return {{"id", id},
-            {"name", name},
-            {"isSelected", isSelected},
-            {"filterType", filterType},
-            {"startDate", startDate},
-            {"endDate", endDate}};
-}
-
 QString ListingData::toJsonText() const
 {
     // QJsonObject sorts its keys; the stored text keeps the record's own order.

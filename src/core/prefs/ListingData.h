@@ -18,7 +18,6 @@ struct ListingData
 
     // Each text key must hold a text and "isSelected" a flag; otherwise nothing is read.
     static std::optional<ListingData> fromJson(const QJsonObject &json);
-    QJsonObject toJson() const;
     // The JSON text with the keys in the order id, name, isSelected, filterType, startDate, endDate.
     QString toJsonText() const;
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
 class QPushButton;
 
 namespace core::ui {

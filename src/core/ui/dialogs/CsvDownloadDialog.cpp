@@ -12,7 +12,6 @@
 
 #include <QMouseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 

@@ -11,11 +11,9 @@
 #include "core/ui/theme/Theme.h"
 
 #include <QCalendarWidget>
-#include <QColor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>

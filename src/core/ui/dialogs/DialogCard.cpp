@@ -7,7 +7,6 @@
 #include "core/ui/theme/Theme.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>

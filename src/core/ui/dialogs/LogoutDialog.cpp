@@ -15,10 +15,7 @@
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/WindowShare.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -26,8 +26,6 @@ struct LogoutResponseModel : ResponseEnvelope
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
 
-using LogoutPresenter = Presenter<LogoutResponseModel>;
-
 // Asks to confirm the logout, ends the session on the service, then leaves the login screen alone.
 class LogoutDialog : public QWidget
 {

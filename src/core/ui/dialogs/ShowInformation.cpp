@@ -9,9 +9,7 @@
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/WindowShare.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 

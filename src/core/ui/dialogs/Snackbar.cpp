@@ -3,7 +3,6 @@
 #include "core/nav/Navigator.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 namespace core::ui {

@@ -7,7 +7,6 @@
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Theme.h"
 
-#include <QColor>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>

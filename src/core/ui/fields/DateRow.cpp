@@ -7,8 +7,6 @@
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
 
-#include <QColor>
-
 namespace core::ui {
 
 namespace {

@@ -6,9 +6,7 @@
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
 
-#include <QColor>
 #include <QHBoxLayout>
-#include <QPalette>
 #include <QToolButton>
 
 namespace core::ui {

@@ -164,11 +164,6 @@ void SearchField::cancelPending()
         m_timer->stop();
 }
 
-bool SearchField::pending() const
-{
-    return m_timer && m_timer->isActive();
-}
-
 void SearchField::takeSingleTapsOnly()
 {
     disconnect(m_clear, &QToolButton::clicked, this, &SearchField::clearTapped);

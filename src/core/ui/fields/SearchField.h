@@ -39,7 +39,6 @@ public:
     // Empties the field without reporting a search; a pending one is kept unless cancelled.
     void clearText();
     void cancelPending();
-    bool pending() const;
 
     // The clear icon acts on a single tap only; a double tap on it does nothing.
     void takeSingleTapsOnly();

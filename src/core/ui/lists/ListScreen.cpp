@@ -6,7 +6,6 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/fields/SearchField.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 

@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QHash>
-#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -150,24 +149,6 @@ QScrollArea *PagedListView::scrollArea() const
     return m_scroll;
 }
 
-void PagedListView::appendRow(QWidget *row)
-{
-    Entry e;
-    e.widget = row;
-    e.owned = true;
-    row->setParent(m_scroll->viewport());
-    row->ensurePolished();
-    m_entries.append(e);
-    Entry &added = m_entries.last();
-    added.height = measure(row);
-    m_measuredSum += added.height;
-    ++m_measuredCount;
-    row->show();
-    m_topsDirty = true;
-    updateEmptyText();
-    place();
-}
-
 void PagedListView::appendItems(QList<ListItem> items)
 {
     m_entries.reserve(m_entries.size() + items.size());
@@ -212,7 +193,6 @@ void PagedListView::setItems(QList<ListItem> items, Keep keep)
                 Entry &old = m_entries[*it];
                 e.widget = std::exchange(old.widget, nullptr);
                 e.height = old.height;
-                e.owned = old.owned;
                 if (*it == anchor)
                     newAnchor = int(next.size());
                 shown.erase(it);
@@ -644,7 +624,7 @@ void PagedListView::place()
     const int farBottom = value + shownHeight + 2 * margin;
     for (int i = 0; i < m_entries.size(); ++i) {
         Entry &e = m_entries[i];
-        if (e.widget && !e.owned && !e.pinned && (m_tops.at(i + 1) < farTop || m_tops.at(i) > farBottom)) {
+        if (e.widget && !e.pinned && (m_tops.at(i + 1) < farTop || m_tops.at(i) > farBottom)) {
             release(e);
             changed = true;
         }

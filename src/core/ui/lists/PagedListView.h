@@ -62,8 +62,6 @@ public:
     explicit PagedListView(QWidget *parent = nullptr);
     ~PagedListView() override;
 
-    // An item built already; the view takes ownership and keeps it for as long as the item.
-    void appendRow(QWidget *row);
     void appendItems(QList<ListItem> items);
     // What setItems keeps of the items shown.
     enum class Keep {
@@ -156,7 +154,6 @@ private:
         ListItem item;
         QPointer<QWidget> widget;
         int height = -1;     // measured at m_width; -1 while not measured
-        bool owned = false;  // built by the screen: kept as long as the item
         bool pinned = false; // built on demand: kept until the list is scrolled
     };
 

@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -431,11 +430,6 @@ void PickerScreen::runAdd(std::string_view screen, const QString &action, const 
 void PickerScreen::refreshList()
 {
     m_view->pullToRefresh();
-}
-
-bool PickerScreen::refreshing() const
-{
-    return m_view->isRefreshing();
 }
 
 void PickerScreen::toggleSearch()

@@ -161,7 +161,6 @@ public:
 
     // The pull-down refresh: after the refresh pause, refreshRequested().
     void refreshList();
-    bool refreshing() const;
 
     // With Options::searchBehindIcon: opens the search bar, or closes it keeping its text.
     void toggleSearch();

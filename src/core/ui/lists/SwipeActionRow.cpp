@@ -39,10 +39,6 @@ void SwipeActionRow::setActionText(const QString &text)
 {
     m_action->setText(text);
 }
-QString SwipeActionRow::actionText() const
-{
-    return m_action->text();
-}
 
 void SwipeActionRow::restyle()
 {
@@ -55,12 +51,6 @@ void SwipeActionRow::setSwipeEnabled(bool enabled)
     m_enabled = enabled;
     if (!enabled)
         conceal();
-}
-
-void SwipeActionRow::reveal()
-{
-    if (m_enabled)
-        setOffset(actionWidth());
 }
 
 void SwipeActionRow::conceal()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -27,12 +25,9 @@ public:
     QPushButton *actionButton() const { return m_action; }
 
     void setActionText(const QString &text);
-    QString actionText() const;
     void setSwipeEnabled(bool enabled);
-    bool isSwipeEnabled() const { return m_enabled; }
 
     bool isRevealed() const { return m_offset != 0; }
-    void reveal();
     void conceal();
     // What a tap on the revealed action does.
     void trigger();

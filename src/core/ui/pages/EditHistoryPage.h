@@ -9,7 +9,6 @@
 #include <functional>
 
 class QFrame;
-class QVBoxLayout;
 
 // The page of an entry's edit history that the book entries and the stock entries share.
 namespace core::ui {

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QPixmap>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>

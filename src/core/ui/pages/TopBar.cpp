@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>

@@ -36,8 +36,6 @@ public:
     // Null when no step can be shown. The overlay deletes itself when it ends.
     static TutorialOverlay *start(QWidget *context, const QList<TutorialStep> &steps);
 
-    int currentStep() const { return m_index; }
-    int stepCount() const { return int(m_steps.size()); }
     // The hole of the current step, in the overlay's coordinates (empty without a target).
     QRect holeRect() const;
 

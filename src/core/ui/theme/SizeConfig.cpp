@@ -9,20 +9,16 @@ void SizeConfig::init(const QWidget *context)
     const QWidget *w = context ? context->window() : nullptr;
     screenWidth = w ? w->width() : 0;
     screenHeight = w ? w->height() : 0;
-    bottomPadding = 0;
-    usableHeight = screenHeight - bottomPadding;
     blockSizeHorizontal = screenWidth / 100;
     blockSizeVertical = screenHeight / 100;
-    horizontalPadding = 0;
-    verticalPadding = 0;
 }
 
 SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight::Layout
-SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight::getLayout(double extent, bool reversed) const
+SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight::getLayout(double extent) const
 {
     const int n = crossAxisCount < 1 ? 1 : crossAxisCount;
     const double w = (extent - crossAxisSpacing * (n - 1)) / n;
-    return {w, height, height + mainAxisSpacing, w + crossAxisSpacing, reversed};
+    return {w, height, height + mainAxisSpacing, w + crossAxisSpacing};
 }
 
 } // namespace core::ui

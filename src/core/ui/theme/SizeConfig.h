@@ -9,12 +9,8 @@ struct SizeConfig
 {
     static inline double screenWidth = 0;
     static inline double screenHeight = 0;
-    static inline double bottomPadding = 0;
-    static inline double usableHeight = 0;
     static inline double blockSizeHorizontal = 0;
     static inline double blockSizeVertical = 0;
-    static inline double horizontalPadding = 0;
-    static inline double verticalPadding = 0;
 
     static void init(const QWidget *context);
 };
@@ -33,10 +29,9 @@ struct SliverGridDelegateWithFixedCrossAxisCountAndFixedHeight
         double tileHeight;
         double mainAxisStride;
         double crossAxisStride;
-        bool reverseCrossAxis;
     };
-    // `crossAxisExtent`: the width to fill; `reversed`: the cross axis runs up or left.
-    Layout getLayout(double crossAxisExtent, bool reversed = false) const;
+    // `crossAxisExtent`: the width to fill.
+    Layout getLayout(double crossAxisExtent) const;
 };
 
 } // namespace core::ui

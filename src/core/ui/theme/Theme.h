@@ -111,24 +111,23 @@ void setFamily(QWidget *w, Colour role);
 
 // The sizes of the kinds, in pixels.
 namespace metric {
-inline constexpr int kFieldHeight = 40;    // every one-line field and box of a form
-inline constexpr int kActionHeight = 44;   // a bar, outlined or grey button (one row, one height)
-inline constexpr int kPillHeight = 36;     // the pill at a list's foot: its round ends
-inline constexpr int kRoundAddSize = 56;   // the round add button
-inline constexpr int kTabHeight = 36;      // a tab of a strip or over a page view
-inline constexpr int kChipHeight = 32;     // a suggestion chip
-inline constexpr int kCornerRadius = 10;   // a button's corners
-inline constexpr int kFieldRadius = 8;     // a field box's corners
-inline constexpr int kCardRadius = 12;     // a card's and a dialog's corners
-inline constexpr int kBandTitle = 20;      // the title of a band, a family band or a curved band
-inline constexpr int kPushedTitle = 18;    // the title of a pushed screen's bar
-inline constexpr int kDialogTitle = 16;    // the title of a dialog's header
-inline constexpr int kBackArrow = 24;      // the back arrow of any bar
-inline constexpr int kBarHeight = 56;      // a top bar
-inline constexpr int kSearchHeight = 40;   // a search field, on a light or a dark ground
-inline constexpr int kListCardHeight = 72; // a card of a list
-inline constexpr int kListCardMargin = 8;  // the room around a list's card
-inline constexpr int kFloatMargin = 16;    // the room between a floating button and the list's edges
+inline constexpr int kFieldHeight = 40;   // every one-line field and box of a form
+inline constexpr int kActionHeight = 44;  // a bar, outlined or grey button (one row, one height)
+inline constexpr int kPillHeight = 36;    // the pill at a list's foot: its round ends
+inline constexpr int kRoundAddSize = 56;  // the round add button
+inline constexpr int kTabHeight = 36;     // a tab of a strip or over a page view
+inline constexpr int kChipHeight = 32;    // a suggestion chip
+inline constexpr int kCornerRadius = 10;  // a button's corners
+inline constexpr int kFieldRadius = 8;    // a field box's corners
+inline constexpr int kCardRadius = 12;    // a card's and a dialog's corners
+inline constexpr int kBandTitle = 20;     // the title of a band, a family band or a curved band
+inline constexpr int kPushedTitle = 18;   // the title of a pushed screen's bar
+inline constexpr int kDialogTitle = 16;   // the title of a dialog's header
+inline constexpr int kBackArrow = 24;     // the back arrow of any bar
+inline constexpr int kBarHeight = 56;     // a top bar
+inline constexpr int kSearchHeight = 40;  // a search field, on a light or a dark ground
+inline constexpr int kListCardMargin = 8; // the room around a list's card
+inline constexpr int kFloatMargin = 16;   // the room between a floating button and the list's edges
 // The room under a list's last row: as tall as its floating buttons stacked, and their margins.
 inline constexpr int roomUnderList(int floatingButtons)
 {
