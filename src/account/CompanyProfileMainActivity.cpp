@@ -1,5 +1,6 @@
 #include "account/CompanyProfileMainActivity.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/text/Characters.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/MainButton.h"
@@ -276,9 +277,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
 
     auto *stateLabel = new QLabel(QStringLiteral("State"), form);
     stateLabel->setObjectName(QStringLiteral("stateLabel"));
-    QFont bold = stateLabel->font();
-    bold.setBold(true);
-    stateLabel->setFont(bold);
+    core::ui::setBoldFont(stateLabel);
     column->addWidget(stateLabel);
     m_stateBox = new QPushButton(form);
     m_stateBox->setObjectName(QStringLiteral("stateBox"));

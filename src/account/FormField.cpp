@@ -1,5 +1,6 @@
 #include "account/FormField.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/fields/ErrorTag.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
@@ -24,9 +25,7 @@ FormField::FormField(const QString &label, QLineEdit *edit, const QString &name,
     if (!label.isEmpty()) {
         auto *caption = new QLabel(label, this);
         caption->setObjectName(name + QStringLiteral("Label"));
-        QFont f = caption->font();
-        f.setBold(true);
-        caption->setFont(f);
+        core::ui::setBoldFont(caption);
         column->addWidget(caption);
     }
 

@@ -1,5 +1,6 @@
 #include "beamStock/BeamStockForm.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/fields/ChoiceField.h"
@@ -92,15 +93,6 @@ QPushButton *pickerBox(const QString &name, const QString &iconName, const QStri
     core::ui::setFieldButtonLook(box);
     core::ui::showDropDownArrow(box);
     return box;
-}
-
-QLabel *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
 }
 
 } // namespace
@@ -204,7 +196,7 @@ void BeamStockForm::buildForm()
         m_statusRow = new QWidget(this);
         auto *statusColumn = new QVBoxLayout(m_statusRow);
         statusColumn->setContentsMargins(0, 0, 0, 0);
-        statusColumn->addWidget(caption(QStringLiteral("Status"), m_statusRow));
+        statusColumn->addWidget(core::ui::boldCaption(QStringLiteral("Status"), m_statusRow));
         auto *statuses = new QHBoxLayout;
         auto *group = new QButtonGroup(m_statusRow);
         const QStringList names{QStringLiteral("Pending"), QStringLiteral("Completed"), QStringLiteral("Delivered")};
@@ -224,7 +216,7 @@ void BeamStockForm::buildForm()
         m_choiceBox = new QWidget(this);
         auto *choiceColumn = new QVBoxLayout(m_choiceBox);
         choiceColumn->setContentsMargins(0, 0, 0, 0);
-        choiceColumn->addWidget(caption(QStringLiteral("Choose Stock/BP/BR/BL"), m_choiceBox));
+        choiceColumn->addWidget(core::ui::boldCaption(QStringLiteral("Choose Stock/BP/BR/BL"), m_choiceBox));
         auto *choices = new QHBoxLayout;
         auto *group = new QButtonGroup(m_choiceBox);
         for (int i = 0; i < 5; ++i) {
@@ -240,7 +232,7 @@ void BeamStockForm::buildForm()
         m_blSection->setObjectName(QStringLiteral("blSection"));
         auto *bl = new QVBoxLayout(m_blSection);
         bl->setContentsMargins(0, 4, 0, 0);
-        bl->addWidget(caption(QStringLiteral("Select Date"), m_blSection));
+        bl->addWidget(core::ui::boldCaption(QStringLiteral("Select Date"), m_blSection));
         m_beamLoadDateBox = pickerBox(QStringLiteral("beamLoadDate"), QStringLiteral("calendar_today"),
                                       QStringLiteral("Choose beam load date"), m_blSection);
         bl->addWidget(m_beamLoadDateBox);

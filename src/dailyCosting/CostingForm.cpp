@@ -1,5 +1,6 @@
 #include "dailyCosting/CostingForm.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/text/Characters.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/ButtonKinds.h"
@@ -173,15 +174,6 @@ void showInBox(QWidget *box, const QString &text, const QString &placeholder)
     }
 }
 
-QLabel *caption(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 CostingForm::CostingForm(QWidget *parent)
@@ -253,13 +245,13 @@ void CostingForm::build()
 
     // Date and item.
     auto *dateColumn = new QVBoxLayout;
-    dateColumn->addWidget(caption(QStringLiteral("Date"), page));
+    dateColumn->addWidget(core::ui::boldCaption(QStringLiteral("Date"), page));
     m_dateBox = cellButton(QStringLiteral("dateBox"), QString(), false, page);
     m_dateBox->setIcon(core::ui::icon(QStringLiteral("calendar_today")));
     m_dateBox->setToolTip(QStringLiteral("Date"));
     dateColumn->addWidget(m_dateBox);
     auto *itemColumn = new QVBoxLayout;
-    itemColumn->addWidget(caption(QStringLiteral("Item"), page));
+    itemColumn->addWidget(core::ui::boldCaption(QStringLiteral("Item"), page));
     // The item of an edited day cannot be changed: it stands in a read-only cell.
     m_itemBox = m_editForm ? savedValue(QStringLiteral("itemBox"), page)
                            : cellButton(QStringLiteral("itemBox"), QString(), false, page);
@@ -291,7 +283,7 @@ void CostingForm::build()
 
     // Labour and rate, under the date and the item.
     auto *labourColumn = new QVBoxLayout;
-    labourColumn->addWidget(caption(QStringLiteral("Labour"), page));
+    labourColumn->addWidget(core::ui::boldCaption(QStringLiteral("Labour"), page));
     if (m_editForm) {
         // The edited day's labour, as saved.
         m_labourBox = savedValue(QStringLiteral("labourBox"), page);
@@ -310,7 +302,7 @@ void CostingForm::build()
     labourColumn->addWidget(m_labourBox);
     labourColumn->addStretch(1);
     auto *rateColumn = new QVBoxLayout;
-    rateColumn->addWidget(caption(QStringLiteral("Rate"), page));
+    rateColumn->addWidget(core::ui::boldCaption(QStringLiteral("Rate"), page));
     m_rate = fieldEdit(QStringLiteral("rateField"), QStringLiteral("Enter Rate"), QString(), page);
     // The error icon sits inside the box at its right end; the centred text keeps clear of it.
     m_rate->setTextMargins(28, 0, 28, 0);
@@ -910,7 +902,7 @@ void CostingForm::openSerialDialog(int row)
     dialog->setMinimumWidth(360);
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 20, 24, 16);
-    auto *title = caption(QStringLiteral("Update Serial Number"), dialog);
+    auto *title = core::ui::boldCaption(QStringLiteral("Update Serial Number"), dialog);
     title->setObjectName(QStringLiteral("title"));
     column->addWidget(title);
     column->addWidget(new QLabel(QStringLiteral("Serial Number"), dialog));

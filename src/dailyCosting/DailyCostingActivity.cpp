@@ -41,8 +41,6 @@ namespace dailyCosting {
 namespace {
 
 const QString kQuick = QStringLiteral("Quick");
-const QString kSelectItemName = QStringLiteral("Select Item Name");
-const QString kSelectMachineNo = QStringLiteral("Select Machine No.");
 constexpr int kTutorialDelayMs = 1000;
 // Rows, the header and Add once granted; Add also needs viewing. A pull-down refresh and a later
 // page show no loader. A fifth of the window free under the last day, so that the add button

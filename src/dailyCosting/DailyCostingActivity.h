@@ -10,9 +10,12 @@ class QToolButton;
 
 namespace dailyCosting {
 
+inline const QString kSelectItemName = QStringLiteral("Select Item Name");
+inline const QString kSelectMachineNo = QStringLiteral("Select Machine No.");
+
 // The filter the listing sends with every page: a date or a range, an item and a machine. The
-// pickers' place holders ("Select Item Name", "Select Machine No.") are kept for the dialog but
-// sent empty.
+// pickers' place holders (kSelectItemName, kSelectMachineNo) are kept for the dialog but sent
+// empty.
 struct CostingFilter
 {
     QString fromDate;

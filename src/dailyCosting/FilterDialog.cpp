@@ -41,9 +41,6 @@ namespace dailyCosting {
 
 namespace {
 
-const QString kSelectItemName = QStringLiteral("Select Item Name");
-const QString kSelectMachineNo = QStringLiteral("Select Machine No.");
-
 core::ScreenShortcutHandler &filterKeys()
 {
     return core::ScreenShortcutHandler::forScreen("FilterDialog");

@@ -1,5 +1,6 @@
 #include "efficiency/EfficiencyForm.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/api/Constant.h"
 #include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
@@ -76,15 +77,6 @@ const KindTable &table(EfficiencyForm::Kind kind)
 QDate readDay(const QString &text)
 {
     return QDate::fromString(text.trimmed().left(10), kIsoDay);
-}
-
-QLabel *caption(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 core::ui::FigureBox *valueBox(const QString &name, QWidget *parent)
@@ -168,9 +160,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     dateLine->addWidget(calendar);
     m_date = new QLabel(dateRow);
     m_date->setObjectName(QStringLiteral("dateText"));
-    QFont bold = m_date->font();
-    bold.setBold(true);
-    m_date->setFont(bold);
+    core::ui::setBoldFont(m_date);
     dateLine->addWidget(m_date);
     auto *drop = new QLabel(dateRow);
     core::ui::setIconLabel(drop, QStringLiteral("arrow_drop_down"), core::ui::colour(core::ui::Colour::Icon), 20);
@@ -215,11 +205,11 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     // 5. Actual and efficiency.
     auto *results = new QHBoxLayout;
     auto *actualColumn = new QVBoxLayout;
-    actualColumn->addWidget(caption(QStringLiteral("Actual"), page));
+    actualColumn->addWidget(core::ui::boldCaption(QStringLiteral("Actual"), page));
     m_actual = valueBox(QStringLiteral("actual"), page);
     actualColumn->addWidget(m_actual);
     auto *efficiencyColumn = new QVBoxLayout;
-    efficiencyColumn->addWidget(caption(QStringLiteral("Efficiency"), page));
+    efficiencyColumn->addWidget(core::ui::boldCaption(QStringLiteral("Efficiency"), page));
     m_efficiency = valueBox(QStringLiteral("efficiency"), page);
     efficiencyColumn->addWidget(m_efficiency);
     results->addLayout(actualColumn, 1);
@@ -249,7 +239,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
         }
         boxTapped(box, [this, label] { setShift(label); });
         auto *c = new QVBoxLayout;
-        c->addWidget(caption(label, page));
+        c->addWidget(core::ui::boldCaption(label, page));
         c->addWidget(box);
         shifts->addLayout(c, 1);
         return radio;
@@ -260,7 +250,7 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     fields->addLayout(shifts);
 
     // 7. Remarks.
-    fields->addWidget(caption(QStringLiteral("Remarks"), page));
+    fields->addWidget(core::ui::boldCaption(QStringLiteral("Remarks"), page));
     m_remarks = new QLineEdit(page);
     m_remarks->setObjectName(QStringLiteral("remarks"));
     m_remarks->setPlaceholderText(QStringLiteral("Enter remarks"));

@@ -1,5 +1,6 @@
 #include "efficiency/EfficiencyMainActivity.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
@@ -87,9 +88,7 @@ QLabel *cell(const QString &text, const QString &name, QWidget *parent, bool bol
     l->setWordWrap(true);
     l->setContentsMargins(6, 6, 6, 6);
     if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        core::ui::setBoldFont(l);
     }
     return l;
 }
@@ -170,9 +169,7 @@ EfficiencyMainActivity::EfficiencyMainActivity(QWidget *parent)
     dateTapLine->setContentsMargins(0, 0, 0, 0);
     m_date = new QLabel(dateTap);
     m_date->setObjectName(QStringLiteral("dateText"));
-    QFont bold = m_date->font();
-    bold.setBold(true);
-    m_date->setFont(bold);
+    core::ui::setBoldFont(m_date);
     dateTapLine->addWidget(m_date);
     dateLine->addWidget(dateTap);
     auto *next = core::ui::iconToolButton(QStringLiteral("arrow_back"), QStringLiteral("Next day"),

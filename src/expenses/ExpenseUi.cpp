@@ -1,4 +1,5 @@
 #include "expenses/ExpenseUi.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/ui/theme/Icons.h"
@@ -19,9 +20,7 @@ QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bo
     l->setContentsMargins(4, 2, 4, 2);
     core::ui::setTone(l, core::ui::Tone::Ink);
     if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
+        core::ui::setBoldFont(l);
     }
     return l;
 }

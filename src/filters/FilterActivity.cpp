@@ -1,4 +1,5 @@
 #include "filters/FilterActivity.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/LookKinds.h"
 
 #include "bookMasters/BookMasterModels.h"
@@ -152,9 +153,7 @@ FilterActivity::FilterActivity(const FilterArgs &args, QWidget *parent)
         auto *count = new QLabel(tile);
         count->setObjectName(QStringLiteral("count"));
         core::ui::setTone(count, core::ui::Tone::BandInk);
-        QFont bold = count->font();
-        bold.setBold(true);
-        count->setFont(bold);
+        core::ui::setBoldFont(count);
         h->addWidget(label, 1);
         h->addWidget(count);
         m_column->addWidget(tile);

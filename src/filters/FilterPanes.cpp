@@ -1,5 +1,6 @@
 #include "filters/FilterPanes.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/api/Logger.h"
 #include "core/api/OrderedJson.h"
 #include "core/prefs/AppPreferences.h"
@@ -244,9 +245,7 @@ FilterChooseActivity::FilterChooseActivity(FilterActivity *hub, QWidget *parent)
     column->setContentsMargins(12, 12, 12, 12);
     auto *heading = new QLabel(QStringLiteral("Choose Stock/BP/BR/BL"), this);
     heading->setObjectName(QStringLiteral("heading"));
-    QFont f = heading->font();
-    f.setBold(true);
-    heading->setFont(f);
+    core::ui::setBoldFont(heading);
     column->addWidget(heading);
     column->addSpacing(12);
     auto *grid = new QGridLayout;

@@ -1,4 +1,5 @@
 #include "help/HelpScreens.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/pages/PageFrame.h"
 
 #include "help/SupportPageActivity.h"
@@ -548,9 +549,7 @@ void MostUsedActivity::showVideos()
         auto *v = new QVBoxLayout(entry);
         v->setContentsMargins(0, 4, 0, 8);
         auto *title = new QLabel(row.title, entry);
-        QFont f = title->font();
-        f.setBold(true);
-        title->setFont(f);
+        core::ui::setBoldFont(title);
         title->setWordWrap(true);
         v->addWidget(title);
         auto *thumb = new Thumbnail(entry);

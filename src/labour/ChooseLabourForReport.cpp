@@ -1,5 +1,6 @@
 #include "labour/ChooseLabourForReport.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/ButtonKinds.h"
@@ -80,9 +81,7 @@ QWidget *ChooseLabourForReport::rowContent(int index, QWidget *parent)
                                            core::ui::Colour::OnDark, 32, content);
     badge->setObjectName(QStringLiteral("badge_%1").arg(index));
     // The letter in bold, as the picker frame draws its own badges.
-    QFont bold = badge->font();
-    bold.setBold(true);
-    badge->setFont(bold);
+    core::ui::setBoldFont(badge);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *name = textLine(row.fullName, QStringLiteral("rowName_%1").arg(index), content);
     name->setWordWrap(true);

@@ -320,9 +320,9 @@ void GetAllPaidPayments::openHistory(int index)
     if (index < 0 || index >= monthRows().size())
         return;
     const GetAllPaidPaymentsArrData &row = monthRows().at(index);
-    core::Navigator::of(this)->push(core::ScreenRegistry::build(
-        screens::PaymentHistoryDetailsActivity, QStringLiteral("Payment History"),
-        PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName, QString(), m_totalSalary}));
+    core::Navigator::of(this)->push(
+        core::ScreenRegistry::build(screens::PaymentHistoryDetailsActivity, QStringLiteral("Payment History"),
+                                    PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName, m_totalSalary}));
 }
 
 void GetAllPaidPayments::updateView()

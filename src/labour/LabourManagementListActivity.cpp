@@ -1,5 +1,6 @@
 #include "labour/LabourManagementListActivity.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Theme.h"
 #include "core/text/Characters.h"
 #include "core/api/Constant.h"
@@ -62,9 +63,7 @@ LabourManagementListActivity::LabourManagementListActivity(QWidget *parent)
                                                core::ui::Colour::OnDark, 32, content);
         badge->setObjectName(QStringLiteral("badge_%1").arg(index));
         // The letter in bold, as the picker frame draws its own badges.
-        QFont bold = badge->font();
-        bold.setBold(true);
-        badge->setFont(bold);
+        core::ui::setBoldFont(badge);
         core::ui::addBadge(line, badge);
         auto *label = new QLabel(name, content);
         label->setObjectName(QStringLiteral("rowName_%1").arg(index));

@@ -102,10 +102,7 @@ QString year(const QDate &month, bool allTime = false);
 QStringList yearOptions(const QDate &today);
 } // namespace month
 
-} // namespace labour
-
 // The payment form's operations: getLabourPaymentTypes, saveLaborPayment, updateLaborPayment.
-namespace labour {
 
 struct LabourPaymentTypesArrData
 {
@@ -158,11 +155,8 @@ struct UpdateLabourPaymentRequestModel
 // begins with "0" or is no positive number; empty when it passes.
 QString amountError(const QString &amount);
 
-} // namespace labour
-
 // One labour's payment history: deleting a payment (deleteLaborPayment) and its receipt
 // (generatePaymentReceipt).
-namespace labour {
 
 inline constexpr char kDeletePayment[] = "DeletePaymentResponseModel";
 using DeletePaymentResponseModel = core::NamedEnvelope<kDeletePayment>;

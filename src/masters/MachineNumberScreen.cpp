@@ -1,5 +1,6 @@
 #include "masters/MachineNumberScreen.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
@@ -179,9 +180,7 @@ void MachineNumberScreen::showDuplicates(const SaveMultipleMachineResponseModel 
     auto *heading = new QLabel(reply.alreadyExists, dialog);
     heading->setObjectName(QStringLiteral("alreadyExists"));
     heading->setWordWrap(true);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    core::ui::setBoldFont(heading);
     column->addWidget(heading);
     column->addSpacing(10);
     auto *names = new QWidget;

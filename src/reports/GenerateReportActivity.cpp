@@ -1,5 +1,6 @@
 #include "reports/GenerateReportActivity.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/app/Durations.h"
@@ -419,9 +420,7 @@ QWidget *GenerateReportActivity::filterArea()
     col->setContentsMargins(0, 0, 0, 0);
     auto *head = new QHBoxLayout;
     auto *line = new QLabel(QStringLiteral("Report will be generated for"));
-    QFont bold = line->font();
-    bold.setBold(true);
-    line->setFont(bold);
+    core::ui::setBoldFont(line);
     head->addWidget(line, 1);
     auto *reset =
         core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Reset"), QStringLiteral("reset"), area);

@@ -1,5 +1,6 @@
 #include "reports/ReportPage.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/api/OrderedJson.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -43,9 +44,7 @@ QWidget *reportTile(const QString &label, bool chosen, bool green, const std::fu
     col->setContentsMargins(8, 8, 8, 6);
     auto *text = new QLabel(label, card);
     text->setAlignment(Qt::AlignCenter);
-    QFont bold = text->font();
-    bold.setBold(true);
-    text->setFont(bold);
+    core::ui::setBoldFont(text);
     col->addWidget(text, 1);
     auto *tick = new QLabel(card);
     tick->setObjectName(QStringLiteral("tick_") + card->objectName().mid(5));
@@ -77,9 +76,7 @@ QWidget *reportTypeCards(const QStringList &labels, int current, const std::func
         row->setContentsMargins(12, 0, 12, 0);
         auto *radio = new QRadioButton(labels.at(i), card);
         radio->setObjectName(QStringLiteral("radio_%1").arg(value));
-        QFont bold = radio->font();
-        bold.setBold(true);
-        radio->setFont(bold);
+        core::ui::setBoldFont(radio);
         radio->setChecked(current == value);
         QObject::connect(radio, &QRadioButton::clicked, box, [choose, value] { choose(value); });
         row->addWidget(radio);

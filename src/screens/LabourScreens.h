@@ -44,14 +44,12 @@ struct PaymentFormValues
 };
 inline constexpr core::Screen<PaymentFormValues> SaveLabourPaymentActivity{"SaveLabourPaymentActivity"};
 
-// A labour's payment history: the labour, the payments screen's message for a payment above the
-// salary and the labour's salary.
+// A labour's payment history: the labour and the labour's salary.
 struct PaymentHistoryArgs
 {
     QString labourId{};
     QString labourName{};
     QString labourTypeName{};
-    QString exceededMessage{};
     QString totalSalary{};
 };
 inline constexpr core::Screen<PaymentHistoryArgs> PaymentHistoryDetailsActivity{"PaymentHistoryDetailsActivity"};

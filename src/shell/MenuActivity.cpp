@@ -1,5 +1,6 @@
 #include "shell/MenuActivity.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
@@ -138,9 +139,7 @@ void MenuActivity::buildLayout()
         l->setTextFormat(Qt::PlainText);
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         if (bold) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
+            core::ui::setBoldFont(l);
         }
         lines->addWidget(l);
         return l;

@@ -371,53 +371,52 @@ QList<EditForm> editForms()
 
     // Opened from one labour's history, on a payment of the second type, for the month after its
     // date, with a remark.
-    forms.append(
-        {"labour: edit payment",
-         "1",
-         [](ScreenFixture &f) -> QWidget * {
-             f.fake->reply(
-                 "users", "getLabourPaymentTypes",
-                 {{"status", 1},
-                  {"arrData",
-                   QJsonArray{QJsonObject{{"payment_type_id", "1"}}, QJsonObject{{"payment_type_id", "2"}}}}});
-             const QJsonObject row{{"paymentId", "77"},
-                                   {"labour_id", "31"},
-                                   {"labour_name", "Ramesh"},
-                                   {"payment_date", "2026-11-28"},
-                                   {"payment_amount", "1234567890"},
-                                   {"unit_id", "12"},
-                                   {"payment_type_name", "Bonus"},
-                                   {"notes", kText100},
-                                   {"salary", "15000"},
-                                   {"created_on", "2026-11-28 10:20:30"},
-                                   {"payment_type", "2"},
-                                   {"payment_month", "2026-12"},
-                                   {"remarks", "Bonus agreed"}};
-             f.fake->reply("users", "getLabourPaymentHistory",
-                           {{"status", 1},
-                            {"total_paid", "99999999999"},
-                            {"total_no_of_payments", "1"},
-                            {"arrData", QJsonArray{row}},
-                            {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
-             auto *history = new labour::PaymentHistoryDetailsActivity({"31", "Ramesh", "Monthly", "", "15000"});
-             f.nav->push(history);
-             [&] { QTRY_COMPARE(history->historyRows().size(), 1); }();
-             history->editPayment(0);
-             auto *form = f.nav->findChild<labour::SaveLabourPaymentActivity *>();
-             [&] { QTRY_COMPARE(form->paymentTypeCount(), 2); }();
-             return form;
-         },
-         pressing("save"),
-         "updateLaborPayment",
-         {{"labour_id", "31"},
-          {"payment_date", "2026-11-28"},
-          {"payment_amount", "1234567890"},
-          {"unit_id", "12"},
-          {"paymentId", "77"},
-          {"remarks", "Bonus agreed"},
-          {"payment_type", "2"},
-          {"notes", kText100},
-          {"payment_month", "2026-12"}}});
+    forms.append({"labour: edit payment",
+                  "1",
+                  [](ScreenFixture &f) -> QWidget * {
+                      f.fake->reply(
+                          "users", "getLabourPaymentTypes",
+                          {{"status", 1},
+                           {"arrData",
+                            QJsonArray{QJsonObject{{"payment_type_id", "1"}}, QJsonObject{{"payment_type_id", "2"}}}}});
+                      const QJsonObject row{{"paymentId", "77"},
+                                            {"labour_id", "31"},
+                                            {"labour_name", "Ramesh"},
+                                            {"payment_date", "2026-11-28"},
+                                            {"payment_amount", "1234567890"},
+                                            {"unit_id", "12"},
+                                            {"payment_type_name", "Bonus"},
+                                            {"notes", kText100},
+                                            {"salary", "15000"},
+                                            {"created_on", "2026-11-28 10:20:30"},
+                                            {"payment_type", "2"},
+                                            {"payment_month", "2026-12"},
+                                            {"remarks", "Bonus agreed"}};
+                      f.fake->reply("users", "getLabourPaymentHistory",
+                                    {{"status", 1},
+                                     {"total_paid", "99999999999"},
+                                     {"total_no_of_payments", "1"},
+                                     {"arrData", QJsonArray{row}},
+                                     {"arrPermissions", QJsonArray{ScreenFixture::rights("0", "0", "0", "0")}}});
+                      auto *history = new labour::PaymentHistoryDetailsActivity({"31", "Ramesh", "Monthly", "15000"});
+                      f.nav->push(history);
+                      [&] { QTRY_COMPARE(history->historyRows().size(), 1); }();
+                      history->editPayment(0);
+                      auto *form = f.nav->findChild<labour::SaveLabourPaymentActivity *>();
+                      [&] { QTRY_COMPARE(form->paymentTypeCount(), 2); }();
+                      return form;
+                  },
+                  pressing("save"),
+                  "updateLaborPayment",
+                  {{"labour_id", "31"},
+                   {"payment_date", "2026-11-28"},
+                   {"payment_amount", "1234567890"},
+                   {"unit_id", "12"},
+                   {"paymentId", "77"},
+                   {"remarks", "Bonus agreed"},
+                   {"payment_type", "2"},
+                   {"notes", kText100},
+                   {"payment_month", "2026-12"}}});
 
     // A receipt stored with a claim and a short quantity but no short type.
     forms.append({"job work: edit receipt",

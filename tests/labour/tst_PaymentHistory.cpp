@@ -69,7 +69,7 @@ class tst_PaymentHistory : public QObject
     }
     PaymentHistoryDetailsActivity *open()
     {
-        auto *screen = new PaymentHistoryDetailsActivity({"31", "Ramesh", "Daily", "over", "45000"});
+        auto *screen = new PaymentHistoryDetailsActivity({"31", "Ramesh", "Daily", "45000"});
         f.nav->push(screen);
         return screen;
     }
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, badge);
         f.fake->reply("users", "getLabourPaymentHistory", history({payment("501")}));
-        f.nav->push(new PaymentHistoryDetailsActivity({"31", name, "Daily", "over", "45000"}));
+        f.nav->push(new PaymentHistoryDetailsActivity({"31", name, "Daily", "45000"}));
         QCOMPARE(text("badge"), badge);
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
     {
         const QString name = QStringLiteral("Rameshchandra Bhagwandas Patel of the Night Shift ").repeated(3);
         f.fake->reply("users", "getLabourPaymentHistory", history({payment("501")}));
-        f.nav->push(new PaymentHistoryDetailsActivity({"31", name, "Daily", "over", "45000"}));
+        f.nav->push(new PaymentHistoryDetailsActivity({"31", name, "Daily", "45000"}));
         auto *label = f.find<QLabel>("labourName");
         QTRY_VERIFY(label->isVisible() && label->width() > 0);
         QVERIFY(label->fontMetrics().horizontalAdvance(name) > label->width());

@@ -144,14 +144,13 @@ const gallery::Area area(
         {"PaymentHistoryDetailsActivity",
          [](Stage &s) {
              s.pushed(new labour::PaymentHistoryDetailsActivity({QStringLiteral("31"), QStringLiteral("Ramesh Patel"),
-                                                                 QStringLiteral("Daily"), QString(),
-                                                                 QStringLiteral("45000")}));
+                                                                 QStringLiteral("Daily"), QStringLiteral("45000")}));
          }},
         {"PaymentHistoryDetailsActivity delete",
          [](Stage &s) {
-             auto *screen = new labour::PaymentHistoryDetailsActivity(
-                 {QStringLiteral("31"), QStringLiteral("Ramesh Patel"), QStringLiteral("Daily"), QString(),
-                  QStringLiteral("45000")});
+             auto *screen =
+                 new labour::PaymentHistoryDetailsActivity({QStringLiteral("31"), QStringLiteral("Ramesh Patel"),
+                                                            QStringLiteral("Daily"), QStringLiteral("45000")});
              s.pushed(screen);
              s.settle();
              screen->askDelete(0);
