@@ -103,9 +103,7 @@ void BeamLoadDetailsActivity::showDetails()
     QList<core::ui::ListItem> items;
     items.append({[this] {
                       auto *body = new QWidget;
-                      auto *column = new QVBoxLayout(body);
-                      column->setContentsMargins(0, 0, 0, 0);
-                      column->setSpacing(0);
+                      auto *column = core::ui::pageColumn(body);
                       column->addWidget(headingPanel());
                       QStringList heads;
                       for (const char *h : kHeadings)

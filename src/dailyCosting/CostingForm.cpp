@@ -38,7 +38,7 @@
 #include "dailyCosting/DailyCostingConfirmations.h"
 #include "core/ui/dialogs/ChoiceAlert.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 #include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
 #include "screens/MenuScreens.h"
@@ -224,14 +224,10 @@ void CostingForm::build()
             nav->close(this, m_editForm ? QVariant(true) : QVariant());
     });
 
-    auto *scroll = core::ui::plainScrollArea(this);
+    QScrollArea *scroll = nullptr;
+    QVBoxLayout *column = core::ui::formBody(outer, this, {kPageMargin, 16, kPageMargin, 24}, 12, &scroll);
     scroll->setObjectName(QStringLiteral("formScroll"));
-    auto *page = new QWidget(scroll);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(kPageMargin, 16, kPageMargin, 24);
-    column->setSpacing(12);
-    scroll->setWidget(page);
-    outer->addWidget(scroll, 1);
+    QWidget *page = column->parentWidget();
     // A field taking the focus keeps a fifth of the window free under it.
     core::ui::parts::keepFocusInView(scroll, 0.20);
 

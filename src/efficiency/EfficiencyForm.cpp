@@ -28,9 +28,9 @@
 #include "efficiency/EfficiencyConfirmations.h"
 #include "efficiency/EfficiencyArithmetic.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/lists/ScrollAreas.h"
 #include "screens/ItemScreens.h"
 #include "core/ui/pages/PageFrame.h"
+#include "core/ui/pages/FormPage.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -141,13 +141,8 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
     }
     core::ui::addQuickActions(this, QString());
 
-    m_scroll = core::ui::plainScrollArea(this);
-    auto *page = new QWidget(m_scroll);
-    auto *fields = new QVBoxLayout(page);
-    fields->setContentsMargins(24, 16, 24, 16);
-    fields->setSpacing(8);
-    m_scroll->setWidget(page);
-    column->addWidget(m_scroll, 1);
+    QVBoxLayout *fields = core::ui::formBody(column, this, {24, 16, 24, 16}, 8, &m_scroll);
+    QWidget *page = fields->parentWidget();
 
     // 1. Date.
     auto *dateRow = new QWidget(page);

@@ -19,7 +19,7 @@
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 #include "expenses/ExpenseUi.h"
 #include "expenses/GetAllExpenses.h"
 
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,21 +77,12 @@ ExpenseForm::ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values
     setObjectName(QString::fromLatin1(k.screen));
     core::ui::setGround(this, core::ui::Ground::Surface);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::ui::topBar(column, this, QString::fromLatin1(k.title), &back);
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = core::ui::bandTop(this, QString::fromLatin1(k.title), &column);
     core::ui::addQuickActionsButton(this, bar, QString());
-    core::ui::backArrowCloses(back, this);
 
-    auto *scroll = core::ui::plainScrollArea(this);
-    auto *page = new QWidget(scroll);
-    auto *fields = new QVBoxLayout(page);
-    fields->setContentsMargins(16, 16, 16, 16);
-    fields->setSpacing(8);
-    scroll->setWidget(page);
-    column->addWidget(scroll, 1);
+    QVBoxLayout *fields = core::ui::formBody(column, this, {16, 16, 16, 16}, 8);
+    QWidget *page = fields->parentWidget();
 
     // 1. Date.
     fields->addWidget(new QLabel(QStringLiteral("Date"), page));

@@ -24,6 +24,7 @@
 #include "expenses/ExpenseUi.h"
 #include "core/ui/buttons/TabLeftButton.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,9 +67,7 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
 {
     setObjectName(QStringLiteral("GetAllExpenses"));
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Company Expenses"), &left);
     core::ui::setUpTabLeftButton(left, this, m_source == kQuick, true);

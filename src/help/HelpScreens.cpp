@@ -27,6 +27,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/theme/WindowShare.h"
 #include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -123,20 +124,14 @@ void screenLook(QWidget *screen, const QString &name)
 }
 
 // A scrolling column inside `parent`; returns the column's layout.
-QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into, QScrollArea **area = nullptr)
+QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into)
 {
-    auto *scroll = core::ui::plainScrollArea(parent);
+    QScrollArea *scroll = nullptr;
+    QVBoxLayout *column = core::ui::formBody(into, parent, {16, 12, 16, 12}, 10, &scroll);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget(scroll);
+    QWidget *content = column->parentWidget();
     content->setObjectName(QStringLiteral("helpContent"));
     core::ui::setGround(content, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->setSpacing(10);
-    scroll->setWidget(content);
-    into->addWidget(scroll, 1);
-    if (area)
-        *area = scroll;
     return column;
 }
 

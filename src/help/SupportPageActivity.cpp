@@ -21,7 +21,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -94,15 +94,11 @@ SupportPageActivity::SupportPageActivity(QWidget *parent)
     core::ui::setUpBackArrow(back);
     core::ui::onSingleTap(back, this, [this] { closeForm(); });
 
-    auto *scroll = core::ui::plainScrollArea(this);
-    auto *page = new QWidget(scroll);
+    QScrollArea *scroll = nullptr;
+    QVBoxLayout *fields = core::ui::formBody(column, this, {16, 16, 16, 16}, 8, &scroll);
+    QWidget *page = fields->parentWidget();
     page->setObjectName(QStringLiteral("supportFields"));
     core::ui::setGround(page, core::ui::Ground::Surface);
-    auto *fields = new QVBoxLayout(page);
-    fields->setContentsMargins(16, 16, 16, 16);
-    fields->setSpacing(8);
-    scroll->setWidget(page);
-    column->addWidget(scroll, 1);
 
     // Subject, with its counter on the label's line.
     auto *subjectLine = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/RoundedFrame.h"
+#include "core/ui/pages/PageFrame.h"
 #include "labour/LabourUi.h"
 
 #include <QCheckBox>
@@ -37,9 +38,7 @@ ChooseLabourForReport::ChooseLabourForReport(QStringList chosenLabourIds, Choose
     , m_list(std::numeric_limits<int>::max())
 {
     setObjectName(QStringLiteral("ChooseLabourForReport"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     core::ui::PickerScreen::Options options = labourPickerOptions();
     options.requests.clearFocus = core::ui::PickerScreen::Options::ClearFocus::Drops;
     // Until viewing is granted the permission message stands in the rows' place.

@@ -22,7 +22,7 @@
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LabourUi.h"
 
@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -122,13 +121,8 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
         screenFrame(this, m_edit ? QStringLiteral("Edit Labour") : QStringLiteral("Add Labour"), &column);
     core::ui::addQuickActionsButton(this, bar, QString());
 
-    auto *scroll = core::ui::plainScrollArea(this);
-    auto *page = new QWidget(scroll);
-    auto *fields = new QVBoxLayout(page);
-    fields->setContentsMargins(16, 16, 16, 16);
-    fields->setSpacing(8);
-    scroll->setWidget(page);
-    column->addWidget(scroll, 1);
+    QVBoxLayout *fields = core::ui::formBody(column, this, {16, 16, 16, 16}, 8);
+    QWidget *page = fields->parentWidget();
 
     m_name = new core::ui::ErrorField(QStringLiteral("name"), QStringLiteral("Name"), QStringLiteral("Enter name"),
                                       QStringLiteral("Enter valid name"), page);

@@ -4,6 +4,7 @@
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/FormPage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,15 +21,7 @@ void setForwardIcon(QToolButton *button, const QColor &color, const QString &too
 QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **column)
 {
     core::ui::setGround(screen, core::ui::Ground::Surface);
-    auto *c = new QVBoxLayout(screen);
-    c->setContentsMargins(0, 0, 0, 0);
-    c->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::ui::topBar(c, screen, title, &back);
-    core::ui::backArrowCloses(back, screen);
-    if (column)
-        *column = c;
-    return bar;
+    return core::ui::bandTop(screen, title, column);
 }
 
 QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)

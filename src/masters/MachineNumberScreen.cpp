@@ -15,6 +15,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/PageFrame.h"
 #include "masters/MasterModels.h"
 
 #include <QHBoxLayout>
@@ -40,9 +41,7 @@ MachineNumberScreen::MachineNumberScreen(QWidget *parent)
     // A page of its own: the band with the close icon and the title after it, the rows and the
     // buttons below.
     core::ui::setGround(this, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *close = nullptr;
     core::ui::TopBarLook look;
     look.centred = false;

@@ -14,7 +14,7 @@
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 #include "reports/ReportDataModels.h"
 #include "screens/LabourScreens.h"
 #include "core/ui/pages/PageFrame.h"
@@ -56,14 +56,10 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     core::ui::topBar(column, this, QStringLiteral("Generate Report"), &back);
     // A double tap on the arrow does nothing.
     core::ui::backArrowClosesOnSingleTap(back, this, false);
-    auto *scroll = core::ui::plainScrollArea(this);
+    QScrollArea *scroll = nullptr;
+    m_body = core::ui::formBody(column, this, {16, 12, 16, 12}, -1, &scroll);
     scroll->setObjectName(QStringLiteral("filters"));
-    auto *holder = new QWidget(scroll);
-    holder->setObjectName(QStringLiteral("filterHolder"));
-    m_body = new QVBoxLayout(holder);
-    m_body->setContentsMargins(16, 12, 16, 12);
-    scroll->setWidget(holder);
-    column->addWidget(scroll, 1);
+    m_body->parentWidget()->setObjectName(QStringLiteral("filterHolder"));
     // A kind without filters (the grey stock) shows the generate buttons only.
     const bool filters = !m_page->tiles().isEmpty();
     scroll->setVisible(filters);

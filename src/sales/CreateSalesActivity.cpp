@@ -29,7 +29,8 @@
 #include "sales/SalesPartyListingActivity.h"
 #include "sales/SalesUi.h"
 #include "core/nav/OpenPicker.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
+#include "core/ui/pages/PageFrame.h"
 #include "items/ItemModels.h"
 #include "screens/ItemScreens.h"
 
@@ -40,7 +41,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,22 +78,15 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
 {
     setObjectName(QString::fromLatin1(kScreen));
     core::ui::setGround(this, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::topBar(column, this, QStringLiteral("Add Sales"), &back);
     // Every box, icon and button of the form takes single taps only; Enter and Ctrl+S save at once.
     core::ui::backArrowClosesOnSingleTap(back, this, true);
     core::ui::addQuickActions(this, QString());
 
-    auto *scroll = core::ui::plainScrollArea(this);
-    auto *page = new QWidget(scroll);
-    auto *fields = new QVBoxLayout(page);
-    fields->setContentsMargins(24, 16, 24, 16);
-    fields->setSpacing(8);
-    scroll->setWidget(page);
-    column->addWidget(scroll, 1);
+    QVBoxLayout *fields = core::ui::formBody(column, this, {24, 16, 24, 16}, 8);
+    QWidget *page = fields->parentWidget();
 
     // Date.
     fields->addWidget(strongLabel(QStringLiteral("Select Date"), QStringLiteral("dateLabel"), page));

@@ -11,8 +11,8 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
-#include "core/ui/pages/TopBar.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/theme/Theme.h"
+#include "core/ui/pages/FormPage.h"
 #include "sales/SalesUi.h"
 
 #include <QLineEdit>
@@ -20,7 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace sales {
@@ -51,20 +50,11 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
 {
     setObjectName(QString::fromLatin1(kScreen));
     core::ui::setGround(this, core::ui::Ground::Surface);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    core::ui::topBar(column, this, m_edit ? QStringLiteral("Edit Party") : QStringLiteral("Add Party"), &back);
-    core::ui::backArrowCloses(back, this, true);
+    QVBoxLayout *column = nullptr;
+    core::ui::bandTop(this, m_edit ? QStringLiteral("Edit Party") : QStringLiteral("Add Party"), &column, true);
 
-    m_scroll = core::ui::plainScrollArea(this);
-    auto *page = new QWidget(m_scroll);
-    auto *fields = new QVBoxLayout(page);
-    fields->setContentsMargins(24, 16, 24, 16);
-    fields->setSpacing(8);
-    m_scroll->setWidget(page);
-    column->addWidget(m_scroll, 1);
+    QVBoxLayout *fields = core::ui::formBody(column, this, {24, 16, 24, 16}, 8, &m_scroll);
+    QWidget *page = fields->parentWidget();
 
     auto field = [page, fields](const QString &name, const QString &label, const QString &hint, int maxLength,
                                 const QString &text) {

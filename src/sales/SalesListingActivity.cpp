@@ -17,6 +17,7 @@
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
+#include "core/ui/pages/FormPage.h"
 #include "sales/CreateSalesActivity.h"
 #include "sales/SalesUi.h"
 
@@ -57,12 +58,8 @@ SalesListingActivity::SalesListingActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SalesListingActivity"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Sales"), &back);
-    core::ui::backArrowCloses(back, this, true);
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = core::ui::bandTop(this, QStringLiteral("Sales"), &column, true);
     m_searchButton =
         core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
                                  this, core::ui::colour(core::ui::Colour::OnDark));

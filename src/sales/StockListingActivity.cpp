@@ -14,6 +14,7 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/lists/PermissionText.h"
 #include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/FormPage.h"
 #include "sales/SalesUi.h"
 #include "screens/ReportScreens.h"
 
@@ -48,12 +49,8 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     , m_khata(core::AppPreferences::getKhataId())
 {
     setObjectName(QStringLiteral("StockListingActivity"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Stock"), &back);
-    core::ui::backArrowCloses(back, this);
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = core::ui::bandTop(this, QStringLiteral("Stock"), &column);
     auto *pdf = core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Grey stock report"),
                                          QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));
     connect(pdf, &QToolButton::clicked, this, &StockListingActivity::openReport);
@@ -202,12 +199,8 @@ GreyStockDetailsPage::GreyStockDetailsPage(const GetStockArrData &row, QWidget *
     , m_itemPrefix(row.itemPrefix)
 {
     setObjectName(QStringLiteral("GreyStockDetailsPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QToolButton *back = nullptr;
-    core::ui::topBar(column, this, QStringLiteral("Item Stock Summary"), &back);
-    core::ui::backArrowCloses(back, this);
+    QVBoxLayout *column = nullptr;
+    core::ui::bandTop(this, QStringLiteral("Item Stock Summary"), &column);
     auto *name = core::ui::entry::label(row.name, QStringLiteral("itemName"), this);
     core::ui::setTextKind(name, core::ui::TextKind::Title);
     name->setContentsMargins(16, 12, 16, 8);

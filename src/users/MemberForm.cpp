@@ -19,7 +19,7 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 #include "users/MainUserManagementListingActivity.h"
 #include "users/TransferUserDialogs.h"
 #include "users/UserWidgets.h"
@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -78,13 +77,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
     });
     core::ui::addQuickActionsButton(this, bar, QString());
 
-    auto *scroll = core::ui::plainScrollArea(this);
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->setSpacing(12);
-    scroll->setWidget(body);
-    page->addWidget(scroll, 1);
+    QVBoxLayout *column = core::ui::formBody(page, this, {24, 16, 24, 16}, 12);
 
     m_first = addField(QStringLiteral("firstName"), QStringLiteral("First Name"), QStringLiteral("Enter first name"));
     m_last = addField(QStringLiteral("lastName"), QStringLiteral("Last Name"), QStringLiteral("Enter last name"));
@@ -129,7 +122,7 @@ MemberForm::MemberForm(Mode mode, MainUserManagementListingActivity *owner, cons
 
     if (m_canSave) {
         m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, QString::fromLatin1(k.button), QStringLiteral("save"),
-                                      body);
+                                      column->parentWidget());
         m_spinner = new Spinner(m_save);
         m_spinner->hide();
         column->addWidget(m_save);
