@@ -1,5 +1,6 @@
 #include "core/text/Characters.h"
 #include "core/ui/theme/LookKinds.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/lists/PickerScreen.h"
 
@@ -66,9 +67,7 @@ public:
             auto *badge =
                 new ui::RoundBadge(firstCharacter(name), core::ui::Colour::Teal, core::ui::Colour::OnDark, 32, this);
             badge->setObjectName(QStringLiteral("badge_%1").arg(index));
-            QFont bold = badge->font();
-            bold.setBold(true);
-            badge->setFont(bold);
+            ui::setBoldFont(badge);
             ui::addBadge(row, badge);
         }
         if (!options.rowContent) {

@@ -1,6 +1,7 @@
 #include "core/ui/pages/NoticePage.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/WindowShare.h"
 
@@ -15,9 +16,7 @@ namespace core::ui {
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
+    setBoldFont(label);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
