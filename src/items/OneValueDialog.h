@@ -17,8 +17,8 @@ namespace items {
 
 // The card of the machine and shortage dialogs: a title, one field with its error pair and a save
 // button. The button, Enter and Ctrl+S all pass through one save gate: one save at a time, until
-// its reply; a value its check refuses marks the field and sends nothing. After a save the service
-// accepted, the opener is told to reload and the dialog closes with true.
+// its reply; an empty value or one of zeros only marks the field and sends nothing. After a save
+// the service accepted, the opener is told to reload and the dialog closes with true.
 class OneValueDialog : public QWidget
 {
     Q_OBJECT
