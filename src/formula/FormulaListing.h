@@ -56,13 +56,17 @@ struct FormulaListingKind
     static const FormulaListingKind &of(FormulaKind kind);
 };
 
-// `road` with its callbacks taking the reply as M, each handed on as `convert(m)`.
-template <class M, class Out, class Convert>
-core::Road<M> roadAs(core::Road<Out> road, Convert convert)
+// `road` with its callbacks taking the reply as M: as the reply itself where M is an Out (the
+// envelope every reply is), else each handed on as `convert(m)`.
+template <class M, class Out, class Convert = std::nullptr_t>
+core::Road<M> roadAs(core::Road<Out> road, Convert convert = nullptr)
 {
     const auto as = [convert](const std::function<void(const Out &)> &f) {
-        return f ? std::function<void(const M &)>([f, convert](const M &m) { f(convert(m)); })
-                 : std::function<void(const M &)>();
+        if constexpr (std::is_base_of_v<Out, M>)
+            return std::function<void(const M &)>(f);
+        else
+            return f ? std::function<void(const M &)>([f, convert](const M &m) { f(convert(m)); })
+                     : std::function<void(const M &)>();
     };
     core::Road<M> typed;
     typed.onSuccess = as(road.onSuccess);
@@ -80,26 +84,20 @@ core::Road<M> roadAs(core::Road<Out> road, Convert convert)
 }
 
 template <class M>
-const core::ResponseEnvelope &envelopeOf(const M &m)
-{
-    return m;
-}
-
-template <class M>
 void listAs(FormulaPage &listing, QWidget *screen, const core::FormMap &form, const FormulaPage::Request &request,
             std::function<QList<FormulaRow>(const core::ResponseEnvelope &)> rowsOf,
             core::Road<core::ResponseEnvelope> road)
 {
     core::ui::sendPage<M, FormulaRow>(
         listing, screen, core::Constant::usersEndpoint(), form, request,
-        [rowsOf = std::move(rowsOf)](const M &m) { return rowsOf(m); }, roadAs<M>(std::move(road), &envelopeOf<M>));
+        [rowsOf = std::move(rowsOf)](const M &m) { return rowsOf(m); }, roadAs<M>(std::move(road)));
 }
 
 // Sends `form` with its reply read (and printed) as M; `road` says what the listing does with it.
 template <class M>
 void deleteAs(QWidget *screen, const core::FormMap &form, core::Road<core::ResponseEnvelope> road)
 {
-    core::send<M>(screen, core::Constant::usersEndpoint(), form, roadAs<M>(std::move(road), &envelopeOf<M>));
+    core::send<M>(screen, core::Constant::usersEndpoint(), form, roadAs<M>(std::move(road)));
 }
 
 template <class M>

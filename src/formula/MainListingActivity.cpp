@@ -1,6 +1,7 @@
 #include "formula/MainListingActivity.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/Theme.h"
 
 #include "core/api/Constant.h"
@@ -41,9 +42,7 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
 {
     setObjectName(QStringLiteral("MainListingActivity"));
     setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
 
     m_header =
         ListingHeader::build(this, QStringLiteral("Formula"), originMark == QLatin1String("Quick"), searchDelayMs);

@@ -2,6 +2,7 @@
 
 #include "core/api/Logger.h"
 #include "core/ui/fields/SearchField.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "formula/FormulaListing.h"
 
@@ -19,9 +20,7 @@ UnitWarpingFormulaListingActivity::UnitWarpingFormulaListingActivity(const QStri
 {
     setObjectName(QStringLiteral("UnitWarpingFormulaListingActivity"));
     setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     m_header =
         ListingHeader::build(this, QStringLiteral("Warping"), originMark == QLatin1String("Quick"), searchDelayMs);
     m_search = m_header.search;

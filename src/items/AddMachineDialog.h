@@ -1,40 +1,22 @@
 #pragma once
 
-#include "core/api/SaveGate.h"
-#include "items/ItemCallbacks.h"
-
-#include <QWidget>
-
-class QPushButton;
-
-namespace core::ui {
-class ErrorField;
-} // namespace core::ui
+#include "items/OneValueDialog.h"
 
 namespace items {
 
-// Adds a machine by its number, or renames one (MachineDialogMode::Edit). The button, Enter and Ctrl+S all
-// pass through one save gate: one save at a time, until its reply. After a save the service
-// accepted, the opener is told to reload and the dialog closes with true.
-class AddMachineDialog : public QWidget
+// Adds a machine by its number, or renames one (MachineDialogMode::Edit).
+class AddMachineDialog : public OneValueDialog
 {
     Q_OBJECT
 public:
     AddMachineDialog(core::ReloadListener listener, const AddMachineArgs &args, QWidget *parent = nullptr);
 
-    void saveMachine();
-    Q_INVOKABLE void refresh() {}
-    bool isEdit() const { return m_edit; }
+    void saveMachine() { save(); }
 
 private:
-    void callSaveMachineApiFunction();
+    void send(const QString &name) override;
 
-    core::ReloadListener m_listener;
     QString m_machineId;
-    bool m_edit;
-    core::ui::ErrorField *m_name;
-    QPushButton *m_save;
-    core::SaveGate m_gate;
 };
 
 } // namespace items

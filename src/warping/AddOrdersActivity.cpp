@@ -8,6 +8,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/fields/InputCell.h"
@@ -49,9 +50,7 @@ AddOrdersActivity::AddOrdersActivity(const QString &mode, const QList<GetWarping
     , m_opened(QDate::currentDate())
 {
     setObjectName(QStringLiteral("AddOrdersActivity"));
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
+    auto *page = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::topBar(page, this, m_edit ? QStringLiteral("Edit Orders") : QStringLiteral("Add Orders"), &back);
     core::ui::backArrowCloses(back, this);

@@ -1,4 +1,5 @@
 #include "warping/OrdersListingActivity.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/api/Constant.h"
@@ -69,9 +70,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     , m_openerTag(openerTag)
 {
     setObjectName(QStringLiteral("OrdersListingActivity"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *left = nullptr;
     // The listing's band: 12 % of the window, curved lower corners.
     core::ui::TopBarLook look;

@@ -3,6 +3,7 @@
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/LookKinds.h"
@@ -43,9 +44,7 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     , m_calculator(FormulaCalculator::of(kind))
 {
     setObjectName(QLatin1String(m_calculator.screen));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     QHBoxLayout *bar = core::ui::topBar(column, this, m_calculator.title, &back);
     backButton(back, this);
@@ -153,9 +152,7 @@ GSMCalculationActivity::GSMCalculationActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("GSMCalculationActivity"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *back = nullptr;
     // Nothing acts at the bar's right end; the title stays in its middle all the same.
     core::ui::topBar(column, this, QStringLiteral("Formulas"), &back);

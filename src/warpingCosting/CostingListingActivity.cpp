@@ -1,4 +1,5 @@
 #include "warpingCosting/CostingListingActivity.h"
+#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/api/Constant.h"
@@ -53,9 +54,7 @@ CostingListingActivity::CostingListingActivity(const QString &tag, QWidget *pare
     , m_tag(tag)
 {
     setObjectName(QStringLiteral("CostingListingActivity"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = core::ui::pageColumn(this);
     QToolButton *left = nullptr;
     QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Costing"), &left);
     core::ui::setUpTabLeftButton(left, this, m_tag == QLatin1String("Quick"), true);
