@@ -1159,7 +1159,7 @@ private Q_SLOTS:
         QVERIFY(!clear->isVisibleTo(picker));
         QVERIFY(search->hasFocus());
         // Nothing else follows the clear: no second request once a search would have settled.
-        QTest::qWait(400);
+        QTest::qWait(testsupport::timeLimit(400));
         QCOMPARE(f.fake->count("getItemNames"), before + 1);
     }
 
