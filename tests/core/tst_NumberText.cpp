@@ -24,6 +24,12 @@ private Q_SLOTS:
         QTest::newRow("carry into integer") << 9.999 << 2 << "10.00";
         QTest::newRow("padding") << 3.0 << 3 << "3.000";
         QTest::newRow("large") << 123456789.125 << 2 << "123456789.13";
+        // 2^-10 is 0.0009765625 exactly: its last digit decides the ninth.
+        QTest::newRow("last exact digit decides") << std::ldexp(1.0, -10) << 9 << "0.000976563";
+        QTest::newRow("last exact digit of a long expansion")
+            << std::ldexp(1.0, -30) << 29 << "0.00000000093132257461547851563";
+        QTest::newRow("smallest subnormal") << std::ldexp(1.0, -1074) << 2 << "0.00";
+        QTest::newRow("whole number past the mantissa") << 9007199254740993.0 << 1 << "9007199254740992.0";
         QTest::newRow("nan") << std::nan("") << 2 << "NaN";
         QTest::newRow("inf") << std::numeric_limits<double>::infinity() << 2 << "Infinity";
         QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 2 << "-Infinity";
@@ -138,6 +144,19 @@ private Q_SLOTS:
         QTest::newRow("word and more") << "Infinity1" << false << 0.0;
         QTest::newRow("sign alone") << "-" << false << 0.0;
         QTest::newRow("signed number") << "+2.5e1" << true << 25.0;
+        // Typed decimals read to the nearest double, exactly as the compiler reads the literal.
+        QTest::newRow("a tenth") << "0.1" << true << 0.1;
+        QTest::newRow("fifteen digits") << "2.67500000000001" << true << 2.67500000000001;
+        QTest::newRow("sixteen digits") << "1234567890.123457" << true << 1234567890.123457;
+        QTest::newRow("twenty-two decimals") << "0.0000000000000000000001" << true << 1e-22;
+        QTest::newRow("twenty-three decimals") << "0.00000000000000000000001" << true << 1e-23;
+        QTest::newRow("leading zeros") << "007.50" << true << 7.5;
+        QTest::newRow("signed point") << "-.5" << true << -0.5;
+        QTest::newRow("plus and trailing point") << "+5." << true << 5.0;
+        QTest::newRow("negative zero") << "-0" << true << -0.0;
+        QTest::newRow("point alone") << "." << false << 0.0;
+        QTest::newRow("sign and point") << "-." << false << 0.0;
+        QTest::newRow("sign after digits") << "5-" << false << 0.0;
     }
     void parse()
     {
@@ -145,8 +164,14 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QFETCH(double, value);
         bool got = !ok;
-        QCOMPARE(NumberText::parse(text, &got), value);
+        const double parsed = NumberText::parse(text, &got);
+        QCOMPARE(parsed, value);
         QCOMPARE(got, ok);
+        // Not within QCOMPARE's tolerance: the same double, sign included.
+        if (!std::isnan(value)) {
+            QVERIFY(parsed == value);
+            QCOMPARE(std::signbit(parsed), std::signbit(value));
+        }
     }
 };
 

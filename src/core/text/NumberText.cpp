@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core::NumberText {
 
@@ -17,8 +20,61 @@ QString notFinite(double value)
     return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
 }
 
-// The exact decimal expansion of a double has at most 1074 fractional digits; 1100 holds all.
-constexpr int exactDigits = 1100;
+// The number of fractional digits of the exact decimal expansion of a finite `mag` >= 0: a
+// double is an integer times a power of two, and 2^-k has exactly k fractional digits (at most
+// 1074, the smallest subnormal's).
+int exactFractionDigits(double mag)
+{
+    if (mag == 0.0)
+        return 0;
+    int exponent = 0;
+    const double fraction = std::frexp(mag, &exponent); // mag = fraction * 2^exponent
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    int power = exponent - 53; // mag = mantissa * 2^power
+    while ((mantissa & 1u) == 0) {
+        mantissa >>= 1;
+        ++power;
+    }
+    return power < 0 ? -power : 0;
+}
+
+// A plain decimal of at most 15 significant digits and 22 decimals (an optional sign, digits with
+// an optional point, at least one digit), as the forms' fields hold them: its digits as a whole
+// number and a power of ten are both exact doubles, so their quotient is the correctly rounded
+// value, the one the full reader gives. False for any other text, which the full reader takes.
+bool readPlainDecimal(QStringView text, double *value)
+{
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        ++i;
+    }
+    std::uint64_t digits = 0;
+    int significant = 0, decimals = 0, count = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ++count;
+            decimals += point;
+            if ((digits != 0 || c != u'0') && ++significant > 15)
+                return false;
+            digits = digits * 10 + (c - u'0');
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || decimals >= int(std::size(powersOfTen)))
+        return false;
+    const double v = double(digits) / powersOfTen[decimals];
+    *value = negative ? -v : v;
+    return true;
+}
 
 } // namespace
 
@@ -36,6 +92,8 @@ double parse(const QString &text, bool *ok)
     } else if (word == u"NaN") {
         good = true;
         v = std::numeric_limits<double>::quiet_NaN();
+    } else if (readPlainDecimal(t, &v)) {
+        good = true;
     } else if (!t.isEmpty()) {
         // Otherwise only plain decimal forms: no hexadecimal, no other words ("inf", "nan"), no
         // thousands separators.
@@ -70,16 +128,18 @@ QString toFixed(double value, int decimals)
     // As the ECMAScript form: magnitudes from 1e21 on are written in the shortest form.
     if (std::fabs(value) >= 1e21)
         return toShortest(value);
-    std::string buf(exactDigits + 400, '\0');
+    // The exact expansion of the value, written out as far as it has digits (beyond them it has
+    // only zeros): whole digits below 1e21, then at most 1074 fractional digits.
+    char buf[32 + 1074];
     const double mag = std::fabs(value);
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), mag, std::chars_format::fixed, exactDigits);
-    std::string s(buf.data(), res.ptr);
+    const auto res = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::fixed, exactFractionDigits(mag));
+    const std::string_view s(buf, res.ptr - buf);
     const auto dot = s.find('.');
-    std::string intPart = s.substr(0, dot);
-    std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    const std::string_view intPart = s.substr(0, dot);
+    std::string frac(dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1));
     frac.resize(std::max<std::size_t>(frac.size(), decimals + 1), '0');
 
-    std::string kept = intPart + frac.substr(0, decimals);
+    std::string kept = std::string(intPart) + frac.substr(0, decimals);
     // Round half away from zero: the first dropped digit decides, whatever follows it.
     if (frac[decimals] >= '5') {
         int i = int(kept.size()) - 1;
