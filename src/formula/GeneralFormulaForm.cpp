@@ -136,7 +136,10 @@ void GeneralFormulaForm::refresh()
         {"profit_amount", r.profit_amount.text},
         {"sale_rate", r.sale_rate.text},
     });
-    m_weftPick->setText(field(QStringLiteral("pick_on_machine"))->edit()->text());
+    // The copy of the pick is laid out again only when the pick changed.
+    const QString pick = field(QStringLiteral("pick_on_machine"))->edit()->text();
+    if (m_weftPick->text() != pick)
+        m_weftPick->setText(pick);
     showFieldStates();
 }
 

@@ -3,7 +3,6 @@
 #include "core/text/NumberText.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace warpingCosting::CostingChain {
 
@@ -11,13 +10,18 @@ namespace {
 
 constexpr double kGst = 0.12;
 
-// All of `texts` read; false when one does not.
-bool readAll(std::initializer_list<std::pair<const QString *, double *>> texts)
+// One input read as a number.
+struct Number
 {
-    for (const auto &[text, value] : texts)
-        if (!read(*text, value))
-            return false;
-    return true;
+    double value = 0;
+    bool ok = false;
+};
+
+Number number(const QString &text)
+{
+    Number n;
+    n.ok = read(text, &n.value);
+    return n;
 }
 
 } // namespace
@@ -31,30 +35,21 @@ bool read(const QString &text, double *value)
 
 CostingFigures work(const CostingInputs &in)
 {
+    // Each input is read once; a step that reads one that is not a number is 0.
+    const Number tar = number(in.tar), meter = number(in.meter), denier = number(in.denier),
+                 jobCharge = number(in.jobCharge), tempa = number(in.tempaBhadu), split = number(in.splitMajuri),
+                 mother = number(in.motherYarnRate), sale = number(in.saleRate);
     CostingFigures f;
-    double tar, meter, denier, jobCharge, tempa, split, mother, sale;
-    auto weight = [&] {
-        return readAll({{&in.tar, &tar}, {&in.meter, &meter}, {&in.denier, &denier}}) ? tar * meter * denier / 9000000
-                                                                                      : 0.0;
-    };
-    auto jcm = [&] { return readAll({{&in.jobCharge, &jobCharge}, {&in.meter, &meter}}) ? jobCharge * meter : 0.0; };
-    auto tbk = [&] { return read(in.tempaBhadu, &tempa) ? tempa / weight() : 0.0; };
-    auto jck = [&] { return jcm() / weight() + tbk(); };
-    auto myg = [&] { return read(in.motherYarnRate, &mother) ? mother * kGst : 0.0; };
-    auto total = [&] {
-        return readAll({{&in.motherYarnRate, &mother}, {&in.splitMajuri, &split}}) ? mother + split + jck() : 0.0;
-    };
-    auto srg = [&] { return read(in.saleRate, &sale) ? sale * kGst : 0.0; };
-    f.weight = weight();
-    f.tempaBhaduPerKg = tbk();
-    f.jobChargePerMeter = jcm();
-    f.jobChargePerKg = jck();
-    f.motherYarnGst = myg();
-    f.total = total();
-    f.saleGst = srg();
+    f.weight = tar.ok && meter.ok && denier.ok ? tar.value * meter.value * denier.value / 9000000 : 0.0;
+    f.tempaBhaduPerKg = tempa.ok ? tempa.value / f.weight : 0.0;
+    f.jobChargePerMeter = jobCharge.ok && meter.ok ? jobCharge.value * meter.value : 0.0;
+    f.jobChargePerKg = f.jobChargePerMeter / f.weight + f.tempaBhaduPerKg;
+    f.motherYarnGst = mother.ok ? mother.value * kGst : 0.0;
+    f.total = mother.ok && split.ok ? mother.value + split.value + f.jobChargePerKg : 0.0;
+    f.saleGst = sale.ok ? sale.value * kGst : 0.0;
     f.gstPayable = f.saleGst - f.motherYarnGst;
     f.padtarAfterGst = f.total + f.gstPayable;
-    f.netProfit = read(in.saleRate, &sale) ? sale - f.padtarAfterGst : 0.0;
+    f.netProfit = sale.ok ? sale.value - f.padtarAfterGst : 0.0;
     return f;
 }
 
