@@ -624,9 +624,9 @@ void AddItemDialog::openColourPicker()
 {
     core::openPicker(this, screens::ColourListingActivity, QStringLiteral("Colour List"), screens::MasterListingArgs{},
                      [this](const QVariantMap &m) {
-                         backFromColourListing(m.value(QStringLiteral("name")).toString(),
-                                               m.value(QStringLiteral("id")).toString(),
-                                               m.value(QStringLiteral("row")).toInt());
+                         m_state.setColour(m.value(QStringLiteral("name")).toString(),
+                                           m.value(QStringLiteral("id")).toString());
+                         refreshFigures();
                      });
 }
 
@@ -634,9 +634,9 @@ void AddItemDialog::openShadePicker()
 {
     core::openPicker(this, screens::ShadeListingActivity, QStringLiteral("Shade List"), screens::MasterListingArgs{},
                      [this](const QVariantMap &m) {
-                         backFromShadeListing(m.value(QStringLiteral("name")).toString(),
-                                              m.value(QStringLiteral("id")).toString(),
-                                              m.value(QStringLiteral("row")).toInt());
+                         m_state.setShade(m.value(QStringLiteral("name")).toString(),
+                                          m.value(QStringLiteral("id")).toString());
+                         refreshFigures();
                      });
 }
 
@@ -661,18 +661,6 @@ void AddItemDialog::backToSetYarnName(const YarnChoice &yarn, int row)
         m_state.setWarpYarn(yarn.yarnName, yarn.yarnId, yarn.avgRate, yarn.denier);
     }
     setWeftError(false);
-    refreshFigures();
-}
-
-void AddItemDialog::backFromColourListing(const QString &name, const QString &id, int)
-{
-    m_state.setColour(name, id);
-    refreshFigures();
-}
-
-void AddItemDialog::backFromShadeListing(const QString &name, const QString &id, int)
-{
-    m_state.setShade(name, id);
     refreshFigures();
 }
 
