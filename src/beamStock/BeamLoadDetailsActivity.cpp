@@ -11,13 +11,11 @@
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/LoaderController.h"
-#include "core/ui/theme/LookKinds.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/fields/ScrollingText.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "beamStock/BeamStockConfirmations.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,7 +1,6 @@
 #include "beamStock/BeamLoadParentPageActivity.h"
 #include "core/ui/theme/Theme.h"
 
-#include "beamStock/BeamLoadPage.h"
 #include "core/ui/pages/FormPage.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"

@@ -3,7 +3,6 @@
 #include "core/ui/theme/BoldFont.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/fields/ChoiceField.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/pages/FormPage.h"
 #include "core/ui/pages/PageFrame.h"

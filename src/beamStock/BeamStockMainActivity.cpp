@@ -22,7 +22,6 @@
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "beamStock/BeamStockConfirmations.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/TapCard.h"
 #include "core/ui/theme/Theme.h"

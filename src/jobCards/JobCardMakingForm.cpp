@@ -12,7 +12,6 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
-#include "core/ui/fields/ChoiceField.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/nav/OpenPicker.h"
