@@ -50,7 +50,6 @@ const QString kTime = QStringLiteral("HH:mm:ss");
 // What tells the two forms apart.
 struct Row
 {
-    BeamStockForm::Mode mode;
     const char *screen;
     const char *title;
     const char *save;
@@ -63,12 +62,10 @@ struct Row
 };
 
 constexpr Row kRows[] = {
-    {BeamStockForm::Mode::Add, "CreateBeamStockListing", "Add Beam Stock", "SAVE", "Enter Serial Number",
-     "Enter Meter Production", "Please select warp/other", "Please select machine number", "Select Quality",
-     "Please select item"},
-    {BeamStockForm::Mode::Edit, "UpdateBeamStockListing", "Edit Beam Stock", "Update", "Enter serial number",
-     "Enter meter production", "Please select Warp/Other", "Enter machine number", "Select Item Name",
-     "Enter item name"},
+    {"CreateBeamStockListing", "Add Beam Stock", "SAVE", "Enter Serial Number", "Enter Meter Production",
+     "Please select warp/other", "Please select machine number", "Select Quality", "Please select item"},
+    {"UpdateBeamStockListing", "Edit Beam Stock", "Update", "Enter serial number", "Enter meter production",
+     "Please select Warp/Other", "Enter machine number", "Select Item Name", "Enter item name"},
 };
 
 const Row &rowOf(BeamStockForm::Mode mode)
