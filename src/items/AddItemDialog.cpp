@@ -604,7 +604,6 @@ void AddItemDialog::setWeftError(bool on)
 
 void AddItemDialog::openWarpYarnPicker()
 {
-    m_weftYarnPick = false;
     openWeftYarnPicker(-1);
 }
 
