@@ -1,23 +1,21 @@
 #include "beamStock/BeamLoadDetailsActivity.h"
 
 #include "core/text/Characters.h"
+#include "core/ui/pages/FormPage.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/lists/PermissionText.h"
 #include "beamStock/BeamStockUi.h"
 #include "core/api/Constant.h"
 #include "core/api/SaveRoad.h"
-#include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/LoaderController.h"
-#include "core/ui/theme/LookKinds.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/fields/ScrollingText.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "beamStock/BeamStockConfirmations.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -25,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace beamStock {
@@ -49,11 +46,9 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const GetBeamLoadArrData &row, 
     setObjectName(QStringLiteral("BeamLoadDetailsActivity"));
     setFocusPolicy(Qt::StrongFocus);
     core::ui::whitePage(this);
-    QVBoxLayout *page = core::ui::pageColumn(this);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = ui::topBar(page, this, QStringLiteral("Beam Load Details"), &back);
+    QVBoxLayout *page = nullptr;
+    QHBoxLayout *bar = core::ui::bandTop(this, QStringLiteral("Beam Load Details"), &page, true);
     core::ui::addQuickActionsButton(this, bar, QString());
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this, true); });
 
     // One list that can always be pulled down to ask for the details again (without the loader):
     // the heading, the day table's head and its rows, and the options under them.
@@ -66,8 +61,7 @@ BeamLoadDetailsActivity::BeamLoadDetailsActivity(const GetBeamLoadArrData &row, 
     m_noData->setObjectName(QStringLiteral("noDataText"));
     m_noData->setAlignment(Qt::AlignCenter);
     page->addWidget(m_noData);
-    m_permission = ui::permissionText(this);
-    page->addWidget(m_permission, 1);
+    m_permission = core::ui::permissionText(page, this, core::AppPreferences::getPermissionMsg());
 
     showDetails();
     setFocus();

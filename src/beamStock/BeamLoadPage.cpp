@@ -6,7 +6,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/pages/LoaderController.h"
-#include "core/ui/pages/PageFrame.h"
+#include "core/ui/pages/EntryCards.h"
 #include "core/ui/buttons/TapCard.h"
 
 #include <QGridLayout>
@@ -67,7 +67,7 @@ QWidget *BeamLoadPage::card(const GetBeamLoadArrData &row, int index)
     add(QStringLiteral("Meter Production : "), row.meterProduction, QStringLiteral("meter_"));
     add(QStringLiteral("Bhiran Date : "), bhiranDate(row), QStringLiteral("bhiranDate_"));
     connect(card, &core::ui::TapCard::tapped, this, [this, index] { openDetails(index); });
-    return ui::listRow(card);
+    return core::ui::entry::padded(card);
 }
 
 void BeamLoadPage::openDetails(int index)

@@ -1,9 +1,7 @@
 #include "beamStock/BeamLoadParentPageActivity.h"
-#include "core/ui/pages/PageFrame.h"
 #include "core/ui/theme/Theme.h"
 
-#include "beamStock/BeamLoadPage.h"
-#include "beamStock/BeamStockUi.h"
+#include "core/ui/pages/FormPage.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
@@ -29,10 +27,8 @@ BeamLoadParentPageActivity::BeamLoadParentPageActivity(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QLatin1String(kScreen));
-    QVBoxLayout *column = core::ui::pageColumn(this);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Load"), &back);
-    connect(back, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
+    QVBoxLayout *column = nullptr;
+    QHBoxLayout *bar = core::ui::bandTop(this, QStringLiteral("Beam Load"), &column);
     QToolButton *pdf =
         core::ui::iconToolButton(QStringLiteral("picture_as_pdf"), QStringLiteral("Report"),
                                  QStringLiteral("pdfButton"), this, core::ui::colour(core::ui::Colour::OnDark));

@@ -3,8 +3,8 @@
 #include "core/ui/theme/BoldFont.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/fields/ChoiceField.h"
 #include "core/ui/theme/FieldLook.h"
+#include "core/ui/pages/FormPage.h"
 #include "core/ui/pages/PageFrame.h"
 #include "beamStock/BeamStockUi.h"
 #include "beamStock/ChooseEntryListing.h"
@@ -37,7 +37,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -51,7 +50,6 @@ const QString kTime = QStringLiteral("HH:mm:ss");
 // What tells the two forms apart.
 struct Row
 {
-    BeamStockForm::Mode mode;
     const char *screen;
     const char *title;
     const char *save;
@@ -64,12 +62,10 @@ struct Row
 };
 
 constexpr Row kRows[] = {
-    {BeamStockForm::Mode::Add, "CreateBeamStockListing", "Add Beam Stock", "SAVE", "Enter Serial Number",
-     "Enter Meter Production", "Please select warp/other", "Please select machine number", "Select Quality",
-     "Please select item"},
-    {BeamStockForm::Mode::Edit, "UpdateBeamStockListing", "Edit Beam Stock", "Update", "Enter serial number",
-     "Enter meter production", "Please select Warp/Other", "Enter machine number", "Select Item Name",
-     "Enter item name"},
+    {"CreateBeamStockListing", "Add Beam Stock", "SAVE", "Enter Serial Number", "Enter Meter Production",
+     "Please select warp/other", "Please select machine number", "Select Quality", "Please select item"},
+    {"UpdateBeamStockListing", "Edit Beam Stock", "Update", "Enter serial number", "Enter meter production",
+     "Please select Warp/Other", "Enter machine number", "Select Item Name", "Enter item name"},
 };
 
 const Row &rowOf(BeamStockForm::Mode mode)
@@ -131,16 +127,11 @@ void BeamStockForm::buildForm()
     const Row &row = rowOf(m_mode);
     setObjectName(text(row.screen));
     core::ui::whitePage(this);
-    QVBoxLayout *page = core::ui::pageColumn(this);
-    QToolButton *back = nullptr;
-    QHBoxLayout *bar = ui::topBar(page, this, text(row.title), &back);
+    QVBoxLayout *page = nullptr;
+    // The edit form's back arrow closes it with true, the add form's with nothing.
+    QHBoxLayout *bar =
+        core::ui::bandTop(this, text(row.title), &page, m_mode == Mode::Edit ? QVariant(true) : QVariant());
     core::ui::addQuickActionsButton(this, bar, QString());
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (m_mode == Mode::Edit)
-            core::Navigator::of(this)->close(this, true);
-        else
-            core::Navigator::of(this)->close(this);
-    });
     QVBoxLayout *column = core::ui::scrollingColumn(page, this);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);

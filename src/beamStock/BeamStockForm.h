@@ -14,7 +14,6 @@ class QRadioButton;
 
 namespace core::ui {
 class ErrorField;
-class ChoiceField;
 } // namespace core::ui
 
 namespace beamStock {

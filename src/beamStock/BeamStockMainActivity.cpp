@@ -13,6 +13,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/dialogs/SafeDialog.h"
+#include "core/ui/pages/EntryCards.h"
 #include "core/ui/pages/EntryScreen.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/theme/Icons.h"
@@ -21,7 +22,6 @@
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "beamStock/BeamStockConfirmations.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/TapCard.h"
 #include "core/ui/theme/Theme.h"
@@ -61,8 +61,8 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     core::ui::TopBarLook look;
     look.heightShare = 0.12;
     look.curved = true;
-    QHBoxLayout *bar = ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
-    core::ui::onSingleTap(back, this, [this] { core::Navigator::of(this)->close(this, true); });
+    QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
+    core::ui::backArrowClosesOnSingleTap(back, this, true);
     m_searchButton =
         core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
                                  this, core::ui::colour(core::ui::Colour::OnDark));
@@ -178,7 +178,7 @@ QWidget *BeamStockMainActivity::card(const GetAllBeamStockListingDetailsArrData 
     }
     grid->addWidget(label(QStringLiteral("Status: "), row.warpingStatusName, QStringLiteral("status_")), line, 0, 1, 2);
     connect(card, &core::ui::TapCard::tapped, this, [this, index] { openEdit(index); });
-    return ui::listRow(card);
+    return core::ui::entry::padded(card);
 }
 
 void BeamStockMainActivity::searchBeamStock()

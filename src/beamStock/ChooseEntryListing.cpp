@@ -33,7 +33,6 @@ namespace {
 // What tells the two pickers and their dialogs apart.
 struct Row
 {
-    EntryKind kind;
     const char *screen;
     const char *title;
     const char *addMethod; // the Ctrl+I binding of the keyboard table
@@ -51,12 +50,10 @@ struct Row
 };
 
 constexpr Row kRows[] = {
-    {EntryKind::Lot, "ChooseLotNumberActivity", "Choose Lot Number", "chooseLotAdd", "lotId", "CreateLotNumberDialog",
-     "Add Lot Number", "lotNumber", "Lot Number", "Enter Lot Number", "Please enter lot number", "addLotNumber", 10,
-     true, false},
-    {EntryKind::WarpOther, "ChooseWarpListing", "Choose Warp/Other", "chooseWarpOther", "warpOtherId",
-     "CreateWarpDialog", "Add Warp/Other", "warpOther", "Warp/Other", "Enter Warp/Other", "Please enter warp/other",
-     "addWarpOther", 25, false, true},
+    {"ChooseLotNumberActivity", "Choose Lot Number", "chooseLotAdd", "lotId", "CreateLotNumberDialog", "Add Lot Number",
+     "lotNumber", "Lot Number", "Enter Lot Number", "Please enter lot number", "addLotNumber", 10, true, false},
+    {"ChooseWarpListing", "Choose Warp/Other", "chooseWarpOther", "warpOtherId", "CreateWarpDialog", "Add Warp/Other",
+     "warpOther", "Warp/Other", "Enter Warp/Other", "Please enter warp/other", "addWarpOther", 25, false, true},
 };
 
 const Row &rowOf(EntryKind kind)

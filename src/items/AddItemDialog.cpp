@@ -10,7 +10,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/nav/ScreenRegistry.h"
+#include "core/nav/OpenPicker.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/NumberText.h"
 #include "core/ui/buttons/ButtonKinds.h"
@@ -602,58 +602,41 @@ void AddItemDialog::setWeftError(bool on)
 
 // ---- pickers ----
 
-namespace {
-
-// Opens a picker of another area; `answer` gets the map it closes with.
-template <typename Args>
-void openPicker(QWidget *form, core::Screen<Args> screen, const char *title, const std::type_identity_t<Args> &args,
-                std::function<void(const QVariantMap &)> answer)
-{
-    QWidget *page = core::ScreenRegistry::build(screen, QString::fromLatin1(title), args);
-    core::Navigator::of(form)->push(page, [form = QPointer<QWidget>(form), answer](const QVariant &value) {
-        const QVariantMap choice = value.toMap();
-        if (form && !choice.isEmpty())
-            answer(choice);
-    });
-}
-
-} // namespace
-
 void AddItemDialog::openWarpYarnPicker()
 {
-    m_weftYarnPick = false;
     openWeftYarnPicker(-1);
 }
 
 void AddItemDialog::openWeftYarnPicker(int row)
 {
     m_weftYarnPick = row >= 0;
-    openPicker(this, screens::ChooseYarnNameActivity, "Yarn Names", screens::ChooseYarnNameArgs{qMax(row, 0)},
-               [this](const QVariantMap &m) {
-                   const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
-                   backToSetYarnName({text("yarnName"), text("yarnId"), text("avgRate"), text("denier"),
-                                      text("lotNumber"), text("lotName")},
-                                     m.value(QStringLiteral("row")).toInt());
-               });
+    core::openPicker(this, screens::ChooseYarnNameActivity, QStringLiteral("Yarn Names"),
+                     screens::ChooseYarnNameArgs{qMax(row, 0)}, [this](const QVariantMap &m) {
+                         const auto text = [&m](const char *key) { return m.value(QLatin1String(key)).toString(); };
+                         backToSetYarnName({text("yarnName"), text("yarnId"), text("avgRate"), text("denier"),
+                                            text("lotNumber"), text("lotName")},
+                                           m.value(QStringLiteral("row")).toInt());
+                     });
 }
 
 void AddItemDialog::openColourPicker()
 {
-    openPicker(this, screens::ColourListingActivity, "Colour List", screens::MasterListingArgs{},
-               [this](const QVariantMap &m) {
-                   backFromColourListing(m.value(QStringLiteral("name")).toString(),
-                                         m.value(QStringLiteral("id")).toString(),
-                                         m.value(QStringLiteral("row")).toInt());
-               });
+    core::openPicker(this, screens::ColourListingActivity, QStringLiteral("Colour List"), screens::MasterListingArgs{},
+                     [this](const QVariantMap &m) {
+                         m_state.setColour(m.value(QStringLiteral("name")).toString(),
+                                           m.value(QStringLiteral("id")).toString());
+                         refreshFigures();
+                     });
 }
 
 void AddItemDialog::openShadePicker()
 {
-    openPicker(
-        this, screens::ShadeListingActivity, "Shade List", screens::MasterListingArgs{}, [this](const QVariantMap &m) {
-            backFromShadeListing(m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("id")).toString(),
-                                 m.value(QStringLiteral("row")).toInt());
-        });
+    core::openPicker(this, screens::ShadeListingActivity, QStringLiteral("Shade List"), screens::MasterListingArgs{},
+                     [this](const QVariantMap &m) {
+                         m_state.setShade(m.value(QStringLiteral("name")).toString(),
+                                          m.value(QStringLiteral("id")).toString());
+                         refreshFigures();
+                     });
 }
 
 void AddItemDialog::openShortagePicker()
@@ -677,18 +660,6 @@ void AddItemDialog::backToSetYarnName(const YarnChoice &yarn, int row)
         m_state.setWarpYarn(yarn.yarnName, yarn.yarnId, yarn.avgRate, yarn.denier);
     }
     setWeftError(false);
-    refreshFigures();
-}
-
-void AddItemDialog::backFromColourListing(const QString &name, const QString &id, int)
-{
-    m_state.setColour(name, id);
-    refreshFigures();
-}
-
-void AddItemDialog::backFromShadeListing(const QString &name, const QString &id, int)
-{
-    m_state.setShade(name, id);
     refreshFigures();
 }
 

@@ -65,8 +65,6 @@ public:
 
     // Picker answers.
     void backToSetYarnName(const YarnChoice &yarn, int row);
-    void backFromColourListing(const QString &name, const QString &id, int row);
-    void backFromShadeListing(const QString &name, const QString &id, int row);
     void backToDailyCosting(const QString &name, const QString &shortageId);
 
     // The choosers.

@@ -123,14 +123,11 @@ void DailyMachineListingActivity::addMachineDailyCosting()
 
 void DailyMachineListingActivity::openDialog(const AddMachineArgs &machine)
 {
-    auto *dialog =
-        new AddMachineDialog(core::boundTo<>(this, std::function<void()>([this] { backToMachine(); })), machine);
+    // The machine dialog saved: the whole list again.
+    auto *dialog = new AddMachineDialog(
+        core::boundTo<>(this, std::function<void()>([this] { callGetMachineListingApiFunction(true, QString()); })),
+        machine);
     core::ui::showSafeDialog(this, dialog, false);
-}
-
-void DailyMachineListingActivity::backToMachine()
-{
-    callGetMachineListingApiFunction(true, QString());
 }
 
 void DailyMachineListingActivity::deleteRow(int index)

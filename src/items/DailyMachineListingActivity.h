@@ -21,8 +21,6 @@ public:
 
     void callGetMachineListingApiFunction(bool showLoader, const QString &searchText);
     void addMachineDailyCosting();
-    // The machine dialog saved: the whole list again.
-    void backToMachine();
     Q_INVOKABLE void refresh() {}
 
     const QList<GetMachinesListingArrData> &rows() const { return m_list.rows(); }

@@ -83,14 +83,10 @@ void ShortageListingActivity::addItem()
 
 void ShortageListingActivity::openDialog(const GetShortageArrData &row)
 {
-    auto *dialog =
-        new AddShortageDialog(core::boundTo<>(this, std::function<void()>([this] { backToShortageList(); })), row);
+    // The shortage dialog saved: the list again with the search in force.
+    auto *dialog = new AddShortageDialog(
+        core::boundTo<>(this, std::function<void()>([this] { callGetShortageApiFunction(true, searchText()); })), row);
     core::ui::showSafeDialog(this, dialog, false);
-}
-
-void ShortageListingActivity::backToShortageList()
-{
-    callGetShortageApiFunction(true, searchText());
 }
 
 void ShortageListingActivity::deleteRow(int index)

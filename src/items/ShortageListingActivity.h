@@ -21,8 +21,6 @@ public:
 
     void callGetShortageApiFunction(bool showLoader, const QString &searchText);
     void addItem();
-    // The shortage dialog saved: the list again with the search in force.
-    void backToShortageList();
     Q_INVOKABLE void refresh() {}
 
     const QList<GetShortageArrData> &rows() const { return m_list.rows(); }

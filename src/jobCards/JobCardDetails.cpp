@@ -10,7 +10,6 @@
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "jobCards/JobCardConfirmations.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/WindowShare.h"
 #include "jobCards/JobCardDatesDialog.h"

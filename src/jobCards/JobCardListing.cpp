@@ -22,7 +22,6 @@
 namespace jobCards {
 
 namespace {
-constexpr int kPageSize = 10;
 const QString kCancelled = QStringLiteral("Cancelled");
 } // namespace
 

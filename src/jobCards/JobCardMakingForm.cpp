@@ -3,7 +3,6 @@
 #include "core/api/Constant.h"
 #include "core/api/SaveRoad.h"
 #include "core/nav/Navigator.h"
-#include "core/nav/ScreenRegistry.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/theme/Theme.h"
@@ -13,7 +12,6 @@
 #include "core/ui/lists/PickerScreen.h"
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
-#include "core/ui/fields/ChoiceField.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/nav/OpenPicker.h"
@@ -160,15 +158,11 @@ JobCardForm::JobCardForm(bool standalone, QWidget *parent)
             [this](const QDate &d) { m_pickedDay = d.toString(QStringLiteral("yyyy-MM-dd")); });
     connect(m_lot, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();
-        core::Navigator::of(this)->push(
-            core::ScreenRegistry::build(screens::ChooseLotNumberActivity, QStringLiteral("Lot Number"),
-                                        screens::ChooseLotNumberArgs{}),
-            [self = QPointer<JobCardForm>(this)](const QVariant &v) {
-                const QVariantMap m = v.toMap();
-                if (self && !m.isEmpty())
-                    self->backToChooseLotNumber(m.value(QStringLiteral("name")).toString(),
-                                                m.value(QStringLiteral("lotId")).toString());
-            });
+        core::openPicker(this, screens::ChooseLotNumberActivity, QStringLiteral("Lot Number"),
+                         screens::ChooseLotNumberArgs{}, [this](const QVariantMap &m) {
+                             backToChooseLotNumber(m.value(QStringLiteral("name")).toString(),
+                                                   m.value(QStringLiteral("lotId")).toString());
+                         });
     });
     connect(m_design, &core::ui::ChoiceField::opened, this, [this] {
         clearFocusedField();

@@ -13,7 +13,6 @@ class QPushButton;
 
 namespace core::ui {
 class ErrorField;
-class ChoiceField;
 } // namespace core::ui
 
 namespace jobCards {

@@ -6,7 +6,6 @@
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/fields/ChoiceField.h"
 #include "core/ui/fields/PickerCell.h"
 #include "core/ui/buttons/SingleTap.h"
 

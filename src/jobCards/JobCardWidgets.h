@@ -9,7 +9,6 @@
 class QMenu;
 
 namespace core::ui {
-class ChoiceField;
 class PickerCell;
 } // namespace core::ui
 

@@ -66,18 +66,18 @@ void AddTypeDialog::saveItem()
         return;
     }
     AddTypeRequestModel model{core::Session::fromPreferences(), m_texts.option, name, m_texts.modelName};
-    post(model.getMapData());
+    m_texts.post(*this, model.getMapData());
 }
 
 template <class M>
-void AddTypeDialog::postAs(const core::FormMap &form)
+void AddTypeDialog::postAs(AddTypeDialog &dialog, const core::FormMap &form)
 {
     // The picker closes this page: a tap still waiting sends nothing more.
     core::sendSave<M>(
-        this, form, m_gate, core::SaveLook::shared(),
-        [this] {
-            if (m_backToShortageList)
-                m_backToShortageList();
+        &dialog, form, dialog.m_gate, core::SaveLook::shared(),
+        [d = &dialog] {
+            if (d->m_backToShortageList)
+                d->m_backToShortageList();
         },
         core::SaveEnd::Finish);
 }
@@ -85,25 +85,17 @@ void AddTypeDialog::postAs(const core::FormMap &form)
 AddIssueTypeDialog::AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent)
     : AddTypeDialog({"AddIssueTypeDialog", QStringLiteral("Add Issue Type"), QStringLiteral("Issue Type Name"),
                      QStringLiteral("Enter Issue Type"), QStringLiteral("Please enter valid Issue Type"),
-                     QStringLiteral("addBootaCuttingReceiveIssueType"), QStringLiteral("AddIssueTypeRequestModel")},
+                     QStringLiteral("addBootaCuttingReceiveIssueType"), QStringLiteral("AddIssueTypeRequestModel"),
+                     &postAs<AddIssueTypeResponseModel>},
                     std::move(backToShortageList), parent)
 {}
-
-void AddIssueTypeDialog::post(const core::FormMap &form)
-{
-    postAs<AddIssueTypeResponseModel>(form);
-}
 
 AddJobWorkTypeDialog::AddJobWorkTypeDialog(std::function<void()> backToShortageList, QWidget *parent)
     : AddTypeDialog({"AddJobWorkTypeDialog", QStringLiteral("Add Job Work Type"), QStringLiteral("Job Work Type Name"),
                      QStringLiteral("Enter Job Work Type"), QStringLiteral("Please enter valid Job Work Type"),
-                     QStringLiteral("addJobWorkTypeMaster"), QStringLiteral("AddJobWorkTypeRequestModel")},
+                     QStringLiteral("addJobWorkTypeMaster"), QStringLiteral("AddJobWorkTypeRequestModel"),
+                     &postAs<AddJobWorkTypeResponseModel>},
                     std::move(backToShortageList), parent)
 {}
-
-void AddJobWorkTypeDialog::post(const core::FormMap &form)
-{
-    postAs<AddJobWorkTypeResponseModel>(form);
-}
 
 } // namespace jobWork

@@ -29,6 +29,8 @@ public:
         QString error;
         QString option;
         QString modelName;
+        // Posts the form with the reply read as the dialog's own reply model (postAs).
+        void (*post)(AddTypeDialog &dialog, const core::FormMap &form);
     };
 
     AddTypeDialog(const Texts &texts, std::function<void()> backToShortageList, QWidget *parent = nullptr);
@@ -40,10 +42,8 @@ public:
     static bool validName(const QString &trimmed);
 
 protected:
-    // Posts the form with the reply read as the dialog's own reply model.
-    virtual void post(const core::FormMap &form) = 0;
     template <class M>
-    void postAs(const core::FormMap &form);
+    static void postAs(AddTypeDialog &dialog, const core::FormMap &form);
 
 private:
     Texts m_texts;
@@ -57,9 +57,6 @@ class AddIssueTypeDialog : public AddTypeDialog
     Q_OBJECT
 public:
     explicit AddIssueTypeDialog(std::function<void()> backToShortageList, QWidget *parent = nullptr);
-
-protected:
-    void post(const core::FormMap &form) override;
 };
 
 class AddJobWorkTypeDialog : public AddTypeDialog
@@ -67,9 +64,6 @@ class AddJobWorkTypeDialog : public AddTypeDialog
     Q_OBJECT
 public:
     explicit AddJobWorkTypeDialog(std::function<void()> backToShortageList, QWidget *parent = nullptr);
-
-protected:
-    void post(const core::FormMap &form) override;
 };
 
 } // namespace jobWork

@@ -14,7 +14,6 @@
 namespace jobWork {
 
 namespace {
-constexpr int kPageSize = 10;
 const QString kPcs = QStringLiteral(" pcs");
 } // namespace
 

@@ -8,7 +8,6 @@
 #include "core/nav/Navigator.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/fields/ErrorField.h"
-#include "jobWork/JobWorkModels.h"
 #include "jobWork/JobWorkUi.h"
 
 #include <QLineEdit>

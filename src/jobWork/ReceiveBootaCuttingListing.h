@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ui/lists/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
 #include "core/ui/lists/Listing.h"
 

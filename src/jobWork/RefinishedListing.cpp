@@ -6,14 +6,12 @@
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
-#include "core/ui/dialogs/ConfirmationDialogs.h"
 #include "jobWork/CreateRefinished.h"
 #include "core/ui/fields/ValueCells.h"
 #include "core/ui/buttons/TapCard.h"
 #include "jobWork/JobWorkUi.h"
 
 #include <QGridLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <limits>

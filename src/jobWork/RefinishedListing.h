@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/dialogs/ConfirmationDialogs.h"
-#include "core/ui/lists/PagedListView.h"
 #include "jobWork/JobWorkModels.h"
 #include "core/ui/lists/Listing.h"
 

@@ -1,8 +1,6 @@
 #include "jobWork/SendItemForBootaCuttingActivity.h"
 
 #include "core/api/SaveRoad.h"
-#include "core/ui/fields/ChoiceField.h"
-#include "core/ui/fields/DateRow.h"
 #include "core/ui/pages/PageFrame.h"
 #include "core/ui/buttons/MainButton.h"
 #include "core/ui/fields/ValueCells.h"

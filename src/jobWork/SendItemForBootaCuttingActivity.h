@@ -13,8 +13,6 @@ class QLabel;
 
 namespace core::ui {
 class ErrorField;
-class ChoiceField;
-class DateRow;
 } // namespace core::ui
 
 namespace jobWork {
