@@ -152,8 +152,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("count");
         QTest::newRow("one piece") << 2499;
-        QTest::newRow("two pieces") << 5000;
-        QTest::newRow("four pieces and a row") << 10001;
+        QTest::newRow("two pieces") << 2500;
+        QTest::newRow("four pieces") << 5000;
+        QTest::newRow("eight pieces and a row") << 10001;
         QTest::newRow("rows of no multiple") << 12347;
     }
     void longReport()

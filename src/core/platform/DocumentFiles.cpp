@@ -109,10 +109,10 @@ QString documentPath(const QString &fileName)
 
 DocumentWrite writeDocument(const QString &fileName, const QByteArray &bytes)
 {
-    return writeDocument(fileName, QList<QByteArray>{bytes});
+    return writeDocument(fileName, 1, [&](int) { return bytes; });
 }
 
-DocumentWrite writeDocument(const QString &fileName, const QList<QByteArray> &pieces)
+DocumentWrite writeDocument(const QString &fileName, int count, const std::function<QByteArray(int)> &piece)
 {
     DocumentWrite result;
     result.path = documentPath(fileName);
@@ -126,7 +126,8 @@ DocumentWrite writeDocument(const QString &fileName, const QList<QByteArray> &pi
         result.error = file.errorString();
         return result;
     }
-    for (const QByteArray &bytes : pieces) {
+    for (int k = 0; k < count; ++k) {
+        const QByteArray bytes = piece(k);
         if (file.write(bytes) != bytes.size()) {
             result.error = file.errorString();
             file.cancelWriting();

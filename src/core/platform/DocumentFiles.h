@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
+
+#include <functional>
 
 // Files the client writes for the user into the documents folder (core::platform::Desktop).
 namespace core::platform {
@@ -34,7 +35,9 @@ struct DocumentWrite
 // Writes `bytes` as the whole content of the document `fileName`, through QSaveFile: on any
 // failure an earlier file of that name stays as it was. Makes the documents folder if needed.
 DocumentWrite writeDocument(const QString &fileName, const QByteArray &bytes);
-// The same, the content given in pieces that are written one after another.
-DocumentWrite writeDocument(const QString &fileName, const QList<QByteArray> &pieces);
+// The same, the content given as `count` pieces written one after another as `piece(k)` returns
+// them. The file is opened before the first piece is asked for, so that its opening and pieces
+// made on other threads meanwhile overlap; once a write fails no further piece is asked for.
+DocumentWrite writeDocument(const QString &fileName, int count, const std::function<QByteArray(int)> &piece);
 
 } // namespace core::platform

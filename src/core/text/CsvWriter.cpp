@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,12 +47,17 @@ bool plainNumber(QStringView text)
     return i == n && (whole > 0 || (point && fraction > 0));
 }
 
+// = + - @, a tab or a CR: all but '@' lie below 64, one bit each.
+bool formulaStart(char16_t u)
+{
+    constexpr quint64 starts =
+        (quint64(1) << '=') | (quint64(1) << '+') | (quint64(1) << '-') | (quint64(1) << '\t') | (quint64(1) << '\r');
+    return u < 64 ? ((starts >> u) & 1) != 0 : u == u'@';
+}
+
 bool startsLikeFormula(QStringView text)
 {
-    if (text.isEmpty())
-        return false;
-    const QChar first = text.front();
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    return !text.isEmpty() && formulaStart(text.front().unicode());
 }
 
 // The characters that put a cell between quotes: all four lie below '-', so that a letter or a
@@ -128,6 +132,44 @@ struct Utf8Out
         }
     }
     void add(QLatin1Char c) { *at++ = c.toLatin1(); }
+    // Copies a cell that is all ASCII, starts like no formula and needs no quotes (most cells
+    // of a report) as its bytes, into the room asked for it; false, `at` where it was, for any
+    // other cell. Its characters are checked while they are copied, a block at a time where
+    // there are four or more: a last block that would run past the cell is taken again ending
+    // at the cell's end, where it writes the same bytes to the same places.
+    bool addPlainAscii(QStringView cell)
+    {
+        const char16_t *const units = cell.utf16();
+        const qsizetype n = cell.size();
+        if (n == 0)
+            return true;
+        if (formulaStart(units[0]))
+            return false;
+#if defined(__SSE2__)
+        if (n >= 8) {
+            for (qsizetype i = 0; i < n - 8; i += 8)
+                if (!plainBlock<8>(units + i, at + i))
+                    return false;
+            if (!plainBlock<8>(units + n - 8, at + n - 8))
+                return false;
+            at += n;
+            return true;
+        }
+        if (n >= 4) {
+            if (!plainBlock<4>(units, at) || !plainBlock<4>(units + n - 4, at + n - 4))
+                return false;
+            at += n;
+            return true;
+        }
+#endif
+        for (qsizetype i = 0; i < n; ++i) {
+            if (units[i] >= 0x80 || quotesCell(units[i]))
+                return false;
+            at[i] = char(units[i]);
+        }
+        at += n;
+        return true;
+    }
     // Looks for the characters that need quotes while it copies.
     bool addIfPlain(QStringView cell)
     {
@@ -180,6 +222,29 @@ struct Utf8Out
         return true;
     }
 #if defined(__SSE2__)
+    // Writes the `Block` characters at `units` as as many bytes to `to` when all of them are
+    // ASCII and none quotes the cell; false (what was written is to be written over) otherwise.
+    template <int Block>
+    static bool plainBlock(const char16_t *units, char *to)
+    {
+        const __m128i chars = Block == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(units))
+                                         : _mm_loadl_epi64(reinterpret_cast<const __m128i *>(units));
+        constexpr int all = Block == 8 ? 0xffff : 0x00ff;
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(short(0xff80))), _mm_setzero_si128());
+        const __m128i quoting = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16(',')), _mm_cmpeq_epi16(chars, _mm_set1_epi16('"'))),
+            _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16('\r')), _mm_cmpeq_epi16(chars, _mm_set1_epi16('\n'))));
+        if ((_mm_movemask_epi8(_mm_andnot_si128(quoting, ascii)) & all) != all)
+            return false;
+        const __m128i bytes = _mm_packus_epi16(chars, chars);
+        if constexpr (Block == 8) {
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(to), bytes);
+        } else {
+            const int four = _mm_cvtsi128_si32(bytes);
+            std::memcpy(to, &four, sizeof four);
+        }
+        return true;
+    }
     // Copies the `Block` characters at `units` as as many bytes when all of them are ASCII and
     // none quotes the cell (Block); -1 when one of them quotes it, 0 (nothing written) when one
     // is not ASCII.
@@ -292,52 +357,82 @@ qsizetype firstGuess(const QList<QStringList> &rows, qsizetype from, qsizetype t
     return from >= to ? 0 : (to - from) * sizeBound(rows.at(from), perUnit);
 }
 
-// Rows `from` to `to` as UTF-8.
+// Rows `from` to `to` as UTF-8: the room a row can take at most asked for once, before it.
 QByteArray utf8Rows(const QList<QStringList> &rows, qsizetype from, qsizetype to)
 {
     // A UTF-16 unit takes at most three bytes of UTF-8.
     QByteArray bytes(firstGuess(rows, from, to, 3), Qt::Uninitialized);
-    Utf8Out sink{bytes};
-    appendRows(sink, rows, from, to, 3);
-    return sink.take();
-}
-
-// A long report's UTF-8 in pieces of consecutive rows, one after another, each written on a
-// thread of the application's pool while the calling thread writes the first: a report of
-// 10,000 rows took longer to encode than to write and flush to the disk. A piece the pool has no
-// thread free for is written on the calling thread too.
-constexpr qsizetype kRowsPerPiece = 2500;
-constexpr int kMostPieces = 4;
-
-QList<QByteArray> utf8Pieces(const QList<QStringList> &rows)
-{
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int pieces = int(std::clamp<qsizetype>(
-        std::min<qsizetype>(rows.size() / kRowsPerPiece, std::min(kMostPieces, pool->maxThreadCount() + 1)), 1,
-        kMostPieces));
-    if (pieces == 1)
-        return {utf8Rows(rows, 0, rows.size())};
-    const auto bound = [&](int piece) { return rows.size() * piece / pieces; };
-    QList<QByteArray> out(pieces);
-    QByteArray *const written = out.data(); // each thread sets its own piece
-    QSemaphore done;
-    std::vector<int> own;
-    int started = 0;
-    for (int k = 1; k < pieces; ++k) {
-        if (pool->tryStart([written, &rows, &done, from = bound(k), to = bound(k + 1), k] {
-                written[k] = utf8Rows(rows, from, to);
-                done.release();
-            }))
-            ++started;
-        else
-            own.push_back(k);
+    Utf8Out out{bytes};
+    for (qsizetype i = from; i < to; ++i) {
+        const QStringList &cells = rows.at(i);
+        out.room(sizeBound(cells, 3));
+        if (i > 0) {
+            out.add(QLatin1Char('\r'));
+            out.add(QLatin1Char('\n'));
+        }
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                out.add(QLatin1Char(','));
+            const QStringView cell = cells.at(c);
+            if (!out.addPlainAscii(cell))
+                appendCell(out, cell);
+        }
     }
-    written[0] = utf8Rows(rows, 0, bound(1));
-    for (const int k : own)
-        written[k] = utf8Rows(rows, bound(k), bound(k + 1));
-    done.acquire(started);
-    return out;
+    return out.take();
 }
+
+// A long report's UTF-8 in pieces of consecutive rows, each but the first made on a thread of
+// the application's pool from the start, the first on the calling thread when it is taken (a
+// piece no pool thread is free for too): a report of 10,000 rows took longer to encode than to
+// write and flush to the disk, and the file is opened meanwhile. Taken one after another, in
+// order; the pieces still in the making when it goes are waited for.
+constexpr qsizetype kRowsPerPiece = 1250;
+constexpr int kMostPieces = 8;
+
+class Utf8Pieces
+{
+public:
+    explicit Utf8Pieces(const QList<QStringList> &rows)
+        : m_rows(rows)
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_count = int(std::clamp<qsizetype>(
+            std::min<qsizetype>(rows.size() / kRowsPerPiece, std::min(kMostPieces, pool->maxThreadCount() + 1)), 1,
+            kMostPieces));
+        for (int k = 1; k < m_count; ++k)
+            m_pooled[k] = pool->tryStart([this, k] {
+                m_made[k] = utf8Rows(m_rows, from(k), from(k + 1));
+                m_done[k].release();
+            });
+    }
+    ~Utf8Pieces()
+    {
+        for (int k = 1; k < m_count; ++k)
+            if (m_pooled[k])
+                m_done[k].acquire();
+    }
+    Utf8Pieces(const Utf8Pieces &) = delete;
+    Utf8Pieces &operator=(const Utf8Pieces &) = delete;
+
+    int count() const { return m_count; }
+    QByteArray take(int k)
+    {
+        if (!m_pooled[k])
+            return utf8Rows(m_rows, from(k), from(k + 1));
+        m_done[k].acquire();
+        m_pooled[k] = false;
+        return std::move(m_made[k]);
+    }
+
+private:
+    qsizetype from(int k) const { return m_rows.size() * k / m_count; }
+
+    const QList<QStringList> &m_rows;
+    int m_count = 1;
+    bool m_pooled[kMostPieces] = {};
+    QByteArray m_made[kMostPieces]; // each set by its own pool thread
+    QSemaphore m_done[kMostPieces];
+};
 
 // The text that `fill` adds, in a string made for `room` characters.
 template <class Fill>
@@ -374,22 +469,17 @@ QString CsvWriter::text(const QList<QStringList> &rows)
 
 QByteArray CsvWriter::utf8(const QList<QStringList> &rows)
 {
-    const QList<QByteArray> pieces = utf8Pieces(rows);
-    if (pieces.size() == 1)
-        return pieces.first();
-    qsizetype size = 0;
-    for (const QByteArray &piece : pieces)
-        size += piece.size();
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const QByteArray &piece : pieces)
-        bytes += piece;
+    Utf8Pieces pieces(rows);
+    QByteArray bytes = pieces.take(0);
+    for (int k = 1; k < pieces.count(); ++k)
+        bytes += pieces.take(k);
     return bytes;
 }
 
 platform::DocumentWrite CsvWriter::save(const QString &fileName, const QList<QStringList> &rows)
 {
-    return platform::writeDocument(fileName, utf8Pieces(rows));
+    Utf8Pieces pieces(rows);
+    return platform::writeDocument(fileName, pieces.count(), [&](int k) { return pieces.take(k); });
 }
 
 } // namespace core
