@@ -1,11 +1,16 @@
 #include "core/ui/fields/StyledGround.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace core::ui {
 
@@ -62,7 +67,121 @@ private:
     bool m_own = false; // the ground is drawn from m_ground, not by the style
 };
 
+constexpr char kBoxUnder[] = "boxUnder";
+constexpr char kBoxPicture[] = "boxPicture";
+
+// The line edits the style draws the typed fields' boxes with, one for each set of look properties:
+// never shown, dressed by the application's style sheet as any line edit of those properties
+// without "boxPicture", so that the style draws them the box a typed field's own rule leaves out.
+QHash<QString, QLineEdit *> *stamps = nullptr;
+
+void dropStamps()
+{
+    if (!stamps)
+        return;
+    qDeleteAll(*stamps);
+    delete stamps;
+    stamps = nullptr;
+}
+
+QLineEdit *stampOf(const QLineEdit *edit)
+{
+    // The properties the style sheet may read (a text, a flag, a number), in one order.
+    QList<QByteArray> names = edit->dynamicPropertyNames();
+    names.removeIf([edit](const QByteArray &name) {
+        return name == kBoxPicture || !edit->property(name.constData()).canConvert<QString>();
+    });
+    std::sort(names.begin(), names.end());
+    QString key;
+    for (const QByteArray &name : std::as_const(names))
+        key += QLatin1String(name) + u'=' + edit->property(name.constData()).toString() + u';';
+    if (!stamps) {
+        stamps = new QHash<QString, QLineEdit *>;
+        qAddPostRoutine(dropStamps); // widgets go before the application does
+    }
+    QLineEdit *&stamp = (*stamps)[key];
+    if (!stamp) {
+        stamp = new QLineEdit;
+        stamp->setAttribute(Qt::WA_DontShowOnScreen);
+        for (const QByteArray &name : std::as_const(names))
+            stamp->setProperty(name.constData(), edit->property(name.constData()));
+        stamp->ensurePolished();
+    }
+    return stamp;
+}
+
+// What the style draws for the edit's box: QLineEdit's panel, by the stamp's rules and the edit's
+// state.
+void drawBox(QPainter &painter, const QLineEdit *edit)
+{
+    QLineEdit *stamp = stampOf(edit);
+    stamp->setFrame(edit->hasFrame());
+    QStyleOptionFrame panel;
+    // The option QLineEdit draws its panel with.
+    panel.initFrom(edit);
+    panel.rect = edit->contentsRect();
+    panel.lineWidth = edit->hasFrame() ? stamp->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, stamp) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        panel.state |= QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    stamp->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, stamp);
+}
+
+// The edit's state as its box shows it.
+int boxState(const QLineEdit *edit)
+{
+    return (edit->hasFocus() ? 1 : 0) | (edit->isEnabled() ? 2 : 0) | (edit->isReadOnly() ? 4 : 0) |
+        (edit->isActiveWindow() ? 8 : 0) | (edit->hasFrame() ? 16 : 0) | (edit->underMouse() ? 32 : 0);
+}
+
+// Watches one typed field: paints its box from the picture before the line edit paints.
+class BoxUnder : public QObject
+{
+public:
+    explicit BoxUnder(QLineEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        setObjectName(QLatin1String(kBoxUnder));
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_edit)
+            return false;
+        if (event->type() == QEvent::Paint) {
+            const int state = boxState(m_edit);
+            if (state != m_state) {
+                m_state = state;
+                m_ground.reset();
+            }
+            QPainter painter(m_edit);
+            m_ground.paint(painter, m_edit, [this](QPainter &onPicture) { drawBox(onPicture, m_edit); });
+        } else if (StyledGround::changesLook(event)) {
+            m_ground.reset();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
+    StyledGround m_ground;
+    int m_state = -1;
+};
+
 } // namespace
+
+void StyledGround::drawBoxUnder(QLineEdit *edit)
+{
+    if (edit->findChild<BoxUnder *>(QLatin1String(kBoxUnder), Qt::FindDirectChildrenOnly))
+        return;
+    new BoxUnder(edit);
+    edit->setProperty(kBoxPicture, true);
+}
 
 void StyledGround::takeOver(QWidget *widget)
 {

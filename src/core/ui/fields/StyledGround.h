@@ -8,6 +8,7 @@
 #include <optional>
 
 class QEvent;
+class QLineEdit;
 class QPainter;
 class QRect;
 class QString;
@@ -35,6 +36,15 @@ public:
     // its paint, QWidget's WA_StyledBackground) from a picture from its second paint on; the style
     // draws it again once after each change of look. A widget's second call does nothing.
     static void takeOver(QWidget *widget);
+
+    // Draws the rounded box of a typed line edit (a field of setFieldLook) from a picture, under
+    // the line edit's own paint of its text, cursor and selection: a key repaints the line edit,
+    // and the style's box cost that paint more than the text. The edit carries the property
+    // "boxPicture", whose rule leaves its box out (and keeps its text where it stood); the picture
+    // is the box the style draws for a line edit of the edit's other look properties in its state
+    // (focus, enabled, read-only), drawn again after each change of look. A second call does
+    // nothing.
+    static void drawBoxUnder(QLineEdit *edit);
 
     // Runs `change`, a new text of `widget`, with the widget's own repaints held back, and repaints
     // only what `span` gives before and after it (the rest of the widget, its ground and the text

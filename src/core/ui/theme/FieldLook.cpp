@@ -13,6 +13,10 @@ namespace core::ui {
 void setFieldLook(QLineEdit *edit)
 {
     edit->setProperty("fieldBox", true);
+    // A typed field repaints at every key: its box comes from a picture. A read-only one (a figure
+    // a form works out) has the style draw its box, or draws it itself (FigureEdit).
+    if (!edit->isReadOnly())
+        StyledGround::drawBoxUnder(edit);
     repolish(edit);
     edit->setFixedHeight(metric::kFieldHeight);
 }

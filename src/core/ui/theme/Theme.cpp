@@ -247,7 +247,11 @@ QString buildSheet()
                         "QLineEdit[fieldBox=\"true\"]:focus { border-color: %5; }"
                         "QPushButton[fieldBox=\"true\"] { color: %6; text-align: left; padding: 0 10px; }"
                         "QPushButton[fieldBox=\"true\"]:focus { border-color: %5; }"
-                        "QLineEdit[innerField=\"true\"] { border: none; background: transparent; padding: 0 4px; }")
+                        "QLineEdit[innerField=\"true\"] { border: none; background: transparent; padding: 0 4px; }"
+                        // A typed field's box is drawn under it from a picture (StyledGround): the
+                        // rule leaves it out, its border's width added to the room round the text.
+                        "QLineEdit[fieldBox=\"true\"][boxPicture=\"true\"] { border: none; border-radius: 0;"
+                        " background: transparent; padding: 1px 11px; }")
              .arg(hex(Colour::Surface), hex(Colour::Border), QString::number(kFieldRadius), hex(Colour::ReadOnlyGround),
                   hex(Colour::ActionInk), hex(Colour::Ink));
 
