@@ -2,12 +2,10 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
-#include "core/api/ResponseEnvelope.h"
 #include "items/ItemModels.h"
 #include "screens/BookScreens.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 #include <QStringList>
 

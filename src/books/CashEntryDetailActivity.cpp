@@ -11,14 +11,12 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/dialogs/SafeDialog.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "books/BookConfirmations.h"
 #include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -10,7 +10,6 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/ui/dialogs/SafeDialog.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
@@ -20,7 +19,6 @@
 #include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
