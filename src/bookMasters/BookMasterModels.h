@@ -228,6 +228,5 @@ using EditSerialNumberResponseModel = NamedEnvelope<kEditSerialNumber>;
 using screens::ChoosePartyArgs;
 using screens::AmountUnitListingArgs;
 using screens::ChooseTagArgs;
-using screens::PartyFlag;
 
 } // namespace bookMasters
