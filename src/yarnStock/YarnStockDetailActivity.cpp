@@ -35,7 +35,6 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     , m_index(index)
     , m_entryDate(entryDate)
     , m_entryTime(entryTime)
-    , m_yarnStockId(rows.value(index).yarnStockId)
 {
     setObjectName(QStringLiteral("YarnStockDetailActivity"));
     const GetAllYarnStocksArrData row = m_rows.value(index);
@@ -94,7 +93,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     content->addWidget(history);
     content->addStretch();
     connect(history, &QPushButton::clicked, this,
-            [this] { core::Navigator::of(this)->push(new YarnViewEditHistory(m_yarnStockId)); });
+            [this] { core::Navigator::of(this)->push(new YarnViewEditHistory(m_rows.value(m_index).yarnStockId)); });
 }
 
 void YarnStockDetailActivity::openDelete()
