@@ -2,12 +2,10 @@
 
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
-#include "core/api/ResponseEnvelope.h"
 #include "items/ItemModels.h"
 #include "screens/BookScreens.h"
 
 #include <QJsonObject>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -230,6 +228,5 @@ using EditSerialNumberResponseModel = NamedEnvelope<kEditSerialNumber>;
 using screens::ChoosePartyArgs;
 using screens::AmountUnitListingArgs;
 using screens::ChooseTagArgs;
-using screens::PartyFlag;
 
 } // namespace bookMasters

@@ -4,7 +4,6 @@
 #include "core/api/SaveGate.h"
 #include "core/ui/lists/PagedList.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace core::ui {

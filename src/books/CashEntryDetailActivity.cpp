@@ -11,14 +11,12 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/dialogs/SafeDialog.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "books/BookConfirmations.h"
 #include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,7 +31,6 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     , m_index(index)
     , m_timeText(timeText)
     , m_bookMasterId(bookMasterId)
-    , m_bookId(rows.value(index).bookId)
 {
     setObjectName(QStringLiteral("CashEntryDetailActivity"));
     const GetBookingDataArrData row = m_rows.value(index);
@@ -102,14 +99,14 @@ CashEntryDetailActivity::CashEntryDetailActivity(const QList<GetBookingDataArrDa
     content->addWidget(history);
     content->addStretch();
     connect(history, &QPushButton::clicked, this,
-            [this] { core::Navigator::of(this)->push(new ViewEditHistory(m_bookId)); });
+            [this] { core::Navigator::of(this)->push(new ViewEditHistory(m_rows.value(m_index).bookId)); });
 }
 
 void CashEntryDetailActivity::openDelete()
 {
     if (m_confirm)
         return;
-    m_confirm = books::DeleteBookEntryDialog(this, m_bookId);
+    m_confirm = books::DeleteBookEntryDialog(this, m_rows.value(m_index).bookId);
     core::ui::showSafeDialog(this, m_confirm, m_confirm->barrierDismissible());
 }
 

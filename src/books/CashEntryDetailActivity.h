@@ -35,7 +35,6 @@ private:
     int m_index;
     QString m_timeText;
     QString m_bookMasterId;
-    QString m_bookId;
     QPointer<core::ui::ConfirmationDialog> m_confirm;
 };
 

@@ -390,13 +390,9 @@ QString EfficiencyForm::referenceHigher() const
 void EfficiencyForm::updateBoxes()
 {
     const arithmetic::Values v = arithmetic::values(m_use->text(), m_power->text(), referenceHigher());
-    if (m_kind == Kind::Create) {
-        m_actual->setText(arithmetic::createShown(v.actual));
-        m_efficiency->setText(arithmetic::createShown(v.efficiency));
-    } else {
-        m_actual->setText(arithmetic::editShown(v.actual));
-        m_efficiency->setText(arithmetic::editShown(v.efficiency));
-    }
+    const auto shown = m_kind == Kind::Create ? &arithmetic::createShown : &arithmetic::editShown;
+    m_actual->setText(shown(v.actual));
+    m_efficiency->setText(shown(v.efficiency));
 }
 
 void EfficiencyForm::updateMessages()

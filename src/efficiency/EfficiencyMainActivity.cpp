@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTransform>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace efficiency {

@@ -401,6 +401,24 @@ void FilterActivity::loadIfEmpty(const QString &type)
         search(type, QString());
 }
 
+template <class M, class Row>
+void FilterActivity::fetch(Source source, const core::FormMap &form, QString Row::*id, QString Row::*name,
+                           bool keepsMessage)
+{
+    auto road = core::latestOnly<M>(m_serials, int(source), this, [this, source, id, name, keepsMessage](const M &m) {
+        if (keepsMessage)
+            m_noDataText = m.message;
+        setRows(source, filterRows(m.rows, id, name));
+    });
+    if (keepsMessage) {
+        road.onRefused = [this](const M &m) {
+            m_noDataText = m.message;
+            core::road::showMessage(this, m.message);
+        };
+    }
+    core::send(this, core::Constant::usersEndpoint(), form, road);
+}
+
 void FilterActivity::loadParties(const QString &searchText)
 {
     GetPartyListingFiltersRequestModel model;
@@ -408,17 +426,9 @@ void FilterActivity::loadParties(const QString &searchText)
     model.searchText = searchText;
     model.bookMasterId = m_bookMasterId;
     model.isFlag = m_kind == QLatin1String("stock") ? QStringLiteral("1") : QString();
-    auto road = core::latestOnly<GetPartyListingFilterResponseModel>(
-        m_serials, int(Source::Parties), this, [this](const GetPartyListingFilterResponseModel &m) {
-            m_noDataText = m.message;
-            setRows(Source::Parties,
-                    filterRows(m.rows, &GetPartyListingFiltersArrData::partyId, &GetPartyListingFiltersArrData::name));
-        });
-    road.onRefused = [this](const GetPartyListingFilterResponseModel &m) {
-        m_noDataText = m.message;
-        core::road::showMessage(this, m.message);
-    };
-    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    fetch<GetPartyListingFilterResponseModel>(Source::Parties, model.getMapData(),
+                                              &GetPartyListingFiltersArrData::partyId,
+                                              &GetPartyListingFiltersArrData::name, true);
 }
 
 void FilterActivity::loadCategories(const QString &searchText)
@@ -427,18 +437,10 @@ void FilterActivity::loadCategories(const QString &searchText)
     model.session = core::Session::fromPreferences();
     model.searchText = searchText;
     model.bookMasterId = m_bookMasterId;
-    using M = bookMasters::GetCategoryListingResponseModel;
-    auto road = core::latestOnly<M>(m_serials, int(Source::Categories), this, [this](const M &m) {
-        m_noDataText = m.message;
-        setRows(Source::Categories,
-                filterRows(m.rows, &bookMasters::GetCategoryListingArrData::categoryId,
-                           &bookMasters::GetCategoryListingArrData::name));
-    });
-    road.onRefused = [this](const M &m) {
-        m_noDataText = m.message;
-        core::road::showMessage(this, m.message);
-    };
-    core::send(this, core::Constant::usersEndpoint(), model.getMapData(), road);
+    using namespace bookMasters;
+    fetch<GetCategoryListingResponseModel>(Source::Categories, model.getMapData(),
+                                           &GetCategoryListingArrData::categoryId, &GetCategoryListingArrData::name,
+                                           true);
 }
 
 void FilterActivity::loadPaymentModes(const QString &searchText)
@@ -447,25 +449,18 @@ void FilterActivity::loadPaymentModes(const QString &searchText)
     model.session = core::Session::fromPreferences();
     model.searchText = searchText;
     model.bookMasterId = m_bookMasterId;
-    using M = bookMasters::GetPaymentModesListingResponseModel;
-    core::send(this, core::Constant::usersEndpoint(), model.getMapData(),
-               core::latestOnly<M>(m_serials, int(Source::PaymentModes), this, [this](const M &m) {
-                   setRows(Source::PaymentModes,
-                           filterRows(m.rows, &bookMasters::GetPaymentModesListingArrData::paymentModeId,
-                                      &bookMasters::GetPaymentModesListingArrData::name));
-               }));
+    using namespace bookMasters;
+    fetch<GetPaymentModesListingResponseModel>(Source::PaymentModes, model.getMapData(),
+                                               &GetPaymentModesListingArrData::paymentModeId,
+                                               &GetPaymentModesListingArrData::name, false);
 }
 
 void FilterActivity::loadLots()
 {
     GetLotListingFiltersRequestModel model;
     model.session = core::Session::fromPreferences();
-    using M = GetLotListingFilterResponseModel;
-    core::send(this, core::Constant::usersEndpoint(), model.getMapData(),
-               core::latestOnly<M>(m_serials, int(Source::Lots), this, [this](const M &m) {
-                   setRows(Source::Lots,
-                           filterRows(m.rows, &GetLotListingFiltersArrData::lotId, &GetLotListingFiltersArrData::name));
-               }));
+    fetch<GetLotListingFilterResponseModel>(Source::Lots, model.getMapData(), &GetLotListingFiltersArrData::lotId,
+                                            &GetLotListingFiltersArrData::name, false);
 }
 
 void FilterActivity::loadBeamValues()

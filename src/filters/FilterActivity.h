@@ -75,6 +75,10 @@ private:
     void loadEfficiency();
     void loadIfEmpty(const QString &type);
     void setRows(Source source, const QList<FilterRow> &rows);
+    // Sends `form` for the rows of `source`, read from the rows of reply M by their `id` and `name`;
+    // `keepsMessage`: the reply's message is the empty list's text, and a refusal's is shown.
+    template <class M, class Row>
+    void fetch(Source source, const core::FormMap &form, QString Row::*id, QString Row::*name, bool keepsMessage);
     void refreshColumn();
     void closeWith(const QVariant &value);
 

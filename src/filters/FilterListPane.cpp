@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>

@@ -1,7 +1,6 @@
 #include "reports/ReportPage.h"
 
 #include "core/ui/theme/BoldFont.h"
-#include "core/api/OrderedJson.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/nav/TicksSource.h"

@@ -181,6 +181,15 @@ void ReportSources::load(Source source, const QString &text)
     }
 }
 
+template <class M, class Row>
+void ReportSources::fetch(Source source, const core::FormMap &form, QString Row::*id, QString Row::*name)
+{
+    core::send(m_screen, core::Constant::usersEndpoint(), form,
+               core::latestOnly<M>(m_serials, int(source), m_screen, [this, source, id, name](const M &m) {
+                   setRows(source, choiceRows(m.rows, id, name));
+               }));
+}
+
 void ReportSources::loadParties(const QString &text)
 {
     filters::GetPartyListingFiltersRequestModel model;
@@ -189,13 +198,10 @@ void ReportSources::loadParties(const QString &text)
     model.report = QStringLiteral("1");
     model.bookMasterId = m_bookMasterId;
     model.isFlag = m_partyFlag;
-    using M = filters::GetPartyListingFilterResponseModel;
-    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
-               core::latestOnly<M>(m_serials, int(Source::Parties), m_screen, [this](const M &m) {
-                   setRows(Source::Parties,
-                           choiceRows(m.rows, &filters::GetPartyListingFiltersArrData::partyId,
-                                      &filters::GetPartyListingFiltersArrData::name));
-               }));
+    using namespace filters;
+    fetch<GetPartyListingFilterResponseModel>(Source::Parties, model.getMapData(),
+                                              &GetPartyListingFiltersArrData::partyId,
+                                              &GetPartyListingFiltersArrData::name);
 }
 
 void ReportSources::loadCategories(const QString &text)
@@ -205,13 +211,9 @@ void ReportSources::loadCategories(const QString &text)
     model.searchText = text;
     model.report = QStringLiteral("1");
     model.bookMasterId = m_bookMasterId;
-    using M = bookMasters::GetCategoryListingResponseModel;
-    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
-               core::latestOnly<M>(m_serials, int(Source::Categories), m_screen, [this](const M &m) {
-                   setRows(Source::Categories,
-                           choiceRows(m.rows, &bookMasters::GetCategoryListingArrData::categoryId,
-                                      &bookMasters::GetCategoryListingArrData::name));
-               }));
+    using namespace bookMasters;
+    fetch<GetCategoryListingResponseModel>(Source::Categories, model.getMapData(),
+                                           &GetCategoryListingArrData::categoryId, &GetCategoryListingArrData::name);
 }
 
 void ReportSources::loadPaymentModes(const QString &text)
@@ -221,26 +223,19 @@ void ReportSources::loadPaymentModes(const QString &text)
     model.searchText = text;
     model.report = QStringLiteral("1");
     model.bookMasterId = m_bookMasterId;
-    using M = bookMasters::GetPaymentModesListingResponseModel;
-    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
-               core::latestOnly<M>(m_serials, int(Source::PaymentModes), m_screen, [this](const M &m) {
-                   setRows(Source::PaymentModes,
-                           choiceRows(m.rows, &bookMasters::GetPaymentModesListingArrData::paymentModeId,
-                                      &bookMasters::GetPaymentModesListingArrData::name));
-               }));
+    using namespace bookMasters;
+    fetch<GetPaymentModesListingResponseModel>(Source::PaymentModes, model.getMapData(),
+                                               &GetPaymentModesListingArrData::paymentModeId,
+                                               &GetPaymentModesListingArrData::name);
 }
 
 void ReportSources::loadLots()
 {
     filters::GetLotListingFiltersRequestModel model;
     model.session = core::Session::fromPreferences();
-    using M = filters::GetLotListingFilterResponseModel;
-    core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
-               core::latestOnly<M>(m_serials, int(Source::Lots), m_screen, [this](const M &m) {
-                   setRows(Source::Lots,
-                           choiceRows(m.rows, &filters::GetLotListingFiltersArrData::lotId,
-                                      &filters::GetLotListingFiltersArrData::name));
-               }));
+    using namespace filters;
+    fetch<GetLotListingFilterResponseModel>(Source::Lots, model.getMapData(), &GetLotListingFiltersArrData::lotId,
+                                            &GetLotListingFiltersArrData::name);
 }
 
 void ReportSources::loadBeamValues()

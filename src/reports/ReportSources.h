@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace core {
+class FormMap;
+} // namespace core
+
 namespace reports {
 
 // One filter choice the service lists: the id a dialog ticks and the name it shows.
@@ -72,6 +76,9 @@ private:
     void loadEfficiency();
     void loadBeamLoadItems();
     void setRows(Source source, const QList<ChoiceRow> &rows);
+    // Sends `form` for the rows of `source`, read from the rows of reply M by their `id` and `name`.
+    template <class M, class Row>
+    void fetch(Source source, const core::FormMap &form, QString Row::*id, QString Row::*name);
 
     QWidget *m_screen;
     QString m_bookMasterId;

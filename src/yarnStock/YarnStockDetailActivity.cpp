@@ -10,7 +10,6 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/ui/dialogs/SafeDialog.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
@@ -20,7 +19,6 @@
 #include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,7 +35,6 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     , m_index(index)
     , m_entryDate(entryDate)
     , m_entryTime(entryTime)
-    , m_yarnStockId(rows.value(index).yarnStockId)
 {
     setObjectName(QStringLiteral("YarnStockDetailActivity"));
     const GetAllYarnStocksArrData row = m_rows.value(index);
@@ -96,7 +93,7 @@ YarnStockDetailActivity::YarnStockDetailActivity(const QList<GetAllYarnStocksArr
     content->addWidget(history);
     content->addStretch();
     connect(history, &QPushButton::clicked, this,
-            [this] { core::Navigator::of(this)->push(new YarnViewEditHistory(m_yarnStockId)); });
+            [this] { core::Navigator::of(this)->push(new YarnViewEditHistory(m_rows.value(m_index).yarnStockId)); });
 }
 
 void YarnStockDetailActivity::openDelete()

@@ -36,7 +36,6 @@ private:
     int m_index;
     QString m_entryDate;
     QString m_entryTime;
-    QString m_yarnStockId;
     QPointer<QWidget> m_confirm;
 };
 

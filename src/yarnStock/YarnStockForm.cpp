@@ -9,7 +9,6 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/nav/ScreenRegistry.h"
 #include "core/text/DateText.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
@@ -247,26 +246,16 @@ void YarnStockForm::setEntryType(const QString &type)
     ui::styleToggle(m_stockOut, type == QLatin1String("2"), false);
 }
 
-void YarnStockForm::changeToStockIn()
+void YarnStockForm::changeEntryType(const QString &type)
 {
     if (m_edit) {
-        setEntryType(QStringLiteral("1"));
+        setEntryType(type);
         return;
     }
+    const bool in = type == QLatin1String("1");
     core::ScreenShortcutHandler::forScreen(rowOf(m_start.kind).screen)
         .guard()
-        .runAtOnce(QStringLiteral("stockIn"), [this] { setEntryType(QStringLiteral("1")); });
-}
-
-void YarnStockForm::changeToStockOut()
-{
-    if (m_edit) {
-        setEntryType(QStringLiteral("2"));
-        return;
-    }
-    core::ScreenShortcutHandler::forScreen(rowOf(m_start.kind).screen)
-        .guard()
-        .runAtOnce(QStringLiteral("stockOut"), [this] { setEntryType(QStringLiteral("2")); });
+        .runAtOnce(in ? QStringLiteral("stockIn") : QStringLiteral("stockOut"), [this, type] { setEntryType(type); });
 }
 
 void YarnStockForm::setDate(const QDate &date)

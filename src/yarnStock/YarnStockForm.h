@@ -48,8 +48,8 @@ public:
     void save();
     // Ctrl+S of the add form, through its guard.
     void saveYarnStock();
-    void changeToStockIn();
-    void changeToStockOut();
+    void changeToStockIn() { changeEntryType(QStringLiteral("1")); }
+    void changeToStockOut() { changeEntryType(QStringLiteral("2")); }
     // The date and time the entry would be sent with, at the clock's `now`.
     QString dateTimeToSend(const QTime &now) const;
     QString entryType() const { return m_entryType; }
@@ -62,6 +62,8 @@ public:
 
 private:
     void setEntryType(const QString &type);
+    // A tap on a toggle or its key: on the add form one at a time under the screen's guard.
+    void changeEntryType(const QString &type);
     void setDate(const QDate &date);
     void setTime(const QTime &time, bool ownSeconds);
     void pickDate();

@@ -3,7 +3,6 @@
 #include "books/BookModels.h"
 #include "core/api/FormMap.h"
 #include "core/api/ReplyRows.h"
-#include "core/api/ResponseEnvelope.h"
 #include "screens/StockScreens.h"
 
 #include <QJsonObject>
