@@ -18,9 +18,7 @@
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/FormPage.h"
-#include "expenses/ExpenseUi.h"
 #include "expenses/GetAllExpenses.h"
 
 #include <QEvent>

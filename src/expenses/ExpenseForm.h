@@ -21,7 +21,7 @@ namespace expenses {
 
 class GetAllExpenses;
 
-// The add and the edit expense forms (Parts 23.103, 23.104) are one form; where they differ:
+// The add and the edit expense forms are one form; where they differ:
 //
 // | what                   | add ("AddExpenseActivity")        | edit ("EditExpenseActivity")         |
 // |------------------------|-----------------------------------|--------------------------------------|
@@ -61,7 +61,6 @@ public:
 
     ExpenseForm(Kind kind, GetAllExpenses *opener, const Values &values, QWidget *parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     bool canSave() const;
     bool saving() const { return m_gate.busy(); }
     // The text sent as expense_date now.

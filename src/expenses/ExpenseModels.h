@@ -11,7 +11,7 @@
 #include "core/api/Permissions.h"
 #include "screens/ExpenseScreens.h"
 
-// The request and reply models of the business expenses (Parts 23.101-23.104). Texts are read
+// The request and reply models of the business expenses. Texts are read
 // trimmed, "" when absent.
 namespace expenses {
 

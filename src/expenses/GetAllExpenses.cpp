@@ -2,7 +2,6 @@
 
 #include "core/text/LineEditFilter.h"
 #include "core/ui/lists/ListHeader.h"
-#include "core/ui/fields/ValueCells.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/api/Constant.h"
@@ -14,14 +13,14 @@
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
+#include "core/ui/theme/BoldFont.h"
+#include "core/ui/theme/LookKinds.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/TutorialOverlay.h"
 #include "core/ui/dialogs/ConfirmationDialog.h"
 #include "expenses/ExpenseForm.h"
-#include "expenses/ExpenseUi.h"
 #include "core/ui/buttons/TabLeftButton.h"
 #include "core/nav/UnitWarpingFormulaListingInterface.h"
 #include "core/ui/pages/PageFrame.h"
@@ -52,6 +51,23 @@ constexpr core::ui::ListingRow kRow{.rights = {.addNeedsView = false, .searchNee
 constexpr core::ui::ListingSearch kSearch{};
 constexpr int kTutorialDelayMs = 1000;
 constexpr int kJumpToTopMs = 1000;
+
+// A cell of the expense table: its text wrapped in the ink colour, bold in a heading or a total.
+QLabel *cell(const QString &text, const QString &objectName, QWidget *parent, bool bold = false,
+             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setAlignment(align);
+    l->setWordWrap(true);
+    l->setMinimumHeight(26);
+    l->setContentsMargins(4, 2, 4, 2);
+    core::ui::setTone(l, core::ui::Tone::Ink);
+    if (bold) {
+        core::ui::setBoldFont(l);
+    }
+    return l;
+}
 
 core::ScreenShortcutHandler &keys()
 {
@@ -96,10 +112,10 @@ GetAllExpenses::GetAllExpenses(const QString &source, QWidget *parent)
     auto *headerLine = new QHBoxLayout(m_header);
     headerLine->setContentsMargins(12, 4, 12, 4);
     headerLine->setSpacing(0);
-    headerLine->addWidget(ui::cell(QStringLiteral("Date"), QStringLiteral("headerDate"), m_header, true), 3);
-    headerLine->addWidget(ui::cell(QStringLiteral("Remarks"), QStringLiteral("headerRemarks"), m_header, true), 4);
-    headerLine->addWidget(ui::cell(QStringLiteral("Amount"), QStringLiteral("headerAmount"), m_header, true,
-                                   Qt::AlignRight | Qt::AlignVCenter),
+    headerLine->addWidget(cell(QStringLiteral("Date"), QStringLiteral("headerDate"), m_header, true), 3);
+    headerLine->addWidget(cell(QStringLiteral("Remarks"), QStringLiteral("headerRemarks"), m_header, true), 4);
+    headerLine->addWidget(cell(QStringLiteral("Amount"), QStringLiteral("headerAmount"), m_header, true,
+                               Qt::AlignRight | Qt::AlignVCenter),
                           3);
     m_deleteHeader = new QLabel(m_header);
     m_deleteHeader->setFixedWidth(32);
@@ -167,20 +183,14 @@ void GetAllExpenses::startTutorial()
           core::ui::TutorialStep::Hole::Oval}});
 }
 
-void GetAllExpenses::showLoader(bool on)
-{
-    core::showHostLoader(this, on);
-}
-
 void GetAllExpenses::callGetAllExpensesListingApi(const Listing::Request &request)
 {
     GetAllExpensesRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(),
                                      request.filter, QString::number(request.page), request.search};
     core::Road<GetAllExpensesResponseModel> road;
     if (m_source != kQuick)
-        road.setLoading = [this](bool on) { showLoader(on); };
+        road.setLoading = [this](bool on) { core::showHostLoader(this, on); };
     road.onSuccess = [this](const GetAllExpensesResponseModel &m) {
-        m_received = true;
         m_listing->rights.apply(m.arrPermissions);
         // Once the page's groups are laid out: the header shows with them.
         QTimer::singleShot(0, this, [this] { m_listing->showRights(); });
@@ -230,10 +240,10 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);
-        line->addWidget(ui::cell(rowDateText(e.expenseDate), QStringLiteral("date_") + id, row), 3);
-        line->addWidget(ui::cell(e.name, QStringLiteral("name_") + id, row), 4);
-        line->addWidget(
-            ui::cell(e.amount, QStringLiteral("amount_") + id, row, false, Qt::AlignRight | Qt::AlignVCenter), 3);
+        line->addWidget(cell(rowDateText(e.expenseDate), QStringLiteral("date_") + id, row), 3);
+        line->addWidget(cell(e.name, QStringLiteral("name_") + id, row), 4);
+        line->addWidget(cell(e.amount, QStringLiteral("amount_") + id, row, false, Qt::AlignRight | Qt::AlignVCenter),
+                        3);
         auto *slot = new QWidget(row);
         slot->setFixedWidth(32);
         if (canDelete) {
@@ -261,8 +271,8 @@ QWidget *GetAllExpenses::groupWidget(const QList<GetAllExpensesArrData> &groups,
         auto *l = new QHBoxLayout(line);
         l->setContentsMargins(0, 0, 32, 0);
         l->setSpacing(0);
-        l->addWidget(ui::cell(label, name + QStringLiteral("Label"), line, true), 7);
-        l->addWidget(ui::cell(value, name, line, true, Qt::AlignRight | Qt::AlignVCenter), 3);
+        l->addWidget(cell(label, name + QStringLiteral("Label"), line, true), 7);
+        l->addWidget(cell(value, name, line, true, Qt::AlignRight | Qt::AlignVCenter), 3);
         column->addWidget(line);
     };
     totalLine(QStringLiteral("Total Amount"), g.totalAmount, QStringLiteral("groupTotal_") + n);
@@ -335,7 +345,7 @@ void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
     DeleteExpensesRequestModel model{core::Session::fromPreferences(), core::AppPreferences::getPushKey(), expenseId};
     core::Road<DeleteExpensesResponseModel> road;
     if (m_source != kQuick)
-        road.setLoading = [this](bool on) { showLoader(on); };
+        road.setLoading = [this](bool on) { core::showHostLoader(this, on); };
     road.onSuccess = [this](const DeleteExpensesResponseModel &) { reload(core::ui::PageOrigin::Deleted); };
     core::send<DeleteExpensesResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }

@@ -41,7 +41,6 @@ public:
     using Listing = core::ui::Listing<GetAllExpensesArrData>;
     const QList<GetAllExpensesArrData> &groups() const { return m_listing->rows(); }
     const core::PermissionArrData &rights() const { return m_listing->rights.row; }
-    QString filterDate() const { return m_filterDate; }
     Q_INVOKABLE void refresh() {}
 
     void addExpense();
@@ -65,14 +64,12 @@ private:
     QList<core::ui::ListItem> layoutGroups(const QList<GetAllExpensesArrData> &groups);
     QWidget *groupWidget(const QList<GetAllExpensesArrData> &groups, int index);
     void openEdit(const GetExpenseDataArrList &row);
-    void showLoader(bool on);
     void reload(core::ui::PageOrigin origin = core::ui::PageOrigin::Search);
     void startTutorial();
 
     QString m_source;
     QString m_filterDate;
     QDateTime m_reference;
-    bool m_received = false;
     core::ui::SearchField *m_search = nullptr;
     QToolButton *m_filterButton = nullptr;
     QWidget *m_header = nullptr;

@@ -33,7 +33,6 @@ public:
     explicit AttendanceListActivity(QWidget *parent = nullptr);
 
     const QList<GetAllLaboursArrData> &rows() const { return m_rows; }
-    QDateTime selectedDate() const { return m_selectedDate; }
     // Save, Ctrl+S and Enter: with the add or edit right, once the rows of the day shown came.
     bool canSave() const;
 

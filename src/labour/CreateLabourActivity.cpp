@@ -1,6 +1,5 @@
 #include "labour/CreateLabourActivity.h"
 
-#include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
@@ -15,13 +14,10 @@
 #include "core/ui/dialogs/ChoiceAlert.h"
 #include "core/ui/fields/ErrorTag.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/theme/FieldLook.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/Switch.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/FormPage.h"
 #include "labour/LabourManagementListActivity.h"
 #include "labour/LabourUi.h"
@@ -35,31 +31,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace labour {
 
 namespace {
 const char *const kScreen = "CreateLabourActivity";
 const QString kIso = QStringLiteral("yyyy-MM-dd");
 
-QWidget *dateBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap)
-{
-    auto *box = new core::ui::TapRow(std::move(onTap), parent);
-    box->setObjectName(name + QStringLiteral("Row"));
-    core::ui::setFieldBoxLook(box);
-    box->setCursor(Qt::PointingHandCursor);
-    auto *line = new QHBoxLayout(box);
-    line->setContentsMargins(8, 6, 8, 6);
-    *label = new QLabel(box);
-    (*label)->setObjectName(name);
-    line->addWidget(*label, 1);
-    auto *icon = new QLabel(box);
-    icon->setPixmap(
-        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
-    line->addWidget(icon);
-    return box;
-}
 } // namespace
 
 LabourFormValues LabourFormValues::of(const GetAllLaboursDataArrData &row, const QString &editPermission)
@@ -174,9 +151,10 @@ CreateLabourActivity::CreateLabourActivity(LabourManagementListActivity *list, c
     });
 
     fields->addWidget(new QLabel(QStringLiteral("Join Date"), page));
-    fields->addWidget(dateBox(QStringLiteral("joinDate"), &m_joinBox, page, [this] { openJoinDate(); }));
+    fields->addWidget(calendarBox(QStringLiteral("joinDate"), &m_joinBox, page, [this] { openJoinDate(); }));
     fields->addWidget(new QLabel(QStringLiteral("Relieving Date"), page));
-    fields->addWidget(dateBox(QStringLiteral("relievingDate"), &m_relievingBox, page, [this] { openRelievingDate(); }));
+    fields->addWidget(
+        calendarBox(QStringLiteral("relievingDate"), &m_relievingBox, page, [this] { openRelievingDate(); }));
 
     fields->addWidget(new QLabel(QStringLiteral("Active or not"), page));
     m_active = new core::ui::Switch(page);

@@ -205,11 +205,6 @@ void GetAllPaidPayments::switchToHistory()
                                                                       [this] { showTab(1); });
 }
 
-void GetAllPaidPayments::reloadMonth()
-{
-    m_month->reload();
-}
-
 void GetAllPaidPayments::addPayment()
 {
     if (m_tab != 0 || !m_monthRights.shown(kRights).add)
@@ -221,7 +216,7 @@ void GetAllPaidPayments::addPayment()
                                      [self = QPointer<GetAllPaidPayments>(this), release](const QVariant &v) {
                                          release.release();
                                          if (self && v.toBool())
-                                             self->reloadMonth();
+                                             self->m_month->reload();
                                      });
         });
 }

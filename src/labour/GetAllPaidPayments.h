@@ -46,8 +46,6 @@ public:
     void openReport();
     void showMonthYearPicker();
     void setSelectedMonth(const QDate &month);
-    // The payment form closed after a save.
-    void reloadMonth();
     Q_INVOKABLE void refresh() {}
 
 private:

@@ -8,6 +8,7 @@
 #include "core/text/DateText.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/fields/SearchField.h"
+#include "core/ui/lists/Listing.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/lists/ScrollAreas.h"
@@ -47,7 +48,6 @@ QString dayHeading(const QString &date)
 
 LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     : QWidget(parent)
-    , m_permissionMessage(core::AppPreferences::getPermissionMsg())
 {
     setObjectName(QStringLiteral("LabourExpenseReportActivity"));
     QVBoxLayout *column = nullptr;
@@ -68,13 +68,18 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
     connect(filter, &QToolButton::clicked, this, &LabourExpenseReportActivity::openFilter);
     connect(exportIcon, &QToolButton::clicked, this, &LabourExpenseReportActivity::openExport);
 
-    m_search = new core::ui::SearchField(kSearchPause, this);
-    m_search->setObjectName(QStringLiteral("searchRow"));
+    // A search still settling goes on after the clear; the focus stays where it was.
+    m_search = core::ui::listingSearch(this,
+                                       {.name = "searchRow",
+                                        .delayMs = kSearchPause,
+                                        .clearCancelsPending = false,
+                                        .afterClear = core::ui::ListingSearch::AfterClear::Stays},
+                                       [this] { m_listing->reload(m_search->text()); });
     m_search->hide();
     column->addWidget(m_search);
     m_view = new core::ui::PagedListView(this);
     column->addWidget(m_view, 1);
-    m_permission = permissionLine(m_permissionMessage, this);
+    m_permission = permissionLine(core::AppPreferences::getPermissionMsg(), this);
     column->addWidget(m_permission, 1);
     core::ui::loaderOver(this)->followSharedLoader();
 
@@ -84,15 +89,6 @@ LabourExpenseReportActivity::LabourExpenseReportActivity(QWidget *parent)
         [this](const Request &request) { callGetAttendanceReportApi(request); });
     // Every request shows the loader, a pull's too.
     m_listing->setLoader({.pull = true});
-    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
-        m_search->setClearVisible(!text.isEmpty());
-        m_listing->reload(text);
-    });
-    connect(m_search, &core::ui::SearchField::clearTapped, this, [this] {
-        m_search->setClearVisible(false);
-        m_search->clearText();
-        m_listing->reload();
-    });
     updateView();
     m_listing->reload();
 }
@@ -131,11 +127,10 @@ void LabourExpenseReportActivity::openFilter()
         m_labourName, m_labourId);
 }
 
-void LabourExpenseReportActivity::saveFilter(const QString &startDate, const QString &endDate, const QString &kind,
+// The range the filter hands on is not kept: the report is asked for by labour and month.
+void LabourExpenseReportActivity::saveFilter(const QString &, const QString &, const QString &kind,
                                              const QString &labourId, const QString &labourName, const QString &month)
 {
-    m_startDate = startDate;
-    m_endDate = endDate;
     m_labourId = labourId;
     m_labourName = labourName;
     m_month = month;

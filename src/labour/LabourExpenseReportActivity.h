@@ -33,7 +33,6 @@ public:
     QString labourName() const { return m_labourName; }
     QString month() const { return m_month; }
     core::ui::SearchField *searchField() const { return m_search; }
-    bool searchShown() const { return m_searchShown; }
 
     void toggleSearch();
     void openFilter();
@@ -54,9 +53,6 @@ private:
     QString m_labourId;
     QString m_labourName;
     QString m_month;
-    QString m_startDate;
-    QString m_endDate;
-    QString m_permissionMessage;
     core::Permissions m_rights;
     bool m_searchShown = false;
     core::ui::SearchField *m_search;

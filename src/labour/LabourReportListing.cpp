@@ -25,7 +25,6 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     : QWidget(parent)
     , m_kind(std::move(kind))
     , m_khataType(core::AppPreferences::getKhataId())
-    , m_permissionMessage(core::AppPreferences::getPermissionMsg())
 {
     setObjectName(QString::fromLatin1(m_kind.objectName));
     QVBoxLayout *column = nullptr;
@@ -43,7 +42,7 @@ LabourReportListing::LabourReportListing(Kind kind, QWidget *parent)
     m_view = new core::ui::PagedListView(this);
     m_view->setEmptyTextOneLine(m_kind.oneLineMessage);
     column->addWidget(m_view, 1);
-    m_permission = permissionLine(m_permissionMessage, this);
+    m_permission = permissionLine(core::AppPreferences::getPermissionMsg(), this);
     column->addWidget(m_permission, 1);
     core::ui::loaderOver(this)->followSharedLoader();
 

@@ -56,7 +56,6 @@ private:
 
     Kind m_kind;
     QString m_khataType;
-    QString m_permissionMessage;
     core::Permissions m_rights;
     bool m_hasRows = false; // the last report held rows
     QWidget *m_header = nullptr;

@@ -1,6 +1,7 @@
 #include "labour/LabourUi.h"
 
 #include "core/ui/fields/ElidedLabel.h"
+#include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/pages/TopBar.h"
@@ -30,6 +31,24 @@ QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen)
                                          QStringLiteral("report"), screen, core::ui::colour(core::ui::Colour::OnDark));
     bar->addWidget(pdf);
     return pdf;
+}
+
+QWidget *calendarBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap, bool iconFirst)
+{
+    auto *box = new core::ui::TapRow(std::move(onTap), parent);
+    box->setObjectName(name + QStringLiteral("Row"));
+    core::ui::setFieldBoxLook(box);
+    box->setCursor(Qt::PointingHandCursor);
+    auto *line = new QHBoxLayout(box);
+    line->setContentsMargins(8, 6, 8, 6);
+    *label = new QLabel(box);
+    (*label)->setObjectName(name);
+    line->addWidget(*label, 1);
+    auto *icon = new QLabel(box);
+    icon->setPixmap(
+        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+    line->insertWidget(iconFirst ? 0 : -1, icon);
+    return box;
 }
 
 QLabel *permissionLine(const QString &text, QWidget *parent)

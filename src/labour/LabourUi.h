@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QToolButton;
 class QColor;
@@ -23,6 +24,10 @@ QHBoxLayout *screenFrame(QWidget *screen, const QString &title, QVBoxLayout **co
 QToolButton *addReportButton(QHBoxLayout *bar, QWidget *screen);
 // The stored permission message a list screen shows in place of its list ("permissionMessage").
 QLabel *permissionLine(const QString &text, QWidget *parent);
+// A field's box that a tap opens a picker from ("<name>Row"): its text ("<name>", handed out
+// through `label`) and the calendar icon, after the text or, with `iconFirst`, before it.
+QWidget *calendarBox(const QString &name, QLabel **label, QWidget *parent, std::function<void()> onTap,
+                     bool iconFirst = false);
 // A label named `name`, of the text kind `kind`.
 QLabel *textLine(const QString &text, const QString &name, QWidget *parent,
                  core::ui::TextKind kind = core::ui::TextKind::Plain);

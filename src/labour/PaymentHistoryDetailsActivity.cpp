@@ -41,13 +41,8 @@ const QString kAllTime = QStringLiteral("All Time");
 PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistoryArgs &args, QWidget *parent)
     : QWidget(parent)
     , m_labourId(args.labourId)
-    , m_labourName(args.labourName)
-    , m_totalSalary(args.totalSalary)
     , m_selectedDate(QDate::currentDate())
 {
-    const QString &labourId = args.labourId;
-    const QString &labourName = args.labourName;
-    const QString &labourTypeName = args.labourTypeName;
     setObjectName(QString::fromLatin1(kScreen));
     QVBoxLayout *column = nullptr;
     QHBoxLayout *bar = screenFrame(this, QStringLiteral("Payment History"), &column);
@@ -57,7 +52,7 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     auto *header = new QWidget(this);
     auto *headerLine = new QHBoxLayout(header);
     headerLine->setContentsMargins(16, 12, 16, 8);
-    auto *badge = new core::ui::RoundBadge(core::firstCharacter(labourName.trimmed()), core::ui::Colour::Teal,
+    auto *badge = new core::ui::RoundBadge(core::firstCharacter(args.labourName.trimmed()), core::ui::Colour::Teal,
                                            core::ui::Colour::OnDark, 44, header);
     badge->setObjectName(QStringLiteral("badge"));
     QFont badgeFont = badge->font();
@@ -65,10 +60,11 @@ PaymentHistoryDetailsActivity::PaymentHistoryDetailsActivity(const PaymentHistor
     badgeFont.setPixelSize(18);
     badge->setFont(badgeFont);
     auto *who = new QVBoxLayout;
-    who->addWidget(elidedLine(labourName, QStringLiteral("labourName"), header, core::ui::TextKind::Heading));
-    who->addWidget(textLine(QStringLiteral("ID: ") + labourId, QStringLiteral("labourId"), header));
-    if (!labourTypeName.isEmpty())
-        who->addWidget(textLine(labourTypeName, QStringLiteral("labourType"), header, core::ui::TextKind::Secondary));
+    who->addWidget(elidedLine(args.labourName, QStringLiteral("labourName"), header, core::ui::TextKind::Heading));
+    who->addWidget(textLine(QStringLiteral("ID: ") + args.labourId, QStringLiteral("labourId"), header));
+    if (!args.labourTypeName.isEmpty())
+        who->addWidget(
+            textLine(args.labourTypeName, QStringLiteral("labourType"), header, core::ui::TextKind::Secondary));
     core::ui::addBadge(headerLine, badge);
     headerLine->addLayout(who, 1);
     column->addWidget(header);

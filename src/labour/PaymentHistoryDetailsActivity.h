@@ -35,7 +35,6 @@ public:
     explicit PaymentHistoryDetailsActivity(const PaymentHistoryArgs &args, QWidget *parent = nullptr);
 
     const QList<GetLabourPaymentHistoryArrData> &historyRows() const { return m_history->rows(); }
-    QDate selectedDate() const { return m_selectedDate; }
     YearSelector *yearSelector() const { return m_years; }
 
     void openReport();
@@ -57,8 +56,6 @@ private:
     void updateView();
 
     QString m_labourId;
-    QString m_labourName;
-    QString m_totalSalary;
     QDate m_selectedDate;
     QString m_totalPaid;
     QString m_paymentCount;

@@ -140,10 +140,6 @@ QStringList yearOptions(const QDate &today)
 
 } // namespace month
 
-} // namespace labour
-
-namespace labour {
-
 LabourPaymentTypesArrData LabourPaymentTypesArrData::fromMap(const QJsonObject &o)
 {
     return {readText(o, QStringLiteral("payment_type_id"))};
@@ -201,10 +197,6 @@ QString amountError(const QString &amount)
         return QStringLiteral("Enter valid amount");
     return {};
 }
-
-} // namespace labour
-
-namespace labour {
 
 core::FormMap DeletePaymentRequestModel::getMapData() const
 {

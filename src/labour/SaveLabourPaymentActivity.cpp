@@ -14,7 +14,6 @@
 #include "core/text/PlainTextEditFilter.h"
 #include "core/text/DateText.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/theme/FieldLook.h"
 #include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/fields/ErrorTag.h"
@@ -196,29 +195,11 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
                                core::ui::DialogKind::Sheet);
     connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
 
-    auto box = [this](const QString &name, QLabel **label, std::function<void()> onTap) {
-        auto *row = new core::ui::TapRow(std::move(onTap), this);
-        row->setObjectName(name + QStringLiteral("Row"));
-        core::ui::setFieldBoxLook(row);
-        row->setCursor(Qt::PointingHandCursor);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(8, 6, 8, 6);
-        *label = new QLabel(row);
-        (*label)->setObjectName(name);
-        line->addWidget(*label, 1);
-        return std::pair{row, line};
-    };
-
     column->addWidget(new QLabel(QStringLiteral("Select Date"), this));
-    auto [dateRow, dateLine] = box(QStringLiteral("dateBox"), &m_dateBox, [this] {
+    column->addWidget(calendarBox(QStringLiteral("dateBox"), &m_dateBox, this, [this] {
         core::ui::DatePickerDialog::openAround(this, core::DateText::readServiceDate(dateText()), m_opened,
                                                [this](const QDate &d) { pickDate(d); });
-    });
-    auto *calendar = new QLabel(dateRow);
-    calendar->setPixmap(
-        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
-    dateLine->addWidget(calendar);
-    column->addWidget(dateRow);
+    }));
 
     // The labour: a read-only box that opens the picker, with the error icon and tag of every
     // field; at its right a clear icon while a labour is chosen, else a drop-down arrow.
@@ -269,17 +250,16 @@ SaveLabourPaymentActivity::SaveLabourPaymentActivity(const PaymentFormValues &va
     column->addWidget(m_notes);
 
     column->addWidget(new QLabel(QStringLiteral("Select Month"), this));
-    auto [monthRow, monthLine] = box(QStringLiteral("monthBox"), &m_monthBox, [this] {
-        MonthYearPicker::open(this, m_paymentMonth, [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
-            if (self)
-                self->setPaymentMonth(d);
-        });
-    });
-    auto *monthIcon = new QLabel(monthRow);
-    monthIcon->setPixmap(
-        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
-    monthLine->insertWidget(0, monthIcon);
-    column->addWidget(monthRow);
+    column->addWidget(calendarBox(
+        QStringLiteral("monthBox"), &m_monthBox, this,
+        [this] {
+            MonthYearPicker::open(this, m_paymentMonth,
+                                  [self = QPointer<SaveLabourPaymentActivity>(this)](const QDate &d) {
+                                      if (self)
+                                          self->setPaymentMonth(d);
+                                  });
+        },
+        true));
 
     m_save = core::ui::kindButton(core::ui::ButtonKind::Bar, m_edit ? QStringLiteral("Update") : QStringLiteral("Save"),
                                   QStringLiteral("save"), this);

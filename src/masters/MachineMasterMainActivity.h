@@ -30,7 +30,6 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<items::GetMachinesListingArrData> &rows() const { return m_list.rows(); }
-    core::ui::PickerScreen *frame() const { return m_frame; }
     bool choiceShown() const { return m_choiceShown; }
 
 protected:

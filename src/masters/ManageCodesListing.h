@@ -23,7 +23,6 @@ public:
     Q_INVOKABLE void refresh() {}
 
     const QList<GetCodeSeriesListingArrData> &rows() const { return m_list.rows(); }
-    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     QWidget *getAddListingItemsLayout(int index, QWidget *parent);

@@ -18,7 +18,6 @@
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/pages/EntryLabels.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
-#include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Icons.h"
@@ -56,8 +55,6 @@ bool onlyZeros(const QString &text)
     static const QRegularExpression re(QStringLiteral("^0+$"));
     return re.match(text).hasMatch();
 }
-
-// A picker box shows its clear icon while something is chosen, its drop-down arrow otherwise.
 
 // A bold caption or figure.
 QLabel *strongLabel(const QString &text, const QString &name, QWidget *parent)

@@ -39,7 +39,6 @@ public:
     bool byQuantity() const { return m_khata == QLatin1String("3"); }
     const QList<GetStockItemEntriesArrData> &entries() const { return m_entries; }
     QString availableStock() const { return m_available; }
-    QDate shownDate() const { return m_shownDate; }
     bool saving() const { return m_gate.busy(); }
     bool entriesPending() const { return m_entriesOut; }
     Q_INVOKABLE void refresh() {}

@@ -1,6 +1,5 @@
 #include "sales/SalesAddPartyDialog.h"
 
-#include "core/ui/theme/LookKinds.h"
 #include "core/nav/ScreenRegistry.h"
 #include "core/api/SaveRoad.h"
 #include "core/keyboard/IntentMap.h"
@@ -45,7 +44,6 @@ SalesAddPartyDialog::SalesAddPartyDialog(RefreshBack opener, const QString &mode
     , m_opener(std::move(opener))
     , m_edit(mode == QLatin1String("edit"))
     , m_partyId(v.partyId)
-    , m_stateName(v.stateName)
     , m_stateId(v.stateId)
 {
     setObjectName(QString::fromLatin1(kScreen));
@@ -136,7 +134,6 @@ void SalesAddPartyDialog::updateMessages()
 
 void SalesAddPartyDialog::selectedValues(const QString &name, const QString &stateId)
 {
-    m_stateName = name;
     m_stateId = stateId;
     m_state->setText(name);
 }

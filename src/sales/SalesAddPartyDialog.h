@@ -32,9 +32,6 @@ public:
     SalesAddPartyDialog(RefreshBack opener, const QString &mode, const SalesPartyListingArrData &values,
                         QWidget *parent = nullptr);
 
-    bool editMode() const { return m_edit; }
-    QString stateName() const { return m_stateName; }
-    QString stateId() const { return m_stateId; }
     bool saving() const { return m_gate.busy(); }
     Q_INVOKABLE void refresh() {}
 
@@ -48,7 +45,6 @@ private:
     RefreshBack m_opener;
     bool m_edit;
     QString m_partyId;
-    QString m_stateName;
     QString m_stateId;
     core::SaveGate m_gate;
     QScrollArea *m_scroll = nullptr;

@@ -2,11 +2,10 @@
 
 #include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
+#include "core/api/OrderedJson.h"
 #include "core/text/NumberText.h"
 #include "core/text/Util.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -19,27 +18,20 @@ using core::json::readText;
 namespace {
 using namespace core::formKeys;
 
-QJsonObject saleItem(const QString &meter, const QString &dailyCostingId, const QString &serial, const QString &itemId)
+// One item of a sale, its four keys in the order the service reads them.
+QString saleItem(const QString &meter, const QString &dailyCostingId, const QString &serial, const QString &itemId)
 {
-    // QJsonObject keeps its keys sorted; the service reads the four keys in this order, so the
-    // text is written by hand below.
-    return {{"meter", meter}, {"dailyCostingId", dailyCostingId}, {"serial_number", serial}, {"item_id", itemId}};
+    return core::JsonRow()
+        .add(QLatin1String("meter"), meter)
+        .add(QLatin1String("dailyCostingId"), dailyCostingId)
+        .add(QLatin1String("serial_number"), serial)
+        .add(QLatin1String("item_id"), itemId)
+        .text();
 }
 
-QString itemsJson(const QList<QJsonObject> &items)
+QString itemsJson(const QStringList &items)
 {
-    auto quoted = [](const QString &s) {
-        const QByteArray doc = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-        return QString::fromUtf8(doc.mid(1, doc.size() - 2));
-    };
-    QStringList objects;
-    for (const QJsonObject &o : items) {
-        QStringList fields;
-        for (const char *key : {"meter", "dailyCostingId", "serial_number", "item_id"})
-            fields << quoted(QString::fromLatin1(key)) + u':' + quoted(o.value(QLatin1String(key)).toString());
-        objects << u'{' + fields.join(u',') + u'}';
-    }
-    return QStringLiteral("{\"items\":[") + objects.join(u',') + QStringLiteral("]}");
+    return QStringLiteral("{\"items\":") + core::jsonList(items) + u'}';
 }
 } // namespace
 
@@ -255,7 +247,7 @@ QString quantityJson(const QString &quantity, const QString &itemId)
 
 QString entriesJson(const QList<GetStockItemEntriesArrData> &entries)
 {
-    QList<QJsonObject> items;
+    QStringList items;
     for (const GetStockItemEntriesArrData &e : entries)
         if (e.selected)
             items.append(saleItem(e.stock, e.dailyCostingId, e.serialNumber, e.itemId));

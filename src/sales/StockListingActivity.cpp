@@ -86,11 +86,6 @@ StockListingActivity::StockListingActivity(QWidget *parent)
     };
     core::ui::loaderOver(this)->followSharedLoader();
     m_listing->showRights();
-    reload();
-}
-
-void StockListingActivity::reload()
-{
     m_listing->reload();
 }
 

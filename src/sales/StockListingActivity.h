@@ -30,7 +30,6 @@ public:
 
     void openReport();
     void openDetails(int index);
-    void reload();
 
 private:
     void callGetStockDataApiFunction(const Listing::Request &request);

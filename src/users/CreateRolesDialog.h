@@ -26,7 +26,6 @@ public:
     void callApi();
     Q_INVOKABLE void refresh() {}
     bool saving() const { return m_gate.busy(); }
-    bool isEdit() const { return m_edit; }
 
 private:
     void updateMessage();

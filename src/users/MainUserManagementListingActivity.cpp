@@ -9,6 +9,7 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/dialogs/SafeDialog.h"
+#include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/RoundedFrame.h"
@@ -72,7 +73,8 @@ QWidget *MainUserManagementListingActivity::getAddListItemsLayout(int index, QWi
         connect(bin, &QToolButton::clicked, this, [this, index] { askDelete(index); });
         line->addWidget(bin, 0, Qt::AlignBottom);
     }
-    auto *name = new ElidedLabel(QStringLiteral("Name : ") + row.fullName(), card);
+    auto *name = new core::ui::ElidedLabel(QStringLiteral("Name : ") + row.fullName(), card);
+    name->setToolTip(name->fullText());
     name->setObjectName(QStringLiteral("name_%1").arg(index));
     core::ui::setTextKind(name, core::ui::TextKind::Strong);
     auto *mobile = new QLabel(QStringLiteral("Mobile : ") + row.mobileNumber, card);

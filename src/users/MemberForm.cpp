@@ -159,15 +159,10 @@ core::ui::ErrorField *MemberForm::addField(const QString &name, const QString &l
 bool MemberForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_role->edit() && event->type() == QEvent::MouseButtonRelease) {
-        openRoleChooser();
+        core::ui::showSafeDialog(this, new ChooseRoleDialog(this), false);
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void MemberForm::openRoleChooser()
-{
-    core::ui::showSafeDialog(this, new ChooseRoleDialog(this), false);
 }
 
 void MemberForm::backToSetPartyName(const QString &roleName, const QString &roleId)

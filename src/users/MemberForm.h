@@ -41,7 +41,6 @@ public:
     Q_INVOKABLE void refresh() {}
 
     bool saving() const { return m_gate.busy(); }
-    Mode mode() const { return m_mode; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,7 +51,6 @@ private:
     struct Kind;
     const Kind &kind() const;
     core::ui::ErrorField *addField(const QString &name, const QString &label, const QString &hint);
-    void openRoleChooser();
     void updateMessages();
     void updateButton();
     bool validate(const QString &first, const QString &last, const QString &mobile);

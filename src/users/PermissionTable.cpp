@@ -1,7 +1,6 @@
 #include "users/PermissionTable.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "core/api/OrderedJson.h"
 
 namespace users {
 
@@ -78,23 +77,19 @@ void PermissionTable::updateGlobalPermissions()
 
 QString PermissionTable::json() const
 {
-    // Written by hand: a JSON object keeps its members sorted, the service reads them in this order.
+    // Written in order: a JSON object keeps its members sorted, the service reads them in this order.
     static const char *const keys[flagCount] = {"add_permission", "edit_permission", "delete_permission",
                                                 "view_permission"};
-    QString out = QStringLiteral("[");
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const QString &id = m_rows.at(i).moduleId;
-        // The id as a JSON string, escaped by the encoder: ["<id>"] without its brackets.
-        const QByteArray quoted = QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact);
-        if (i > 0)
-            out += QLatin1Char(',');
-        out += QStringLiteral("{\"module_id\":") + QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    QStringList items;
+    for (const GetAllModulesRolesArrData &row : m_rows) {
+        core::JsonRow item;
+        item.add(QLatin1String("module_id"), row.moduleId);
         for (int f = 0; f < flagCount; ++f)
-            out += QStringLiteral(",\"%1\":%2").arg(QLatin1String(keys[f])).arg(flag(id, Flag(f)) ? 0 : 1);
-        out += QLatin1Char('}');
+            item.addRaw(QLatin1String(keys[f]),
+                        flag(row.moduleId, Flag(f)) ? QStringLiteral("0") : QStringLiteral("1"));
+        items.append(item.text());
     }
-    out += QLatin1Char(']');
-    return out;
+    return core::jsonList(items);
 }
 
 } // namespace users

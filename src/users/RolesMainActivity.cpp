@@ -9,6 +9,7 @@
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/dialogs/SafeDialog.h"
+#include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/pages/SideDrawer.h"
@@ -80,7 +81,8 @@ QWidget *RolesMainActivity::getAddDataEntryOperatorLayout(int index, QWidget *pa
     auto *row = new QWidget(parent);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    auto *name = new ElidedLabel(rows().at(index).roleName, row);
+    auto *name = new core::ui::ElidedLabel(rows().at(index).roleName, row);
+    name->setToolTip(name->fullText());
     name->setObjectName(QStringLiteral("roleName_%1").arg(index));
     line->addWidget(name, 1);
     // "Permissions" and "Delete" act on a single tap only; a double tap on them does nothing.

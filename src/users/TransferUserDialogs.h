@@ -39,7 +39,6 @@ public:
 
     void handleTransfer();
     Q_INVOKABLE void refresh() {}
-    bool waiting() const { return m_gate.busy(); }
 
 private:
     void callTransferOTP();

@@ -3,7 +3,6 @@
 
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/ui/theme/Icons.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
 
@@ -43,31 +42,6 @@ core::ui::PickerScreen *listingFrame(QWidget *screen, const char *name, const co
     keys.attach(screen);
     keys.bind(addAction, screen, add);
     return frame;
-}
-
-ElidedLabel::ElidedLabel(const QString &text, QWidget *parent)
-    : QLabel(parent)
-    , m_full(text)
-{
-    setToolTip(text);
-    elide();
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    return {0, QLabel::minimumSizeHint().height()};
-}
-
-void ElidedLabel::resizeEvent(QResizeEvent *event)
-{
-    QLabel::resizeEvent(event);
-    elide();
-}
-
-void ElidedLabel::elide()
-{
-    const int w = width() > 0 ? width() : 10000;
-    setText(fontMetrics().elidedText(m_full, Qt::ElideRight, w));
 }
 
 Spinner::Spinner(QWidget *parent)

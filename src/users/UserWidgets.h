@@ -2,7 +2,7 @@
 
 #include "core/ui/lists/PickerScreen.h"
 
-#include <QLabel>
+#include <QWidget>
 #include <QString>
 #include <functional>
 
@@ -26,23 +26,6 @@ QBoxLayout *topBar(QWidget *page, QVBoxLayout *column, const QString &title, con
 core::ui::PickerScreen *listingFrame(QWidget *screen, const char *name, const core::ui::PickerScreen::Options &options,
                                      const char *addAction, const std::function<void()> &add,
                                      bool backOnSingleTap = false);
-
-// A one-line label that ends its text in an ellipsis when the text is wider than the label.
-class ElidedLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit ElidedLabel(const QString &text, QWidget *parent = nullptr);
-    QString fullText() const { return m_full; }
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void elide();
-    QString m_full;
-};
 
 // A small turning circle shown in a button while it waits.
 class Spinner : public QWidget

@@ -2,6 +2,7 @@
 
 #include "core/app/Durations.h"
 #include "core/ui/lists/PickerScreen.h"
+#include "core/ui/fields/ElidedLabel.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/fields/OtpCodeField.h"
 #include "users/ChooseRoleDialog.h"
@@ -87,7 +88,8 @@ private Q_SLOTS:
                  (QStringList{"option", "deviceType", "deviceId", "userId", "sessionToken", "company_id", "appVersion",
                               "unit_id"}));
         QTRY_VERIFY(f.find<QWidget>("name_0"));
-        QCOMPARE(f.find<ElidedLabel>("name_0")->fullText(), QStringLiteral("Name : Ramesh Patel"));
+        QCOMPARE(dynamic_cast<core::ui::ElidedLabel *>(f.find<QLabel>("name_0"))->fullText(),
+                 QStringLiteral("Name : Ramesh Patel"));
         QCOMPARE(f.find<QLabel>("mobile_0")->text(), QStringLiteral("Mobile : 9876543211"));
         QCOMPARE(f.find<QLabel>("role_0")->text(), QStringLiteral("Role : Manager"));
         QVERIFY(f.find<QWidget>("delete_0"));
@@ -115,7 +117,7 @@ private Q_SLOTS:
     void longNameIsElided()
     {
         openListing({member("11", QString(25, 'M'), QString(25, 'N'))});
-        auto *name = f.find<ElidedLabel>("name_0");
+        auto *name = dynamic_cast<core::ui::ElidedLabel *>(f.find<QLabel>("name_0"));
         QTRY_VERIFY(name);
         name->resize(120, name->height());
         QTRY_VERIFY(name->text().endsWith(QChar(0x2026)));
