@@ -208,16 +208,10 @@ bool SideDrawer::takesEdgePress(QWidget *under, const QPoint &global) const
 void SideDrawer::dragTo(int inward)
 {
     if (!m_dragging) {
-        if (m_factory)
-            adopt(m_factory());
-        if (!m_panel)
+        m_slide->stop();
+        if (!showPanel())
             return;
         m_dragging = true;
-        m_slide->stop();
-        relayout();
-        show();
-        raise();
-        m_panel->show();
     }
     if (!m_panel)
         return;
@@ -242,11 +236,7 @@ void SideDrawer::endDrag()
         slideOpen();
         return;
     }
-    m_slide->stop();
-    m_slide->setDuration(Durations::ms(200));
-    m_slide->setStartValue(m_panel->geometry());
-    m_slide->setEndValue(panelRect(false));
-    m_slide->start();
+    slidePanel(false, 200);
 }
 
 void SideDrawer::setPanel(QWidget *panel, int widthPercent)
@@ -305,28 +295,40 @@ void SideDrawer::open()
         slideOpen();
         return;
     }
-    if (m_factory)
-        adopt(m_factory());
-    if (!m_panel)
+    if (!showPanel())
         return;
-    relayout();
-    show();
-    raise();
-    m_panel->show();
     m_panel->setGeometry(panelRect(false));
     // Opened by a click: its second half, on a row the panel brings under the pointer, does nothing.
     ignoreTheOpeningClick(this);
     slideOpen();
 }
 
+bool SideDrawer::showPanel()
+{
+    if (m_factory)
+        adopt(m_factory());
+    if (!m_panel)
+        return false;
+    relayout();
+    show();
+    raise();
+    m_panel->show();
+    return true;
+}
+
+void SideDrawer::slidePanel(bool shown, int ms)
+{
+    m_slide->stop();
+    m_slide->setDuration(Durations::ms(ms));
+    m_slide->setStartValue(m_panel->geometry());
+    m_slide->setEndValue(panelRect(shown));
+    m_slide->start();
+}
+
 void SideDrawer::slideOpen()
 {
     m_open = true;
-    m_slide->stop();
-    m_slide->setDuration(Durations::ms(250));
-    m_slide->setStartValue(m_panel->geometry());
-    m_slide->setEndValue(panelRect(true));
-    m_slide->start();
+    slidePanel(true, 250);
     if (QWidget *screen = parentWidget()) {
         if (screen->focusProxy() != this) {
             m_previousProxy = screen->focusProxy();
@@ -344,15 +346,10 @@ void SideDrawer::close()
     m_open = false;
     if (QWidget *screen = parentWidget(); screen && screen->focusProxy() == this)
         screen->setFocusProxy(m_previousProxy);
-    if (m_panel && m_panel->isVisible()) {
-        m_slide->stop();
-        m_slide->setDuration(Durations::ms(200));
-        m_slide->setStartValue(m_panel->geometry());
-        m_slide->setEndValue(panelRect(false));
-        m_slide->start();
-    } else {
+    if (m_panel && m_panel->isVisible())
+        slidePanel(false, 200);
+    else
         finishClosing();
-    }
     Q_EMIT closed();
 }
 
