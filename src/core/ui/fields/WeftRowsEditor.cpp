@@ -39,19 +39,29 @@ QLabel *figure(QWidget *parent, const QString &name, bool bold = false)
     return l;
 }
 
-// The bold caption at the left of a table's total, with the room of the table's cells.
-void strongCaption(QLabel *l)
-{
-    ui::setTextKind(l, ui::TextKind::Strong);
-    l->setContentsMargins(6, 6, 6, 6);
-}
-
 QVBoxLayout *column(QWidget *w)
 {
     auto *layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
+}
+
+// A table's total under its rows: the bold caption at the left, with the room of the table's
+// cells, and the figure `name` beside it, by the stretches of the two.
+QLabel *totalLine(QWidget *table, QVBoxLayout *into, const QString &name, int captionStretch, int figureStretch)
+{
+    auto *total = new QWidget(table);
+    QHBoxLayout *line = tableLine(total);
+    auto *caption = new QLabel(QStringLiteral("Total Amount"), total);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setTextKind(caption, ui::TextKind::Strong);
+    caption->setContentsMargins(6, 6, 6, 6);
+    QLabel *sum = figure(total, name, true);
+    line->addWidget(caption, captionStretch);
+    line->addWidget(sum, figureStretch);
+    into->addWidget(total);
+    return sum;
 }
 
 } // namespace
@@ -74,15 +84,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     auto *lines = new QWidget(m_weftTable);
     m_weftLines = column(lines);
     weft->addWidget(lines);
-    auto *total = new QWidget(m_weftTable);
-    QHBoxLayout *totalLine = tableLine(total);
-    auto *totalLabel = new QLabel(QStringLiteral("Total Amount"), total);
-    totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    strongCaption(totalLabel);
-    m_weightTotal = figure(total, QStringLiteral("weftWeightTotal"), true);
-    totalLine->addWidget(totalLabel, 62);
-    totalLine->addWidget(m_weightTotal, 30);
-    weft->addWidget(total);
+    m_weightTotal = totalLine(m_weftTable, weft, QStringLiteral("weftWeightTotal"), 62, 30);
 
     auto *buttons = new QWidget(m_weftTable);
     auto *buttonLine = new QHBoxLayout(buttons);
@@ -118,15 +120,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     auto *rateLines = new QWidget(m_rateTable);
     m_rateLines = column(rateLines);
     rate->addWidget(rateLines);
-    auto *rateTotal = new QWidget(m_rateTable);
-    QHBoxLayout *rateTotalLine = tableLine(rateTotal);
-    auto *rateTotalLabel = new QLabel(QStringLiteral("Total Amount"), rateTotal);
-    rateTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    strongCaption(rateTotalLabel);
-    m_costTotal = figure(rateTotal, QStringLiteral("weftCostTotal"), true);
-    rateTotalLine->addWidget(rateTotalLabel, 1);
-    rateTotalLine->addWidget(m_costTotal, 1);
-    rate->addWidget(rateTotal);
+    m_costTotal = totalLine(m_rateTable, rate, QStringLiteral("weftCostTotal"), 1, 1);
 
     for (int i = 0; i < rows; ++i)
         appendRow({});
