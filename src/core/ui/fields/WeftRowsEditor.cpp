@@ -8,6 +8,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/fields/TableInputCell.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,14 +40,6 @@ QLabel *figure(QWidget *parent, const QString &name, bool bold = false)
     return l;
 }
 
-QVBoxLayout *column(QWidget *w)
-{
-    auto *layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
 // A table's total under its rows: the bold caption at the left, with the room of the table's
 // cells, and the figure `name` beside it, by the stretches of the two.
 QLabel *totalLine(QWidget *table, QVBoxLayout *into, const QString &name, int captionStretch, int figureStretch)
@@ -74,7 +67,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     // The weft table.
     m_weftTable = new QWidget;
     m_weftTable->setObjectName(QStringLiteral("weftTable"));
-    QVBoxLayout *weft = column(m_weftTable);
+    QVBoxLayout *weft = pageColumn(m_weftTable);
     auto *header = new QWidget(m_weftTable);
     QHBoxLayout *headerLine = tableLine(header);
     const char *titles[] = {"PICK", "DENIER", "WIDTH", "WT %", "WEFT AMT."};
@@ -82,7 +75,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
         headerLine->addWidget(parts::tableCell(QString::fromLatin1(titles[i]), header, true), weftColumns[i]);
     weft->addWidget(header);
     auto *lines = new QWidget(m_weftTable);
-    m_weftLines = column(lines);
+    m_weftLines = pageColumn(lines);
     weft->addWidget(lines);
     m_weightTotal = totalLine(m_weftTable, weft, QStringLiteral("weftWeightTotal"), 62, 30);
 
@@ -111,14 +104,14 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     // The rate table.
     m_rateTable = new QWidget;
     m_rateTable->setObjectName(QStringLiteral("rateTable"));
-    QVBoxLayout *rate = column(m_rateTable);
+    QVBoxLayout *rate = pageColumn(m_rateTable);
     auto *rateHeader = new QWidget(m_rateTable);
     QHBoxLayout *rateHeaderLine = tableLine(rateHeader);
     rateHeaderLine->addWidget(parts::tableCell(QStringLiteral("WEFT YARN RATE"), rateHeader, true), 1);
     rateHeaderLine->addWidget(parts::tableCell(QStringLiteral("WEFT TOTAL"), rateHeader, true), 1);
     rate->addWidget(rateHeader);
     auto *rateLines = new QWidget(m_rateTable);
-    m_rateLines = column(rateLines);
+    m_rateLines = pageColumn(rateLines);
     rate->addWidget(rateLines);
     m_costTotal = totalLine(m_rateTable, rate, QStringLiteral("weftCostTotal"), 1, 1);
 

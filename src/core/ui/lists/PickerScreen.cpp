@@ -21,6 +21,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -176,9 +177,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     : QWidget(parent)
     , m_options(options)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = pageColumn(this);
 
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));
