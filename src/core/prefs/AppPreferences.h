@@ -27,6 +27,15 @@ public:
     static void remove(const QString &key);
     static void clearAll();
 
+#define VORNA_TEXT_PREF(getter, setter, key, fallback)                                                                 \
+    static QString getter()                                                                                            \
+    {                                                                                                                  \
+        return text(QStringLiteral(key), QStringLiteral(fallback));                                                    \
+    }                                                                                                                  \
+    static void setter(const QString &value)                                                                           \
+    {                                                                                                                  \
+        setText(QStringLiteral(key), value);                                                                           \
+    }
 #define VORNA_TEXT_GET(getter, key, fallback)                                                                          \
     static QString getter()                                                                                            \
     {                                                                                                                  \
@@ -37,7 +46,6 @@ public:
     {                                                                                                                  \
         setText(QStringLiteral(key), value);                                                                           \
     }
-#define VORNA_TEXT_PREF(getter, setter, key, fallback) VORNA_TEXT_GET(getter, key, fallback) VORNA_TEXT_SET(setter, key)
 #define VORNA_FLAG_PREF(getter, setter, key)                                                                           \
     static bool getter()                                                                                               \
     {                                                                                                                  \
