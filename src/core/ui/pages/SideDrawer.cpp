@@ -26,6 +26,16 @@ QuickActionsFactory &quickActionsFactory()
     static QuickActionsFactory factory;
     return factory;
 }
+
+// Slides the panel that `slide` moves from where it stands to `to`, in `ms` milliseconds.
+void slidePanel(QPropertyAnimation *slide, const QWidget *panel, const QRect &to, int ms)
+{
+    slide->stop();
+    slide->setDuration(Durations::ms(ms));
+    slide->setStartValue(panel->geometry());
+    slide->setEndValue(to);
+    slide->start();
+}
 } // namespace
 
 // Watches the pointer for drags that start at a drawer's edge: one filter for every drawer, so
@@ -208,10 +218,16 @@ bool SideDrawer::takesEdgePress(QWidget *under, const QPoint &global) const
 void SideDrawer::dragTo(int inward)
 {
     if (!m_dragging) {
-        m_slide->stop();
-        if (!showPanel())
+        if (m_factory)
+            adopt(m_factory());
+        if (!m_panel)
             return;
         m_dragging = true;
+        m_slide->stop();
+        relayout();
+        show();
+        raise();
+        m_panel->show();
     }
     if (!m_panel)
         return;
@@ -236,7 +252,7 @@ void SideDrawer::endDrag()
         slideOpen();
         return;
     }
-    slidePanel(false, 200);
+    slidePanel(m_slide, m_panel, panelRect(false), 200);
 }
 
 void SideDrawer::setPanel(QWidget *panel, int widthPercent)
@@ -295,40 +311,24 @@ void SideDrawer::open()
         slideOpen();
         return;
     }
-    if (!showPanel())
+    if (m_factory)
+        adopt(m_factory());
+    if (!m_panel)
         return;
+    relayout();
+    show();
+    raise();
+    m_panel->show();
     m_panel->setGeometry(panelRect(false));
     // Opened by a click: its second half, on a row the panel brings under the pointer, does nothing.
     ignoreTheOpeningClick(this);
     slideOpen();
 }
 
-bool SideDrawer::showPanel()
-{
-    if (m_factory)
-        adopt(m_factory());
-    if (!m_panel)
-        return false;
-    relayout();
-    show();
-    raise();
-    m_panel->show();
-    return true;
-}
-
-void SideDrawer::slidePanel(bool shown, int ms)
-{
-    m_slide->stop();
-    m_slide->setDuration(Durations::ms(ms));
-    m_slide->setStartValue(m_panel->geometry());
-    m_slide->setEndValue(panelRect(shown));
-    m_slide->start();
-}
-
 void SideDrawer::slideOpen()
 {
     m_open = true;
-    slidePanel(true, 250);
+    slidePanel(m_slide, m_panel, panelRect(true), 250);
     if (QWidget *screen = parentWidget()) {
         if (screen->focusProxy() != this) {
             m_previousProxy = screen->focusProxy();
@@ -347,7 +347,7 @@ void SideDrawer::close()
     if (QWidget *screen = parentWidget(); screen && screen->focusProxy() == this)
         screen->setFocusProxy(m_previousProxy);
     if (m_panel && m_panel->isVisible())
-        slidePanel(false, 200);
+        slidePanel(m_slide, m_panel, panelRect(false), 200);
     else
         finishClosing();
     Q_EMIT closed();

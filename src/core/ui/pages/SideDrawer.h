@@ -68,10 +68,6 @@ private:
     void dragTo(int inward);
     void endDrag();
     void slideOpen();
-    // Builds the panel where a factory makes it and shows the drawer with it; false without one.
-    bool showPanel();
-    // Slides the panel to where it stands shown or hidden, in `ms` milliseconds.
-    void slidePanel(bool shown, int ms);
 
     QRect panelRect(bool shown) const;
     void relayout();
