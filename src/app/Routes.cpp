@@ -90,10 +90,21 @@
 #include "core/nav/ScreenRegistry.h"
 #include "core/ui/pages/SideDrawer.h"
 #include <QWidget>
+#include <type_traits>
 
 namespace app {
 
 namespace {
+
+// A screen built by its constructor alone, or from its contract's arguments as they are.
+template <typename S, typename Args>
+void addScreen(core::Screen<Args> screen)
+{
+    if constexpr (std::is_void_v<Args>)
+        core::ScreenRegistry::add(screen, []() -> QWidget * { return new S; });
+    else
+        core::ScreenRegistry::add(screen, [](const Args &a) -> QWidget * { return new S(a); });
+}
 
 // The screens that the shell opens by name and that are in the client. Each name has its row in
 // docs/screens.md, the screen index (app/tst_ScreenIndex checks it against this registry).
@@ -103,8 +114,8 @@ void registerScreens()
     // The account pages of the menu. The company profile is told its listener by its opener.
     ScreenRegistry::add(screens::CompanyProfileMainActivity,
                         []() -> QWidget * { return new account::CompanyProfileMainActivity(nullptr); });
-    ScreenRegistry::add(screens::NotificationActivity, []() -> QWidget * { return new account::NotificationActivity; });
-    ScreenRegistry::add(screens::SettingsActivity, []() -> QWidget * { return new account::SettingsActivity; });
+    addScreen<account::NotificationActivity>(screens::NotificationActivity);
+    addScreen<account::SettingsActivity>(screens::SettingsActivity);
     // The state picker of the vendor and party forms: given its opener after it was built
     // (core::openStatePicker).
     ScreenRegistry::add(screens::MasterDataCountryStateDialog,
@@ -132,33 +143,22 @@ void registerScreens()
         return new items::ShortageListingActivity({}, screens::text(a.screenType));
     });
     // The general-machine create form of its listing's add button and Ctrl+I.
-    ScreenRegistry::add(screens::CreateFormulaActivity,
-                        []() -> QWidget * { return new formula::CreateFormulaActivity; });
+    addScreen<formula::CreateFormulaActivity>(screens::CreateFormulaActivity);
     // The multiple-yarn formula screens of the formula listing: edit takes the formula id and
     // the listing's edit permission.
-    ScreenRegistry::add(screens::MultipleFormulaActivity,
-                        []() -> QWidget * { return new formula::MultipleFormulaActivity; });
-    ScreenRegistry::add(screens::EditMultipleCostActivity, [](const formula::EditFormulaArgs &a) -> QWidget * {
-        return new formula::EditMultipleCostActivity(a);
-    });
+    addScreen<formula::MultipleFormulaActivity>(screens::MultipleFormulaActivity);
+    addScreen<formula::EditMultipleCostActivity>(screens::EditMultipleCostActivity);
     // The rapier formula screens of the rapier listing: edit takes the rapier id and the
     // listing's edit permission.
-    ScreenRegistry::add(screens::RapierCostFormulaActivity,
-                        []() -> QWidget * { return new rapier::RapierCostFormulaActivity; });
-    ScreenRegistry::add(screens::EditRapierFormulaActivity, [](const formula::EditFormulaArgs &a) -> QWidget * {
-        return new rapier::EditRapierFormulaActivity(a);
-    });
+    addScreen<rapier::RapierCostFormulaActivity>(screens::RapierCostFormulaActivity);
+    addScreen<rapier::EditRapierFormulaActivity>(screens::EditRapierFormulaActivity);
     // Daily costing: the dashboard tab (tag "") and the quick actions' page (tag "Quick"); the
     // create form; the edit form of a saved day (date, the listing's rights, item id).
     ScreenRegistry::add(screens::DailyCostingActivity, [](const dailyCosting::DailyCostingArgs &a) -> QWidget * {
         return new dailyCosting::DailyCostingActivity(screens::text(a.openedFrom));
     });
-    ScreenRegistry::add(screens::MultipleCostingActivity,
-                        []() -> QWidget * { return new dailyCosting::MultipleCostingActivity; });
-    ScreenRegistry::add(screens::EditMultipleCostingActivity,
-                        [](const dailyCosting::EditDailyCostingArgs &a) -> QWidget * {
-                            return new dailyCosting::EditMultipleCostingActivity(a);
-                        });
+    addScreen<dailyCosting::MultipleCostingActivity>(screens::MultipleCostingActivity);
+    addScreen<dailyCosting::EditMultipleCostingActivity>(screens::EditMultipleCostingActivity);
     // Company expenses: the dashboard tab (no source) and the quick actions ("Quick"); the add form
     // opened by name has no listing to hand a bill to; the edit form takes the expense row and the
     // listing's rights.
@@ -167,13 +167,11 @@ void registerScreens()
     });
     ScreenRegistry::add(screens::AddExpenseActivity,
                         []() -> QWidget * { return new expenses::AddExpenseActivity(nullptr); });
-    ScreenRegistry::add(expenses::EditExpenseScreen, [](const expenses::EditExpenseArgs &a) -> QWidget * {
-        return new expenses::EditExpenseActivity(a);
-    });
+    addScreen<expenses::EditExpenseActivity>(expenses::EditExpenseScreen);
     // The formula hub's Rapier page.
     ScreenRegistry::add(screens::RapierListingActivity, []() -> QWidget * { return formula::RapierListingActivity(); });
     // "Job Work" of the menu (units of khata type "3").
-    ScreenRegistry::add(screens::BootaCuttingListing, []() -> QWidget * { return new jobWork::BootaCuttingListing; });
+    addScreen<jobWork::BootaCuttingListing>(screens::BootaCuttingListing);
     // The book master pickers: each closes with its choice as a map.
     ScreenRegistry::add(screens::ChoosePartyActivity, [](const bookMasters::ChoosePartyArgs &a) -> QWidget * {
         return new bookMasters::ChoosePartyActivity({}, a.bookMasterId, screens::text(a.isFlag));
@@ -194,16 +192,12 @@ void registerScreens()
     ScreenRegistry::add(screens::BookListingFragment, [](const books::BookListingArgs &a) -> QWidget * {
         return new books::BookListingFragment(screens::text(a.source));
     });
-    ScreenRegistry::add(screens::MainUserManagementListingActivity,
-                        []() -> QWidget * { return new users::MainUserManagementListingActivity; });
-    ScreenRegistry::add(screens::RolesMainActivity, []() -> QWidget * { return new users::RolesMainActivity; });
-    ScreenRegistry::add(screens::MachineMasterMainActivity,
-                        []() -> QWidget * { return new masters::MachineMasterMainActivity; });
-    ScreenRegistry::add(screens::ItemMasterMainActivity,
-                        []() -> QWidget * { return new items::ItemMasterMainActivity; });
-    ScreenRegistry::add(screens::YarnMasterMainActivity,
-                        []() -> QWidget * { return new items::YarnMasterMainActivity; });
-    ScreenRegistry::add(screens::ManageCodesListing, []() -> QWidget * { return new masters::ManageCodesListing; });
+    addScreen<users::MainUserManagementListingActivity>(screens::MainUserManagementListingActivity);
+    addScreen<users::RolesMainActivity>(screens::RolesMainActivity);
+    addScreen<masters::MachineMasterMainActivity>(screens::MachineMasterMainActivity);
+    addScreen<items::ItemMasterMainActivity>(screens::ItemMasterMainActivity);
+    addScreen<items::YarnMasterMainActivity>(screens::YarnMasterMainActivity);
+    addScreen<masters::ManageCodesListing>(screens::ManageCodesListing);
     // The Formula tab: the hub (start mark, origin mark) and the warping unit's listing (origin mark).
     ScreenRegistry::add(screens::MainListingActivity, [](const formula::MainListingArgs &a) -> QWidget * {
         return new formula::MainListingActivity(screens::text(a.startMark), screens::text(a.originMark));
@@ -218,25 +212,18 @@ void registerScreens()
                             [kind]() -> QWidget * { return new formula::FormulaListing(kind); });
     }
     // The filter screen of the book entries, yarn stock, beam stock and efficiency lists.
-    ScreenRegistry::add(screens::FilterActivity,
-                        [](const filters::FilterArgs &a) -> QWidget * { return new filters::FilterActivity(a); });
+    addScreen<filters::FilterActivity>(screens::FilterActivity);
     // Efficiency: the listing of the home tile, Ctrl+E and the quick actions (no arguments).
-    ScreenRegistry::add(screens::EfficiencyMainActivity,
-                        []() -> QWidget * { return new efficiency::EfficiencyMainActivity; });
+    addScreen<efficiency::EfficiencyMainActivity>(screens::EfficiencyMainActivity);
     // Sales and grey stock: the menu's and the quick actions' listings (no arguments).
-    ScreenRegistry::add(screens::SalesListingActivity, []() -> QWidget * { return new sales::SalesListingActivity; });
-    ScreenRegistry::add(screens::StockListingActivity, []() -> QWidget * { return new sales::StockListingActivity; });
+    addScreen<sales::SalesListingActivity>(screens::SalesListingActivity);
+    addScreen<sales::StockListingActivity>(screens::StockListingActivity);
     // "Support" of the menu.
-    ScreenRegistry::add(screens::HelpAndSupportActivity,
-                        []() -> QWidget * { return new help::HelpAndSupportActivity; });
+    addScreen<help::HelpAndSupportActivity>(screens::HelpAndSupportActivity);
     // Warping: formula screens, order and yarn pickers, orders listing (tag "", "Home", "Quick").
-    ScreenRegistry::add(screens::CreateWarpingActivity,
-                        []() -> QWidget * { return new warping::CreateWarpingActivity; });
-    ScreenRegistry::add(screens::EditWarpingActivity, [](const warping::EditWarpingArgs &a) -> QWidget * {
-        return new warping::EditWarpingActivity(a);
-    });
-    ScreenRegistry::add(screens::WarpingOrderListingActivity,
-                        []() -> QWidget * { return new warping::WarpingOrderListingActivity; });
+    addScreen<warping::CreateWarpingActivity>(screens::CreateWarpingActivity);
+    addScreen<warping::EditWarpingActivity>(screens::EditWarpingActivity);
+    addScreen<warping::WarpingOrderListingActivity>(screens::WarpingOrderListingActivity);
     ScreenRegistry::add(screens::ChooseYarnNameActivity, [](const warping::ChooseYarnNameArgs &a) -> QWidget * {
         return new warping::ChooseYarnNameActivity(a.row);
     });
@@ -244,14 +231,13 @@ void registerScreens()
         return new warping::OrdersListingActivity(screens::text(a.openerTag));
     });
     // Yarn stock: the listing (home tab, Ctrl+Y, quick actions), its add form and an entry's history (id).
-    ScreenRegistry::add(screens::MenuYarnStockListing,
-                        []() -> QWidget * { return new yarnStock::MenuYarnStockListing; });
+    addScreen<yarnStock::MenuYarnStockListing>(screens::MenuYarnStockListing);
     ScreenRegistry::add(screens::YarnStockListingActivity, []() -> QWidget * { return yarnStock::addYarnStockForm(); });
     ScreenRegistry::add(screens::YarnViewEditHistory, [](const yarnStock::YarnViewEditHistoryArgs &a) -> QWidget * {
         return new yarnStock::YarnViewEditHistory(a.yarnStockId);
     });
     // Job cards, and the colour, shade and feeder pickers (row index; they close with {name, id, row}).
-    ScreenRegistry::add(screens::JobCardListing, []() -> QWidget * { return new jobCards::JobCardListing; });
+    addScreen<jobCards::JobCardListing>(screens::JobCardListing);
     ScreenRegistry::add(screens::ColourListingActivity, [](const jobCards::MasterListingArgs &a) -> QWidget * {
         return new jobCards::ColourListingActivity(a.rowIndex);
     });
@@ -265,33 +251,23 @@ void registerScreens()
     ScreenRegistry::add(screens::CostingListingActivity, [](const warpingCosting::CostingListingArgs &a) -> QWidget * {
         return new warpingCosting::CostingListingActivity(screens::text(a.tag));
     });
-    ScreenRegistry::add(screens::GSMCalculationActivity,
-                        []() -> QWidget * { return new warpingCosting::GSMCalculationActivity; });
-    ScreenRegistry::add(screens::CalculatorMainActivity,
-                        []() -> QWidget * { return new warpingCosting::CalculatorMainActivity; });
+    addScreen<warpingCosting::GSMCalculationActivity>(screens::GSMCalculationActivity);
+    addScreen<warpingCosting::CalculatorMainActivity>(screens::CalculatorMainActivity);
     // Beam stock: the lot picker (closes with {name, lotId}).
     ScreenRegistry::add(screens::ChooseLotNumberActivity, [](const beamStock::ChooseLotNumberArgs &a) -> QWidget * {
         return beamStock::ChooseLotNumberActivity({}, a.bookMasterId);
     });
-    ScreenRegistry::add(screens::BeamStockMainActivity,
-                        []() -> QWidget * { return new beamStock::BeamStockMainActivity; });
-    ScreenRegistry::add(screens::BeamLoadParentPageActivity,
-                        []() -> QWidget * { return new beamStock::BeamLoadParentPageActivity; });
+    addScreen<beamStock::BeamStockMainActivity>(screens::BeamStockMainActivity);
+    addScreen<beamStock::BeamLoadParentPageActivity>(screens::BeamLoadParentPageActivity);
     // Labour: the menu's list, attendance, payments and reports, and the labour picker ({labourId, fullName, salary}).
-    ScreenRegistry::add(screens::LaboursListingForPaymentTrack,
-                        []() -> QWidget * { return new labour::LaboursListingForPaymentTrack; });
-    ScreenRegistry::add(screens::LabourManagementListActivity,
-                        []() -> QWidget * { return new labour::LabourManagementListActivity; });
-    ScreenRegistry::add(screens::AttendanceListActivity,
-                        []() -> QWidget * { return new labour::AttendanceListActivity; });
-    ScreenRegistry::add(screens::GetAllPaidPayments, []() -> QWidget * { return new labour::GetAllPaidPayments; });
-    ScreenRegistry::add(screens::LabourReportsListActivity,
-                        []() -> QWidget * { return new labour::LabourReportsListActivity; });
-    ScreenRegistry::add(screens::LabourWiseReportListing,
-                        []() -> QWidget * { return new labour::LabourWiseReportListing; });
-    ScreenRegistry::add(screens::WastageReportListing, []() -> QWidget * { return new labour::WastageReportListing; });
-    ScreenRegistry::add(screens::LabourExpenseReportActivity,
-                        []() -> QWidget * { return new labour::LabourExpenseReportActivity; });
+    addScreen<labour::LaboursListingForPaymentTrack>(screens::LaboursListingForPaymentTrack);
+    addScreen<labour::LabourManagementListActivity>(screens::LabourManagementListActivity);
+    addScreen<labour::AttendanceListActivity>(screens::AttendanceListActivity);
+    addScreen<labour::GetAllPaidPayments>(screens::GetAllPaidPayments);
+    addScreen<labour::LabourReportsListActivity>(screens::LabourReportsListActivity);
+    addScreen<labour::LabourWiseReportListing>(screens::LabourWiseReportListing);
+    addScreen<labour::WastageReportListing>(screens::WastageReportListing);
+    addScreen<labour::LabourExpenseReportActivity>(screens::LabourExpenseReportActivity);
     // The payments report's labours: the ids ticked so far; every tick goes to the listener its
     // opener gives (core::TicksSource), and Next closes with {json, ids}.
     ScreenRegistry::add(screens::ChooseLabourForReport, [](const labour::ChooseLabourArgs &a) -> QWidget * {
@@ -302,16 +278,10 @@ void registerScreens()
     ScreenRegistry::add(screens::MonthYearPicker, [](const labour::MonthYearArgs &a) -> QWidget * {
         return new labour::MonthYearPicker(a.selected, {});
     });
-    ScreenRegistry::add(screens::SaveLabourPaymentActivity, [](const labour::PaymentFormValues &a) -> QWidget * {
-        return new labour::SaveLabourPaymentActivity(a);
-    });
-    ScreenRegistry::add(screens::PaymentHistoryDetailsActivity, [](const labour::PaymentHistoryArgs &a) -> QWidget * {
-        return new labour::PaymentHistoryDetailsActivity(a);
-    });
+    addScreen<labour::SaveLabourPaymentActivity>(screens::SaveLabourPaymentActivity);
+    addScreen<labour::PaymentHistoryDetailsActivity>(screens::PaymentHistoryDetailsActivity);
     // The report screen of every listing.
-    ScreenRegistry::add(screens::GenerateReportActivity, [](const reports::GenerateReportArgs &a) -> QWidget * {
-        return new reports::GenerateReportActivity(a);
-    });
+    addScreen<reports::GenerateReportActivity>(screens::GenerateReportActivity);
 }
 
 } // namespace

@@ -22,15 +22,6 @@
 
 namespace core::ui {
 
-namespace {
-
-QWidget *widgetOf(QObject *o)
-{
-    return qobject_cast<QWidget *>(o);
-}
-
-} // namespace
-
 ConfirmationDialog::ConfirmationDialog(const Confirmation &confirmation, QObject *listener,
                                        std::function<void()> onConfirm, const QString &openerMessage, QWidget *parent)
     : QWidget(parent)
@@ -45,7 +36,7 @@ ConfirmationDialog::ConfirmationDialog(const Confirmation &confirmation, QObject
     // The global Escape handler leaves a route open that refuses the back key.
     core::BackKeyHandler::setRefusesBack(this, m_row.refusesBack);
 
-    if (QWidget *context = parent ? parent : widgetOf(listener))
+    if (QWidget *context = parent ? parent : qobject_cast<QWidget *>(listener))
         core::ui::SizeConfig::init(context);
     const double screenW = core::ui::SizeConfig::screenWidth;
     const double screenH = core::ui::SizeConfig::screenHeight;

@@ -76,11 +76,6 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     bindIntent(this, Intent::SaveIntent, [this] { callLogoutApi(); });
 }
 
-void LogoutDialog::setLoader(bool on)
-{
-    m_loader->setLoading(on);
-}
-
 void LogoutDialog::callLogoutApi()
 {
     // One logout request at a time: a second Enter while it is under way does nothing.
@@ -102,13 +97,14 @@ void LogoutDialog::callLogoutApi()
     Road<LogoutResponseModel> road;
     road.setLoading = [this](bool on) {
         m_sending = on;
-        setLoader(on);
+        m_loader->setLoading(on);
     };
     road.onSuccess = [this](const LogoutResponseModel &reply) { onLikePostSuccess(reply); };
     road.onSessionEnded = road.onSuccess;
     road.onOtherStatus = road.onSuccess;
     road.onRefused = road.onSuccess;
-    road.onError = [this](const FetchDataException &) { onLikePostError(); };
+    // A failure leaves the dialog open; the user may press Logout again.
+    road.onError = [](const FetchDataException &) {};
     // The dialog was closed (a tap outside, Escape) while the logout was out, and the service has
     // ended the session: the client follows, or it would stay signed in on a session that no
     // longer exists. Not once another session has been stored since.
@@ -152,11 +148,6 @@ void LogoutDialog::sessionEnded(Navigator *nav)
     AppPreferences::clearEntryPDF();
     AppPreferences::clearDatePDF();
     AppPreferences::clearProfileComplete();
-}
-
-void LogoutDialog::onLikePostError()
-{
-    // The dialog stays open; the user may press Logout again.
 }
 
 } // namespace core::ui

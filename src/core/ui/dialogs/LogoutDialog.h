@@ -35,11 +35,8 @@ public:
 
     void callLogoutApi();
     void onLikePostSuccess(const LogoutResponseModel &reply);
-    void onLikePostError();
 
-protected:
 private:
-    void setLoader(bool on);
     // The service has ended the session: the login screen alone in `nav`, the session's keys,
     // unit, filter choices and report copies cleared.
     static void sessionEnded(Navigator *nav);

@@ -8,6 +8,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/fields/TableInputCell.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,19 +40,21 @@ QLabel *figure(QWidget *parent, const QString &name, bool bold = false)
     return l;
 }
 
-// The bold caption at the left of a table's total, with the room of the table's cells.
-void strongCaption(QLabel *l)
+// A table's total under its rows: the bold caption at the left, with the room of the table's
+// cells, and the figure `name` beside it, by the stretches of the two.
+QLabel *totalLine(QWidget *table, QVBoxLayout *into, const QString &name, int captionStretch, int figureStretch)
 {
-    ui::setTextKind(l, ui::TextKind::Strong);
-    l->setContentsMargins(6, 6, 6, 6);
-}
-
-QVBoxLayout *column(QWidget *w)
-{
-    auto *layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
+    auto *total = new QWidget(table);
+    QHBoxLayout *line = tableLine(total);
+    auto *caption = new QLabel(QStringLiteral("Total Amount"), total);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::setTextKind(caption, ui::TextKind::Strong);
+    caption->setContentsMargins(6, 6, 6, 6);
+    QLabel *sum = figure(total, name, true);
+    line->addWidget(caption, captionStretch);
+    line->addWidget(sum, figureStretch);
+    into->addWidget(total);
+    return sum;
 }
 
 } // namespace
@@ -64,7 +67,7 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     // The weft table.
     m_weftTable = new QWidget;
     m_weftTable->setObjectName(QStringLiteral("weftTable"));
-    QVBoxLayout *weft = column(m_weftTable);
+    QVBoxLayout *weft = pageColumn(m_weftTable);
     auto *header = new QWidget(m_weftTable);
     QHBoxLayout *headerLine = tableLine(header);
     const char *titles[] = {"PICK", "DENIER", "WIDTH", "WT %", "WEFT AMT."};
@@ -72,17 +75,9 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
         headerLine->addWidget(parts::tableCell(QString::fromLatin1(titles[i]), header, true), weftColumns[i]);
     weft->addWidget(header);
     auto *lines = new QWidget(m_weftTable);
-    m_weftLines = column(lines);
+    m_weftLines = pageColumn(lines);
     weft->addWidget(lines);
-    auto *total = new QWidget(m_weftTable);
-    QHBoxLayout *totalLine = tableLine(total);
-    auto *totalLabel = new QLabel(QStringLiteral("Total Amount"), total);
-    totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    strongCaption(totalLabel);
-    m_weightTotal = figure(total, QStringLiteral("weftWeightTotal"), true);
-    totalLine->addWidget(totalLabel, 62);
-    totalLine->addWidget(m_weightTotal, 30);
-    weft->addWidget(total);
+    m_weightTotal = totalLine(m_weftTable, weft, QStringLiteral("weftWeightTotal"), 62, 30);
 
     auto *buttons = new QWidget(m_weftTable);
     auto *buttonLine = new QHBoxLayout(buttons);
@@ -109,24 +104,16 @@ WeftRowsEditor::WeftRowsEditor(const core::InputFormatter &number, int rows, QOb
     // The rate table.
     m_rateTable = new QWidget;
     m_rateTable->setObjectName(QStringLiteral("rateTable"));
-    QVBoxLayout *rate = column(m_rateTable);
+    QVBoxLayout *rate = pageColumn(m_rateTable);
     auto *rateHeader = new QWidget(m_rateTable);
     QHBoxLayout *rateHeaderLine = tableLine(rateHeader);
     rateHeaderLine->addWidget(parts::tableCell(QStringLiteral("WEFT YARN RATE"), rateHeader, true), 1);
     rateHeaderLine->addWidget(parts::tableCell(QStringLiteral("WEFT TOTAL"), rateHeader, true), 1);
     rate->addWidget(rateHeader);
     auto *rateLines = new QWidget(m_rateTable);
-    m_rateLines = column(rateLines);
+    m_rateLines = pageColumn(rateLines);
     rate->addWidget(rateLines);
-    auto *rateTotal = new QWidget(m_rateTable);
-    QHBoxLayout *rateTotalLine = tableLine(rateTotal);
-    auto *rateTotalLabel = new QLabel(QStringLiteral("Total Amount"), rateTotal);
-    rateTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    strongCaption(rateTotalLabel);
-    m_costTotal = figure(rateTotal, QStringLiteral("weftCostTotal"), true);
-    rateTotalLine->addWidget(rateTotalLabel, 1);
-    rateTotalLine->addWidget(m_costTotal, 1);
-    rate->addWidget(rateTotal);
+    m_costTotal = totalLine(m_rateTable, rate, QStringLiteral("weftCostTotal"), 1, 1);
 
     for (int i = 0; i < rows; ++i)
         appendRow({});

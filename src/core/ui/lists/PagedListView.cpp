@@ -6,6 +6,7 @@
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QEvent>
 #include <QHash>
@@ -104,9 +105,7 @@ private:
 PagedListView::PagedListView(QWidget *parent)
     : QWidget(parent)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = pageColumn(this);
 
     m_refreshIndicator = busyBar(QStringLiteral("refreshIndicator"), this);
     column->addWidget(m_refreshIndicator);

@@ -21,6 +21,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/pages/RoundedFrame.h"
 #include "core/ui/buttons/SingleTap.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -92,26 +93,24 @@ public:
                 row->addLayout(texts, 1);
             }
         }
-        if (edit) {
+        // The edit and delete icons: "edit" or "delete" with the row's index, its tap passed on
+        // to the frame's signal of that name.
+        const auto addIcon = [&](const QString &name, Colour ink, const QString &tip,
+                                 const std::function<void(int)> &tap, void (PickerScreen::*signal)(int)) {
             auto *b = new QToolButton(this);
-            b->setObjectName(QStringLiteral("edit_%1").arg(index));
+            b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(index));
             b->setAutoRaise(true);
-            setIconButton(b, QStringLiteral("edit"), ui::colour(ui::Colour::Teal), QStringLiteral("Edit"), 20);
-            connect(b, &QToolButton::clicked, this, [tap = taps.edit, index] { tap(index); });
+            setIconButton(b, name, ui::colour(ink), tip, 20);
+            connect(b, &QToolButton::clicked, this, [tap, index] { tap(index); });
             notePassedOn(b, QMetaMethod::fromSignal(&QToolButton::clicked), taps.frame,
-                         QMetaMethod::fromSignal(&PickerScreen::editTapped));
+                         QMetaMethod::fromSignal(signal));
             row->addWidget(b);
-        }
-        if (del) {
-            auto *b = new QToolButton(this);
-            b->setObjectName(QStringLiteral("delete_%1").arg(index));
-            b->setAutoRaise(true);
-            setIconButton(b, QStringLiteral("delete"), ui::colour(ui::Colour::Error), QStringLiteral("Delete"), 20);
-            connect(b, &QToolButton::clicked, this, [tap = taps.del, index] { tap(index); });
-            notePassedOn(b, QMetaMethod::fromSignal(&QToolButton::clicked), taps.frame,
-                         QMetaMethod::fromSignal(&PickerScreen::deleteTapped));
-            row->addWidget(b);
-        }
+        };
+        if (edit)
+            addIcon(QStringLiteral("edit"), Colour::Teal, QStringLiteral("Edit"), taps.edit, &PickerScreen::editTapped);
+        if (del)
+            addIcon(QStringLiteral("delete"), Colour::Error, QStringLiteral("Delete"), taps.del,
+                    &PickerScreen::deleteTapped);
         if (mark && !options.markBeforeName)
             addMark(row, index);
         if (mark)
@@ -178,9 +177,7 @@ PickerScreen::PickerScreen(const Options &options, QWidget *parent)
     : QWidget(parent)
     , m_options(options)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = pageColumn(this);
 
     auto *bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("topBar"));

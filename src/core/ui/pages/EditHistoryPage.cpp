@@ -10,6 +10,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/text/DateText.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -156,9 +157,7 @@ EditHistoryPage::EditHistoryPage(const QString &name, HistoryFields fields, QWid
     , m_fields(fields)
 {
     setObjectName(name);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = pageColumn(this);
     QToolButton *back = nullptr;
     core::ui::entry::topBar(column, this, QStringLiteral("Edit History"), &back);
     core::ui::backArrowCloses(back, this);

@@ -10,6 +10,7 @@
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/theme/Theme.h"
 #include "core/ui/pages/TopBar.h"
+#include "core/ui/pages/PageFrame.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -27,9 +28,7 @@ PdfViewerPage::PdfViewerPage(const QString &title, const QString &path, const QS
     , m_shareText(shareText)
 {
     setObjectName(QStringLiteral("PdfViewerPage"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = pageColumn(this);
     QToolButton *back = nullptr;
     TopBarLook look;
     look.centred = false; // the title at the left, the share button at the right

@@ -26,6 +26,16 @@ QuickActionsFactory &quickActionsFactory()
     static QuickActionsFactory factory;
     return factory;
 }
+
+// Slides the panel that `slide` moves from where it stands to `to`, in `ms` milliseconds.
+void slidePanel(QPropertyAnimation *slide, const QWidget *panel, const QRect &to, int ms)
+{
+    slide->stop();
+    slide->setDuration(Durations::ms(ms));
+    slide->setStartValue(panel->geometry());
+    slide->setEndValue(to);
+    slide->start();
+}
 } // namespace
 
 // Watches the pointer for drags that start at a drawer's edge: one filter for every drawer, so
@@ -242,11 +252,7 @@ void SideDrawer::endDrag()
         slideOpen();
         return;
     }
-    m_slide->stop();
-    m_slide->setDuration(Durations::ms(200));
-    m_slide->setStartValue(m_panel->geometry());
-    m_slide->setEndValue(panelRect(false));
-    m_slide->start();
+    slidePanel(m_slide, m_panel, panelRect(false), 200);
 }
 
 void SideDrawer::setPanel(QWidget *panel, int widthPercent)
@@ -322,11 +328,7 @@ void SideDrawer::open()
 void SideDrawer::slideOpen()
 {
     m_open = true;
-    m_slide->stop();
-    m_slide->setDuration(Durations::ms(250));
-    m_slide->setStartValue(m_panel->geometry());
-    m_slide->setEndValue(panelRect(true));
-    m_slide->start();
+    slidePanel(m_slide, m_panel, panelRect(true), 250);
     if (QWidget *screen = parentWidget()) {
         if (screen->focusProxy() != this) {
             m_previousProxy = screen->focusProxy();
@@ -344,15 +346,10 @@ void SideDrawer::close()
     m_open = false;
     if (QWidget *screen = parentWidget(); screen && screen->focusProxy() == this)
         screen->setFocusProxy(m_previousProxy);
-    if (m_panel && m_panel->isVisible()) {
-        m_slide->stop();
-        m_slide->setDuration(Durations::ms(200));
-        m_slide->setStartValue(m_panel->geometry());
-        m_slide->setEndValue(panelRect(false));
-        m_slide->start();
-    } else {
+    if (m_panel && m_panel->isVisible())
+        slidePanel(m_slide, m_panel, panelRect(false), 200);
+    else
         finishClosing();
-    }
     Q_EMIT closed();
 }
 
