@@ -160,12 +160,6 @@ QWidget *SignUpPage::getAlreadyAccount()
     return line;
 }
 
-void SignUpPage::setLoading(bool loading)
-{
-    m_loading = loading;
-    m_loader->setLoading(loading);
-}
-
 void SignUpPage::callSignUpApi()
 {
     // One sign-up at a time: Enter or a tap while one is under way does nothing.
@@ -198,9 +192,9 @@ void SignUpPage::callSignUpApi()
 
     core::Road<SignUpResponseModel> road;
     road.gate = &m_gate;
-    road.setLoading = [this](bool on) { setLoading(on); };
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     StepEnd<SignUpResponseModel> end;
-    end.ended = [this](const SignUpResponseModel *) { setLoading(false); };
+    end.ended = [this](const SignUpResponseModel *) { m_loader->setLoading(false); };
     end.accepted = [this](const SignUpResponseModel &reply) {
         AppPreferences::setProfileComplete(reply.profileComplete);
         // No session is stored before its one-time password has been validated: the OTP screen

@@ -252,12 +252,6 @@ void MenuActivity::loadPicture()
     });
 }
 
-void MenuActivity::setLoading(bool loading)
-{
-    m_isLoading = loading;
-    m_loader->setLoading(loading);
-}
-
 void MenuActivity::tapEntry(const MenuEntry &entry)
 {
     switch (entry.action) {
@@ -330,7 +324,7 @@ void MenuActivity::callMenuDetails()
 {
     const GetMenuDetailsRequestModel model = GetMenuDetailsRequestModel::fromPreferences();
     core::Road<GetMenuDetailsResponseModel> r;
-    r.setLoading = [this](bool on) { setLoading(on); };
+    r.setLoading = [this](bool on) { m_loader->setLoading(on); };
     r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) {
         AppPreferences::setJobRowCount(reply.jobFeederRowsDefault);
         for (const GetMenuDetailsArrData &row : reply.rows) {
