@@ -14,7 +14,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/platform/Platform.h"
+#include "core/platform/LaunchAddress.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -386,7 +386,7 @@ void FAQDetailsActivity::showRows()
         chat->setLayoutDirection(Qt::RightToLeft);
         chat->setIcon(core::ui::icon(QStringLiteral("assets/images/whats_app_icon.png")));
         chat->setToolTip(QStringLiteral("Chat with the support team"));
-        core::ui::onSingleTap(chat, this, [this] { openwhatsapp(); });
+        core::ui::onSingleTap(chat, this, [this] { core::platform::launchAddress(chatLink()); });
         m_body->addWidget(chat, 0, Qt::AlignHCenter);
     }
     m_body->addStretch(1);
@@ -441,13 +441,6 @@ void FAQDetailsActivity::vote(bool like, const QString &supportId)
         road.setBusy = setBusy;
         core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
     }
-}
-
-void FAQDetailsActivity::openwhatsapp()
-{
-    const QString address = chatLink();
-    if (!core::platform::desktop().openUrl(QUrl(address)))
-        core::Log::print(QStringLiteral("Could not launch ") + address);
 }
 
 // ---- MostUsedActivity ----

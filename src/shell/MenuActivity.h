@@ -56,7 +56,6 @@ private:
     void showUnits();
     void showDeleteAccount();
     void shareApp();
-    void launchUrl(const QString &address);
     void loadPicture();
 
     // State
