@@ -66,15 +66,6 @@ const QRegularExpression &gstAtSave()
     return re;
 }
 
-core::InputFormatter capitalisedWords()
-{
-    return core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &proposed) {
-        core::TextEditValue value = proposed;
-        rules::capitaliseWords(value.text);
-        return value;
-    });
-}
-
 core::InputFormatter upperCase()
 {
     return core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &proposed) {
@@ -255,7 +246,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     column->setSpacing(10);
 
     m_name = core::ui::textField(QStringLiteral("businessNameField"), QStringLiteral("Enter business name"));
-    core::LineEditFilter::install(m_name, core::OnlyAlphabetFormatter(), capitalisedWords());
+    core::LineEditFilter::install(m_name, core::OnlyAlphabetFormatter(), rules::capitalised());
     m_nameField = new FormField(QStringLiteral("Business Name"), m_name, QStringLiteral("businessName"));
     m_nameField->setMessage([this] {
         return m_name->text().isEmpty() ? QStringLiteral("Enter business name")
@@ -264,7 +255,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     column->addWidget(m_nameField);
 
     m_area = core::ui::textField(QStringLiteral("areaField"), QStringLiteral("Enter area/locality"));
-    core::LineEditFilter::install(m_area, capitalisedWords(), core::InputFormatter::lengthLimit(kFieldLength));
+    core::LineEditFilter::install(m_area, rules::capitalised(), core::InputFormatter::lengthLimit(kFieldLength));
     column->addWidget(new FormField(QStringLiteral("Area/Locality"), m_area, QStringLiteral("area")));
 
     m_pinCode = core::ui::textField(QStringLiteral("pinCodeField"), QStringLiteral("Enter pin code"));
@@ -290,7 +281,7 @@ QWidget *CompanyProfileMainActivity::getAddFormLayout()
     column->addWidget(m_stateBox);
 
     m_city = core::ui::textField(QStringLiteral("cityField"), QStringLiteral("Enter city"));
-    core::LineEditFilter::install(m_city, core::OnlyAlphabetFormatter(), capitalisedWords(),
+    core::LineEditFilter::install(m_city, core::OnlyAlphabetFormatter(), rules::capitalised(),
                                   core::InputFormatter::lengthLimit(kFieldLength));
     column->addWidget(new FormField(QStringLiteral("City"), m_city, QStringLiteral("city")));
 

@@ -11,6 +11,17 @@ namespace {
 
 constexpr int kNameLength = 25;
 
+// Each word's first letter in capitals.
+void capitaliseWords(QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if ((i == 0 || text.at(i - 1) == u' ') && text.at(i).isLower())
+            text[i] = text.at(i).toUpper();
+    }
+}
+
+} // namespace
+
 core::InputFormatter capitalised()
 {
     return core::InputFormatter([](const core::TextEditValue &, const core::TextEditValue &proposed) {
@@ -18,16 +29,6 @@ core::InputFormatter capitalised()
         capitaliseWords(value.text);
         return value;
     });
-}
-
-} // namespace
-
-void capitaliseWords(QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if ((i == 0 || text.at(i - 1) == u' ') && text.at(i).isLower())
-            text[i] = text.at(i).toUpper();
-    }
 }
 
 void mobile(QLineEdit *edit)

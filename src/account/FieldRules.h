@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/text/InputFormatter.h"
+
 class QLineEdit;
-class QString;
 
 // The input rules of the account forms' text fields.
 namespace account::rules {
@@ -15,7 +16,7 @@ void signUpName(QLineEdit *edit);
 // capitalised (the form checks the characters when it is saved).
 void capitalisedName(QLineEdit *edit);
 
-// Each word's first letter in capitals.
-void capitaliseWords(QString &text);
+// Each word's first letter in capitals, as the text is typed or pasted.
+core::InputFormatter capitalised();
 
 } // namespace account::rules

@@ -44,11 +44,12 @@ QPixmap placeholderPicture()
     return pm;
 }
 
-// `item` showing a picture of size `natural` as large as it fits `box`, in the middle of `area`.
-void place(QGraphicsPixmapItem *item, const QSizeF &natural, const QSizeF &box, const QRectF &area)
+// `item`'s picture as large as it fits `box`, in the middle of `area`.
+void place(QGraphicsPixmapItem *item, const QSizeF &box, const QRectF &area)
 {
-    if (!item || natural.isEmpty())
+    if (!item || item->pixmap().isNull())
         return;
+    const QSizeF natural = item->pixmap().size();
     const QSizeF shown = natural.scaled(box, Qt::KeepAspectRatio);
     const double scale = shown.width() / natural.width();
     item->setTransformationMode(Qt::SmoothTransformation);
@@ -95,8 +96,7 @@ FullViewImageActivity::FullViewImageActivity(const FullViewPicture &picture, QWi
     if (!m_file.isEmpty()) {
         QImageReader reader(m_file);
         reader.setAutoTransform(true);
-        m_localImage = reader.read();
-        m_local = m_scene->addPixmap(QPixmap::fromImage(m_localImage));
+        m_local = m_scene->addPixmap(QPixmap::fromImage(reader.read()));
         addLayer(QStringLiteral("file"));
     }
     if (!imageName.isEmpty()) {
@@ -107,7 +107,6 @@ FullViewImageActivity::FullViewImageActivity(const FullViewPicture &picture, QWi
         m_network->setZValue(1);
         addLayer(QStringLiteral("network"));
         core::ui::fetchPicture(address, this, [this](const QImage &image) {
-            m_networkImage = image;
             m_network->setPixmap(QPixmap::fromImage(image));
             setProperty("networkLoaded", !image.isNull());
             arrange();
@@ -135,13 +134,13 @@ void FullViewImageActivity::arrange()
     const double screenH = height();
     m_scene->setSceneRect(rect);
     if (m_placeholder)
-        place(m_placeholder, m_placeholder->pixmap().size(), QSizeF(width() * 0.45, screenH * 0.56), rect);
+        place(m_placeholder, QSizeF(width() * 0.45, screenH * 0.56), rect);
     if (m_local)
-        place(m_local, m_localImage.size(), QSizeF(width(), screenH * 0.56), rect);
+        place(m_local, QSizeF(width(), screenH * 0.56), rect);
     // The service's picture too fills the width at 56 % of the height, as the picked file does: a
     // small logo drawn at its own size left the page empty.
     if (m_network)
-        place(m_network, m_networkImage.size(), QSizeF(width(), screenH * 0.56), rect);
+        place(m_network, QSizeF(width(), screenH * 0.56), rect);
 }
 
 bool FullViewImageActivity::eventFilter(QObject *watched, QEvent *event)

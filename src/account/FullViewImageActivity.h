@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -44,8 +43,6 @@ private:
     QGraphicsPixmapItem *m_placeholder = nullptr;
     QGraphicsPixmapItem *m_local = nullptr;
     QGraphicsPixmapItem *m_network = nullptr;
-    QImage m_localImage;
-    QImage m_networkImage;
     QStringList m_layers;
 };
 

@@ -103,12 +103,6 @@ void LoginPage::resizeEvent(QResizeEvent *event)
     ui::fitLogo(m_logo, height());
 }
 
-void LoginPage::setLoading(bool loading)
-{
-    m_loading = loading;
-    m_loader->setLoading(loading);
-}
-
 void LoginPage::callLoginApi()
 {
     // One login request at a time: Enter or a tap while one is under way does nothing.
@@ -129,9 +123,9 @@ void LoginPage::callLoginApi()
 
     core::Road<LoginResponseModel> road;
     road.gate = &m_gate;
-    road.setLoading = [this](bool on) { setLoading(on); };
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     StepEnd<LoginResponseModel> end;
-    end.ended = [this](const LoginResponseModel *) { setLoading(false); };
+    end.ended = [this](const LoginResponseModel *) { m_loader->setLoading(false); };
     end.accepted = [this](const LoginResponseModel &reply) {
         AppPreferences::setUserId(reply.userId);
         // No session is stored before its one-time password has been validated: the OTP screen

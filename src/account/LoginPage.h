@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/api/SaveGate.h"
+#include "core/ui/pages/LoaderOverlay.h"
 
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
-
-namespace core::ui {
-class LoaderOverlay;
-} // namespace core::ui
 
 namespace account {
 
@@ -26,7 +23,7 @@ public:
     // The login step: the "Login" button and Enter.
     void callLoginApi();
 
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const { return !m_loader->isHidden(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -35,14 +32,12 @@ private:
     QWidget *getAddMobileLayout();
     QWidget *getAddLoginButtonLayout();
     QWidget *getAlreadyAccount();
-    void setLoading(bool loading);
 
     QLineEdit *m_mobile = nullptr;
     FormField *m_mobileField = nullptr;
     QWidget *m_upper = nullptr;
     QLabel *m_logo = nullptr;
     core::ui::LoaderOverlay *m_loader = nullptr;
-    bool m_loading = false;
     core::SaveGate m_gate;
 };
 

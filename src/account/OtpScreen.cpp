@@ -145,17 +145,6 @@ bool OtpScreen::canSubmit() const
     return m_enter->isEnabled();
 }
 
-void OtpScreen::setSubmit(bool submit)
-{
-    m_enter->setEnabled(submit);
-}
-
-void OtpScreen::setLoading(bool loading)
-{
-    m_loading = loading;
-    m_loader->setLoading(loading);
-}
-
 void OtpScreen::callValidateOtpApi()
 {
     // One validation at a time: Enter while one is under way does nothing.
@@ -181,15 +170,15 @@ void OtpScreen::callValidateOtpApi()
     road.gate = &m_gate;
     // The button is grey exactly while the validation is under way.
     road.setLoading = [this](bool on) {
-        setLoading(on);
-        setSubmit(!on);
+        m_loader->setLoading(on);
+        m_enter->setEnabled(!on);
     };
     StepEnd<ValidateOTPResponseModel> end;
     end.ended = [this](const ValidateOTPResponseModel *reply) {
-        setLoading(false);
+        m_loader->setLoading(false);
         // No dead button: the user may send the code again, unless the session has ended.
         if (!reply || reply->status != 2)
-            setSubmit(true);
+            m_enter->setEnabled(true);
     };
     end.accepted = [this](const ValidateOTPResponseModel &reply) {
         m_code->clear();
@@ -209,12 +198,12 @@ void OtpScreen::callResendOtpApi()
     model.sessionToken = m_sessionToken;
 
     core::Road<ResendOTPResponseModel> road;
-    road.setLoading = [this](bool on) { setLoading(on); };
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     StepEnd<ResendOTPResponseModel> end;
     end.ended = [this](const ResendOTPResponseModel *reply) {
-        setLoading(false);
+        m_loader->setLoading(false);
         if (!reply)
-            setSubmit(true);
+            m_enter->setEnabled(true);
     };
     end.accepted = [this](const ResendOTPResponseModel &) { m_code->clear(); };
     sendStep(this, core::Constant::getLogin(), model.getMapData(), road, end);

@@ -2,6 +2,7 @@
 
 #include "account/AccountModels.h"
 #include "core/api/SaveGate.h"
+#include "core/ui/pages/LoaderOverlay.h"
 
 #include <QWidget>
 
@@ -9,7 +10,6 @@ class QLabel;
 class QPushButton;
 
 namespace core::ui {
-class LoaderOverlay;
 class OtpCodeField;
 } // namespace core::ui
 
@@ -32,7 +32,7 @@ public:
 
     const QString &userId() const { return m_userId; }
     const QString &sessionToken() const { return m_sessionToken; }
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const { return !m_loader->isHidden(); }
     // The submit flag: the "Enter" button is active.
     bool canSubmit() const;
 
@@ -59,8 +59,6 @@ private:
     QWidget *getAddOtpFieldLayout();
     QWidget *getAddSubmitButtonLayout();
     QWidget *getAddDidntGetOTPLayout();
-    void setLoading(bool loading);
-    void setSubmit(bool submit);
 
     Kind m_kind;
     QString m_userId;
@@ -70,7 +68,6 @@ private:
     QPushButton *m_enter = nullptr;
     QLabel *m_image = nullptr;
     core::ui::LoaderOverlay *m_loader = nullptr;
-    bool m_loading = false;
     core::SaveGate m_gate;
 };
 

@@ -14,7 +14,7 @@
 #include "core/keyboard/HardwareKeyboard.h"
 #include "core/app/BuildSettings.h"
 #include "core/nav/Navigator.h"
-#include "core/platform/Platform.h"
+#include "core/platform/LaunchAddress.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Util.h"
 #include "core/platform/PushRegistration.h"
@@ -26,24 +26,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace account {
 
 using core::AppPreferences;
-
-namespace {
-
-void openAddress(const char *address)
-{
-    const QString text = QString::fromUtf8(address);
-    const QUrl url(text);
-    if (!url.isValid() || !core::platform::desktop().openUrl(url))
-        core::Log::print(QStringLiteral("Could not launch ") + text);
-}
-
-} // namespace
 
 SignUpPage::SignUpPage(QWidget *parent)
     : QWidget(parent)
@@ -136,9 +123,9 @@ QWidget *SignUpPage::getAddTermsAndPrivacyTextLayout()
     consent->setOpenExternalLinks(false);
     connect(consent, &QLabel::linkActivated, this, [this](const QString &link) {
         if (link == QLatin1String("terms"))
-            openAddress(core::build::termsUrl);
+            core::platform::launchAddress(QString::fromUtf8(core::build::termsUrl));
         else if (link == QLatin1String("privacy"))
-            openAddress(core::build::privacyUrl);
+            core::platform::launchAddress(QString::fromUtf8(core::build::privacyUrl));
     });
     return consent;
 }
@@ -158,12 +145,6 @@ QWidget *SignUpPage::getAlreadyAccount()
             nav->push(new LoginPage);
     });
     return line;
-}
-
-void SignUpPage::setLoading(bool loading)
-{
-    m_loading = loading;
-    m_loader->setLoading(loading);
 }
 
 void SignUpPage::callSignUpApi()
@@ -198,9 +179,9 @@ void SignUpPage::callSignUpApi()
 
     core::Road<SignUpResponseModel> road;
     road.gate = &m_gate;
-    road.setLoading = [this](bool on) { setLoading(on); };
+    road.setLoading = [this](bool on) { m_loader->setLoading(on); };
     StepEnd<SignUpResponseModel> end;
-    end.ended = [this](const SignUpResponseModel *) { setLoading(false); };
+    end.ended = [this](const SignUpResponseModel *) { m_loader->setLoading(false); };
     end.accepted = [this](const SignUpResponseModel &reply) {
         AppPreferences::setProfileComplete(reply.profileComplete);
         // No session is stored before its one-time password has been validated: the OTP screen

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/api/SaveGate.h"
+#include "core/ui/pages/LoaderOverlay.h"
 
 #include <QWidget>
 class QLineEdit;
-
-namespace core::ui {
-class LoaderOverlay;
-} // namespace core::ui
 
 namespace account {
 
@@ -24,7 +21,7 @@ public:
     // The sign-up step: the "Sign up" button and Enter.
     void callSignUpApi();
 
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const { return !m_loader->isHidden(); }
 
 private:
     QWidget *getAddEmailLayout();
@@ -33,7 +30,6 @@ private:
     QWidget *getAddTermsAndPrivacyTextLayout();
     QWidget *getAddSignUpButtonLayout();
     QWidget *getAlreadyAccount();
-    void setLoading(bool loading);
 
     QLineEdit *m_mobile = nullptr;
     QLineEdit *m_firstName = nullptr;
@@ -42,7 +38,6 @@ private:
     FormField *m_firstNameField = nullptr;
     FormField *m_lastNameField = nullptr;
     core::ui::LoaderOverlay *m_loader = nullptr;
-    bool m_loading = false;
     core::SaveGate m_gate;
 };
 

@@ -1,6 +1,5 @@
 #include "help/HelpModels.h"
 
-#include "core/api/FormKeys.h"
 #include "core/api/JsonReaders.h"
 #include "core/app/BuildSettings.h"
 #include "core/platform/Platform.h"
@@ -10,12 +9,7 @@
 namespace help {
 
 using core::FormMap;
-using core::buildForm;
 using core::json::readText;
-
-namespace {
-using namespace core::formKeys;
-} // namespace
 
 GetHelpAndSupportArrData GetHelpAndSupportArrData::fromMap(const QJsonObject &o)
 {

@@ -14,7 +14,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
-#include "core/platform/Platform.h"
+#include "core/platform/LaunchAddress.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
@@ -386,7 +386,7 @@ void FAQDetailsActivity::showRows()
         chat->setLayoutDirection(Qt::RightToLeft);
         chat->setIcon(core::ui::icon(QStringLiteral("assets/images/whats_app_icon.png")));
         chat->setToolTip(QStringLiteral("Chat with the support team"));
-        core::ui::onSingleTap(chat, this, [this] { openwhatsapp(); });
+        core::ui::onSingleTap(chat, this, [this] { core::platform::launchAddress(chatLink()); });
         m_body->addWidget(chat, 0, Qt::AlignHCenter);
     }
     m_body->addStretch(1);
@@ -395,20 +395,16 @@ void FAQDetailsActivity::showRows()
 
 void FAQDetailsActivity::showVote()
 {
-    for (const auto &b : std::as_const(m_likeButtons)) {
-        if (b)
-            core::ui::setIconButton(b,
-                                    m_likedStatus == QLatin1String("1") ? QStringLiteral("thumb_up")
-                                                                        : QStringLiteral("thumb_up_outlined"),
-                                    core::ui::colour(core::ui::Colour::Positive), QStringLiteral("Helpful"));
-    }
-    for (const auto &b : std::as_const(m_unlikeButtons)) {
-        if (b)
-            core::ui::setIconButton(b,
-                                    m_likedStatus == QLatin1String("2") ? QStringLiteral("thumb_down")
-                                                                        : QStringLiteral("thumb_down_outlined"),
-                                    core::ui::colour(core::ui::Colour::Error), QStringLiteral("Not helpful"));
-    }
+    // The icon of the vote sent is filled, the other one outlined.
+    const auto show = [this](const QList<QPointer<QToolButton>> &buttons, const char *vote, const QString &icon,
+                             core::ui::Colour colour, const QString &toolTip) {
+        const QString shown = m_likedStatus == QLatin1String(vote) ? icon : icon + QStringLiteral("_outlined");
+        for (const auto &b : buttons)
+            if (b)
+                core::ui::setIconButton(b, shown, core::ui::colour(colour), toolTip);
+    };
+    show(m_likeButtons, "1", QStringLiteral("thumb_up"), core::ui::Colour::Positive, QStringLiteral("Helpful"));
+    show(m_unlikeButtons, "2", QStringLiteral("thumb_down"), core::ui::Colour::Error, QStringLiteral("Not helpful"));
 }
 
 void FAQDetailsActivity::vote(bool like, const QString &supportId)
@@ -430,24 +426,16 @@ void FAQDetailsActivity::vote(bool like, const QString &supportId)
     };
     // The button takes taps again whatever the outcome: the end of the request frees it.
     auto setBusy = [this, like](bool on) { (like ? m_isLikeEnabled : m_isUnlikeEnabled) = !on; };
-    if (like) {
-        core::Road<LikeSupportDetailsResponseModel> road;
+    // The two votes differ only in the reply's name.
+    const auto send = [&](auto road) {
         road.onSuccess = done;
         road.setBusy = setBusy;
         core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
-    } else {
-        core::Road<UnlikeSupportDetailsResponseModel> road;
-        road.onSuccess = done;
-        road.setBusy = setBusy;
-        core::send(this, core::Constant::usersEndpoint(), request.getMapData(), road);
-    }
-}
-
-void FAQDetailsActivity::openwhatsapp()
-{
-    const QString address = chatLink();
-    if (!core::platform::desktop().openUrl(QUrl(address)))
-        core::Log::print(QStringLiteral("Could not launch ") + address);
+    };
+    if (like)
+        send(core::Road<LikeSupportDetailsResponseModel>());
+    else
+        send(core::Road<UnlikeSupportDetailsResponseModel>());
 }
 
 // ---- MostUsedActivity ----

@@ -72,7 +72,6 @@ public:
     QString chatLink() const;
 
     void vote(bool like, const QString &supportId);
-    void openwhatsapp();
 
 private:
     void load();

@@ -90,20 +90,6 @@ void DataManager::skipToPreviousVideo()
 
 // ---- ReelMultiPlayer ----
 
-namespace {
-
-QToolButton *controlButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent, int side)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setAutoRaise(true);
-    core::ui::setPlayerPart(b, core::ui::PlayerPart::Icon);
-    core::ui::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
-    return b;
-}
-
-} // namespace
-
 ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMultiManager, QWidget *parent)
     : QWidget(parent)
     , m_reelMultiManager(reelMultiManager)
@@ -126,12 +112,12 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     layer->setContentsMargins(8, 8, 8, 8);
     layer->addStretch(1);
     auto *centre = new QHBoxLayout;
-    m_previous = controlButton(QStringLiteral("skip_previous"), QStringLiteral("Previous video"),
-                               QStringLiteral("previous"), m_controls, 35);
-    m_playPause =
-        controlButton(QStringLiteral("pause"), QStringLiteral("Pause"), QStringLiteral("playPause"), m_controls, 50);
-    m_next = controlButton(QStringLiteral("skip_next"), QStringLiteral("Next video"), QStringLiteral("next"),
-                           m_controls, 35);
+    m_previous = whiteButton(QStringLiteral("skip_previous"), QStringLiteral("Previous video"),
+                             QStringLiteral("previous"), m_controls, 35, false);
+    m_playPause = whiteButton(QStringLiteral("pause"), QStringLiteral("Pause"), QStringLiteral("playPause"), m_controls,
+                              50, false);
+    m_next = whiteButton(QStringLiteral("skip_next"), QStringLiteral("Next video"), QStringLiteral("next"), m_controls,
+                         35, false);
     centre->addStretch(1);
     centre->addWidget(m_previous);
     centre->addSpacing(24);
@@ -155,18 +141,15 @@ ReelMultiPlayer::ReelMultiPlayer(const QString &url, ReelMultiManager *reelMulti
     m_duration->setObjectName(QStringLiteral("duration"));
     for (QLabel *l : {m_position, slash, m_duration})
         core::ui::setPlayerPart(l, core::ui::PlayerPart::SmallText);
-    m_fullScreenButton = controlButton(QStringLiteral("fullscreen"), QStringLiteral("Full screen"),
-                                       QStringLiteral("fullScreen"), m_controls, 20);
+    m_fullScreenButton = whiteButton(QStringLiteral("fullscreen"), QStringLiteral("Full screen"),
+                                     QStringLiteral("fullScreen"), m_controls, 20, false);
     line->addWidget(m_position);
     line->addWidget(slash);
     line->addWidget(m_duration);
     line->addStretch(1);
     line->addWidget(m_fullScreenButton);
     layer->addLayout(line);
-    m_progress = new QSlider(Qt::Horizontal, m_controls);
-    m_progress->setObjectName(QStringLiteral("progress"));
-    m_progress->setToolTip(QStringLiteral("Position"));
-    core::ui::setPlayerPart(m_progress, core::ui::PlayerPart::Seek);
+    m_progress = progressSlider(m_controls);
     layer->addWidget(m_progress);
 
     stack->addWidget(surface);
@@ -288,11 +271,7 @@ void ReelMultiPlayer::refresh()
                             m_fullScreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen"), icon);
     m_position->setText(formatDuration(m_reelManager->position()));
     m_duration->setText(formatDuration(m_reelManager->duration()));
-    if (!m_progress->isSliderDown()) {
-        const QSignalBlocker block(m_progress);
-        m_progress->setRange(0, int(qMin<qint64>(m_reelManager->duration(), INT_MAX)));
-        m_progress->setValue(int(qMin<qint64>(m_reelManager->position(), INT_MAX)));
-    }
+    followPlayer(m_progress, m_reelManager);
 }
 
 // ---- VideoFullViewActivity ----

@@ -4,7 +4,6 @@
 #include "core/platform/Platform.h"
 #include "help/VideoEngine.h"
 
-#include <QPointer>
 #include <QUrl>
 
 namespace help {
@@ -51,11 +50,6 @@ public:
     bool isPlaying() const override { return m_engine && m_engine->isPlaying(); }
     qint64 position() const override { return m_engine ? m_engine->position() : 0; }
     qint64 duration() const override { return m_engine ? m_engine->duration() : 0; }
-    double aspectRatio() const override
-    {
-        const QSize size = m_view ? m_view->sizeHint() : QSize();
-        return size.isValid() && size.height() > 0 ? double(size.width()) / size.height() : 16.0 / 9.0;
-    }
     void play() override
     {
         if (!m_engine)
@@ -88,9 +82,7 @@ public:
     }
     QWidget *createView(QWidget *parent) override
     {
-        QWidget *view = m_engine ? m_engine->createView(parent) : new QWidget(parent);
-        m_view = view;
-        return view;
+        return m_engine ? m_engine->createView(parent) : new QWidget(parent);
     }
 
 private:
@@ -106,7 +98,6 @@ private:
     }
 
     std::unique_ptr<VideoEngine> m_engine;
-    QPointer<QWidget> m_view;
     double m_volume = 1.0;
     bool m_initialized = false;
     bool m_failed = false;

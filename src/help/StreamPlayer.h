@@ -26,8 +26,6 @@ public:
     virtual bool isPlaying() const = 0;
     virtual qint64 position() const = 0;
     virtual qint64 duration() const = 0;
-    // Width over height of the picture; 16:9 while unknown.
-    virtual double aspectRatio() const = 0;
 
     // Playing a video that stands at its end starts it again from the beginning.
     virtual void play() = 0;

@@ -23,15 +23,15 @@
 
 namespace help {
 
-namespace {
-
-QToolButton *whiteButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent, int side = 24)
+QToolButton *whiteButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent, int side,
+                         bool pointing)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setAutoRaise(true);
     core::ui::setPlayerPart(b, core::ui::PlayerPart::Icon);
-    b->setCursor(Qt::PointingHandCursor);
+    if (pointing)
+        b->setCursor(Qt::PointingHandCursor);
     core::ui::setIconButton(b, icon, core::ui::colour(core::ui::Colour::OnDark), tip, side);
     return b;
 }
@@ -45,6 +45,8 @@ QSlider *progressSlider(QWidget *parent)
     return s;
 }
 
+namespace {
+
 QLabel *whiteText(const QString &name, QWidget *parent)
 {
     auto *l = new QLabel(QStringLiteral("00:00"), parent);
@@ -53,7 +55,8 @@ QLabel *whiteText(const QString &name, QWidget *parent)
     return l;
 }
 
-// The slider follows the player unless the user holds it.
+} // namespace
+
 void followPlayer(QSlider *slider, const StreamPlayer *player)
 {
     if (slider->isSliderDown())
@@ -62,8 +65,6 @@ void followPlayer(QSlider *slider, const StreamPlayer *player)
     slider->setRange(0, int(qMin<qint64>(player->duration(), INT_MAX)));
     slider->setValue(int(qMin<qint64>(player->position(), INT_MAX)));
 }
-
-} // namespace
 
 // ---- VisibilityWatcher ----
 

@@ -152,6 +152,14 @@ private:
     bool m_isMuted = false;
 };
 
+// A white icon button of a player's controls, `side` pixels; `pointing`: the hand over it.
+QToolButton *whiteButton(const QString &icon, const QString &tip, const QString &name, QWidget *parent, int side = 24,
+                         bool pointing = true);
+// A player's seek bar ("progress").
+QSlider *progressSlider(QWidget *parent);
+// The slider follows the player unless the user holds it.
+void followPlayer(QSlider *slider, const StreamPlayer *player);
+
 // How long the controls of a playing video stay after they were shown.
 inline constexpr int kControlsHideDelay = 3000;
 inline constexpr int kSeekStep = 10000;

@@ -82,11 +82,11 @@ HomeFilterDialog::HomeFilterDialog(HomeFilterDialogInterface opener, const QStri
     core::ui::onSingleTap(save, this, [this] { saveFilter(); });
     m_startTaps = core::ui::singleTaps(this, this, [this] {
         if (!m_closed)
-            openStartCalendar();
+            openCalendar(&m_startDate);
     });
     m_endTaps = core::ui::singleTaps(this, this, [this] {
         if (!m_closed)
-            openEndCalendar();
+            openCalendar(&m_endDate);
     });
 
     // Enter closes first and then hands the dates back, without the guard.
@@ -149,22 +149,13 @@ void HomeFilterDialog::refreshFields()
     show(m_endText, m_endDate, QStringLiteral("Select End Date"));
 }
 
-void HomeFilterDialog::openStartCalendar()
-{
-    const QDate initial = core::DateText::readServiceDate(m_startDate);
-    core::ui::DatePickerDialog::openAround(this, initial, m_createdAt.date(), [this](const QDate &d) {
-        m_startDate = core::DateText::toServiceText(d);
-        refreshFields();
-    });
-}
-
-void HomeFilterDialog::openEndCalendar()
+void HomeFilterDialog::openCalendar(QString *date)
 {
     // The calendar offers nothing before the start of its range, so a date in the past of the
     // range cannot be confirmed.
-    const QDate initial = core::DateText::readServiceDate(m_endDate);
-    core::ui::DatePickerDialog::openAround(this, initial, m_createdAt.date(), [this](const QDate &d) {
-        m_endDate = core::DateText::toServiceText(d);
+    const QDate initial = core::DateText::readServiceDate(*date);
+    core::ui::DatePickerDialog::openAround(this, initial, m_createdAt.date(), [this, date](const QDate &d) {
+        *date = core::DateText::toServiceText(d);
         refreshFields();
     });
 }

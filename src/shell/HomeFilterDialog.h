@@ -32,10 +32,6 @@ public:
     // Hand back two empty dates and close; refused the same way.
     void resetFilter();
 
-    // The calendars' range: 36,500 days either side of the dialog's creation.
-    void openStartCalendar();
-    void openEndCalendar();
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +39,8 @@ protected:
 private:
     QWidget *dateField(const QString &label, const QString &name, QLabel **text);
     void refreshFields();
+    // The calendar of `date` (the start or the end): 36,500 days either side of the dialog's creation.
+    void openCalendar(QString *date);
     void finish(const QString &action, const char *blockedLine, const QString &start, const QString &end);
     void closeDialog();
 

@@ -109,8 +109,8 @@ HomeFragment::HomeFragment(QWidget *parent)
     // The carousel: the counts, four panels and the efficiency table, or for a warping unit
     // the warping orders alone. Only the panels of this unit's carousel are built.
     m_carousel = new HomeCarousel(body);
-    m_countsPage = getGrid();
-    m_efficiency = getAddEfficiency();
+    QWidget *countsPage = getGrid();
+    QWidget *efficiency = getAddEfficiency();
     const bool warping = m_khataType == kWarpingUnit;
     const QList<HomePanel::Kind> kinds = warping
         ? QList<HomePanel::Kind>{HomePanel::Kind::WarpingOrders}
@@ -122,10 +122,9 @@ HomeFragment::HomeFragment(QWidget *parent)
         connect(m_panels.first(), &HomePanel::tapped, this, &HomeFragment::openOrders);
         m_carousel->setPages({m_panels.first()});
     } else {
-        m_carousel->setPages(
-            {m_countsPage, m_panels.at(0), m_panels.at(1), m_panels.at(2), m_panels.at(3), m_efficiency});
+        m_carousel->setPages({countsPage, m_panels.at(0), m_panels.at(1), m_panels.at(2), m_panels.at(3), efficiency});
     }
-    for (QWidget *w : {m_countsPage, m_efficiency})
+    for (QWidget *w : {countsPage, efficiency})
         w->setVisible(w->parentWidget() != m_carousel); // pages the carousel did not take stay hidden
     list->addWidget(m_carousel);
     list->addWidget(getAddAllModulesLayout());

@@ -101,9 +101,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QProgressBar *m_refreshIndicator = nullptr;
     HomeCarousel *m_carousel = nullptr;
-    QWidget *m_countsPage = nullptr;
     QList<QLabel *> m_countValues;
-    QWidget *m_efficiency = nullptr;
     QList<QList<QLabel *>> m_efficiencyCells;
     QList<HomePanel *> m_panels;
     QLabel *m_chartTitle = nullptr;

@@ -111,7 +111,6 @@ private:
 
 HomePanel::HomePanel(Kind kind, QWidget *parent)
     : QFrame(parent)
-    , m_kind(kind)
 {
     const PanelText &t = textOf(kind);
     setObjectName(QString::fromLatin1(t.objectName));
@@ -141,8 +140,7 @@ HomePanel::HomePanel(Kind kind, QWidget *parent)
     m_table->viewport()->installEventFilter(this);
     column->addWidget(m_table, 1);
 
-    m_emptyText = QString::fromLatin1(t.emptyText);
-    m_empty = new QLabel(m_emptyText, m_table->viewport());
+    m_empty = new QLabel(QString::fromLatin1(t.emptyText), m_table->viewport());
     m_empty->setObjectName(QStringLiteral("panelEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -26,7 +26,6 @@ public:
 
     explicit HomePanel(Kind kind, QWidget *parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     QString title() const;
     QStringList headers() const;
     int rowCount() const;
@@ -55,13 +54,11 @@ private:
     void setRows(const QList<QStringList> &rows, bool showEmpty);
     void setTotals(const QStringList &values);
 
-    Kind m_kind;
     QLabel *m_title;
     QTableView *m_table;
     PanelTableModel *m_model;
     QLabel *m_empty;
     QList<QLabel *> m_totals;
-    QString m_emptyText;
     // A press and release without a drag, on the panel and on its table.
     core::ui::TapTracker m_taps;
     core::ui::TapTracker m_viewportTaps;

@@ -4,12 +4,11 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/theme/LookKinds.h"
 #include "core/api/Constant.h"
-#include "core/api/Logger.h"
 #include "core/api/Road.h"
 #include "core/app/BuildSettings.h"
 #include "core/nav/Navigator.h"
 #include "core/nav/ScreenRegistry.h"
-#include "core/platform/Platform.h"
+#include "core/platform/LaunchAddress.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/Characters.h"
 #include "core/ui/dialogs/ShowInformation.h"
@@ -182,7 +181,8 @@ void MenuActivity::buildLayout()
     links->addStretch(1);
     auto *terms =
         core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Terms"), QStringLiteral("termsLink"), content);
-    core::ui::onSingleTap(terms, this, [this] { launchUrl(QString::fromUtf8(core::build::termsUrl)); });
+    core::ui::onSingleTap(terms, this,
+                          [this] { core::platform::launchAddress(QString::fromUtf8(core::build::termsUrl)); });
     links->addWidget(terms);
     auto *bar = new QFrame(content);
     bar->setFrameShape(QFrame::VLine);
@@ -190,7 +190,8 @@ void MenuActivity::buildLayout()
     links->addWidget(bar);
     auto *privacy = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("Privacy"),
                                          QStringLiteral("privacyLink"), content);
-    core::ui::onSingleTap(privacy, this, [this] { launchUrl(QString::fromUtf8(core::build::privacyUrl)); });
+    core::ui::onSingleTap(privacy, this,
+                          [this] { core::platform::launchAddress(QString::fromUtf8(core::build::privacyUrl)); });
     links->addWidget(privacy);
     links->addStretch(1);
     column->addLayout(links);
@@ -252,12 +253,6 @@ void MenuActivity::loadPicture()
     });
 }
 
-void MenuActivity::setLoading(bool loading)
-{
-    m_isLoading = loading;
-    m_loader->setLoading(loading);
-}
-
 void MenuActivity::tapEntry(const MenuEntry &entry)
 {
     switch (entry.action) {
@@ -314,12 +309,6 @@ void MenuActivity::shareApp()
     core::ui::showSafeDialog(this, new ShareDialog(QString::fromUtf8(core::build::appUrl)), true);
 }
 
-void MenuActivity::launchUrl(const QString &address)
-{
-    if (!core::platform::desktop().openUrl(QUrl(address)))
-        core::Log::print(QStringLiteral("Could not launch ") + address);
-}
-
 void MenuActivity::updateProfileImage(const QString &path)
 {
     m_profilePic = m_serverUrl + path;
@@ -330,7 +319,7 @@ void MenuActivity::callMenuDetails()
 {
     const GetMenuDetailsRequestModel model = GetMenuDetailsRequestModel::fromPreferences();
     core::Road<GetMenuDetailsResponseModel> r;
-    r.setLoading = [this](bool on) { setLoading(on); };
+    r.setLoading = [this](bool on) { m_loader->setLoading(on); };
     r.onSuccess = [this](const GetMenuDetailsResponseModel &reply) {
         AppPreferences::setJobRowCount(reply.jobFeederRowsDefault);
         for (const GetMenuDetailsArrData &row : reply.rows) {

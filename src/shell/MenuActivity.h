@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/CompanyModels.h"
+#include "core/ui/pages/LoaderOverlay.h"
 #include "shell/ShellConfirmations.h"
 #include "shell/MenuModels.h"
 #include "shell/ShellTables.h"
@@ -13,7 +14,6 @@ class QLabel;
 class QToolButton;
 
 namespace core::ui {
-class LoaderOverlay;
 class ConfirmationDialog;
 } // namespace core::ui
 
@@ -42,7 +42,7 @@ public:
     // Redraws from the state (the no-internet dialog's retry sends nothing again).
     Q_INVOKABLE void refresh();
 
-    bool isLoading() const { return m_isLoading; }
+    bool isLoading() const { return !m_loader->isHidden(); }
     QString profilePic() const { return m_profilePic; }
     const MenuRights &rights() const { return m_rights; }
     // The entries shown now, in order.
@@ -56,12 +56,9 @@ private:
     void showUnits();
     void showDeleteAccount();
     void shareApp();
-    void launchUrl(const QString &address);
-    void setLoading(bool loading);
     void loadPicture();
 
     // State
-    bool m_isLoading = false;
     QString m_firstName, m_lastName, m_mobile, m_profilePic, m_roleName, m_appVersion, m_serverUrl;
     MenuRights m_rights;
     QString m_khataType, m_unitName, m_khataName;

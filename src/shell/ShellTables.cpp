@@ -15,9 +15,7 @@ namespace shell {
 
 namespace {
 const QString k6 = QStringLiteral("6");
-} // namespace
 
-namespace {
 // The listener the company profile holds: it lives as long as that screen, so the screen never
 // calls an opener that has gone (a closed drawer, a closed panel).
 class ProfileImageRelay : public QObject, public core::CompanyProfileInterface

@@ -68,7 +68,6 @@ public:
     bool isPlaying() const override { return m_playing; }
     qint64 position() const override { return m_position; }
     qint64 duration() const override { return m_duration; }
-    double aspectRatio() const override { return 16.0 / 9.0; }
     void play() override
     {
         if (m_position >= m_duration && m_duration > 0)
