@@ -76,7 +76,6 @@ public:
     // The "SAVE" button.
     void callSaveUnitsApiCall();
     UnitForm *form() const { return m_form; }
-    Q_INVOKABLE void refresh() {}
 
 private:
     UnitForm *m_form;

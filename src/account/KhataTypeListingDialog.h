@@ -32,8 +32,6 @@ public:
 
     void callGetKhataTypesApi();
     void chooseRow(int index);
-    // The no-internet dialog's retry rebuilds the picker as it stands; it does not load again.
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetKhataTypesArrData> &rows() const { return m_rows; }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -21,7 +21,6 @@ public:
     // The save step of the "Select" button.
     void callSaveUnitsApiCall();
     UnitForm *form() const { return m_form; }
-    Q_INVOKABLE void refresh() {}
 
 private:
     QWidget *getAddTopBarLayout();

@@ -34,8 +34,6 @@ public:
     void askChangeUnit(int index);
     void callChangeUnitApi(const GetUnitsArrData &unit);
     void openAddUnit();
-    // The no-internet dialog's retry rebuilds the switcher as it stands; it does not send again.
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetUnitsArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

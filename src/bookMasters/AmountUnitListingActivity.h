@@ -24,7 +24,6 @@ public:
     void callGetAmountUnitListApi(bool showLoader, const QString &searchText);
     // The add dialog added a unit.
     void refreshBackToAmountUnitListing();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetAmountUnitsArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -29,7 +29,6 @@ public:
     void createParty();
     // The add-party dialog added a party.
     void refreshBackToList();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetPartyListingArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -30,7 +30,6 @@ public:
     void refreshApiList();
     // The confirmation's Ok: sends the delete and closes the confirmation.
     void deleteRecord(const QString &serialNumberId) override;
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetSerialNumberListingArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -45,7 +45,6 @@ public:
     core::ui::PickerScreen *frame() const { return m_frame; }
     // The add dialog added a record.
     void addBackToRefresh();
-    Q_INVOKABLE void refresh() {}
 
 private:
     using Request = core::ui::PagedList<TagEntry>::Request;

@@ -44,7 +44,6 @@ public:
     NameKind kind() const { return m_kind; }
     // The party type chosen: "Customer" or "Supplier".
     QString partyType() const { return m_partyType; }
-    Q_INVOKABLE void refresh() {}
 
 private:
     core::FormMap form(const QString &name) const;

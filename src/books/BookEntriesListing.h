@@ -37,7 +37,6 @@ public:
     void backToRefreshPage() { reload(); }
     // Page 0 again with the loader and the text the search field shows.
     void reload();
-    Q_INVOKABLE void refresh() {}
 
     // The rows gathered by day: keys greatest first, rows in load order within a day.
     static QList<QPair<QString, QList<int>>> groupByDay(const QList<GetBookingDataArrData> &rows);

@@ -33,7 +33,6 @@ public:
     void navigateToGroup();
     void navigateToPersonal();
     void openSearch();
-    Q_INVOKABLE void refresh() {}
 
 Q_SIGNALS:
     void openDrawerRequested();

@@ -37,7 +37,6 @@ public:
     // The create and edit dialog saved.
     void backToRefresh() { loadFromFirstPage(true, QString()); }
     void deleteRecord(int index, const QString &id) override;
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callGetBookListingApiFunction(const Listing::Request &request);

@@ -25,7 +25,6 @@ public:
                             const QString &bookMasterId, const core::Permissions &rights, QWidget *parent = nullptr);
 
     void deleteRecord(const QString &id) override;
-    Q_INVOKABLE void refresh() {}
 
 private:
     void openDelete();

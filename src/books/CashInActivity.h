@@ -56,7 +56,6 @@ public:
     QString dateTimeToSend() const;
     bool listening() const { return m_listening; }
     QStringList suggestions() const { return m_suggestions; }
-    Q_INVOKABLE void refresh() {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

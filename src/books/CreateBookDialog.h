@@ -28,7 +28,6 @@ public:
 
     bool editing() const { return m_edit; }
     void save();
-    Q_INVOKABLE void refresh() {}
 
 private:
     template <class M>

@@ -57,7 +57,6 @@ public:
     const CostingTotals &totals() const { return m_totals; }
     QDate selectedDate() const { return m_selectedDate; }
     bool totalsPending() const { return m_totalsPending; }
-    Q_INVOKABLE void refresh() {}
 
     // Create form. The edit form's rows take no machine pick and no serial number.
     void addItemsList(const items::PickedItem &item);

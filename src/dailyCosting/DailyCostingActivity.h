@@ -42,7 +42,6 @@ public:
     using Listing = core::ui::Listing<GetAllCostingArrData>;
     const QList<GetAllCostingArrData> &rows() const { return m_listing->rows(); }
     const CostingFilter &filter() const { return m_filter; }
-    Q_INVOKABLE void refresh() {}
 
     // The filter dialog's choice: kept, and the list loads again from its first page.
     void saveFilter(const QString &fromDate, const QString &itemName, const QString &machineNo, const QString &toDate,

@@ -46,7 +46,6 @@ public:
     QString efficiencyDate() const { return m_efficiencyDate; }
     QString filterJson() const { return m_filterJson; }
     bool filterMarked() const;
-    Q_INVOKABLE void refresh() {}
 
     void previousDay();
     void nextDay();

@@ -65,7 +65,6 @@ public:
     bool saving() const { return m_gate.busy(); }
     // The text sent as expense_date now.
     QString sentDate() const;
-    Q_INVOKABLE void refresh() {}
 
     // The confirmed date of the date picker.
     void pickDate(const QDate &date);

@@ -41,7 +41,6 @@ public:
     using Listing = core::ui::Listing<GetAllExpensesArrData>;
     const QList<GetAllExpensesArrData> &groups() const { return m_listing->rows(); }
     const core::PermissionArrData &rights() const { return m_listing->rights.row; }
-    Q_INVOKABLE void refresh() {}
 
     void addExpense();
     void openFilter();

@@ -44,7 +44,6 @@ public:
     void decrementValue(int index);
     void saveAttendance();
     void sendDataToServer();
-    Q_INVOKABLE void refresh() {}
 
 private:
     void setDay(const QDateTime &day);

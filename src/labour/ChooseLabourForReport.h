@@ -51,7 +51,6 @@ public:
     // The chosen labours among `rows` in the list's order, each once, then the chosen ids not
     // among them in the order chosen, as [{"id":"<labour_id>"},...].
     static QString labourJson(const QList<GetAllLaboursDataArrData> &rows, const QStringList &chosen);
-    Q_INVOKABLE void refresh() {}
 
 private:
     QWidget *rowContent(int index, QWidget *parent);

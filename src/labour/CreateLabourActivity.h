@@ -79,7 +79,6 @@ public:
     void openRelievingDate();
     QString joinDateText() const { return m_joinDate; }
     QString relievingDateText() const { return m_releavingDate; }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void save();

@@ -46,7 +46,6 @@ public:
     void openReport();
     void showMonthYearPicker();
     void setSelectedMonth(const QDate &month);
-    Q_INVOKABLE void refresh() {}
 
 private:
     using MonthRequest = core::ui::PagedList<GetAllPaidPaymentsArrData>::Request;

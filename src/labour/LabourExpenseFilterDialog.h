@@ -39,7 +39,6 @@ public:
     void addLabourValue(const QString &labourName, const QString &labourId);
     void save();
     void clear();
-    Q_INVOKABLE void refresh() {}
 
 private:
     void finish(const QString &labourId, const QString &labourName, const QString &month);

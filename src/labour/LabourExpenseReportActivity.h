@@ -42,7 +42,6 @@ public:
                     const QString &labourName, const QString &month);
     // The month the export writes: its labours and the first labour's days.
     GetAttendanceMainArrData exportedMonth() const;
-    Q_INVOKABLE void refresh() {}
 
 private:
     using Request = core::ui::PagedList<GetAttendanceMainArrData>::Request;

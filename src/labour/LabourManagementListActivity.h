@@ -33,7 +33,6 @@ public:
     // The labour form saved: the register again with the field's search and the loader.
     void backToRefresh();
     void deleteRecord(const QString &labourId) override;
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

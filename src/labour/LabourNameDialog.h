@@ -28,7 +28,6 @@ public:
 
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void pick(int index);

@@ -40,7 +40,6 @@ public:
     QString viewFlag() const { return m_rights.row.viewPermission; }
     // The header texts shown, left to right.
     QStringList headers() const;
-    Q_INVOKABLE void refresh() {}
 
 protected:
     LabourReportListing(Kind kind, QWidget *parent);

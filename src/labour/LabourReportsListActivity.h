@@ -20,7 +20,6 @@ public:
     QStringList entries() const;
     // The screens the rows open by name, for every khata type.
     static QStringList screens();
-    Q_INVOKABLE void refresh() {}
 
 private:
     void getLocal();

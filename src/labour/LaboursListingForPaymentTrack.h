@@ -22,7 +22,6 @@ class LaboursListingForPaymentTrack : public QWidget
 public:
     explicit LaboursListingForPaymentTrack(LaboursListingForPaymentInterface listener = {}, QWidget *parent = nullptr);
 
-    Q_INVOKABLE void refresh() {}
     const QList<GetAllLaboursDataArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }
 

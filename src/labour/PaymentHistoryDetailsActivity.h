@@ -42,7 +42,6 @@ public:
     void askDelete(int index);
     void callGeneratePaymentReceiptPDF(const QString &paymentId);
     void deleteRecord(const QString &labourId, const QString &paymentId) override;
-    Q_INVOKABLE void refresh() {}
 
 private:
     using HistoryRequest = core::ui::PagedList<GetLabourPaymentHistoryArrData>::Request;

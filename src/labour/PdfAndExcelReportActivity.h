@@ -27,7 +27,6 @@ public:
     void exportDataToCsv();
     void generatePdf();
     bool isPdfRequested() const { return m_pdfRequested; }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callGetGenerateLabourReportPdfApi();

@@ -73,7 +73,6 @@ public:
     void setPaymentMonth(const QDate &month);
     void getLabourPaymentTypesApi();
     int paymentTypeCount() const { return int(m_paymentTypes.size()); }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void send(const QString &remark);

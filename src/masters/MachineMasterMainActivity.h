@@ -27,7 +27,6 @@ public:
     void addMachine();
     // A machine dialog saved: the whole list again.
     void backToMachine();
-    Q_INVOKABLE void refresh() {}
 
     const QList<items::GetMachinesListingArrData> &rows() const { return m_list.rows(); }
     bool choiceShown() const { return m_choiceShown; }

@@ -28,7 +28,6 @@ public:
     void addNewField();
     void removeField(int index);
     void sendDataToServer();
-    Q_INVOKABLE void refresh() {}
 
     int rowCount() const { return int(m_rows.size()); }
     core::ui::ErrorField *row(int index) const { return m_rows.value(index); }

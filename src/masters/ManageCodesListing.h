@@ -20,7 +20,6 @@ public:
     explicit ManageCodesListing(QWidget *parent = nullptr);
 
     void callGetCodeSeriesListingApiFunction();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetCodeSeriesListingArrData> &rows() const { return m_list.rows(); }
 

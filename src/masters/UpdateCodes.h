@@ -24,7 +24,6 @@ public:
     explicit UpdateCodes(const GetCodeSeriesListingArrData &row, bool asPage = false, QWidget *parent = nullptr);
 
     void callUpdateCodeSeriesApiFunction();
-    Q_INVOKABLE void refresh() {}
     bool saving() const { return m_gate.busy(); }
 
 private:

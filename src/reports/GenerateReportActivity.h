@@ -100,7 +100,6 @@ public:
     // The service's PDF address: opened in the browser when it is http(s), else the
     // information dialog "Could not launch <address>".
     void newApiPdfGenerate(const QString &pdfUrl);
-    Q_INVOKABLE void refresh() {}
 
     // The payments' "Duration": the month-year picker over the screen's month.
     void openMonthYearPicker();

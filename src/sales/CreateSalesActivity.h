@@ -41,7 +41,6 @@ public:
     QString availableStock() const { return m_available; }
     bool saving() const { return m_gate.busy(); }
     bool entriesPending() const { return m_entriesOut; }
-    Q_INVOKABLE void refresh() {}
 
     // The pickers' answers.
     void backToSetPartyName(const QString &partyName, const QString &partyId);

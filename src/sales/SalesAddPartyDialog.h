@@ -33,7 +33,6 @@ public:
                         QWidget *parent = nullptr);
 
     bool saving() const { return m_gate.busy(); }
-    Q_INVOKABLE void refresh() {}
 
     void save();
     // MasterDataCountryStateDialogInterface.

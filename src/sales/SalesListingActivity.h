@@ -36,7 +36,6 @@ public:
     using Listing = core::ui::Listing<GetSalesArrData>;
     const QList<GetSalesArrData> &rows() const { return m_listing->rows(); }
     const core::Permissions &rights() const { return m_listing->rights; }
-    Q_INVOKABLE void refresh() {}
 
     void addSales();
     void openSearch();

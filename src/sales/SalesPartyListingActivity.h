@@ -30,7 +30,6 @@ public:
 
     const QList<SalesPartyListingArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }
-    Q_INVOKABLE void refresh() {}
 
     // The party form saved (before it closes).
     void refreshBackToList();

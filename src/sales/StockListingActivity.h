@@ -26,7 +26,6 @@ public:
     using Listing = core::ui::Listing<GetStockArrData>;
     const QList<GetStockArrData> &rows() const { return m_listing->rows(); }
     bool fiveColumns() const { return m_khata == QLatin1String("3"); }
-    Q_INVOKABLE void refresh() {}
 
     void openReport();
     void openDetails(int index);
@@ -65,7 +64,6 @@ public:
     explicit GreyStockDetailsPage(const GetStockArrData &row, QWidget *parent = nullptr);
 
     const QList<GetStockItemEntriesArrData> &entries() const { return m_entries; }
-    Q_INVOKABLE void refresh() {}
 
     void callGetStockItemEntriesApiFunction(bool showLoader);
 

@@ -30,7 +30,6 @@ public:
     explicit ChooseRoleDialog(ChooseRoleInterface *opener, QWidget *parent = nullptr);
 
     void callGetUserRolesApiFunction();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetAllRolesArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -24,7 +24,6 @@ public:
     void saveRole();
     // Validates and sends (Enter runs it directly).
     void callApi();
-    Q_INVOKABLE void refresh() {}
     bool saving() const { return m_gate.busy(); }
 
 private:

@@ -29,7 +29,6 @@ public:
     void addMember();
     // The delete confirmation: the member goes on the service.
     void deleteRecord(int index, const QString &memberId) override;
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetUserListingArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

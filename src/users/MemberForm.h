@@ -38,7 +38,6 @@ public:
     void saveMember();
     // Validates and sends, through the save gate (Enter runs it directly).
     void callApi();
-    Q_INVOKABLE void refresh() {}
 
     bool saving() const { return m_gate.busy(); }
 

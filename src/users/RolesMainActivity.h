@@ -29,7 +29,6 @@ public:
     void addRole();
     void deleteRecord(const QString &roleId) override;
     void callUpdateRolePermissions();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetAllRolesArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -22,7 +22,6 @@ public:
 
     void callGetAllModulesRolesPermissionsApi();
     void submit();
-    Q_INVOKABLE void refresh() {}
 
     const PermissionTable &table() const { return m_table; }
 

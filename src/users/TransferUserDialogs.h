@@ -38,7 +38,6 @@ public:
                        QWidget *parent = nullptr);
 
     void handleTransfer();
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callTransferOTP();
@@ -62,7 +61,6 @@ public:
     TransferUserOtpDialog(const TransferMember &member, std::function<void()> onValidated, QWidget *parent = nullptr);
 
     void callValidateAndTransferOTP();
-    Q_INVOKABLE void refresh() {}
 
 private:
     void setError(bool icon, bool text);

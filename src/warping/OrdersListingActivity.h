@@ -31,7 +31,6 @@ public:
 
     using Listing = core::ui::Listing<GetWarpingOrdersListingArrData>;
     const QList<GetWarpingOrdersListingArrData> &rows() const { return m_listing->rows(); }
-    Q_INVOKABLE void refresh() {}
 
     void openForm(int index);
     // DeleteAccountsCustomerDialogInterface: the confirmed delete of an order.

@@ -22,7 +22,6 @@ public:
 
     void callWarpingOrdersListingApi(bool showLoader);
     const QList<WarpingOrdersListingArrData> &rows() const { return m_list.rows(); }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void pick(int index);
@@ -42,7 +41,6 @@ public:
 
     void callGetAllYarnStockForDDApi(bool showLoader);
     const QList<GetAllYarnStocksForDDArrData> &rows() const { return m_list.rows(); }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void pick(int index);

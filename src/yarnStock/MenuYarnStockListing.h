@@ -50,7 +50,6 @@ public:
     void deleteRecord(const QString &id) override;
     // Page 0 again with the loader, the search the field shows and the filter in force.
     void reload(core::ui::PageOrigin origin = core::ui::PageOrigin::Search);
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callGetAllYarnStockApi(const Listing::Request &request);

@@ -27,7 +27,6 @@ public:
     void deleteRecord(const QString &id) override;
     // After a saved edit: closes with the entry's row as saved (the listing reloads).
     void backToYarnScreen(const GetAllYarnStocksArrData &saved);
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callDeleteBookEntryApiFunction(const QString &yarnStockId);

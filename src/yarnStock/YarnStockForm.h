@@ -53,7 +53,6 @@ public:
     // The date and time the entry would be sent with, at the clock's `now`.
     QString dateTimeToSend(const QTime &now) const;
     QString entryType() const { return m_entryType; }
-    Q_INVOKABLE void refresh() {}
 
     // What the pickers hand back.
     void backToSetPartyName(const QString &name, const QString &partyId, const QString &partyType);

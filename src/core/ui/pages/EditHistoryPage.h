@@ -44,7 +44,6 @@ class EditHistoryPage : public QWidget
     Q_OBJECT
 public:
     EditHistoryPage(const QString &name, HistoryFields fields, QWidget *parent = nullptr);
-    Q_INVOKABLE void refresh() {}
 
 protected:
     virtual void callGetEditHistory(bool showLoader) = 0;
