@@ -1,29 +1,18 @@
 #include "beamStock/ChooseEntryListing.h"
 
-#include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/lists/PickerFrame.h"
 #include "core/api/Logger.h"
 #include "core/api/SaveRoad.h"
-#include "core/keyboard/IntentMap.h"
-#include "core/keyboard/ScreenShortcutHandler.h"
 #include "core/nav/Navigator.h"
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
-#include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/dialogs/SafeDialog.h"
-#include "core/ui/fields/ErrorField.h"
 #include "core/ui/lists/PickerScreen.h"
 #include "core/ui/fields/SearchField.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/buttons/SingleTap.h"
-#include "core/ui/dialogs/DialogCard.h"
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QVariantMap>
 
 namespace beamStock {
@@ -71,6 +60,32 @@ core::InputFormatter nameFilter(EntryKind kind)
     if (kind == EntryKind::Lot)
         return core::SingleDotFormatter(core::SingleDotFormatter::Variant::TwentyLettersDigitsTwoDecimals);
     return core::AlphaNumericFormatter();
+}
+
+core::ui::OneFieldDialog::Options dialogOptions(EntryKind kind)
+{
+    using Check = core::ui::OneFieldDialog::Check;
+    const Row &row = rowOf(kind);
+    return {row.dialog,
+            text(row.dialogTitle),
+            QString(),
+            text(row.field),
+            text(row.label),
+            text(row.hint),
+            text(row.error),
+            QString(),
+            {nameFilter(kind)},
+            row.maxLength,
+            Check::Filled,
+            0,
+            false,
+            false,
+            false,
+            row.tapTakesFocus,
+            row.loader,
+            row.saveMethod,
+            QVariant(),
+            QStringLiteral("Close")};
 }
 
 } // namespace
@@ -176,49 +191,13 @@ ChooseEntryListing *ChooseWarpListing(ChooseEntryInterface listener, const QStri
 // ---- the add dialogs ----
 
 CreateEntryDialog::CreateEntryDialog(EntryKind kind, std::function<void()> added, QWidget *parent)
-    : QWidget(parent)
+    : OneFieldDialog(dialogOptions(kind), parent)
     , m_kind(kind)
     , m_added(std::move(added))
-{
-    const Row &row = rowOf(kind);
-    setObjectName(text(row.dialog));
-    auto *column = new QVBoxLayout(this);
-    QToolButton *close = core::ui::buildDialogCard(this, column, text(row.dialogTitle));
-    close->setToolTip(QStringLiteral("Close"));
-    m_field = new core::ui::ErrorField(text(row.field), text(row.label), text(row.hint), text(row.error), this);
-    core::LineEditFilter::setMaxLength(m_field->edit(), row.maxLength);
-    core::LineEditFilter::install(m_field->edit(), nameFilter(kind));
-    column->addWidget(m_field);
-    connect(m_field->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
-        if (!t.trimmed().isEmpty())
-            m_field->setError(false);
-    });
-    auto *submit = core::ui::kindButton(core::ui::ButtonKind::Bar, text(row.dialogTitle), QStringLiteral("save"), this);
-    column->addWidget(submit);
-    if (row.loader)
-        m_loader = core::ui::menuLoaderOver(this);
+{}
 
-    connect(close, &QToolButton::clicked, this, [this] { core::Navigator::of(this)->close(this); });
-    connect(submit, &QPushButton::clicked, this, &CreateEntryDialog::save);
-    auto &keys = core::ScreenShortcutHandler::forScreen(row.dialog);
-    keys.attach(this);
-    keys.bind(row.saveMethod, this, [this] { save(); });
-    core::bindIntents(this, row.dialog, [this] { save(); });
-    if (row.tapTakesFocus)
-        core::ui::tapTakesFocusAway(this);
-    QTimer::singleShot(0, m_field->edit(), [e = m_field->edit()] { e->setFocus(); });
-}
-
-void CreateEntryDialog::save()
+void CreateEntryDialog::send(const QString &name)
 {
-    if (!m_gate.tryEnter())
-        return;
-    const QString name = m_field->text().trimmed();
-    if (name.isEmpty()) {
-        m_field->setError(true);
-        m_gate.release();
-        return;
-    }
     const auto post = [this](auto reply, const core::FormMap &form) {
         core::sendSave<decltype(reply)>(this, form, m_gate,
                                         m_loader ? core::SaveLook::own(m_loader) : core::SaveLook::shared(),

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "beamStock/BeamStockModels.h"
-#include "core/api/SaveGate.h"
+#include "core/ui/dialogs/OneFieldDialog.h"
 #include "core/ui/lists/PagedList.h"
 
 #include <QWidget>
 #include <functional>
 
 namespace core::ui {
-class ErrorField;
-class LoaderOverlay;
 class PickerScreen;
 } // namespace core::ui
 
@@ -69,22 +67,20 @@ ChooseEntryListing *ChooseWarpListing(ChooseEntryInterface listener, const QStri
 // the error and sends nothing. A name the service accepted makes the picker reload and closes the
 // dialog with true; a refusal shows the service's message and leaves the dialog open with its
 // text; the close icon closes it with no value.
-class CreateEntryDialog : public QWidget
+class CreateEntryDialog : public core::ui::OneFieldDialog
 {
     Q_OBJECT
 public:
     CreateEntryDialog(EntryKind kind, std::function<void()> added, QWidget *parent = nullptr);
 
-    void save();
     core::ui::ErrorField *field() const { return m_field; }
     Q_INVOKABLE void refresh() {}
 
 private:
+    void send(const QString &name) override;
+
     EntryKind m_kind;
     std::function<void()> m_added;
-    core::ui::ErrorField *m_field;
-    core::ui::LoaderOverlay *m_loader = nullptr;
-    core::SaveGate m_gate;
 };
 
 } // namespace beamStock

@@ -14,11 +14,24 @@ AddMachineDialog::AddMachineDialog(core::ReloadListener listener, const AddMachi
           {"AddMachineDialog",
            args.mode == MachineDialogMode::Edit ? QStringLiteral("Edit Machine Number")
                                                 : QStringLiteral("Add Machine Number"),
-           0.35, QStringLiteral("machineNumber"), QStringLiteral("Machine Number"),
-           QStringLiteral("Enter Machine Number"), QStringLiteral("Please enter valid machine number"),
+           QString(),
+           QStringLiteral("machineNumber"),
+           QStringLiteral("Machine Number"),
+           QStringLiteral("Enter Machine Number"),
+           QStringLiteral("Please enter valid machine number"),
            args.machineName,
-           core::AlphanumWithSpaceFormatter(core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace),
-           false, QString(), "saveMachine", QVariant()},
+           {core::AlphanumWithSpaceFormatter(core::AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace)},
+           0,
+           Check::NoZeros,
+           0.35,
+           false,
+           true,
+           false,
+           false,
+           false,
+           "saveMachine",
+           QVariant(),
+           QString()},
           parent)
     , m_machineId(args.machineId)
 {}

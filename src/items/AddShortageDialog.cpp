@@ -2,22 +2,33 @@
 
 #include "core/api/SaveRoad.h"
 #include "core/text/InputFormatters.h"
-#include "core/ui/pages/LoaderOverlay.h"
 
 namespace items {
 
 AddShortageDialog::AddShortageDialog(core::ReloadListener listener, const GetShortageArrData &row, QWidget *parent)
     : OneValueDialog(std::move(listener), !row.shortageId.isEmpty(),
                      {"AddShortageDialog",
-                      row.shortageId.isEmpty() ? QStringLiteral("Add Shortage") : QStringLiteral("Edit Shortage"), 0.40,
-                      QStringLiteral("shortage"), QStringLiteral("Shortage"), QStringLiteral("Enter Shortage"),
-                      QStringLiteral("Please enter valid shortage"), row.name,
-                      core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals), true,
+                      row.shortageId.isEmpty() ? QStringLiteral("Add Shortage") : QStringLiteral("Edit Shortage"),
                       row.shortageId.isEmpty() ? QStringLiteral("Add Shortage") : QStringLiteral("Update Shortage"),
-                      "saveItem", false},
+                      QStringLiteral("shortage"),
+                      QStringLiteral("Shortage"),
+                      QStringLiteral("Enter Shortage"),
+                      QStringLiteral("Please enter valid shortage"),
+                      row.name,
+                      {core::SingleDotFormatter(core::SingleDotFormatter::Variant::TenCharactersTwoDecimals)},
+                      0,
+                      Check::NoZerosNoPoint,
+                      0.40,
+                      false,
+                      true,
+                      false,
+                      false,
+                      true,
+                      "saveItem",
+                      false,
+                      QString()},
                      parent)
     , m_shortageId(row.shortageId)
-    , m_loader(core::ui::menuLoaderOver(this))
 {}
 
 void AddShortageDialog::send(const QString &value)

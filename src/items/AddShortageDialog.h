@@ -3,10 +3,6 @@
 #include "items/ListModels.h"
 #include "items/OneValueDialog.h"
 
-namespace core::ui {
-class LoaderOverlay;
-} // namespace core::ui
-
 namespace items {
 
 // Adds a shortage value, or changes the one it is given; its own loader shows while a save is out.
@@ -21,7 +17,6 @@ private:
     void send(const QString &value) override;
 
     QString m_shortageId;
-    core::ui::LoaderOverlay *m_loader;
 };
 
 } // namespace items

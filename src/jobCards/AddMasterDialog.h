@@ -1,15 +1,9 @@
 #pragma once
 
-#include "core/api/SaveGate.h"
+#include "core/ui/dialogs/OneFieldDialog.h"
 
 #include <QString>
-#include <QWidget>
 #include <functional>
-
-namespace core::ui {
-class ErrorField;
-class LoaderOverlay;
-} // namespace core::ui
 
 namespace jobCards {
 
@@ -36,27 +30,25 @@ struct MasterDialogKind
 // Adds a colour, shade or feeder number, or renames one (mode "Edit"). The button, Enter and
 // Ctrl+S pass through one save gate, released at every end of the attempt; after a save the
 // service accepted, the listing is told (backToMachine), which reloads and closes the dialog.
-class AddMasterDialog : public QWidget
+class AddMasterDialog : public core::ui::OneFieldDialog
 {
     Q_OBJECT
 public:
     AddMasterDialog(const MasterDialogKind &kind, std::function<void()> backToMachine, const QString &id,
                     const QString &name, const QString &mode, QWidget *parent = nullptr);
 
-    void save();
     Q_INVOKABLE void refresh() {}
 
     // A number the service may be sent: not empty and not zeros only.
-    static bool validName(const QString &trimmed);
+    static bool validName(const QString &trimmed) { return accepts(Check::NoZeros, trimmed); }
 
 private:
+    void send(const QString &name) override;
+
     const MasterDialogKind &m_kind;
     std::function<void()> m_backToMachine;
     QString m_id;
     bool m_edit;
-    core::ui::ErrorField *m_name;
-    core::ui::LoaderOverlay *m_loader;
-    core::SaveGate m_gate;
 };
 
 class AddColourDialog : public AddMasterDialog

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/SaveGate.h"
+#include "core/ui/dialogs/OneFieldDialog.h"
 
-#include <QWidget>
 #include <functional>
-
-namespace core::ui {
-class ErrorField;
-} // namespace core::ui
 
 namespace jobWork {
 
@@ -16,7 +11,7 @@ namespace jobWork {
 // button. The button, Enter and Ctrl+S pass through one save gate, released at the end of the
 // request, whatever it was. After a save the service accepted, the picker is told
 // (backToShortageList) and closes this page.
-class AddTypeDialog : public QWidget
+class AddTypeDialog : public core::ui::OneFieldDialog
 {
     Q_OBJECT
 public:
@@ -35,21 +30,20 @@ public:
 
     AddTypeDialog(const Texts &texts, std::function<void()> backToShortageList, QWidget *parent = nullptr);
 
-    void saveItem();
     Q_INVOKABLE void refresh() {}
 
     // A name the service may be sent: not empty, not zeros only, not ending with ".".
-    static bool validName(const QString &trimmed);
+    static bool validName(const QString &trimmed) { return accepts(Check::NoZerosNoPoint, trimmed); }
 
 protected:
     template <class M>
     static void postAs(AddTypeDialog &dialog, const core::FormMap &form);
 
 private:
+    void send(const QString &name) override;
+
     Texts m_texts;
     std::function<void()> m_backToShortageList;
-    core::ui::ErrorField *m_name;
-    core::SaveGate m_gate;
 };
 
 class AddIssueTypeDialog : public AddTypeDialog
