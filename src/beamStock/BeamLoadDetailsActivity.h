@@ -39,7 +39,6 @@ public:
     void update();
     void callBack(const QString &bhidanJson) override;
     void revertBack() override;
-    Q_INVOKABLE void refresh() {}
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

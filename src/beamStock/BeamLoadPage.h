@@ -25,7 +25,6 @@ public:
     // The text after "Bhiran Date : " of a row.
     static QString bhiranDate(const GetBeamLoadArrData &row);
     void openDetails(int index);
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callGetBeamLoadApi(const Listing::Request &request);

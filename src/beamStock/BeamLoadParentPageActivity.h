@@ -33,7 +33,6 @@ public:
     core::ui::PageSwipe *swipe() const { return m_swipe; }
     // The report menu's choice: 1 under production, 2 bhidan done.
     void openReport(int value);
-    Q_INVOKABLE void refresh() {}
 
 private:
     void showPage(int index);

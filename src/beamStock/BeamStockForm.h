@@ -65,7 +65,6 @@ public:
     void setEntryTime(const QTime &time);
     void setEntryDate(const QDate &date);
     void setBeamLoadDate(const QDate &date);
-    Q_INVOKABLE void refresh() {}
 
     static QString formatDuration(const QTime &time);
 

@@ -46,7 +46,6 @@ public:
     void searchBeamStock();
     void addPageOpen();
     void deleteRecord(const QString &beamStockId) override;
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callGetAllBeamStockDataApiFunction(const Listing::Request &request);

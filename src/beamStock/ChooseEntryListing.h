@@ -43,7 +43,6 @@ public:
     void chooseAdd();
     // The add dialog added an entry (refreshBackToLotNumberCheck / refreshBackToWarpCheck).
     void refreshBack();
-    Q_INVOKABLE void refresh() {}
 
 private:
     using Request = core::ui::PagedList<PickerEntry>::Request;
@@ -74,7 +73,6 @@ public:
     CreateEntryDialog(EntryKind kind, std::function<void()> added, QWidget *parent = nullptr);
 
     core::ui::ErrorField *field() const { return m_field; }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void send(const QString &name) override;

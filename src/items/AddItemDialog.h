@@ -61,7 +61,6 @@ public:
 
     void saveItem();
     void callGetItemDetails();
-    Q_INVOKABLE void refresh() {}
 
     // Picker answers.
     void backToSetYarnName(const YarnChoice &yarn, int row);

@@ -21,7 +21,6 @@ public:
 
     void callGetMachineListingApiFunction(bool showLoader, const QString &searchText);
     void addMachineDailyCosting();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetMachinesListingArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

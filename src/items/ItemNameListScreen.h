@@ -35,7 +35,6 @@ public:
     void backToItemNameList();
     void callGetItemNamesListingApiFunction(bool showLoader, const QString &searchText);
     void addItem();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetItemNamesListingArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -10,9 +10,6 @@ namespace items {
 class OneValueDialog : public core::ui::OneFieldDialog
 {
     Q_OBJECT
-public:
-    Q_INVOKABLE void refresh() {}
-
 protected:
     OneValueDialog(core::ReloadListener listener, bool edit, const Options &options, QWidget *parent)
         : OneFieldDialog(options, parent)

@@ -21,7 +21,6 @@ public:
 
     void callGetShortageApiFunction(bool showLoader, const QString &searchText);
     void addItem();
-    Q_INVOKABLE void refresh() {}
 
     const QList<GetShortageArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -37,8 +37,6 @@ public:
     AddMasterDialog(const MasterDialogKind &kind, std::function<void()> backToMachine, const QString &id,
                     const QString &name, const QString &mode, QWidget *parent = nullptr);
 
-    Q_INVOKABLE void refresh() {}
-
     // A number the service may be sent: not empty and not zeros only.
     static bool validName(const QString &trimmed) { return accepts(Check::NoZeros, trimmed); }
 

@@ -47,7 +47,6 @@ public:
     // The date and time sent: "yyyy-MM-dd HH:mm:ss".
     QString dateTimeToSend() const;
     void setTime(const QTime &time);
-    Q_INVOKABLE void refresh() {}
 
 private:
     void openTimePicker();

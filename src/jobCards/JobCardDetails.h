@@ -45,7 +45,6 @@ public:
     JobCardDetails(const DetailsKind &kind, const GetJobCardListingArrData &card, QWidget *parent = nullptr);
 
     void cancelRecord() override;
-    Q_INVOKABLE void refresh() {}
 
     // Which of Cancel, Start and End the card offers: the listing's status and start, the
     // reply's taka number and whether the reply has come.

@@ -23,7 +23,6 @@ public:
     const QList<GetJobCardListingArrData> &rows() const { return m_listing->rows(); }
     const QString &jobCardType() const { return m_jobCardType; }
     void callGenerateJobCardPDF(const QString &jobCardId);
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callJobCardListingApi(const Listing::Request &request);

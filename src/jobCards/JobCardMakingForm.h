@@ -36,7 +36,6 @@ public:
     JobCardForm(bool standalone, QWidget *parent = nullptr);
 
     void sendDataToServer();
-    Q_INVOKABLE void refresh() {}
 
     // The pickers' answers.
     void addItemsList(const QString &name, const QString &itemId);

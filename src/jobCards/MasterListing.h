@@ -46,7 +46,6 @@ public:
     void addMachineDailyCosting();
     // The add or edit dialog saved: the list again, with the search in force, and the dialog closes.
     void backToMachine();
-    Q_INVOKABLE void refresh() {}
 
     const QList<MasterArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

@@ -30,8 +30,6 @@ public:
 
     AddTypeDialog(const Texts &texts, std::function<void()> backToShortageList, QWidget *parent = nullptr);
 
-    Q_INVOKABLE void refresh() {}
-
     // A name the service may be sent: not empty, not zeros only, not ending with ".".
     static bool validName(const QString &trimmed) { return accepts(Check::NoZerosNoPoint, trimmed); }
 

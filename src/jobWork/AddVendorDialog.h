@@ -25,7 +25,6 @@ public:
 
     void save();
     void selectedValues(const QString &name, const QString &stateId) override;
-    Q_INVOKABLE void refresh() {}
 
 private:
     bool checkNames();

@@ -18,7 +18,6 @@ public:
 
     using Listing = core::ui::Listing<GetBootaCuttingListingArrData>;
     const QList<GetBootaCuttingListingArrData> &rows() const { return m_listing->rows(); }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callGetBootaCuttingListingApiFunction(const Listing::Request &request);

@@ -21,7 +21,6 @@ public:
     explicit CreateRefinished(const GetRefinishedListingArrData &row, QWidget *parent = nullptr);
 
     void submit();
-    Q_INVOKABLE void refresh() {}
 
 private:
     QString m_bootaCuttingId;

@@ -78,7 +78,6 @@ public:
     // The add page saved: the vendor list reloads whole; a type list with its search, and the
     // add page on top of the picker closes.
     void afterSave();
-    Q_INVOKABLE void refresh() {}
 
     const QList<Row> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }

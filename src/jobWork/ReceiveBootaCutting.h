@@ -51,7 +51,6 @@ public:
 
     void submit();
     void backToSetIssue(const QString &name, const QString &id);
-    Q_INVOKABLE void refresh() {}
 
     // The amount filter: only the leading digits, one point and two decimals stay.
     static core::InputFormatter amountFilter();

@@ -21,7 +21,6 @@ public:
 
     using Listing = core::ui::Listing<GetReceiveBootaCuttingListingArrData>;
     const QList<GetReceiveBootaCuttingListingArrData> &rows() const { return m_listing->rows(); }
-    Q_INVOKABLE void refresh() {}
 
 private:
     void callGetReceiveBootaCuttingListingApiFunction(const Listing::Request &request);

@@ -25,7 +25,6 @@ public:
 
     using Listing = core::ui::Listing<GetRefinishedListingArrData>;
     const QList<GetRefinishedListingArrData> &rows() const { return m_listing->rows(); }
-    Q_INVOKABLE void refresh() {}
     // The delete was confirmed: the confirmation closes, and the entry is deleted once.
     void deleteRecord(int index, const QString &id) override;
 

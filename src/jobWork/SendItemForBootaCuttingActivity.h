@@ -31,7 +31,6 @@ public:
     // The pickers' answers.
     void backToSetJobWorkTypeName(const QString &name, const QString &id);
     void backToSetVendorName(const QString &name, const QString &id);
-    Q_INVOKABLE void refresh() {}
 
     // The rate's filter: "0" before a leading point, at most two decimals, digits and one point.
     static core::InputFormatter rateFilter();
