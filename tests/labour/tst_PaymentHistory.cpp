@@ -309,9 +309,10 @@ private Q_SLOTS:
         f.fake->reply("users", "getLabourPaymentHistory", history({payment("501"), payment("502")}));
         f.fake->reply("users", "generatePaymentReceipt",
                       QJsonObject{{"status", 1}, {"pdfURL", QString(f.fake->baseUrl() + "files/r.pdf")}});
-        f.fake->script(
-            "files/r.pdf", "",
-            FakeReply::raw("%PDF-1.4\n% earlier\n%%EOF\n", 200, "application/pdf").after(testsupport::timeLimit(300)));
+        // The earlier receipt's file is held until the later one has been written.
+        FakeReply earlier = FakeReply::raw("%PDF-1.4\n% earlier\n%%EOF\n", 200, "application/pdf");
+        earlier.noAnswer = true;
+        f.fake->script("files/r.pdf", "", earlier);
         f.fake->script("files/r.pdf", "", FakeReply::raw("%PDF-1.4\n% later\n%%EOF\n", 200, "application/pdf"));
         auto *screen = open();
         QTRY_COMPARE(screen->historyRows().size(), 2);
@@ -321,6 +322,7 @@ private Q_SLOTS:
         QTRY_COMPARE(downloads("files/r.pdf"), 2);
         const QString path = desktop->documentsFolder() + "/Receipt.pdf";
         QTRY_COMPARE(desktop->files, QStringList{path});
+        f.fake->answerHeld();
         // Past the earlier answer: it wrote and opened nothing.
         QTest::qWait(testsupport::timeLimit(500));
         QCOMPARE(desktop->files.size(), 1);
