@@ -2,6 +2,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/theme/LookProperty.h"
 #include "core/ui/theme/Theme.h"
+#include "support/PictureSteps.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,41 +17,15 @@
 
 using core::ui::Scheme;
 
+using testsupport::firstDifference;
+using testsupport::pixelsOf;
+
 namespace {
 
 using Change = std::function<void(QLineEdit *)>;
 
 // A field box's rounded corner, with its antialiased edge.
 constexpr int kCorner = 8;
-
-// The pixels of `part` in a picture of its whole window.
-QImage pixelsOf(const QImage &window, const QWidget *part)
-{
-    const QPoint at = part->mapTo(part->window(), QPoint(0, 0));
-    return window.copy(QRect(at, part->size())).convertToFormat(QImage::Format_ARGB32);
-}
-
-// The first pixel where two pictures of one size differ, as "x,y by step", or empty. Within
-// kCorner pixels of a corner, where the rounded border's antialiased pixels lie, they may differ by
-// two steps of a channel: a box drawn onto its picture and the picture onto the page round the
-// blend of the border over the fill differently from the same box drawn onto the page.
-QString firstDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes");
-    const auto inCorner = [&](int x, int y) {
-        return (x < kCorner || x >= a.width() - kCorner) && (y < kCorner || y >= a.height() - kCorner);
-    };
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int step = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            if (step > (inCorner(x, y) ? 2 : 0))
-                return QStringLiteral("%1,%2 by %3").arg(x).arg(y).arg(step);
-        }
-    return {};
-}
 
 // A typed field as the style sheet draws it by its properties alone, box and text at every paint.
 void plainTypedField(QLineEdit *edit)
@@ -83,7 +58,7 @@ class tst_TypedFieldBox : public QObject
         };
         const QImage a = shot(field);
         const QImage b = shot(twin);
-        return firstDifference(a, b);
+        return firstDifference(a, b, kCorner);
     }
 
 private Q_SLOTS:
