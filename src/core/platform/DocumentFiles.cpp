@@ -4,6 +4,7 @@
 
 #include <QByteArrayList>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
@@ -222,7 +223,7 @@ DocumentWrite writeDocument(const QString &fileName, int count, const std::funct
         file.cancelWriting();
         return result;
     }
-    const EarlierFile earlier(result.path);
+    [[maybe_unused]] const EarlierFile earlier(result.path);
     if (!file.commit()) {
         result.error = file.errorString();
         return result;
