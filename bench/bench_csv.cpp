@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 
 #if defined(Q_OS_WIN)
 #include <io.h>
@@ -89,6 +91,10 @@ int main(int argc, char *argv[])
                 const double ms = t.nsecsElapsed() / 1e6;
                 if (!written.ok)
                     qFatal("CsvWriter::save failed: %s", qPrintable(written.error));
+                // The save lets the replaced file go on a thread of the pool once it has returned:
+                // that work is let finish first, untimed, so that it does not run into the floor's.
+                while (QThreadPool::globalInstance()->activeThreadCount() > 0)
+                    QThread::usleep(20);
                 return ms;
             },
             [&] {

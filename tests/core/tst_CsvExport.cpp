@@ -7,6 +7,11 @@
 #include <QLabel>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace core;
 
 // The CSV text, its file, and the export-complete dialog.
@@ -232,6 +237,48 @@ private Q_SLOTS:
         QVERIFY(!CsvWriter::save("Books.csv", {{"new"}}).ok);
         platform::setDesktop(nullptr);
     }
+
+#ifdef Q_OS_UNIX
+    // A save that fails half-way through a long report (the file size limit) keeps the earlier
+    // file whole and leaves no other file in the folder; the next save replaces it whole.
+    void halfWrittenSaveKeepsEarlierFile()
+    {
+        testsupport::TestEnv env;
+        auto *desktop = testsupport::FakeDesktop::install();
+        QList<QStringList> rows;
+        for (int i = 0; i < 10001; ++i)
+            rows.append({QStringLiteral("2026-03-%1").arg(1 + i % 28), QStringLiteral("Rao, Asha %1").arg(i),
+                         QString::number(i * 12.5, 'f', 2)});
+        QVERIFY(CsvWriter::save("Books.csv", {{"old"}}).ok);
+        const QString path = desktop->documentsFolder() + "/Books.csv";
+        const QStringList only{"Books.csv"};
+        const auto files = [&] {
+            return QDir(desktop->documentsFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        };
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const platform::DocumentWrite failed = CsvWriter::save("Books.csv", rows);
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(!failed.ok);
+        QVERIFY(!failed.error.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        f.close();
+        QCOMPARE(files(), only);
+
+        QVERIFY(CsvWriter::save("Books.csv", rows).ok);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), CsvWriter::text(rows).toUtf8());
+        QCOMPARE(files(), only);
+        platform::setDesktop(nullptr);
+    }
+#endif
 
     void exportDialog_data()
     {

@@ -2,9 +2,23 @@
 
 #include "core/platform/Platform.h"
 
+#include <QByteArrayList>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QTextBoundaryFinder>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#endif
 
 namespace core::platform {
 
@@ -60,6 +74,81 @@ QString boundedStem(const QString &stem)
         kept = from = to;
     }
     return stem.left(kept);
+}
+
+// The earlier file of a name, held open while the new one takes its place: the rename then only
+// takes its name away, and its blocks are freed when this last handle goes, on a thread of the
+// pool once the save has returned, instead of within the rename (freeing a report's blocks took
+// about as long as flushing the new file). Nothing is held where it cannot be opened for
+// reading, nor on Windows, which does not replace a file that is open.
+class EarlierFile
+{
+public:
+#if defined(Q_OS_UNIX)
+    // Not blocking, should the name be a pipe.
+    explicit EarlierFile(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    {}
+    ~EarlierFile()
+    {
+        if (m_fd < 0)
+            return;
+        const int fd = m_fd;
+        QThreadPool::globalInstance()->start([fd] { ::close(fd); });
+    }
+#else
+    explicit EarlierFile(const QString &) {}
+#endif
+    EarlierFile(const EarlierFile &) = delete;
+    EarlierFile &operator=(const EarlierFile &) = delete;
+
+#if defined(Q_OS_UNIX)
+private:
+    const int m_fd;
+#endif
+};
+
+// Writes `pieces` one after another into the open `file`, in one gathering write where the system
+// has one (a write a piece took about half as long again as one write of them all); `error` is set
+// to the text the file's own write gives a failure.
+bool writePieces(QSaveFile &file, const QByteArrayList &pieces, QString &error)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = file.handle();
+    if (pieces.size() > 1 && fd >= 0) {
+        std::vector<iovec> parts;
+        parts.reserve(size_t(pieces.size()));
+        for (const QByteArray &bytes : pieces)
+            if (!bytes.isEmpty())
+                parts.push_back({const_cast<char *>(bytes.constData()), size_t(bytes.size())});
+        size_t at = 0;
+        while (at < parts.size()) {
+            const ssize_t n = ::writev(fd, parts.data() + at, int(std::min<size_t>(parts.size() - at, IOV_MAX)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error = qt_error_string(n < 0 ? errno : EIO);
+                return false;
+            }
+            // Past the parts written whole, into the one written in part.
+            size_t left = size_t(n);
+            while (at < parts.size() && left >= parts[at].iov_len)
+                left -= parts[at++].iov_len;
+            if (left > 0) {
+                parts[at].iov_base = static_cast<char *>(parts[at].iov_base) + left;
+                parts[at].iov_len -= left;
+            }
+        }
+        return true;
+    }
+#endif
+    for (const QByteArray &bytes : pieces) {
+        if (file.write(bytes) != bytes.size()) {
+            error = file.errorString();
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -126,14 +215,15 @@ DocumentWrite writeDocument(const QString &fileName, int count, const std::funct
         result.error = file.errorString();
         return result;
     }
-    for (int k = 0; k < count; ++k) {
-        const QByteArray bytes = piece(k);
-        if (file.write(bytes) != bytes.size()) {
-            result.error = file.errorString();
-            file.cancelWriting();
-            return result;
-        }
+    QByteArrayList pieces;
+    pieces.reserve(count);
+    for (int k = 0; k < count; ++k)
+        pieces.append(piece(k));
+    if (!writePieces(file, pieces, result.error)) {
+        file.cancelWriting();
+        return result;
     }
+    [[maybe_unused]] const EarlierFile earlier(result.path);
     if (!file.commit()) {
         result.error = file.errorString();
         return result;

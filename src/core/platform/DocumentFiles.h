@@ -37,7 +37,7 @@ struct DocumentWrite
 DocumentWrite writeDocument(const QString &fileName, const QByteArray &bytes);
 // The same, the content given as `count` pieces written one after another as `piece(k)` returns
 // them. The file is opened before the first piece is asked for, so that its opening and pieces
-// made on other threads meanwhile overlap; once a write fails no further piece is asked for.
+// made on other threads meanwhile overlap; the pieces are written once all are there.
 DocumentWrite writeDocument(const QString &fileName, int count, const std::function<QByteArray(int)> &piece);
 
 } // namespace core::platform
