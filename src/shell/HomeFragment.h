@@ -50,9 +50,6 @@ public:
     void navigateToBeamLoad();
     void navigateToEfficiency();
 
-    // The no-internet dialog's retry only redraws; the figures come with the next load.
-    Q_INVOKABLE void refresh() { update(); }
-
     // What the last applied `home` reply put on the home tab.
     const HomeResponseModel &data() const { return m_data; }
     const HomeFilter &filter() const { return m_filter; }
