@@ -145,7 +145,7 @@ void LabourExpenseFilterDialog::finish(const QString &labourId, const QString &l
     LabourExpenseFilterInterface listener = m_listener;
     core::Navigator::of(this)->close(this);
     if (listener)
-        listener(QString(), QString(), QStringLiteral("filter"), labourId, labourName, month);
+        listener(labourId, labourName, month);
 }
 
 void LabourExpenseFilterDialog::updateView()
