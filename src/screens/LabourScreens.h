@@ -44,13 +44,12 @@ struct PaymentFormValues
 };
 inline constexpr core::Screen<PaymentFormValues> SaveLabourPaymentActivity{"SaveLabourPaymentActivity"};
 
-// A labour's payment history: the labour and the labour's salary.
+// A labour's payment history: the labour.
 struct PaymentHistoryArgs
 {
     QString labourId{};
     QString labourName{};
     QString labourTypeName{};
-    QString totalSalary{};
 };
 inline constexpr core::Screen<PaymentHistoryArgs> PaymentHistoryDetailsActivity{"PaymentHistoryDetailsActivity"};
 
