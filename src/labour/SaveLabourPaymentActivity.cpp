@@ -409,22 +409,20 @@ void SaveLabourPaymentActivity::send(const QString &remark)
             core::Navigator::of(self)->close(self->m_warning, true);
         core::Navigator::of(self)->close(self, true);
     };
-    auto failed = [this, reArm] {
-        reArm();
-        core::road::showErrorScreen(this);
-    };
-    auto refused = [this, reArm](const QString &message) {
-        reArm();
-        core::road::showMessage(this, message);
-    };
     // The add and the edit differ only in their model.
     auto post = [&](auto model) {
         using Reply = std::conditional_t<std::is_same_v<decltype(model), UpdateLabourPaymentRequestModel>,
                                          UpdateLabourPaymentResponseModel, SaveLabourPaymentResponseModel>;
         auto road = core::saveRoad<Reply>(m_gate, core::SaveLook::own(m_loader, {m_save}), saved);
-        road.onRefused = [refused](const Reply &m) { refused(m.message); };
+        road.onRefused = [this, reArm](const Reply &m) {
+            reArm();
+            core::road::showMessage(this, m.message);
+        };
         road.onOtherStatus = [reArm](const Reply &) { reArm(); };
-        road.onError = [failed](const core::FetchDataException &) { failed(); };
+        road.onError = [this, reArm](const core::FetchDataException &) {
+            reArm();
+            core::road::showErrorScreen(this);
+        };
         road.onOffline = [this, reArm] {
             reArm();
             core::ui::noInternetDialogNew(this);
