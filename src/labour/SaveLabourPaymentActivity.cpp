@@ -77,8 +77,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     auto *headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
     auto *icon = new QLabel(head);
-    icon->setPixmap(
-        core::ui::icon(QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error)).pixmap(24, 24));
+    core::ui::setIconLabel(icon, QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error), 24);
     auto *title = new QLabel(QStringLiteral("Warning!"), head);
     title->setObjectName(QStringLiteral("title"));
     core::ui::setTextKind(title, core::ui::TextKind::ErrorHeading);
