@@ -53,7 +53,6 @@ public:
     // What the last applied `home` reply put on the home tab.
     const HomeResponseModel &data() const { return m_data; }
     const HomeFilter &filter() const { return m_filter; }
-    const QString &khataType() const { return m_khataType; }
     bool isDataLoaded() const { return m_isDataLoaded; }
     HomeCarousel *carousel() const { return m_carousel; }
     BarGraph *graph() const { return m_graph; }
