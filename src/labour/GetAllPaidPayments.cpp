@@ -134,6 +134,7 @@ void GetAllPaidPayments::callGetAllPaidPaymentsApiFunction(const MonthRequest &r
     core::Road<GetAllPaidPaymentsResponseModel> road;
     road.onSuccess = [this](const GetAllPaidPaymentsResponseModel &m) {
         m_monthView->setEmptyText(m.message);
+        m_totalSalary = m.totalSalary;
         m_monthRights.apply(m.arrPermissions);
         updateView();
     };
@@ -315,7 +316,7 @@ void GetAllPaidPayments::openHistory(int index)
     const GetAllPaidPaymentsArrData &row = monthRows().at(index);
     core::Navigator::of(this)->push(
         core::ScreenRegistry::build(screens::PaymentHistoryDetailsActivity, QStringLiteral("Payment History"),
-                                    PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName}));
+                                    PaymentHistoryArgs{row.labourId, row.fullName, row.laborTypeName, m_totalSalary}));
 }
 
 void GetAllPaidPayments::updateView()

@@ -66,6 +66,7 @@ private:
     int m_tab = 0;
     core::Permissions m_monthRights;
     core::Permissions m_historyRights;
+    QString m_totalSalary;
 
     QLabel *m_monthLabel;
     QPushButton *m_tabButtons[2];

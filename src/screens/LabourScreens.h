@@ -44,12 +44,13 @@ struct PaymentFormValues
 };
 inline constexpr core::Screen<PaymentFormValues> SaveLabourPaymentActivity{"SaveLabourPaymentActivity"};
 
-// A labour's payment history: the labour.
+// A labour's payment history: the labour and the labour's salary.
 struct PaymentHistoryArgs
 {
     QString labourId{};
     QString labourName{};
     QString labourTypeName{};
+    QString totalSalary{};
 };
 inline constexpr core::Screen<PaymentHistoryArgs> PaymentHistoryDetailsActivity{"PaymentHistoryDetailsActivity"};
 
