@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace account {

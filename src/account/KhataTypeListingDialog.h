@@ -33,9 +33,6 @@ public:
     void callGetKhataTypesApi();
     void chooseRow(int index);
 
-    const QList<GetKhataTypesArrData> &rows() const { return m_rows; }
-    core::ui::PickerScreen *frame() const { return m_frame; }
-
     // Opens the picker over `opener` with a barrier that closes it on a tap; `dimmed` darkens what
     // lies below, otherwise the barrier is clear.
     static void open(QWidget *opener, KhataTypeListingDialogInterface *listener, bool dimmed);

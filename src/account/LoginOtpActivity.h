@@ -16,8 +16,6 @@ public:
     // information is incomplete).
     explicit LoginOtpActivity(const LoginResponseModel &login, QWidget *parent = nullptr);
 
-    const QString &loginSignup() const { return m_loginSignup; }
-
 protected:
     void storeSession(const ValidateOTPResponseModel &reply) override;
     void leave() override;

@@ -1,4 +1,5 @@
 #include "account/SettingsActivity.h"
+#include "account/SettingsModels.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/pages/PageFrame.h"
@@ -160,10 +161,9 @@ void SettingsActivity::callGetSettingsApi()
     model.session = core::Session::fromPreferences();
     core::Road<GetSettingsResponseModel> road;
     road.onSuccess = [this](const GetSettingsResponseModel &reply) {
-        m_rows = reply.rows;
-        if (m_rows.isEmpty())
+        if (reply.rows.isEmpty())
             return;
-        m_jobCardType = m_rows.first().jobCardType;
+        m_jobCardType = reply.rows.first().jobCardType;
         if (m_jobCardType == QLatin1String("1"))
             m_markedOption = itemWise;
         else if (m_jobCardType == QLatin1String("2"))

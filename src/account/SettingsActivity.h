@@ -1,9 +1,7 @@
 #pragma once
 
-#include "account/SettingsModels.h"
 #include "core/api/SaveGate.h"
 
-#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -32,7 +30,6 @@ public:
     Q_INVOKABLE void refresh() { callGetSettingsApi(); }
 
     const QString &jobCardType() const { return m_jobCardType; }
-    const QList<GetSettingsDataArrData> &rows() const { return m_rows; }
 
 private:
     QWidget *getAddTopBarLayout();
@@ -48,7 +45,6 @@ private:
     QString m_markedOption;
     // The last type the service reported; empty until the first reply.
     QString m_jobCardType;
-    QList<GetSettingsDataArrData> m_rows;
     core::SaveGate m_gate;
 };
 

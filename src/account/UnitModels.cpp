@@ -35,9 +35,6 @@ GetUnitsArrData GetUnitsArrData::fromMap(const QJsonObject &o)
     d.khataType = readText(o, QStringLiteral("khata_type"));
     d.name = readText(o, QStringLiteral("name"));
     d.khataTypeName = readText(o, QStringLiteral("khata_type_name"));
-    // "user_id" and "company_id" are read so that a malformed value fails the reply as a whole.
-    readText(o, QStringLiteral("user_id"));
-    readText(o, QStringLiteral("company_id"));
     return d;
 }
 

@@ -36,7 +36,6 @@ public:
     void openAddUnit();
 
     const QList<GetUnitsArrData> &rows() const { return m_list.rows(); }
-    core::ui::PickerScreen *frame() const { return m_frame; }
 
 private:
     // `unit` becomes the current unit and a new dashboard replaces every route of `nav`.

@@ -94,7 +94,6 @@ void GetHelpAndSupportVideosListingResponseModel::fromMap(const QJsonObject &o)
     readEnvelope(o);
     rows = core::readRows<GetHelpAndSupportVideosArrData>(arrData);
     serverUrl = readText(o, QStringLiteral("serverUrl"));
-    readText(o, QStringLiteral("supportMobile"));
 }
 
 FormMap CreateSupportRequestModel::getMapData() const

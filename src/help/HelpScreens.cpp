@@ -110,11 +110,7 @@ void header(QVBoxLayout *column, QWidget *screen, const QString &title)
     core::ui::TopBarLook look;
     look.heightShare = 0.12;
     core::ui::topBar(column, screen, title, &back, look);
-    core::ui::setUpBackArrow(back);
-    core::ui::onSingleTap(back, screen, [screen] {
-        if (auto *nav = core::Navigator::of(screen))
-            nav->close(screen);
-    });
+    core::ui::backArrowClosesOnSingleTap(back, screen);
 }
 
 void screenLook(QWidget *screen, const QString &name)

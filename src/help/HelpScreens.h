@@ -134,7 +134,6 @@ public:
     explicit HelpAndSupportActivity(QWidget *parent = nullptr);
     ~HelpAndSupportActivity() override;
 
-    int currentPage() const { return m_page; }
     QWidget *page() const { return m_current; }
 
     void switchToMostUsed();

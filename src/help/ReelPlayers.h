@@ -40,7 +40,6 @@ class DataManager
 public:
     DataManager(StreamPlayer *reelManager, QStringList urls);
     int currentIndex() const { return m_currentIndex; }
-    const QStringList &urls() const { return m_urls; }
     bool hasPrevious() const { return m_currentIndex > 0; }
     bool hasNext() const { return m_currentIndex + 1 < m_urls.size(); }
     void skipToNextVideo();
@@ -66,7 +65,6 @@ public:
     ReelMultiPlayer(const QString &url, ReelMultiManager *reelMultiManager, QWidget *parent = nullptr);
     ~ReelMultiPlayer() override;
 
-    StreamPlayer *reelManager() const { return m_reelManager; }
     const DataManager &dataManager() const { return m_dataManager; }
     bool controlsShown() const { return m_showControls; }
 

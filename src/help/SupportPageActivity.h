@@ -36,8 +36,6 @@ public:
     explicit SupportPageActivity(QWidget *parent = nullptr);
 
     void userImage(const QString &file) override;
-    QString picture() const { return m_profileImage; }
-    QString ticketId() const { return m_ticketId; }
 
     void save();
 

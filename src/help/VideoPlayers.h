@@ -24,7 +24,6 @@ class VisibilityWatcher : public QObject
     Q_OBJECT
 public:
     explicit VisibilityWatcher(QWidget *target);
-    double fraction() const { return m_fraction; }
     // The visible part of `w` now: its area clipped by every ancestor, 0 when hidden.
     static double visibleFraction(const QWidget *w);
     // Checks again at the next turn of the event loop.

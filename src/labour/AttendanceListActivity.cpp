@@ -69,8 +69,7 @@ AttendanceListActivity::AttendanceListActivity(QWidget *parent)
     auto *boxLine = new QHBoxLayout(dateBox);
     boxLine->setContentsMargins(8, 4, 8, 4);
     auto *calendar = new QLabel(dateBox);
-    calendar->setPixmap(
-        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+    core::ui::setIconLabel(calendar, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band), 20);
     m_dateText = new QLabel(dateBox);
     m_dateText->setObjectName(QStringLiteral("dateText"));
     boxLine->addWidget(calendar);

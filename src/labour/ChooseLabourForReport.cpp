@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QVariantMap>
 
 #include <limits>

@@ -60,10 +60,10 @@ GetAllPaidPayments::GetAllPaidPayments(QWidget *parent)
     monthLine->setContentsMargins(4, 0, 4, 0);
     auto *calendar = new QLabel(monthButton);
     const QColor onDark = core::ui::colour(core::ui::Colour::OnDark);
-    calendar->setPixmap(core::ui::icon(QStringLiteral("calendar_today"), onDark).pixmap(18, 18));
+    core::ui::setIconLabel(calendar, QStringLiteral("calendar_today"), onDark, 18);
     m_monthLabel = textLine(QString(), QStringLiteral("monthLabel"), monthButton, core::ui::TextKind::OnDark);
     auto *drop = new QLabel(monthButton);
-    drop->setPixmap(core::ui::icon(QStringLiteral("arrow_drop_down"), onDark).pixmap(18, 18));
+    core::ui::setIconLabel(drop, QStringLiteral("arrow_drop_down"), onDark, 18);
     monthLine->addWidget(calendar);
     monthLine->addWidget(m_monthLabel);
     monthLine->addWidget(drop);
@@ -293,8 +293,7 @@ QWidget *GetAllPaidPayments::getTransactionRow(const GetLabourPaymentHistoryArrD
     left->addWidget(textLine(row.paymentTypeName, QStringLiteral("paymentType_%1").arg(index), w));
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(w);
-    clock->setPixmap(
-        core::ui::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
+    core::ui::setIconLabel(clock, QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon), 14);
     dateLine->addWidget(clock);
     dateLine->addWidget(
         textLine(QStringLiteral("  ") + row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), w));

@@ -41,7 +41,7 @@ core::ui::TapRow *choiceBox(const QString &name, QLabel **text, const QString &i
     *text = new QLabel(box);
     h->addWidget(*text, 1);
     auto *picture = new QLabel(box);
-    picture->setPixmap(core::ui::icon(icon, core::ui::colour(core::ui::Colour::Icon)).pixmap(22, 22));
+    core::ui::setIconLabel(picture, icon, core::ui::colour(core::ui::Colour::Icon), 22);
     h->addWidget(picture);
     return box;
 }
@@ -145,7 +145,7 @@ void LabourExpenseFilterDialog::finish(const QString &labourId, const QString &l
     LabourExpenseFilterInterface listener = m_listener;
     core::Navigator::of(this)->close(this);
     if (listener)
-        listener(QString(), QString(), QStringLiteral("filter"), labourId, labourName, month);
+        listener(labourId, labourName, month);
 }
 
 void LabourExpenseFilterDialog::updateView()

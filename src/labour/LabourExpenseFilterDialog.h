@@ -9,11 +9,9 @@ class QLabel;
 
 namespace labour {
 
-// How the filter hands back its choice: start date, end date, kind, labour id, labour name and
-// month ("yyyy-MM"). The dates are always empty and the kind "filter".
+// How the filter hands back its choice: labour id, labour name and month ("yyyy-MM").
 using LabourExpenseFilterInterface =
-    std::function<void(const QString &startDate, const QString &endDate, const QString &kind, const QString &labourId,
-                       const QString &labourName, const QString &month)>;
+    std::function<void(const QString &labourId, const QString &labourName, const QString &month)>;
 
 // "Filter" of the labour expense report: the labour (picked in the labour name dialog) and the
 // month (the month-year picker; the current month when the dialog opens). "SAVE" and Enter hand

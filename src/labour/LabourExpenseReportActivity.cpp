@@ -118,29 +118,24 @@ void LabourExpenseReportActivity::openFilter()
 {
     LabourExpenseFilterDialog::open(
         this,
-        [self = QPointer<LabourExpenseReportActivity>(this)](const QString &startDate, const QString &endDate,
-                                                             const QString &kind, const QString &labourId,
-                                                             const QString &labourName, const QString &month) {
+        [self = QPointer<LabourExpenseReportActivity>(this)](const QString &labourId, const QString &labourName,
+                                                             const QString &month) {
             if (self)
-                self->saveFilter(startDate, endDate, kind, labourId, labourName, month);
+                self->saveFilter(labourId, labourName, month);
         },
         m_labourName, m_labourId);
 }
 
-// The range the filter hands on is not kept: the report is asked for by labour and month.
-void LabourExpenseReportActivity::saveFilter(const QString &, const QString &, const QString &kind,
-                                             const QString &labourId, const QString &labourName, const QString &month)
+void LabourExpenseReportActivity::saveFilter(const QString &labourId, const QString &labourName, const QString &month)
 {
     m_labourId = labourId;
     m_labourName = labourName;
     m_month = month;
-    if (!kind.isEmpty()) {
-        QScrollBar *bar = m_view->scrollArea()->verticalScrollBar();
-        auto *scroll = new QPropertyAnimation(bar, "value", this);
-        scroll->setDuration(kScrollToTopMs);
-        scroll->setEndValue(0);
-        scroll->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    QScrollBar *bar = m_view->scrollArea()->verticalScrollBar();
+    auto *scroll = new QPropertyAnimation(bar, "value", this);
+    scroll->setDuration(kScrollToTopMs);
+    scroll->setEndValue(0);
+    scroll->start(QAbstractAnimation::DeleteWhenStopped);
     m_listing->reload(m_search->text());
 }
 

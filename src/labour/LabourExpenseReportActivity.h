@@ -38,8 +38,7 @@ public:
     void openFilter();
     void openExport();
     // The filter's choice (LabourExpenseFilterInterface).
-    void saveFilter(const QString &startDate, const QString &endDate, const QString &kind, const QString &labourId,
-                    const QString &labourName, const QString &month);
+    void saveFilter(const QString &labourId, const QString &labourName, const QString &month);
     // The month the export writes: its labours and the first labour's days.
     GetAttendanceMainArrData exportedMonth() const;
 

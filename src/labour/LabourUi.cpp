@@ -45,8 +45,7 @@ QWidget *calendarBox(const QString &name, QLabel **label, QWidget *parent, std::
     (*label)->setObjectName(name);
     line->addWidget(*label, 1);
     auto *icon = new QLabel(box);
-    icon->setPixmap(
-        core::ui::icon(QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band)).pixmap(20, 20));
+    core::ui::setIconLabel(icon, QStringLiteral("calendar_today"), core::ui::colour(core::ui::Colour::Band), 20);
     line->insertWidget(iconFirst ? 0 : -1, icon);
     return box;
 }

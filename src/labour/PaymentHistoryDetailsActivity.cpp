@@ -164,8 +164,7 @@ QWidget *PaymentHistoryDetailsActivity::getTransactionRow(const GetLabourPayment
     left->addWidget(name);
     auto *dateLine = new QHBoxLayout;
     auto *clock = new QLabel(card);
-    clock->setPixmap(
-        core::ui::icon(QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon)).pixmap(14, 14));
+    core::ui::setIconLabel(clock, QStringLiteral("schedule"), core::ui::colour(core::ui::Colour::Icon), 14);
     dateLine->addWidget(clock);
     dateLine->addWidget(textLine(row.shownDate(), QStringLiteral("paymentDate_%1").arg(index), card));
     dateLine->addStretch(1);

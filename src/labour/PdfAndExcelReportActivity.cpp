@@ -37,7 +37,7 @@ QWidget *actionRow(const QString &icon, const QString &text, const QString &name
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(16, 8, 16, 8);
     auto *picture = new QLabel(row);
-    picture->setPixmap(core::ui::icon(icon, core::ui::colour(core::ui::Colour::Teal)).pixmap(24, 24));
+    core::ui::setIconLabel(picture, icon, core::ui::colour(core::ui::Colour::Teal), 24);
     h->addWidget(picture);
     h->addWidget(textLine(text, name + QStringLiteral("Text"), row, core::ui::TextKind::Strong), 1);
     return row;

@@ -77,8 +77,7 @@ WarningDialogPayments::WarningDialogPayments(WarningDialogInterface paymentForm,
     auto *headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
     auto *icon = new QLabel(head);
-    icon->setPixmap(
-        core::ui::icon(QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error)).pixmap(24, 24));
+    core::ui::setIconLabel(icon, QStringLiteral("warning"), core::ui::colour(core::ui::Colour::Error), 24);
     auto *title = new QLabel(QStringLiteral("Warning!"), head);
     title->setObjectName(QStringLiteral("title"));
     core::ui::setTextKind(title, core::ui::TextKind::ErrorHeading);
@@ -409,22 +408,20 @@ void SaveLabourPaymentActivity::send(const QString &remark)
             core::Navigator::of(self)->close(self->m_warning, true);
         core::Navigator::of(self)->close(self, true);
     };
-    auto failed = [this, reArm] {
-        reArm();
-        core::road::showErrorScreen(this);
-    };
-    auto refused = [this, reArm](const QString &message) {
-        reArm();
-        core::road::showMessage(this, message);
-    };
     // The add and the edit differ only in their model.
     auto post = [&](auto model) {
         using Reply = std::conditional_t<std::is_same_v<decltype(model), UpdateLabourPaymentRequestModel>,
                                          UpdateLabourPaymentResponseModel, SaveLabourPaymentResponseModel>;
         auto road = core::saveRoad<Reply>(m_gate, core::SaveLook::own(m_loader, {m_save}), saved);
-        road.onRefused = [refused](const Reply &m) { refused(m.message); };
+        road.onRefused = [this, reArm](const Reply &m) {
+            reArm();
+            core::road::showMessage(this, m.message);
+        };
         road.onOtherStatus = [reArm](const Reply &) { reArm(); };
-        road.onError = [failed](const core::FetchDataException &) { failed(); };
+        road.onError = [this, reArm](const core::FetchDataException &) {
+            reArm();
+            core::road::showErrorScreen(this);
+        };
         road.onOffline = [this, reArm] {
             reArm();
             core::ui::noInternetDialogNew(this);

@@ -38,7 +38,6 @@ public:
     // The tab screen in the body, and its name.
     QWidget *widParentScreen() const { return m_widParentScreen; }
     const QString &currentScreen() const { return m_currentScreen; }
-    const QString &khataType() const { return m_khataType; }
     bool isShowLoader() const { return m_isShowLoader; }
     // The screen names of the tabs shown, in order.
     QStringList shownTabs() const;

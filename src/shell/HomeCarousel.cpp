@@ -62,15 +62,11 @@ void HomeCarousel::setPages(const QList<QWidget *> &pages)
         p->show();
         m_pages.append(p);
     }
-    const int clamped = std::clamp(m_current, 0, std::max(0, int(m_pages.size()) - 1));
     m_slide->stop();
-    const bool changed = clamped != m_current;
-    m_current = clamped;
+    m_current = std::clamp(m_current, 0, std::max(0, int(m_pages.size()) - 1));
     layoutPages();
     setOffset(m_current * width());
     updateArrows();
-    if (changed)
-        Q_EMIT pageChanged(m_current);
 }
 
 void HomeCarousel::animateToPage(int index)
@@ -79,7 +75,6 @@ void HomeCarousel::animateToPage(int index)
         return;
     m_current = index;
     updateArrows();
-    Q_EMIT pageChanged(m_current);
     m_slide->stop();
     m_slide->setDuration(core::Durations::ms(kSlideMs));
     m_slide->setStartValue(m_offset);

@@ -32,9 +32,6 @@ public:
 
     static QEasingCurve easeIn();
 
-Q_SIGNALS:
-    void pageChanged(int index);
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;

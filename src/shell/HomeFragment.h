@@ -50,13 +50,9 @@ public:
     void navigateToBeamLoad();
     void navigateToEfficiency();
 
-    // The no-internet dialog's retry only redraws; the figures come with the next load.
-    Q_INVOKABLE void refresh() { update(); }
-
     // What the last applied `home` reply put on the home tab.
     const HomeResponseModel &data() const { return m_data; }
     const HomeFilter &filter() const { return m_filter; }
-    const QString &khataType() const { return m_khataType; }
     bool isDataLoaded() const { return m_isDataLoaded; }
     HomeCarousel *carousel() const { return m_carousel; }
     BarGraph *graph() const { return m_graph; }

@@ -1,10 +1,10 @@
 #include "shell/HomeModels.h"
 
 #include "core/api/JsonReaders.h"
+#include "core/api/ReplyRows.h"
 #include "core/text/NumberText.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace shell {
 
@@ -14,21 +14,10 @@ using core::json::readText;
 
 namespace {
 
-// Keys the service sends that the client reads (so that a value of the wrong kind still fails
-// the decoding, as for every reply) and does not keep.
-void readTexts(const QJsonObject &o, std::initializer_list<const char *> keys)
-{
-    for (const char *k : keys)
-        readText(o, QString::fromLatin1(k));
-}
-
 template <class Row>
 QList<Row> rows(const QJsonObject &o, const char *key)
 {
-    QList<Row> out;
-    for (const QJsonObject &r : readObjects(o, QString::fromLatin1(key)))
-        out.append(Row::fromMap(r));
-    return out;
+    return core::readRows<Row>(readObjects(o, QString::fromLatin1(key)));
 }
 
 template <class Row, class Field>
@@ -47,14 +36,6 @@ QString text(const QJsonObject &o, const char *key)
 
 } // namespace
 
-GetArrStatsArrData GetArrStatsArrData::fromMap(const QJsonObject &o)
-{
-    readTexts(o,
-              {"totalExpensesOfCurrentMonth", "totalCurrentMonthMeterProduction", "totalCurrentMonthTotalPick",
-               "totalFormula", "totalRapiers", "totalExpensesTillNow"});
-    return {};
-}
-
 GetArrChartsArrData GetArrChartsArrData::fromMap(const QJsonObject &o)
 {
     GetArrChartsArrData d;
@@ -62,7 +43,6 @@ GetArrChartsArrData GetArrChartsArrData::fromMap(const QJsonObject &o)
     d.totalMeterProduction = text(o, "totalMeterProduction");
     d.totalPickChart = text(o, "totalPickChart");
     d.monthName = text(o, "monthName");
-    readTexts(o, {"monthNo"});
     return d;
 }
 
@@ -73,16 +53,8 @@ GetFinalArrData GetFinalArrData::fromMap(const QJsonObject &o)
     d.totalCurrentMonthMeterProduction = text(o, "totalCurrentMonthMeterProduction");
     d.totalCurrentMonthTotalPick = text(o, "totalCurrentMonthTotalPick");
     d.totalExpensesTillNow = text(o, "totalExpensesTillNow");
-    readTexts(o, {"totalFormula", "totalRapiers", "bookMasterId", "name", "totalAmount"});
     readList(o, QStringLiteral("categoryCounts"));
     return d;
-}
-
-GetBooksShowOnHomeArrData GetBooksShowOnHomeArrData::fromMap(const QJsonObject &o)
-{
-    readTexts(o, {"bookMasterId", "name", "totalAmount"});
-    readList(o, QStringLiteral("categoryCounts"));
-    return {};
 }
 
 ArrReportYarnData ArrReportYarnData::fromMap(const QJsonObject &o)
@@ -92,7 +64,6 @@ ArrReportYarnData ArrReportYarnData::fromMap(const QJsonObject &o)
     d.cashInAmount = text(o, "cashInAmount");
     d.cashOutAmount = text(o, "cashOutAmount");
     d.balance = text(o, "balance");
-    readTexts(o, {"yarn_stock_id", "amount", "user_id", "quality", "datetime", "company_id", "entry_type_name"});
     return d;
 }
 
@@ -105,7 +76,6 @@ ArrBeamStockReportForHome ArrBeamStockReportForHome::fromMap(const QJsonObject &
     d.stock_other = text(o, "stock_other");
     d.item_name = text(o, "item_name");
     d.br = text(o, "br");
-    readTexts(o, {"beamStockId", "qty", "user_id", "company_id"});
     return d;
 }
 
@@ -117,7 +87,6 @@ ArrWarpingOrderListingData ArrWarpingOrderListingData::fromMap(const QJsonObject
     d.customerName = text(o, "customerName");
     d.pendingPipes = text(o, "pendingPipes");
     d.completedPipes = text(o, "completedPipes");
-    readTexts(o, {"orderId", "item_name"});
     return d;
 }
 
@@ -128,7 +97,6 @@ ArrBhidanListData ArrBhidanListData::fromMap(const QJsonObject &o)
     d.start_date = text(o, "start_date");
     d.bhidanEndDate = text(o, "bhidanEndDate");
     d.item_name = text(o, "item_name");
-    readTexts(o, {"beamLoadId", "beam_id", "user_id", "bhidan_date", "meter_production"});
     return d;
 }
 
@@ -137,7 +105,6 @@ ArrGreyStockData ArrGreyStockData::fromMap(const QJsonObject &o)
     ArrGreyStockData d;
     d.stock = text(o, "stock");
     d.name = text(o, "name");
-    readTexts(o, {"item_id"});
     return d;
 }
 
@@ -185,11 +152,12 @@ void HomeResponseModel::fromMap(const QJsonObject &o)
 {
     status = core::json::readInt(o, QStringLiteral("status"));
     message = text(o, "message");
-    readTexts(o, {"option", "userId", "appVersion", "pushKey", "sessionToken"});
-    rows<GetArrStatsArrData>(o, "arrStats");
+    readObjects(o, QStringLiteral("arrStats")); // the month's stats are not shown
     arrCharts = rows<GetArrChartsArrData>(o, "arrCharts");
     arrFinal = rows<GetFinalArrData>(o, "arrFinal");
-    rows<GetBooksShowOnHomeArrData>(o, "arrBooksMasterToShowOnHome");
+    // The books shown on home are not shown; each book's "categoryCounts" must be a list when present.
+    for (const QJsonObject &book : readObjects(o, QStringLiteral("arrBooksMasterToShowOnHome")))
+        readList(book, QStringLiteral("categoryCounts"));
     flagNoData = text(o, "flagNoData");
     flagNoDataMessage = text(o, "flagNoDataMessage");
     chartTitle = text(o, "chartTitle");
@@ -197,7 +165,6 @@ void HomeResponseModel::fromMap(const QJsonObject &o)
     totalActualEfficiencyAverageDay = text(o, "totalActualEfficiencyAverageDay");
     totalEfficiencyAverageNight = text(o, "totalEfficiencyAverageNight");
     totalActualEfficiencyAverageNight = text(o, "totalActualEfficiencyAverageNight");
-    readTexts(o, {"totalEfficiencyAverageMonthly", "totalActualEfficiencyAverageMonthly"});
     totalEfficiencyAverageMonthlyDay = text(o, "totalEfficiencyAverageMonthlyDay");
     totalActualEfficiencyAverageMonthlyDay = text(o, "totalActualEfficiencyAverageMonthlyDay");
     totalEfficiencyAverageMonthlyNight = text(o, "totalEfficiencyAverageMonthlyNight");

@@ -12,12 +12,6 @@
 // of its figures.
 namespace shell {
 
-// Read and dropped: the month's stats are not shown.
-struct GetArrStatsArrData
-{
-    static GetArrStatsArrData fromMap(const QJsonObject &o);
-};
-
 // One month of the six-month chart.
 struct GetArrChartsArrData
 {
@@ -36,12 +30,6 @@ struct GetFinalArrData
     QString totalCurrentMonthTotalPick;
     QString totalExpensesTillNow;
     static GetFinalArrData fromMap(const QJsonObject &o);
-};
-
-// Read and dropped: the books shown on home are not shown.
-struct GetBooksShowOnHomeArrData
-{
-    static GetBooksShowOnHomeArrData fromMap(const QJsonObject &o);
 };
 
 struct ArrReportYarnData

@@ -29,7 +29,6 @@
 #include "shell/ShellWidgets.h"
 #include "screens/AccountScreens.h"
 
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>

@@ -44,7 +44,6 @@ public:
 
     bool isLoading() const { return !m_loader->isHidden(); }
     QString profilePic() const { return m_profilePic; }
-    const MenuRights &rights() const { return m_rights; }
     // The entries shown now, in order.
     QStringList shownEntries() const;
 

@@ -22,7 +22,6 @@ public:
     explicit QuickActionsActivity(const QString &callerTag = QString(), QWidget *parent = nullptr);
 
     const QString &callerTag() const { return m_callerTag; }
-    const QString &khataType() const { return m_khataType; }
     // The tiles shown, row by row; an empty text is an empty slot.
     QList<QStringList> shownRows() const;
 

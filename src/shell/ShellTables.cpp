@@ -63,24 +63,20 @@ const QList<MenuEntry> &menuEntries()
 {
     using A = MenuAction;
     using K = KhataRule;
-    auto open = [](const char *id, const char *label, const char *icon, K khata, Right right, const char *cls,
-                   std::any args = {}) {
-        return MenuEntry{QString::fromLatin1(id),
-                         QString::fromLatin1(label),
-                         QString::fromLatin1(icon),
-                         khata,
-                         right,
-                         A::Open,
-                         ScreenTarget{QString::fromLatin1(cls), QString::fromLatin1(label), args}};
+    auto entry = [](const char *id, const char *label, const char *icon, K khata, Right right, A action,
+                    ScreenTarget target) {
+        return MenuEntry{
+            QString::fromLatin1(id), QString::fromLatin1(label), QString::fromLatin1(icon), khata, right, action,
+            std::move(target)};
+    };
+    auto open = [entry](const char *id, const char *label, const char *icon, K khata, Right right, const char *cls,
+                        std::any args = {}) {
+        return entry(id, label, icon, khata, right, A::Open,
+                     ScreenTarget{QString::fromLatin1(cls), QString::fromLatin1(label), args});
     };
     static const QList<MenuEntry> entries{
-        {QStringLiteral("unit"),
-         QStringLiteral("Unit"),
-         QStringLiteral("factory_outlined"),
-         K::Any,
-         Right::None,
-         A::Unit,
-         {QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {}}},
+        entry("unit", "Unit", "factory_outlined", K::Any, Right::None, A::Unit,
+              {QStringLiteral("UnitsListingDialog"), QStringLiteral("Units"), {}}),
         open("companyProfile", "Company Profile", "assets/images/company_profile.png", K::Any, Right::None,
              "CompanyProfileMainActivity"),
         open("settings", "Settings", "settings", K::Only3, Right::None, "SettingsActivity"),
@@ -110,20 +106,9 @@ const QList<MenuEntry> &menuEntries()
              "MachineMasterMainActivity"),
         open("payments", "Payments", "assets/images/payment.png", K::Any, Right::None, "GetAllPaidPayments"),
         open("support", "Support", "assets/images/support.png", K::Any, Right::None, "HelpAndSupportActivity"),
-        {QStringLiteral("deleteAccount"),
-         QStringLiteral("Delete Account"),
-         QStringLiteral("assets/images/delete_account.png"),
-         K::Any,
-         Right::None,
-         A::DeleteAccount,
-         {}},
-        {QStringLiteral("logout"),
-         QStringLiteral("Logout"),
-         QStringLiteral("assets/images/logout_icon.png"),
-         K::Any,
-         Right::None,
-         A::Logout,
-         {}},
+        entry("deleteAccount", "Delete Account", "assets/images/delete_account.png", K::Any, Right::None,
+              A::DeleteAccount, {}),
+        entry("logout", "Logout", "assets/images/logout_icon.png", K::Any, Right::None, A::Logout, {}),
     };
     return entries;
 }

@@ -25,7 +25,6 @@ class CircleTile : public QToolButton
 public:
     CircleTile(const QString &label, int diameter, QWidget *parent = nullptr);
 
-    const QString &label() const { return m_label; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -217,12 +217,12 @@ private Q_SLOTS:
         screen->toggleSearch();
         QVERIFY(!screen->searchField()->isVisibleTo(screen));
         f.fake->reply("users", "getAttendanceReport", report(march(), view("1")));
-        screen->saveFilter("", "", "filter", "", "", "");
+        screen->saveFilter("", "", "");
         QTRY_COMPARE(screen->viewFlag(), QString("1"));
         QVERIFY(f.find<QWidget>("permissionMessage")->isVisibleTo(screen));
         QCOMPARE(f.find<QLabel>("permissionMessage")->text(), QString("Ask your admin"));
         f.fake->reply("users", "getAttendanceReport", report({}, view("0")));
-        screen->saveFilter("", "", "filter", "", "", "");
+        screen->saveFilter("", "", "");
         QTRY_COMPARE(screen->viewFlag(), QString("0"));
         QTRY_VERIFY(screen->months().isEmpty());
         QVERIFY(screen->searchField()->isVisibleTo(screen));
@@ -245,7 +245,7 @@ private Q_SLOTS:
         // Hidden again, the field keeps its text, and the filter sends it.
         screen->toggleSearch();
         QVERIFY(!screen->searchField()->isVisibleTo(screen));
-        screen->saveFilter("", "", "filter", "31", "Ramesh", "2024-03");
+        screen->saveFilter("31", "Ramesh", "2024-03");
         QTRY_COMPARE(f.fake->count("getAttendanceReport"), 3);
         testsupport::RecordedRequest sent = f.fake->last("getAttendanceReport");
         QCOMPARE(sent.value("searchText"), QString("Ram"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(sent.value("searchText"), QString("Ram"));
         QCOMPARE(sent.value("labour_id"), QString("31"));
         // The filter cleared asks for everything.
-        screen->saveFilter("", "", "filter", "", "", "");
+        screen->saveFilter("", "", "");
         QTRY_COMPARE(f.fake->count("getAttendanceReport"), 5);
         sent = f.fake->last("getAttendanceReport");
         QCOMPARE(sent.value("labour_id"), QString());
@@ -272,10 +272,10 @@ private Q_SLOTS:
         auto *screen = open();
         QTRY_COMPARE(screen->months().size(), 2);
         f.fake->script("users", "getAttendanceReport", FakeReply::held(report({monthRow("Old", {})}, view("0"))));
-        screen->saveFilter("", "", "filter", "", "", "2024-01");
+        screen->saveFilter("", "", "2024-01");
         QTRY_COMPARE(f.fake->heldCount(), 1);
         f.fake->reply("users", "getAttendanceReport", report({monthRow("New", {})}, view("0")));
-        screen->saveFilter("", "", "filter", "", "", "2024-02");
+        screen->saveFilter("", "", "2024-02");
         QTRY_COMPARE(screen->months().size(), 1);
         QCOMPARE(screen->months().first().monthYear, QString("New"));
         f.fake->answerHeld();
@@ -317,17 +317,16 @@ private Q_SLOTS:
     {
         QStringList heard;
         int calls = 0;
-        auto listener = [&](const QString &start, const QString &end, const QString &kind, const QString &id,
-                            const QString &name, const QString &month) {
+        auto listener = [&](const QString &id, const QString &name, const QString &month) {
             ++calls;
-            heard = {start, end, kind, id, name, month};
+            heard = {id, name, month};
         };
         const QString thisMonth = QDate::currentDate().toString("yyyy-MM");
         // SAVE with no labour: the month shown, every labour.
         auto *dialog = LabourExpenseFilterDialog::open(f.nav, listener, "", "");
         QCOMPARE(f.find<QLabel>("labourName")->text(), QString("Select labour name"));
         ScreenFixture::click(f.find<QPushButton>("save"));
-        QCOMPARE(heard, (QStringList{"", "", "filter", "", "", thisMonth}));
+        QCOMPARE(heard, (QStringList{"", "", thisMonth}));
         QTRY_COMPARE(f.nav->depth(), 0);
         // The report's labour comes in; a month picked in another year goes out; Enter saves.
         dialog = LabourExpenseFilterDialog::open(f.nav, listener, "Ramesh", "31");
@@ -342,12 +341,12 @@ private Q_SLOTS:
         QCOMPARE(dialog->findChild<QLabel *>("monthText")->text(), month::label(picked));
         QTRY_VERIFY(dialog->hasFocus());
         QTest::keyClick(dialog, Qt::Key_Return);
-        QCOMPARE(heard, (QStringList{"", "", "filter", "31", "Ramesh", picked.toString("yyyy-MM")}));
+        QCOMPARE(heard, (QStringList{"31", "Ramesh", picked.toString("yyyy-MM")}));
         QTRY_COMPARE(f.nav->depth(), 0);
         // Clear hands on nothing chosen; the cross closes without a call.
         dialog = LabourExpenseFilterDialog::open(f.nav, listener, "Ramesh", "31");
         ScreenFixture::click(dialog->findChild<QPushButton *>("clear"));
-        QCOMPARE(heard, (QStringList{"", "", "filter", "", "", ""}));
+        QCOMPARE(heard, (QStringList{"", "", ""}));
         QTRY_COMPARE(f.nav->depth(), 0);
         dialog = LabourExpenseFilterDialog::open(f.nav, listener, "Ramesh", "31");
         ScreenFixture::click(dialog->findChild<QToolButton *>("close"));
