@@ -66,6 +66,10 @@ void FigureEdit::paintEvent(QPaintEvent *event)
 {
     QStyleOptionFrame panel;
     if (!m_placed || !plainFigure()) {
+        if (m_ground.standsOnGround()) {
+            QPainter painter(this);
+            m_ground.leave(painter);
+        }
         QLineEdit::paintEvent(event);
         // Its place is the figure's own only while it shows its start.
         m_placed = plainFigure();
