@@ -283,7 +283,8 @@ private Q_SLOTS:
         for (const QString &text :
              {QStringLiteral("123456.789"), QStringLiteral("7"), QStringLiteral("0.00"), QString(),
               QStringLiteral("WWW.88"), field ? kLong : QStringLiteral("1234567890.12345"), QStringLiteral("1.5"),
-              QStringLiteral("1.5")}) {
+              QStringLiteral("1.5"), QStringLiteral("-1,234.50 (gjpqy)"), QStringLiteral("1.5"),
+              QStringLiteral("\u00c5\u00e7 12,5"), QStringLiteral("1.5")}) {
             show(text);
             QCOMPARE(compareShown(figure, twin, kCorner), QString());
         }

@@ -2,6 +2,7 @@
 
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/fields/FigureBox.h"
+#include "core/ui/fields/InputCell.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,11 +22,13 @@ namespace core::ui {
 
 namespace {
 
-// A container that paints nothing under its parts: no paint of its own, no ground.
+// A container that paints nothing under its parts: no paint of its own (a plain widget, or one of
+// the kit's field containers), no ground.
 bool paintsNothing(const QWidget *widget)
 {
     const std::type_info &type = typeid(*widget);
-    return (type == typeid(QWidget) || type == typeid(FigureBox) || type == typeid(ErrorField)) &&
+    return (type == typeid(QWidget) || type == typeid(FigureBox) || type == typeid(ErrorField) ||
+            type == typeid(parts::InputCell)) &&
         !widget->autoFillBackground() && !widget->testAttribute(Qt::WA_StyledBackground) && !widget->graphicsEffect();
 }
 
@@ -348,6 +351,11 @@ int TextReach::of(const QFont &font, const QString &text)
 void TextReach::reset()
 {
     m_metrics.reset();
+}
+
+bool TextReach::withinLine(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 void StyledGround::repaintChange(QWidget *widget, const std::function<QRect()> &span,

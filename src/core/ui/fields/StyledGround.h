@@ -86,6 +86,10 @@ public:
     int line(const QFont &font);
     // The font may have changed: its advances are read again.
     void reset();
+    // Whether the text's ink stands within its font's line (ASCII, in the kit's faces), give or
+    // take kInkRoom pixels for where the line falls between two rows.
+    static bool withinLine(const QString &text);
+    static constexpr int kInkRoom = 3;
 
 private:
     std::optional<QFontMetrics> m_metrics;
