@@ -181,6 +181,7 @@ AddCostingActivity::AddCostingActivity(const QString &mode, const QList<GetWarpi
             m_fields.value(kInputs.at(i))->setText(stored[i]);
     }
     core::ui::loaderOver(this)->followSharedLoader();
+    showItem();
     refresh();
 }
 
@@ -251,6 +252,10 @@ void AddCostingActivity::refresh()
     };
     for (const auto &[key, figure] : shown)
         m_displays.value(QLatin1String(key))->setText(CostingChain::shown(figure.first, figure.second));
+}
+
+void AddCostingActivity::showItem()
+{
     m_item->setText(m_itemName);
     const bool chosen = !m_itemName.isEmpty();
     core::ui::setIconButton(m_itemButton, chosen ? QStringLiteral("close") : QStringLiteral("arrow_drop_down"),
@@ -275,6 +280,7 @@ void AddCostingActivity::addItemsList(const QString &itemName, const QString &it
     m_itemName = itemName;
     m_itemId = itemId;
     m_item->setError(false);
+    showItem();
     refresh();
 }
 
@@ -282,6 +288,7 @@ void AddCostingActivity::clearItem()
 {
     m_itemName.clear();
     m_itemId.clear();
+    showItem();
     refresh();
 }
 

@@ -46,7 +46,10 @@ private:
     QWidget *addDisplay(const QString &key, const QString &label);
     void openItemPicker();
     bool requiredFieldsPresent();
+    // The figures worked out from the inputs, at every edit.
     void refresh();
+    // The item's box and its button: the clear icon once an item is chosen, else the drop-down.
+    void showItem();
     template <class M>
     void post(const core::FormMap &form);
 

@@ -56,12 +56,23 @@ class tst_StyledGround : public QObject
 
     std::unique_ptr<QWidget> window;
 
-    bool open(QWidget *figure, QWidget *plain)
+    // The two parts side by side on the window's page, or on a page that fills its own ground
+    // inside the window (a scroll area's form), with a container between.
+    bool open(QWidget *figure, QWidget *plain, bool onPage = false)
     {
         window = std::make_unique<QWidget>();
         window->resize(640, 120);
         core::ui::setGround(window.get(), core::ui::Ground::Page);
-        auto *row = new QHBoxLayout(window.get());
+        QWidget *ground = window.get();
+        if (onPage) {
+            auto *page = new QWidget(window.get());
+            page->setAutoFillBackground(true);
+            page->setBackgroundRole(QPalette::Base);
+            (new QHBoxLayout(window.get()))->addWidget(page);
+            ground = new QWidget(page);
+            (new QHBoxLayout(page))->addWidget(ground);
+        }
+        auto *row = new QHBoxLayout(ground);
         row->addWidget(figure);
         row->addWidget(plain);
         window->show();
@@ -203,15 +214,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<bool>("field"); // a figure field, or a figure box's label
         QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("onPage"); // on a page that fills its ground: the ground kept under the picture
         for (bool dark : {false, true}) {
             const char *scheme = dark ? "dark" : "light";
-            QTest::newRow(qPrintable(QStringLiteral("field, %1").arg(QLatin1String(scheme))))
-                << dark << true << int(Qt::AlignLeft | Qt::AlignVCenter);
-            for (const auto &[name, alignment] : {std::pair{"left", Qt::AlignLeft}, std::pair{"right", Qt::AlignRight},
-                                                  std::pair{"centred", Qt::AlignHCenter}})
-                QTest::newRow(
-                    qPrintable(QStringLiteral("label %1, %2").arg(QLatin1String(name), QLatin1String(scheme))))
-                    << dark << false << int(alignment | Qt::AlignVCenter);
+            for (bool onPage : {false, true}) {
+                const QLatin1String where(onPage ? ", on a filled page" : "");
+                QTest::newRow(qPrintable(QStringLiteral("field, %1%2").arg(QLatin1String(scheme), where)))
+                    << dark << true << int(Qt::AlignLeft | Qt::AlignVCenter) << onPage;
+                for (const auto &[name, alignment] :
+                     {std::pair{"left", Qt::AlignLeft}, std::pair{"right", Qt::AlignRight},
+                      std::pair{"centred", Qt::AlignHCenter}})
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("label %1, %2%3").arg(QLatin1String(name), QLatin1String(scheme), where)))
+                        << dark << false << int(alignment | Qt::AlignVCenter) << onPage;
+            }
         }
     }
     void newFiguresShown()
@@ -219,6 +235,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(bool, field);
         QFETCH(int, alignment);
+        QFETCH(bool, onPage);
         core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
         std::function<void(const QString &)> show;
         QWidget *figure = nullptr, *twin = nullptr;
@@ -239,7 +256,7 @@ private Q_SLOTS:
             };
             figure = edit;
             twin = plain;
-            QVERIFY(open(edit, plain));
+            QVERIFY(open(edit, plain, onPage));
         } else {
             auto *label = new QLabel;
             auto *plain = new QLabel;
@@ -259,17 +276,23 @@ private Q_SLOTS:
             // Neither follows its text: the window is not laid out again at a new one.
             box->setFixedWidth(300);
             plain->setFixedWidth(300);
-            QVERIFY(open(box, plain));
+            QVERIFY(open(box, plain, onPage));
         }
         QTRY_COMPARE(twin->size(), figure->size());
         QCOMPARE(compareShown(figure, twin, kCorner), QString());
         for (const QString &text :
              {QStringLiteral("123456.789"), QStringLiteral("7"), QStringLiteral("0.00"), QString(),
               QStringLiteral("WWW.88"), field ? kLong : QStringLiteral("1234567890.12345"), QStringLiteral("1.5"),
-              QStringLiteral("1.5")}) {
+              QStringLiteral("1.5"), QStringLiteral("-1,234.50 (gjpqy)"), QStringLiteral("1.5"),
+              QStringLiteral("\u00c5\u00e7 12,5"), QStringLiteral("1.5")}) {
             show(text);
             QCOMPARE(compareShown(figure, twin, kCorner), QString());
         }
+        // The page takes the other scheme's ground: the box stands on the new one.
+        core::ui::setScheme(dark ? Scheme::Light : Scheme::Dark);
+        show(QStringLiteral("42.5"));
+        QCOMPARE(compareShown(figure, twin, kCorner), QString());
+        QCOMPARE(compare(figure, twin, kCorner), QString());
     }
 
     void fieldsLook_data()

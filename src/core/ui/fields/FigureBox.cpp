@@ -31,16 +31,25 @@ QRect textSpan(const QLabel *label, TextReach &reaches)
     const int line = reaches.line(label->font());
     const QRect room = label->contentsRect();
     const int reach = reaches.of(label->font(), text);
-    const int height = label->height();
+    // A centred line of ASCII text stands in the middle of the room, its ink within the line: the
+    // rows above and below keep what they show.
+    int top = 0;
+    int height = label->height();
+    if ((label->alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter && TextReach::withinLine(text)) {
+        const int margin = label->margin();
+        const QRect inner = room.adjusted(margin, margin, -margin, -margin);
+        top = std::max(0, inner.top() + (inner.height() - line) / 2 - TextReach::kInkRoom);
+        height = std::min(height - top, line + 2 * TextReach::kInkRoom + 1);
+    }
     if (horizontal == Qt::AlignHCenter) {
         const int middle = room.center().x();
-        return QRect(middle - reach / 2 - line, 0, reach + 2 * line, height);
+        return QRect(middle - reach / 2 - line, top, reach + 2 * line, height);
     }
     const int indent = std::max(label->indent(), line) + label->margin();
     if (horizontal == Qt::AlignLeft)
-        return QRect(0, 0, room.left() + indent + reach, height);
+        return QRect(0, top, room.left() + indent + reach, height);
     const int left = room.right() - indent - reach;
-    return QRect(left, 0, label->width() - left, height);
+    return QRect(left, top, label->width() - left, height);
 }
 
 } // namespace

@@ -59,13 +59,24 @@ QRect FigureEdit::textSpan() const
 {
     if (!m_placed || !plainFigure())
         return rect();
-    return QRect(0, 0, m_room.x() + kHorizontalMargin + m_reach.of(font(), displayText()), height());
+    const QString shown = displayText();
+    const int width = m_room.x() + kHorizontalMargin + m_reach.of(font(), shown);
+    if (!TextReach::withinLine(shown))
+        return QRect(0, 0, width, height());
+    // The rows of the line the paint places the text on (an ASCII text's ink stands within it).
+    const int line = m_reach.line(font());
+    const int top = std::max(0, m_room.y() + (m_room.height() - line + 1) / 2 - TextReach::kInkRoom);
+    return QRect(0, top, width, std::min(height() - top, line + 2 * TextReach::kInkRoom + 1));
 }
 
 void FigureEdit::paintEvent(QPaintEvent *event)
 {
     QStyleOptionFrame panel;
     if (!m_placed || !plainFigure()) {
+        if (m_ground.standsOnGround()) {
+            QPainter painter(this);
+            m_ground.leave(painter);
+        }
         QLineEdit::paintEvent(event);
         // Its place is the figure's own only while it shows its start.
         m_placed = plainFigure();
@@ -90,7 +101,7 @@ void FigureEdit::paintEvent(QPaintEvent *event)
     // QLineEdit centres the taller of the font's line and the text's ink; an ASCII text's ink stands
     // within the line in the kit's faces, and is not measured (which would shape the text once more).
     const QString &typed = text();
-    const bool ascii = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii = TextReach::withinLine(typed);
     const int lineHeight = ascii ? metrics.height() : std::max(metrics.boundingRect(typed).height(), metrics.height());
     const QPoint lineAt(room.x() + kHorizontalMargin, room.y() + (room.height() - lineHeight + 1) / 2);
 

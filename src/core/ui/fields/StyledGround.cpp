@@ -1,9 +1,14 @@
 #include "core/ui/fields/StyledGround.h"
 
+#include "core/ui/fields/ErrorField.h"
+#include "core/ui/fields/FigureBox.h"
+#include "core/ui/fields/InputCell.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -11,10 +16,62 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace core::ui {
 
 namespace {
+
+// A container that paints nothing under its parts: no paint of its own (a plain widget, or one of
+// the kit's field containers), no ground.
+bool paintsNothing(const QWidget *widget)
+{
+    const std::type_info &type = typeid(*widget);
+    return (type == typeid(QWidget) || type == typeid(FigureBox) || type == typeid(ErrorField) ||
+            type == typeid(parts::InputCell)) &&
+        !widget->autoFillBackground() && !widget->testAttribute(Qt::WA_StyledBackground) && !widget->graphicsEffect();
+}
+
+// Whether a part shown before `widget` in its parent's paint (below it) reaches into its box.
+bool coveredBelow(const QWidget *widget)
+{
+    const QRect box = widget->geometry();
+    for (const QObject *child : widget->parentWidget()->children()) {
+        if (child == widget)
+            return false;
+        if (!child->isWidgetType())
+            continue;
+        const auto *below = static_cast<const QWidget *>(child);
+        if (!below->isWindow() && !below->isHidden() && below->geometry().intersects(box))
+            return true;
+    }
+    return false;
+}
+
+// The fill the window paints under `widget` when that is all it paints there: the background of the
+// nearest part that fills it (a plain page, one opaque colour), with only containers that paint
+// nothing between, and no part of any of them below the widget's box.
+std::optional<QBrush> groundUnder(const QWidget *widget)
+{
+    if (widget->isWindow() || widget->graphicsEffect() || !widget->mask().isEmpty())
+        return std::nullopt;
+    for (const QWidget *part = widget;;) {
+        const QWidget *up = part->parentWidget();
+        if (!up || up->isWindow() || coveredBelow(part))
+            return std::nullopt;
+        if (up->autoFillBackground()) {
+            // What QWidget's paint of its background fills it with.
+            const QBrush brush = up->palette().brush(up->backgroundRole());
+            if (typeid(*up) != typeid(QWidget) || up->testAttribute(Qt::WA_StyledBackground) || up->graphicsEffect() ||
+                brush.style() != Qt::SolidPattern || !brush.isOpaque())
+                return std::nullopt;
+            return brush;
+        }
+        if (!paintsNothing(up))
+            return std::nullopt;
+        part = up;
+    }
+}
 
 constexpr char kTakeOver[] = "styledGround";
 
@@ -38,17 +95,19 @@ protected:
             return false;
         if (event->type() == QEvent::Paint) {
             if (m_widget->testAttribute(Qt::WA_StyledBackground)) {
+                if (m_widget->testAttribute(Qt::WA_OpaquePaintEvent)) {
+                    // The style gave the ground back unseen, and the window painted neither it nor
+                    // what is under it: both are drawn here this once.
+                    QPainter painter(m_widget);
+                    m_ground.leave(painter);
+                    drawStyled(painter);
+                }
                 m_widget->setAttribute(Qt::WA_StyledBackground, false);
                 m_own = true;
                 m_ground.reset();
             } else if (m_own) {
                 QPainter painter(m_widget);
-                m_ground.paint(painter, m_widget, [this](QPainter &onPicture) {
-                    // What QWidget's paint of its styled background draws.
-                    QStyleOption option;
-                    option.initFrom(m_widget);
-                    m_widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &onPicture, m_widget);
-                });
+                m_ground.paint(painter, m_widget, [this](QPainter &onPicture) { drawStyled(onPicture); });
             }
         } else if (m_own && StyledGround::changesLook(event)) {
             // The style decides again whether the widget has a ground (its polish sets the
@@ -62,6 +121,14 @@ protected:
     }
 
 private:
+    // What QWidget's paint of its styled background draws.
+    void drawStyled(QPainter &painter)
+    {
+        QStyleOption option;
+        option.initFrom(m_widget);
+        m_widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, m_widget);
+    }
+
     QWidget *m_widget;
     StyledGround m_ground;
     bool m_own = false; // the ground is drawn from m_ground, not by the style
@@ -154,12 +221,13 @@ protected:
         if (watched != m_edit)
             return false;
         if (event->type() == QEvent::Paint) {
+            QPainter painter(m_edit);
             const int state = boxState(m_edit);
             if (state != m_state) {
                 m_state = state;
+                m_ground.leave(painter);
                 m_ground.reset();
             }
-            QPainter painter(m_edit);
             m_ground.paint(painter, m_edit, [this](QPainter &onPicture) { drawBox(onPicture, m_edit); });
         } else if (StyledGround::changesLook(event)) {
             m_ground.reset();
@@ -189,7 +257,7 @@ void StyledGround::takeOver(QWidget *widget)
         new TakeOver(widget);
 }
 
-void StyledGround::paint(QPainter &painter, const QWidget *widget, const std::function<void(QPainter &)> &draw)
+void StyledGround::paint(QPainter &painter, QWidget *widget, const std::function<void(QPainter &)> &draw)
 {
     const qreal ratio = widget->devicePixelRatio();
     if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio ||
@@ -197,10 +265,64 @@ void StyledGround::paint(QPainter &painter, const QWidget *widget, const std::fu
         m_picture = QPixmap(widget->size() * ratio);
         m_picture.setDevicePixelRatio(ratio);
         m_picture.fill(Qt::transparent);
-        QPainter onPicture(&m_picture);
-        draw(onPicture);
+        {
+            QPainter onPicture(&m_picture);
+            draw(onPicture);
+        }
+        m_onGround = QPixmap();
+        // At a whole ratio the fill under the widget covers its pixels as the picture does.
+        const std::optional<QBrush> ground = ratio == qRound(ratio) ? groundUnder(widget) : std::nullopt;
+        if (ground) {
+            m_ground = *ground;
+            QImage onGround(m_picture.size(), QImage::Format_RGB32);
+            onGround.setDevicePixelRatio(ratio);
+            QPainter onPicture(&onGround);
+            onPicture.fillRect(widget->rect(), m_ground);
+            onPicture.drawPixmap(0, 0, m_picture);
+            onPicture.end();
+            m_onGround = QPixmap::fromImage(std::move(onGround));
+        }
+    }
+    if (m_opaque == widget) {
+        if (!m_onGround.isNull()) {
+            painter.drawPixmap(0, 0, m_onGround);
+            return;
+        }
+        // What is under it is no longer one fill.
+        leave(painter);
+        widget->update();
     }
     painter.drawPixmap(0, 0, m_picture);
+    if (!m_onGround.isNull())
+        standOnGround(widget, true);
+}
+
+void StyledGround::standOnGround(QWidget *widget, bool on)
+{
+    if (on) {
+        if (m_opaque || widget->testAttribute(Qt::WA_OpaquePaintEvent))
+            return;
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        m_opaque = widget;
+    } else if (m_opaque) {
+        m_opaque->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        m_opaque = nullptr;
+    }
+}
+
+void StyledGround::reset()
+{
+    m_picture = QPixmap();
+    m_onGround = QPixmap();
+    standOnGround(nullptr, false);
+}
+
+void StyledGround::leave(QPainter &painter)
+{
+    if (!m_opaque)
+        return;
+    painter.fillRect(m_opaque->rect(), m_ground);
+    standOnGround(nullptr, false);
 }
 
 int TextReach::line(const QFont &font)
@@ -231,6 +353,11 @@ void TextReach::reset()
     m_metrics.reset();
 }
 
+bool TextReach::withinLine(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 void StyledGround::repaintChange(QWidget *widget, const std::function<QRect()> &span,
                                  const std::function<void()> &change)
 {
@@ -259,6 +386,7 @@ bool StyledGround::changesLook(const QEvent *event)
     case QEvent::FocusOut:
     case QEvent::ActivationChange:
     case QEvent::ReadOnlyChange:
+    case QEvent::ParentChange: // what it stands on
         return true;
     default:
         return false;

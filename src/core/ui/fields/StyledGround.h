@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QFontMetrics>
 #include <QPixmap>
 
@@ -25,9 +26,21 @@ class StyledGround
 public:
     // Paints the ground at the widget's origin; `draw` draws it for the widget when there is no
     // picture of its size and look yet.
-    void paint(QPainter &painter, const QWidget *widget, const std::function<void(QPainter &)> &draw);
-    // The ground is drawn again at the next paint.
-    void reset() { m_picture = QPixmap(); }
+    //
+    // Where all that the window paints under the widget is one opaque fill (a plain page that
+    // fills its background, with only plain containers between, nothing of their own under it),
+    // the picture is also kept over that fill, and from then on the widget paints its box whole
+    // (WA_OpaquePaintEvent): the window no longer fills the room under it, and the ground is a
+    // copy instead of a blend. The pixels are those of the fill with the picture drawn over it.
+    void paint(QPainter &painter, QWidget *widget, const std::function<void(QPainter &)> &draw);
+    // The ground is drawn again at the next paint, and the window paints what is under the widget.
+    void reset();
+    // The widget paints itself whole without this ground (its own paint, the style's): what is
+    // under it is filled first where the window left it out, and the window paints it again from
+    // the next paint on.
+    void leave(QPainter &painter);
+    // Whether the widget paints its box whole on this ground.
+    bool standsOnGround() const { return m_opaque; }
     // Whether `event` to the widget may change its ground: a look property, its style, palette,
     // font, enabled or focus state.
     static bool changesLook(const QEvent *event);
@@ -53,7 +66,12 @@ public:
     static void repaintChange(QWidget *widget, const std::function<QRect()> &span, const std::function<void()> &change);
 
 private:
+    void standOnGround(QWidget *widget, bool on);
+
     QPixmap m_picture;
+    QPixmap m_onGround;          // the picture over the fill under the widget, when that is known
+    QBrush m_ground;             // that fill
+    QWidget *m_opaque = nullptr; // the widget this made paint its box whole
 };
 
 // At least the width a text's glyphs may cover in one line of a font, their overhang included,
@@ -68,6 +86,10 @@ public:
     int line(const QFont &font);
     // The font may have changed: its advances are read again.
     void reset();
+    // Whether the text's ink stands within its font's line (ASCII, in the kit's faces), give or
+    // take kInkRoom pixels for where the line falls between two rows.
+    static bool withinLine(const QString &text);
+    static constexpr int kInkRoom = 3;
 
 private:
     std::optional<QFontMetrics> m_metrics;
