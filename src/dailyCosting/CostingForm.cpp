@@ -486,13 +486,21 @@ void CostingForm::rebuildRows()
         delete item;
     }
     m_headerLayout->addWidget(headerRow());
+    // The rows taken off leave the rows' box at once: every repaint of a cell walks the box's
+    // children, hidden ones too. They are deleted once the event loop runs again (a tap on one of
+    // their cells may be what rebuilds the rows), all of them in one holder.
+    if (!m_droppedRows) {
+        m_droppedRows = new QWidget(this);
+        m_droppedRows->hide();
+        m_droppedRows->deleteLater();
+    }
     while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
         if (QWidget *w = item->widget()) {
             w->hide();
             w->setObjectName(QString());
             for (QObject *c : w->findChildren<QObject *>())
                 c->setObjectName(QString());
-            w->deleteLater();
+            w->setParent(m_droppedRows);
         }
         delete item;
     }

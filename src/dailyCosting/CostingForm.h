@@ -123,6 +123,8 @@ private:
     quint64 m_totalsSerial = 0;
     core::SaveGate m_gate;
     QPointer<QWidget> m_deleteDialog;
+    // The rows rebuildRows() took off, until they are deleted.
+    QPointer<QWidget> m_droppedRows;
     int m_loading = 0;
 
     // Widgets.

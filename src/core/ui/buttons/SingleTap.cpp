@@ -119,6 +119,20 @@ private:
     std::function<void()> m_onTime;
 };
 
+// The waiting taps of `keeper`, together in one child of it: a screen that builds its rows again
+// keeps their timers until the rows' buttons go, and a widget's own children are what each
+// repaint inside it walks.
+QObject *tapsOf(QObject *keeper)
+{
+    static const QString name = QStringLiteral("singleTapTimers");
+    auto *taps = keeper->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    if (!taps) {
+        taps = new QObject(keeper);
+        taps->setObjectName(name);
+    }
+    return taps;
+}
+
 } // namespace
 
 void runWaitingTaps(QWidget *within)
@@ -144,7 +158,7 @@ std::function<void()> singleTaps(QObject *owner, QObject *context, std::function
     // double-tap time outlives the control it was on (a row that a reply builds again meanwhile);
     // it goes once the control is gone and no tap waits.
     QObject *keeper = context ? context : owner;
-    auto *timer = new WaitingTap(keeper);
+    auto *timer = new WaitingTap(tapsOf(keeper));
     auto taps = std::make_shared<int>(0);
     auto ownerGone = std::make_shared<bool>(false);
     timer->setOnTime([timer, taps, ownerGone, action = std::move(action)] {
