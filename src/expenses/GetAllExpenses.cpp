@@ -322,14 +322,11 @@ void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
     if (!nav)
         return;
     m_editOpen = true;
-    nav->push(new EditExpenseActivity({row, m_listing->rights}),
-              [self = QPointer<GetAllExpenses>(this)](const QVariant &v) {
-                  if (!self)
-                      return;
-                  self->m_editOpen = false;
+    nav->push(new EditExpenseActivity({row, m_listing->rights}), core::guarded(this, [this](const QVariant &v) {
+                  m_editOpen = false;
                   if (v.toBool())
-                      self->reload(core::ui::PageOrigin::Edited);
-              });
+                      reload(core::ui::PageOrigin::Edited);
+              }));
 }
 
 void GetAllExpenses::deleteRecord(int, const QString &expenseId)

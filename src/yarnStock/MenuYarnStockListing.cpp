@@ -405,24 +405,22 @@ void MenuYarnStockListing::navigateToEdit(int index)
     const QString entryDate = when ? when->toString(QStringLiteral("yyyy-MM-dd")) : QString();
     nav->push(new YarnStockDetailActivity(rows(), index, entryDate, core::DateText::timeText(row.datetimefilter),
                                           m_listing->rights),
-              [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
-                  if (!self)
-                      return;
+              core::guarded(this, [this](const QVariant &v) {
                   if (v.metaType() == QMetaType::fromType<GetAllYarnStocksArrData>()) {
                       // A saved edit: its row stands in the list until the reload replaces it.
                       const auto saved = v.value<GetAllYarnStocksArrData>();
-                      self->m_listing->paging().replaceRows(
+                      m_listing->paging().replaceRows(
                           [&saved](const GetAllYarnStocksArrData &r) { return r.yarnStockId == saved.yarnStockId; },
                           saved);
-                      self->m_editedRecordId = saved.yarnStockId;
-                      self->reload();
+                      m_editedRecordId = saved.yarnStockId;
+                      reload();
                       return;
                   }
                   if (v.typeId() == QMetaType::QString)
-                      self->m_editedRecordId = v.toString();
+                      m_editedRecordId = v.toString();
                   if (v.typeId() == QMetaType::QString || v.toBool())
-                      self->reload();
-              });
+                      reload();
+              }));
 }
 
 void MenuYarnStockListing::deleteRecord(const QString &id)
