@@ -350,18 +350,13 @@ void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
 void GetAllExpenses::uploadImageToExpensePage(const QString &expenseId, const QString &image)
 {
     m_listing->permission->setText(core::AppPreferences::getPermissionMsg());
-    callUploadMedia(image, expenseId);
-    QTimer::singleShot(core::Durations::ms(kJumpToTopMs), this, [self = QPointer<GetAllExpenses>(this)] {
-        if (self && self->m_listing->list->isVisible())
-            self->m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
-    });
-}
-
-void GetAllExpenses::callUploadMedia(const QString &image, const QString &expenseId)
-{
     uploadBill(this, expenseId, image, [this] {
         m_listing->permission->setText(core::AppPreferences::getPermissionMsg());
         reload();
+    });
+    QTimer::singleShot(core::Durations::ms(kJumpToTopMs), this, [self = QPointer<GetAllExpenses>(this)] {
+        if (self && self->m_listing->list->isVisible())
+            self->m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
     });
 }
 
