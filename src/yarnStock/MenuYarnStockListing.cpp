@@ -6,7 +6,6 @@
 #include "core/ui/lists/EntryGroups.h"
 #include "core/ui/pages/EntryScreen.h"
 #include "core/ui/buttons/FloatingButtons.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -24,7 +23,6 @@
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
@@ -425,19 +423,7 @@ void MenuYarnStockListing::navigateToEdit(int index)
 
 void MenuYarnStockListing::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_confirm.data()))
-        dialog->closeConfirmed();
-    m_confirm = nullptr;
-    callDeleteBookEntryApiFunction(id);
-}
-
-void MenuYarnStockListing::callDeleteBookEntryApiFunction(const QString &id)
-{
-    core::Road<DeleteYarnStockEntryResponseModel> road;
-    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) { reload(core::ui::PageOrigin::Deleted); };
-    core::send<DeleteYarnStockEntryResponseModel>(
-        this, core::Constant::usersEndpoint(),
-        DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(), road);
+    deleteConfirmed(this, m_confirm, id, [this] { reload(core::ui::PageOrigin::Deleted); });
 }
 
 } // namespace yarnStock
