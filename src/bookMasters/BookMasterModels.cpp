@@ -83,10 +83,7 @@ FormMap AddAmountUnitRequestModel::getMapData() const
 
 GetCategoryListingArrData GetCategoryListingArrData::fromMap(const QJsonObject &o)
 {
-    GetCategoryListingArrData d;
-    d.categoryId = readText(o, QStringLiteral("categoryId"));
-    d.name = readText(o, kName);
-    return d;
+    return {readText(o, QStringLiteral("categoryId")), readText(o, kName)};
 }
 
 FormMap GetCategoryListingRequestModel::getMapData() const
@@ -109,10 +106,7 @@ FormMap AddCategoryRequestModel::getMapData() const
 
 GetPaymentModesListingArrData GetPaymentModesListingArrData::fromMap(const QJsonObject &o)
 {
-    GetPaymentModesListingArrData d;
-    d.paymentModeId = readText(o, QStringLiteral("paymentModeId"));
-    d.name = readText(o, kName);
-    return d;
+    return {readText(o, QStringLiteral("paymentModeId")), readText(o, kName)};
 }
 
 FormMap GetPaymentModesListingRequestModel::getMapData() const

@@ -99,7 +99,6 @@ struct GetCategoryListingArrData
 {
     QString categoryId;
     QString name;
-    bool selected = false; // set by the filter hub and the report screen from their stored choice
     static GetCategoryListingArrData fromMap(const QJsonObject &o);
 };
 
@@ -135,7 +134,6 @@ struct GetPaymentModesListingArrData
 {
     QString paymentModeId;
     QString name;
-    bool selected = false;
     static GetPaymentModesListingArrData fromMap(const QJsonObject &o);
 };
 

@@ -236,9 +236,10 @@ void BookEntriesListing::openAdd()
 {
     if (!m_listing->shown().add)
         return;
+    // The form's back arrow reloads the list too.
     auto *form = CashInActivity(m_bookMasterId, [self = QPointer<BookEntriesListing>(this)] {
         if (self)
-            self->backToRefreshPage();
+            self->reload();
     });
     pushAndReload(form);
 }

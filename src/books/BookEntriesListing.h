@@ -33,8 +33,6 @@ public:
 
     // What the filter hub hands over before it closes.
     void sendFilterJson(const QString &json, bool applied);
-    // The new-entry form closed with its back arrow.
-    void backToRefreshPage() { reload(); }
     // Page 0 again with the loader and the text the search field shows.
     void reload();
 

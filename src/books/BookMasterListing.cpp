@@ -10,6 +10,7 @@
 #include "books/BookEntriesListing.h"
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/nav/BoundCallback.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
@@ -137,12 +138,9 @@ QWidget *BookMasterListing::row(const GetBooksArrData &book, int index)
             QAction *a = menu->addAction(core::ui::icon(QStringLiteral("edit")), QStringLiteral("Edit"));
             a->setObjectName(QStringLiteral("editBook_") + n);
             connect(a, &QAction::triggered, this, [this, book] {
-                openCreateBookDialog(this,
-                                     new CreateBookDialog(
-                                         [self = QPointer<BookMasterListing>(this)] {
-                                             if (self)
-                                                 self->backToRefresh();
-                                         },
+                openCreateBookDialog(
+                    this,
+                    new CreateBookDialog(core::boundTo<>(this, std::function<void()>([this] { backToRefresh(); })),
                                          QStringLiteral("edit"), book.bookMasterId, book.name, QString(),
                                          book.showOnHome));
             });
@@ -184,12 +182,9 @@ void BookMasterListing::openCreate()
     if (!m_listing->shown().add)
         return;
     openCreateBookDialog(this,
-                         new CreateBookDialog(
-                             [self = QPointer<BookMasterListing>(this)] {
-                                 if (self)
-                                     self->backToRefresh();
-                             },
-                             QStringLiteral("create"), QString(), QString(), privacyText(m_privacy), QString()));
+                         new CreateBookDialog(core::boundTo<>(this, std::function<void()>([this] { backToRefresh(); })),
+                                              QStringLiteral("create"), QString(), QString(), privacyText(m_privacy),
+                                              QString()));
 }
 
 void BookMasterListing::deleteRecord(int, const QString &id)

@@ -88,34 +88,33 @@ FormMap UpdateNewBookRequestModel::getMapData() const
 
 GetBookingDataArrData GetBookingDataArrData::fromMap(const QJsonObject &o)
 {
-    const auto t = [&o](const char *key) { return readText(o, QString::fromLatin1(key)); };
-    GetBookingDataArrData r;
-    r.bookId = t("bookId");
-    r.userId = t("user_id");
-    r.amount = t("amount");
-    r.partyId = t("party_id");
-    r.partyType = t("party_type");
-    r.remarks = t("remarks");
-    r.datetime = t("datetime");
-    r.categoryId = t("category_id");
-    r.paymentMode = t("payment_mode");
-    r.entryType = t("entry_type");
-    r.balance = t("balance");
-    r.partyTypeName = t("party_type_name");
-    r.paymentModeName = t("payment_mode_name");
-    r.datetimefilter = t("datetimefilter");
-    r.partyName = t("party_name");
-    r.enteredByFirstName = t("enteredByFirstName");
-    r.categoryName = t("category_name");
-    r.updatedOn = t("updated_on");
-    r.updatedByFirstName = t("updatedByFirstName");
-    r.tagName = t("tag_name");
-    r.createdOn = t("created_on");
-    r.tagId = t("tag_id");
-    r.unitName = t("unit_name");
-    r.unitId = t("unit_id");
-    r.entryTypeName = t("entry_type_name");
-    return r;
+    using R = GetBookingDataArrData;
+    return core::readTextRow<R>(o,
+                                {{"bookId", &R::bookId},
+                                 {"user_id", &R::userId},
+                                 {"amount", &R::amount},
+                                 {"party_id", &R::partyId},
+                                 {"party_type", &R::partyType},
+                                 {"remarks", &R::remarks},
+                                 {"datetime", &R::datetime},
+                                 {"category_id", &R::categoryId},
+                                 {"payment_mode", &R::paymentMode},
+                                 {"entry_type", &R::entryType},
+                                 {"balance", &R::balance},
+                                 {"party_type_name", &R::partyTypeName},
+                                 {"payment_mode_name", &R::paymentModeName},
+                                 {"datetimefilter", &R::datetimefilter},
+                                 {"party_name", &R::partyName},
+                                 {"enteredByFirstName", &R::enteredByFirstName},
+                                 {"category_name", &R::categoryName},
+                                 {"updated_on", &R::updatedOn},
+                                 {"updatedByFirstName", &R::updatedByFirstName},
+                                 {"tag_name", &R::tagName},
+                                 {"created_on", &R::createdOn},
+                                 {"tag_id", &R::tagId},
+                                 {"unit_name", &R::unitName},
+                                 {"unit_id", &R::unitId},
+                                 {"entry_type_name", &R::entryTypeName}});
 }
 
 GetArrNetBalance GetArrNetBalance::fromMap(const QJsonObject &o)

@@ -322,14 +322,11 @@ void GetAllExpenses::openEdit(const GetExpenseDataArrList &row)
     if (!nav)
         return;
     m_editOpen = true;
-    nav->push(new EditExpenseActivity({row, m_listing->rights}),
-              [self = QPointer<GetAllExpenses>(this)](const QVariant &v) {
-                  if (!self)
-                      return;
-                  self->m_editOpen = false;
+    nav->push(new EditExpenseActivity({row, m_listing->rights}), core::guarded(this, [this](const QVariant &v) {
+                  m_editOpen = false;
                   if (v.toBool())
-                      self->reload(core::ui::PageOrigin::Edited);
-              });
+                      reload(core::ui::PageOrigin::Edited);
+              }));
 }
 
 void GetAllExpenses::deleteRecord(int, const QString &expenseId)
@@ -353,18 +350,13 @@ void GetAllExpenses::callDeleteExpensesApi(const QString &expenseId)
 void GetAllExpenses::uploadImageToExpensePage(const QString &expenseId, const QString &image)
 {
     m_listing->permission->setText(core::AppPreferences::getPermissionMsg());
-    callUploadMedia(image, expenseId);
-    QTimer::singleShot(core::Durations::ms(kJumpToTopMs), this, [self = QPointer<GetAllExpenses>(this)] {
-        if (self && self->m_listing->list->isVisible())
-            self->m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
-    });
-}
-
-void GetAllExpenses::callUploadMedia(const QString &image, const QString &expenseId)
-{
     uploadBill(this, expenseId, image, [this] {
         m_listing->permission->setText(core::AppPreferences::getPermissionMsg());
         reload();
+    });
+    QTimer::singleShot(core::Durations::ms(kJumpToTopMs), this, [self = QPointer<GetAllExpenses>(this)] {
+        if (self && self->m_listing->list->isVisible())
+            self->m_listing->list->scrollArea()->verticalScrollBar()->setValue(0);
     });
 }
 

@@ -51,7 +51,6 @@ public:
     void callDeleteExpensesApi(const QString &expenseId);
     // The add form hands the new expense's id and its bill image.
     void uploadImageToExpensePage(const QString &expenseId, const QString &image);
-    void callUploadMedia(const QString &image, const QString &expenseId);
     // Sends `image` as the bill of the expense `expenseId` on the road of `owner`, without the
     // loader; its status 1 calls `uploaded`. The listing uploads for itself; a bill whose entry was
     // saved after its form closed goes up for the window, which outlives the listing's tab.

@@ -74,16 +74,6 @@ QString storedFor(const core::filterJson::StoredChoices &s, const QString &type)
     return member ? s.*member : QString();
 }
 
-template <class Row>
-QList<FilterRow> filterRows(const QList<Row> &rows, QString Row::*id, QString Row::*name)
-{
-    QList<FilterRow> out;
-    out.reserve(rows.size());
-    for (const Row &r : rows)
-        out.append({r.*id, r.*name});
-    return out;
-}
-
 QPushButton *bottomButton(const QString &text, const QString &iconName, bool dark, QWidget *parent)
 {
     auto *b =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filters/FilterModels.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,14 +17,6 @@ class SearchField;
 namespace filters {
 
 class FilterActivity;
-
-// One row of a filter list: the id it is stored with and the text it shows (and is searched by).
-struct FilterRow
-{
-    QString id;
-    QString name;
-    bool operator==(const FilterRow &) const = default;
-};
 
 // The sources whose rows the filter screen loads and its list panes show.
 enum class Source { Parties, Categories, PaymentModes, Lots, Serials, Quantities, Warps, Items, Machines };

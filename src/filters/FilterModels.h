@@ -15,6 +15,25 @@
 // screen and the report screen both send them ("report" tells the two apart where it varies).
 namespace filters {
 
+// One row of a filter list: the id it is stored with and the text it shows (and is searched by).
+struct FilterRow
+{
+    QString id;
+    QString name;
+    bool operator==(const FilterRow &) const = default;
+};
+
+// The rows of a reply's list, each read by its `id` and `name`.
+template <class Row>
+QList<FilterRow> filterRows(const QList<Row> &rows, QString Row::*id, QString Row::*name)
+{
+    QList<FilterRow> out;
+    out.reserve(rows.size());
+    for (const Row &r : rows)
+        out.append({r.*id, r.*name});
+    return out;
+}
+
 // ---- getPartyListingFilters ----
 
 struct GetPartyListingFiltersArrData

@@ -70,7 +70,7 @@ PdfColumn name(const QString &heading, double width, const QString &field)
     return PdfColumn{heading, width, key(field), true, 0.01};
 }
 
-// The entries CSV of the listing's operation, and its PDF.
+// The entries CSV of the listing's operation.
 CsvWriting entriesCsv()
 {
     return csvTable(QStringLiteral("Yarn Stock.csv"),
@@ -81,15 +81,6 @@ CsvWriting entriesCsv()
                      {QStringLiteral("Lot Number"), key(QStringLiteral("lot_number_name"))},
                      {QStringLiteral("Amount"), key(QStringLiteral("amount"))},
                      {QStringLiteral("Balance"), key(QStringLiteral("balance"))}});
-}
-
-PdfTable entriesTable()
-{
-    return yarnTable(0.003, 20, 0.9, 0.7, 0.5,
-                     {dateColumn(0.05, 0.5), name(QStringLiteral("Party Name"), 0.08, QStringLiteral("party_name")),
-                      figure(QStringLiteral("Stock In"), 0.05, QStringLiteral("cashInAmount")),
-                      figure(QStringLiteral("Stock Out"), 0.05, QStringLiteral("cashOutAmount")),
-                      figure(QStringLiteral("Balance"), 0.05, QStringLiteral("balance"))});
 }
 
 // The quality-wise and lot-wise twins.
@@ -175,7 +166,12 @@ void addYarnStockReports()
     entries.form = &listingForm;
     entries.send = &sendAs<kListing>;
     entries.csv = entriesCsv();
-    entries.table = entriesTable();
+    entries.table =
+        yarnTable(0.003, 20, 0.9, 0.7, 0.5,
+                  {dateColumn(0.05, 0.5), name(QStringLiteral("Party Name"), 0.08, QStringLiteral("party_name")),
+                   figure(QStringLiteral("Stock In"), 0.05, QStringLiteral("cashInAmount")),
+                   figure(QStringLiteral("Stock Out"), 0.05, QStringLiteral("cashOutAmount")),
+                   figure(QStringLiteral("Balance"), 0.05, QStringLiteral("balance"))});
     addReport(entries);
 
     addReport(grouped("getAllYarnStocksQualityWise", QStringLiteral("GetAllYarnStockQualityWiseRequestModel"),

@@ -14,15 +14,11 @@ QString pickedJson(const Picked &rows)
     QStringList items;
     items.reserve(rows.size());
     for (const PickedRow &row : rows) {
-        QString text = QStringLiteral("{");
-        for (const auto &[key, value] : row) {
-            if (text.size() > 1)
-                text.append(u',');
-            core::appendJsonString(text, key);
-            text.append(u':');
-            core::appendJsonString(text, value);
-        }
-        items.append(text + u'}');
+        // The keys are the dialogs' own, in ASCII.
+        core::JsonRow object;
+        for (const auto &[key, value] : row)
+            object.add(QLatin1String(key.toLatin1()), value);
+        items.append(object.text());
     }
     return core::jsonList(items);
 }

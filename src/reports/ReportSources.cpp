@@ -30,16 +30,6 @@ const char *storedKey(Source source)
     return keys[int(source)];
 }
 
-template <class Row>
-QList<ChoiceRow> choiceRows(const QList<Row> &rows, QString Row::*id, QString Row::*name)
-{
-    QList<ChoiceRow> out;
-    out.reserve(rows.size());
-    for (const Row &r : rows)
-        out.append({r.*id, r.*name});
-    return out;
-}
-
 // The values the stored array `json` holds under `key`.
 QStringList storedValues(const QString &json, const char *key)
 {
@@ -186,7 +176,7 @@ void ReportSources::fetch(Source source, const core::FormMap &form, QString Row:
 {
     core::send(m_screen, core::Constant::usersEndpoint(), form,
                core::latestOnly<M>(m_serials, int(source), m_screen, [this, source, id, name](const M &m) {
-                   setRows(source, choiceRows(m.rows, id, name));
+                   setRows(source, filters::filterRows(m.rows, id, name));
                }));
 }
 
@@ -246,15 +236,16 @@ void ReportSources::loadBeamValues()
     using namespace filters;
     auto road = core::latestOnly<M>(m_serials, int(Source::Serials), m_screen, [this](const M &m) {
         setRows(Source::Serials,
-                choiceRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
-                           &GetBeamStockArrSerialNumberData::serialNumber));
-        setRows(
-            Source::Qtys,
-            choiceRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId, &GetBeamStockArrQtyFiltersData::qty));
-        setRows(Source::Items, choiceRows(m.arrItemsFilters, &GetItemFiltersData::beamId, &GetItemFiltersData::qty));
+                filters::filterRows(m.arrSerialNumbersData, &GetBeamStockArrSerialNumberData::beamId,
+                                    &GetBeamStockArrSerialNumberData::serialNumber));
+        setRows(Source::Qtys,
+                filters::filterRows(m.arrQtyFilters, &GetBeamStockArrQtyFiltersData::beamId,
+                                    &GetBeamStockArrQtyFiltersData::qty));
+        setRows(Source::Items,
+                filters::filterRows(m.arrItemsFilters, &GetItemFiltersData::beamId, &GetItemFiltersData::qty));
         setRows(Source::Warps,
-                choiceRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
-                           &GetBeamStockWarpFiltersData::warpOther));
+                filters::filterRows(m.arrWarpFilters, &GetBeamStockWarpFiltersData::beamId,
+                                    &GetBeamStockWarpFiltersData::warpOther));
     });
     // These choices never show the loader, and a failure or an ended session passes silently.
     road.setLoading = [](bool) {};
@@ -272,11 +263,11 @@ void ReportSources::loadEfficiency()
     core::send(m_screen, core::Constant::usersEndpoint(), model.getMapData(),
                core::latestOnly<M>(m_serials, int(Source::ItemNames), m_screen, [this](const M &m) {
                    setRows(Source::ItemNames,
-                           choiceRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId,
-                                      &GetItemNameFilterArrData::itemName));
+                           filters::filterRows(m.arrItemsData, &GetItemNameFilterArrData::efficiencyId,
+                                               &GetItemNameFilterArrData::itemName));
                    setRows(Source::Machines,
-                           choiceRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId,
-                                      &GetMachineFilterArrData::machine));
+                           filters::filterRows(m.arrMachineData, &GetMachineFilterArrData::efficiencyId,
+                                               &GetMachineFilterArrData::machine));
                }));
 }
 
@@ -286,9 +277,9 @@ void ReportSources::loadBeamLoadItems()
     core::send(m_screen, core::Constant::usersEndpoint(),
                beamLoadChoicesForm(QStringLiteral("getItemsForBeamLoad"), core::Session::fromPreferences(), QString()),
                core::latestOnly<M>(m_serials, int(Source::BeamLoadItems), m_screen, [this](const M &m) {
-                   setRows(
-                       Source::BeamLoadItems,
-                       choiceRows(m.rows, &GetItemsForBeamLoadArrData::itemId, &GetItemsForBeamLoadArrData::itemName));
+                   setRows(Source::BeamLoadItems,
+                           filters::filterRows(m.rows, &GetItemsForBeamLoadArrData::itemId,
+                                               &GetItemsForBeamLoadArrData::itemName));
                    m_beamLoadRowsCame();
                }));
 }
@@ -300,9 +291,9 @@ void ReportSources::loadBeamLoadMachines(const QString &filterJson)
         m_screen, core::Constant::usersEndpoint(),
         beamLoadChoicesForm(QStringLiteral("getMachinesForBeamLoad"), core::Session::fromPreferences(), filterJson),
         core::latestOnly<M>(m_serials, int(Source::BeamLoadMachines), m_screen, [this](const M &m) {
-            setRows(
-                Source::BeamLoadMachines,
-                choiceRows(m.rows, &GetMachineForBeamLoadArrData::machineId, &GetMachineForBeamLoadArrData::machineNo));
+            setRows(Source::BeamLoadMachines,
+                    filters::filterRows(m.rows, &GetMachineForBeamLoadArrData::machineId,
+                                        &GetMachineForBeamLoadArrData::machineNo));
             m_beamLoadRowsCame();
         }));
 }

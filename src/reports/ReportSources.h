@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filters/FilterModels.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,12 +17,7 @@ class FormMap;
 namespace reports {
 
 // One filter choice the service lists: the id a dialog ticks and the name it shows.
-struct ChoiceRow
-{
-    QString id;
-    QString name;
-    bool operator==(const ChoiceRow &) const = default;
-};
+using ChoiceRow = filters::FilterRow;
 
 // The filter sources whose rows the report screen loads and its dialogs tick.
 enum class Source {

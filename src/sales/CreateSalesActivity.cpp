@@ -205,10 +205,7 @@ void CreateSalesActivity::openPartyPicker()
                       if (self)
                           self->backToSetPartyName(name, id);
                   }),
-              [self = QPointer<CreateSalesActivity>(this)](const QVariant &) {
-                  if (self)
-                      self->m_pickerOpen = false;
-              });
+              core::guarded(this, [this](const QVariant &) { m_pickerOpen = false; }));
 }
 
 void CreateSalesActivity::openItemPicker()

@@ -114,13 +114,11 @@ void SalesPartyListingActivity::openPartyForm(QWidget *form)
         return;
     }
     m_formOpen = true;
-    nav->push(form, [self = QPointer<SalesPartyListingActivity>(this)](const QVariant &v) {
-        if (!self)
-            return;
-        self->m_formOpen = false;
-        if (std::exchange(self->m_calledBack, false) || v.toBool())
-            self->reload();
-    });
+    nav->push(form, core::guarded(this, [this](const QVariant &v) {
+                  m_formOpen = false;
+                  if (std::exchange(m_calledBack, false) || v.toBool())
+                      reload();
+              }));
 }
 
 static SalesAddPartyDialog::RefreshBack refreshOf(SalesPartyListingActivity *listing)

@@ -166,10 +166,7 @@ void StockListingActivity::openDetails(int index)
         return;
     const GetStockArrData &r = rows().at(index);
     m_pushed = true;
-    nav->push(new GreyStockDetailsPage(r), [self = QPointer<StockListingActivity>(this)](const QVariant &) {
-        if (self)
-            self->m_pushed = false;
-    });
+    nav->push(new GreyStockDetailsPage(r), core::guarded(this, [this](const QVariant &) { m_pushed = false; }));
 }
 
 void StockListingActivity::openReport()
@@ -180,12 +177,10 @@ void StockListingActivity::openReport()
     m_pushed = true;
     nav->push(core::ScreenRegistry::build(screens::GenerateReportActivity, QStringLiteral("Report"),
                                           screens::GenerateReportArgs{.kind = screens::ReportKind::Grey}),
-              [self = QPointer<StockListingActivity>(this)](const QVariant &) {
-                  if (!self)
-                      return;
-                  self->m_pushed = false;
-                  self->m_listing->refresh(core::ui::PageOrigin::Returned);
-              });
+              core::guarded(this, [this](const QVariant &) {
+                  m_pushed = false;
+                  m_listing->refresh(core::ui::PageOrigin::Returned);
+              }));
 }
 
 GreyStockDetailsPage::GreyStockDetailsPage(const GetStockArrData &row, QWidget *parent)

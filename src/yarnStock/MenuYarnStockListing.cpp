@@ -6,7 +6,6 @@
 #include "core/ui/lists/EntryGroups.h"
 #include "core/ui/pages/EntryScreen.h"
 #include "core/ui/buttons/FloatingButtons.h"
-#include "core/api/Constant.h"
 #include "core/api/Road.h"
 #include "core/keyboard/NavigationStateManager.h"
 #include "core/keyboard/ScreenShortcutHandler.h"
@@ -24,7 +23,6 @@
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/pages/TopBar.h"
-#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "yarnStock/YarnStockDetailActivity.h"
 #include "yarnStock/YarnStockForm.h"
@@ -405,41 +403,27 @@ void MenuYarnStockListing::navigateToEdit(int index)
     const QString entryDate = when ? when->toString(QStringLiteral("yyyy-MM-dd")) : QString();
     nav->push(new YarnStockDetailActivity(rows(), index, entryDate, core::DateText::timeText(row.datetimefilter),
                                           m_listing->rights),
-              [self = QPointer<MenuYarnStockListing>(this)](const QVariant &v) {
-                  if (!self)
-                      return;
+              core::guarded(this, [this](const QVariant &v) {
                   if (v.metaType() == QMetaType::fromType<GetAllYarnStocksArrData>()) {
                       // A saved edit: its row stands in the list until the reload replaces it.
                       const auto saved = v.value<GetAllYarnStocksArrData>();
-                      self->m_listing->paging().replaceRows(
+                      m_listing->paging().replaceRows(
                           [&saved](const GetAllYarnStocksArrData &r) { return r.yarnStockId == saved.yarnStockId; },
                           saved);
-                      self->m_editedRecordId = saved.yarnStockId;
-                      self->reload();
+                      m_editedRecordId = saved.yarnStockId;
+                      reload();
                       return;
                   }
                   if (v.typeId() == QMetaType::QString)
-                      self->m_editedRecordId = v.toString();
+                      m_editedRecordId = v.toString();
                   if (v.typeId() == QMetaType::QString || v.toBool())
-                      self->reload();
-              });
+                      reload();
+              }));
 }
 
 void MenuYarnStockListing::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_confirm.data()))
-        dialog->closeConfirmed();
-    m_confirm = nullptr;
-    callDeleteBookEntryApiFunction(id);
-}
-
-void MenuYarnStockListing::callDeleteBookEntryApiFunction(const QString &id)
-{
-    core::Road<DeleteYarnStockEntryResponseModel> road;
-    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) { reload(core::ui::PageOrigin::Deleted); };
-    core::send<DeleteYarnStockEntryResponseModel>(
-        this, core::Constant::usersEndpoint(),
-        DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(), road);
+    deleteConfirmed(this, m_confirm, id, [this] { reload(core::ui::PageOrigin::Deleted); });
 }
 
 } // namespace yarnStock

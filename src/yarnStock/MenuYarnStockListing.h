@@ -53,7 +53,6 @@ public:
 
 private:
     void callGetAllYarnStockApi(const Listing::Request &request);
-    void callDeleteBookEntryApiFunction(const QString &id);
     QList<core::ui::ListItem> layoutRows(const QList<GetAllYarnStocksArrData> &rows);
     QWidget *entryCard(const GetAllYarnStocksArrData &row, int index);
     QWidget *searchNoData();

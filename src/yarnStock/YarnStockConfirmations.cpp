@@ -1,5 +1,9 @@
 #include "yarnStock/YarnStockConfirmations.h"
 
+#include "core/api/Constant.h"
+#include "core/api/Road.h"
+#include "yarnStock/YarnStockModels.h"
+
 namespace yarnStock {
 
 using namespace core::ui::confirmationRow;
@@ -13,6 +17,18 @@ core::ui::ConfirmationDialog *MenuYarnStockListingDeleteDialog(MenuYarnStockList
 {
     using L = MenuYarnStockListingDeleteDialogInterface;
     return core::ui::confirmationFor(menuYarnStockListingDeleteDialogRow, listener, [id](L &l) { l.deleteRecord(id); });
+}
+
+void deleteConfirmed(QWidget *screen, QPointer<QWidget> &dialog, const QString &id, std::function<void()> deleted)
+{
+    if (auto *confirmation = qobject_cast<core::ui::ConfirmationDialog *>(dialog.data()))
+        confirmation->closeConfirmed();
+    dialog = nullptr;
+    core::Road<DeleteYarnStockEntryResponseModel> road;
+    road.onSuccess = [deleted = std::move(deleted)](const DeleteYarnStockEntryResponseModel &) { deleted(); };
+    core::send<DeleteYarnStockEntryResponseModel>(
+        screen, core::Constant::usersEndpoint(),
+        DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), id}.getMap(), road);
 }
 
 } // namespace yarnStock

@@ -4,14 +4,11 @@
 #include "core/ui/pages/EntryLabels.h"
 #include "core/ui/pages/EntryScreen.h"
 #include "core/ui/theme/LookKinds.h"
-#include "core/api/Constant.h"
-#include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/text/DateText.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/pages/SideDrawer.h"
-#include "core/ui/dialogs/ConfirmationDialog.h"
 #include "yarnStock/YarnStockConfirmations.h"
 #include "core/ui/pages/TopBar.h"
 #include "yarnStock/YarnStockForm.h"
@@ -107,10 +104,7 @@ void YarnStockDetailActivity::openDelete()
 
 void YarnStockDetailActivity::deleteRecord(const QString &id)
 {
-    if (auto *dialog = qobject_cast<core::ui::ConfirmationDialog *>(m_confirm.data()))
-        dialog->closeConfirmed();
-    m_confirm = nullptr;
-    callDeleteBookEntryApiFunction(id);
+    deleteConfirmed(this, m_confirm, id, [this] { core::Navigator::of(this)->close(this, true); });
 }
 
 void YarnStockDetailActivity::backToYarnScreen(const GetAllYarnStocksArrData &saved)
@@ -119,17 +113,6 @@ void YarnStockDetailActivity::backToYarnScreen(const GetAllYarnStocksArrData &sa
         m_rows[m_index] = saved;
     // The listing writes the saved row into its own list, then reloads.
     core::Navigator::of(this)->close(this, QVariant::fromValue(saved));
-}
-
-void YarnStockDetailActivity::callDeleteBookEntryApiFunction(const QString &yarnStockId)
-{
-    core::Road<DeleteYarnStockEntryResponseModel> road;
-    road.onSuccess = [this](const DeleteYarnStockEntryResponseModel &) {
-        core::Navigator::of(this)->close(this, true);
-    };
-    core::send<DeleteYarnStockEntryResponseModel>(
-        this, core::Constant::usersEndpoint(),
-        DeleteYarnStockEntryRequestModel{core::Session::fromPreferences(), yarnStockId}.getMap(), road);
 }
 
 } // namespace yarnStock

@@ -29,8 +29,6 @@ public:
     void backToYarnScreen(const GetAllYarnStocksArrData &saved);
 
 private:
-    void callDeleteBookEntryApiFunction(const QString &yarnStockId);
-
     QList<GetAllYarnStocksArrData> m_rows;
     int m_index;
     QString m_entryDate;

@@ -28,7 +28,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -261,8 +260,7 @@ void YarnStockForm::changeEntryType(const QString &type)
 void YarnStockForm::setDate(const QDate &date)
 {
     m_date = date;
-    m_dateButton->setText(
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("dd/MM/yyyy")));
+    m_dateButton->setText(core::DateText::toDisplayText(date, QStringLiteral("dd/MM/yyyy")));
 }
 
 void YarnStockForm::setTime(const QTime &time, bool ownSeconds)
