@@ -570,9 +570,9 @@ void EfficiencyForm::callGetEfficiencyDetailsApi()
     core::send<GetEfficiencyDetailsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
-void EfficiencyForm::prefill(const QList<GetEfficiencyDetailsArrData> &rows)
+void EfficiencyForm::prefill(const QList<GetEfficiencyArrData> &rows)
 {
-    for (const GetEfficiencyDetailsArrData &r : rows) {
+    for (const GetEfficiencyArrData &r : rows) {
         m_dateText = r.date;
         m_itemName = r.itemName;
         m_itemId = r.itemId;
