@@ -29,12 +29,6 @@ namespace {
 constexpr int kCapNoticeMs = 2000;
 const QString kShortError = QStringLiteral("Enter a valid missing quantity");
 const QString kClaimError = QStringLiteral("Enter a valid damage");
-
-// A shown error that only says the text ends with a point.
-void pointError(core::ui::ErrorField *f, const QString &t)
-{
-    f->setError(!t.isEmpty() && t.endsWith(u'.'));
-}
 } // namespace
 
 core::InputFormatter ReceiveBootaCutting::amountFilter()
@@ -123,14 +117,12 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
         if (!t.trimmed().isEmpty())
             m_remark->setError(false);
     });
-    connect(m_short->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
-        pointError(m_short, t);
-        update();
-    });
-    connect(m_claim->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
-        pointError(m_claim, t);
-        update();
-    });
+    // While the short quantity or the claim ends with a point, it shows its error.
+    for (core::ui::ErrorField *f : {m_short, m_claim})
+        connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &t) {
+            f->setError(!t.isEmpty() && t.endsWith(u'.'));
+            update();
+        });
     connect(m_issue, &core::ui::ChoiceField::changed, this, [this] {
         if (!hasIssue())
             m_typeCleared = true;
