@@ -21,7 +21,6 @@ public:
 
     using Listing = core::ui::Listing<GetBeamLoadArrData>;
     const QList<GetBeamLoadArrData> &rows() const { return m_listing->rows(); }
-    const QString &bhidanFlag() const { return m_bhidanFlag; }
     // The text after "Bhiran Date : " of a row.
     static QString bhiranDate(const GetBeamLoadArrData &row);
     void openDetails(int index);

@@ -42,7 +42,6 @@ public:
     BeamStockForm(Mode mode, const QString &permission, const QString &beamStockId = QString(),
                   const QString &warpingId = QString(), QWidget *parent = nullptr);
 
-    Mode mode() const { return m_mode; }
     bool locked() const { return m_locked; }
     bool saveShown() const;
     StockChoice choice() const { return m_choice; }

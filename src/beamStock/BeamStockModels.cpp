@@ -96,13 +96,6 @@ FormMap GetAllBeamStockRequestModel::getMapData() const
          {"jsonFilters", jsonFilters}});
 }
 
-void GetAllBeamStockResponseModel::fromMap(const QJsonObject &o)
-{
-    NamedRowsResponse::fromMap(o);
-    firstRecordDate = readText(o, QStringLiteral("firstRecordDate"));
-    lastRecordDate = readText(o, QStringLiteral("lastRecordDate"));
-}
-
 FormMap DeleteBeamStockRequestModel::getMapData() const
 {
     return core::form("DeleteBeamStockRequestModel   ", QStringLiteral("deleteBeamStock"), session,

@@ -127,12 +127,7 @@ struct GetAllBeamStockRequestModel
 };
 
 inline constexpr char kGetAllBeamStock[] = "GetAllBeamStockResponseModel";
-struct GetAllBeamStockResponseModel : NamedRowsResponse<GetAllBeamStockListingDetailsArrData, kGetAllBeamStock>
-{
-    QString firstRecordDate;
-    QString lastRecordDate;
-    void fromMap(const QJsonObject &o);
-};
+using GetAllBeamStockResponseModel = NamedRowsResponse<GetAllBeamStockListingDetailsArrData, kGetAllBeamStock>;
 
 struct DeleteBeamStockRequestModel
 {

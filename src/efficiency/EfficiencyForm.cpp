@@ -79,14 +79,20 @@ QDate readDay(const QString &text)
     return QDate::fromString(text.trimmed().left(10), kIsoDay);
 }
 
-core::ui::FigureBox *valueBox(const QString &name, QWidget *parent)
+// A worked-out figure ("<name>") under its bold caption, in its own column of `row`.
+core::ui::FigureBox *valueBox(QHBoxLayout *row, const QString &caption, const QString &name, QWidget *parent)
 {
+    auto *column = new QVBoxLayout;
+    column->addWidget(core::ui::boldCaption(caption, parent));
     auto *l = new QLabel;
     l->setObjectName(name);
     l->setContentsMargins(8, 0, 8, 0);
     core::ui::setFieldBoxLook(l);
     core::ui::setReadOnlyFieldBoxLook(l);
-    return new core::ui::FigureBox(l, parent);
+    auto *box = new core::ui::FigureBox(l, parent);
+    column->addWidget(box);
+    row->addLayout(column, 1);
+    return box;
 }
 
 } // namespace
@@ -199,16 +205,8 @@ EfficiencyForm::EfficiencyForm(Kind kind, CalledBack listing, const QString &dat
 
     // 5. Actual and efficiency.
     auto *results = new QHBoxLayout;
-    auto *actualColumn = new QVBoxLayout;
-    actualColumn->addWidget(core::ui::boldCaption(QStringLiteral("Actual"), page));
-    m_actual = valueBox(QStringLiteral("actual"), page);
-    actualColumn->addWidget(m_actual);
-    auto *efficiencyColumn = new QVBoxLayout;
-    efficiencyColumn->addWidget(core::ui::boldCaption(QStringLiteral("Efficiency"), page));
-    m_efficiency = valueBox(QStringLiteral("efficiency"), page);
-    efficiencyColumn->addWidget(m_efficiency);
-    results->addLayout(actualColumn, 1);
-    results->addLayout(efficiencyColumn, 1);
+    m_actual = valueBox(results, QStringLiteral("Actual"), QStringLiteral("actual"), page);
+    m_efficiency = valueBox(results, QStringLiteral("Efficiency"), QStringLiteral("efficiency"), page);
     fields->addLayout(results);
 
     // 6. Shift.
@@ -570,9 +568,9 @@ void EfficiencyForm::callGetEfficiencyDetailsApi()
     core::send<GetEfficiencyDetailsResponseModel>(this, core::Constant::usersEndpoint(), model.getMapData(), road);
 }
 
-void EfficiencyForm::prefill(const QList<GetEfficiencyDetailsArrData> &rows)
+void EfficiencyForm::prefill(const QList<GetEfficiencyArrData> &rows)
 {
-    for (const GetEfficiencyDetailsArrData &r : rows) {
+    for (const GetEfficiencyArrData &r : rows) {
         m_dateText = r.date;
         m_itemName = r.itemName;
         m_itemId = r.itemId;

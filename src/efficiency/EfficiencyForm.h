@@ -97,7 +97,7 @@ private:
     void callGetHigherEfficiency();
     void callGetEfficiencyDetailsApi();
     void sendSave(SaveMode mode);
-    void prefill(const QList<GetEfficiencyDetailsArrData> &rows);
+    void prefill(const QList<GetEfficiencyArrData> &rows);
     void updateBoxes();
     void updateMessages();
     void updateDate();

@@ -41,9 +41,7 @@ public:
     using Listing = core::ui::Listing<GetEfficiencyArrData>;
     const QList<GetEfficiencyArrData> &rows() const { return m_listing->rows(); }
     const core::Permissions &rights() const { return m_listing->rights; }
-    bool night() const { return m_night; }
     QDate shownDate() const { return m_shownDate; }
-    QString efficiencyDate() const { return m_efficiencyDate; }
     QString filterJson() const { return m_filterJson; }
     bool filterMarked() const;
 

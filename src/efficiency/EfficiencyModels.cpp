@@ -22,7 +22,9 @@ GetEfficiencyArrData GetEfficiencyArrData::fromMap(const QJsonObject &o)
                                  {"remarks", &R::remarks},
                                  {"item_name", &R::itemName},
                                  {"machine", &R::machine},
-                                 {"actualEfficiency", &R::actualEfficiency}});
+                                 {"actualEfficiency", &R::actualEfficiency},
+                                 {"machine_id", &R::machineId},
+                                 {"item_id", &R::itemId}});
 }
 
 FormMap GetEfficiencyListingRequestModel::getMapData() const
@@ -105,24 +107,6 @@ FormMap EditEfficiencyRequestModel::getMapData() const
                      "efficiency date shift use_time power_time meter rpm remarks? efficiencyId actual item_id "
                      "machine_id unit_id",
                      efficiencyId);
-}
-
-GetEfficiencyDetailsArrData GetEfficiencyDetailsArrData::fromMap(const QJsonObject &o)
-{
-    using R = GetEfficiencyDetailsArrData;
-    return core::readTextRow<R>(o,
-                                {{"item_name", &R::itemName},
-                                 {"machine", &R::machine},
-                                 {"efficiency", &R::efficiency},
-                                 {"date", &R::date},
-                                 {"shift", &R::shift},
-                                 {"use_time", &R::useTime},
-                                 {"power_time", &R::powerTime},
-                                 {"meter", &R::meter},
-                                 {"rpm", &R::rpm},
-                                 {"remarks", &R::remarks},
-                                 {"machine_id", &R::machineId},
-                                 {"item_id", &R::itemId}});
 }
 
 FormMap GetEfficiencyDetailsRequestModel::getMapData() const

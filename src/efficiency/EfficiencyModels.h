@@ -15,7 +15,8 @@ namespace efficiency {
 
 // ---- getEfficiencyListing ----
 
-// One entry of the listing (the efficiency report reads the same row).
+// One entry of the listing; the details of one entry (getEfficiencyDetails) and the efficiency
+// report read the same row.
 struct GetEfficiencyArrData
 {
     QString efficiencyId;
@@ -30,6 +31,8 @@ struct GetEfficiencyArrData
     QString itemName;
     QString machine;
     QString actualEfficiency;
+    QString machineId;
+    QString itemId;
     static GetEfficiencyArrData fromMap(const QJsonObject &o);
 };
 
@@ -123,23 +126,6 @@ using EditEfficiencyResponseModel = core::NamedEnvelope<kEditEfficiency>;
 
 // ---- getEfficiencyDetails ----
 
-struct GetEfficiencyDetailsArrData
-{
-    QString itemName;
-    QString machine;
-    QString efficiency;
-    QString date;
-    QString shift;
-    QString useTime;
-    QString powerTime;
-    QString meter;
-    QString rpm;
-    QString remarks;
-    QString machineId;
-    QString itemId;
-    static GetEfficiencyDetailsArrData fromMap(const QJsonObject &o);
-};
-
 struct GetEfficiencyDetailsRequestModel
 {
     core::Session session;
@@ -148,6 +134,6 @@ struct GetEfficiencyDetailsRequestModel
 };
 
 inline constexpr char kGetEfficiencyDetails[] = "GetEfficiencyDetailsResponseModel";
-using GetEfficiencyDetailsResponseModel = core::NamedRowsResponse<GetEfficiencyDetailsArrData, kGetEfficiencyDetails>;
+using GetEfficiencyDetailsResponseModel = core::NamedRowsResponse<GetEfficiencyArrData, kGetEfficiencyDetails>;
 
 } // namespace efficiency

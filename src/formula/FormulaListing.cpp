@@ -1,6 +1,7 @@
 #include "core/keyboard/NavigationStateManager.h"
 #include "formula/FormulaListing.h"
 
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/LookKinds.h"
 
 #include "core/ui/theme/Theme.h"
@@ -170,9 +171,7 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
     }
     value->setTextFormat(Qt::PlainText);
     if (t.look == CardText::Look::Title) {
-        QFont f = value->font();
-        f.setBold(true);
-        value->setFont(f);
+        core::ui::setBoldFont(value);
         core::ui::setTone(value, kLabelInk);
     } else {
         core::ui::setTone(value, kValueInk);
@@ -282,12 +281,15 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     auto *frameLayout = new QVBoxLayout(box);
     frameLayout->setContentsMargins(14, 10, 14, 10);
     frameLayout->addLayout(outer);
+    // The card's row by its id, wherever it stands now; -1 once it is gone.
     const QString id = row.id;
-    std::function<void()> open = [this, id] {
+    auto indexOf = [this, id] {
         for (int i = 0; i < rows().size(); ++i)
             if (rows().at(i).id == id)
-                return openRow(i);
+                return i;
+        return -1;
     };
+    std::function<void()> open = [this, indexOf] { openRow(indexOf()); };
     core::ui::onTap(box, m_kind.singleTapCards ? core::ui::singleTaps(box, this, std::move(open)) : std::move(open));
     int at = 0;
     for (const QList<CardText> &line : row.lines()) {
@@ -308,12 +310,6 @@ QWidget *FormulaListing::card(const FormulaRow &row, int index)
     actions->addWidget(del);
     outer->addLayout(actions);
     del->setVisible(m_listing->shown().del);
-    auto indexOf = [this, id] {
-        for (int i = 0; i < rows().size(); ++i)
-            if (rows().at(i).id == id)
-                return i;
-        return -1;
-    };
     core::ui::onClick(pdf, this, m_kind.singleTapIcons, [this, indexOf] { requestPdf(indexOf()); });
     core::ui::onClick(del, this, m_kind.singleTapIcons, [this, indexOf] { askDelete(indexOf()); });
     auto *wrap = new QWidget;

@@ -22,42 +22,6 @@ bool isWarping(FormulaKind kind)
 
 } // namespace
 
-GetWarpingItemsArrData GetWarpingItemsArrData::fromMap(const QJsonObject &o)
-{
-    return {t(o, "warping_formula_id"),
-            t(o, "warping_formulas_item_id"),
-            t(o, "ends"),
-            t(o, "denier"),
-            t(o, "meter_production"),
-            t(o, "col1"),
-            t(o, "col2")};
-}
-
-GetWarpingArrData GetWarpingArrData::fromMap(const QJsonObject &o)
-{
-    GetWarpingArrData r;
-    r.warping_formula_id = t(o, "warping_formula_id");
-    r.party = t(o, "party");
-    r.weight = t(o, "weight");
-    r.denier = t(o, "denier");
-    r.total_denier = t(o, "total_denier");
-    r.warping_date = t(o, "warping_date");
-    r.serial_number = t(o, "serial_number");
-    r.party_lot = t(o, "party_lot");
-    r.total_balance = t(o, "total_balance");
-    r.warping_order_id = t(o, "warping_order_id");
-    r.order_no = t(o, "order_no");
-    for (const QJsonObject &item : core::json::readObjects(o, QStringLiteral("warpingItems")))
-        r.warpingItems << GetWarpingItemsArrData::fromMap(item);
-    return r;
-}
-
-GetMultipleFormulaArrData GetMultipleFormulaArrData::fromMap(const QJsonObject &o)
-{
-    return {t(o, "formulaId"),       t(o, "name"),          t(o, "machine_rpm"),
-            t(o, "expected_profit"), t(o, "profit_amount"), t(o, "sale_rate")};
-}
-
 qsizetype CardLayout::texts() const
 {
     qsizetype n = 0;
@@ -106,12 +70,21 @@ QList<QList<CardText>> FormulaRow::lines() const
 
 namespace {
 
-// Read when a card is built, after the reply's check: a row's items are a list of objects by then.
+// A card's texts, in the order of its layout's lines.
+QStringList texts(const QJsonObject &o, std::initializer_list<const char *> keys)
+{
+    QStringList out;
+    out.reserve(qsizetype(keys.size()));
+    for (const char *key : keys)
+        out.append(t(o, key));
+    return out;
+}
+
 QStringList warpingValues(const QJsonObject &o)
 {
-    const GetWarpingArrData w = GetWarpingArrData::fromMap(o);
-    return {w.warping_date,  w.serial_number, w.party,        w.party_lot,        w.weight,
-            w.total_balance, w.denier,        w.total_denier, w.warping_order_id, w.order_no};
+    return texts(o,
+                 {"warping_date", "serial_number", "party", "party_lot", "weight", "total_balance", "denier",
+                  "total_denier", "warping_order_id", "order_no"});
 }
 
 QStringList unitWarpingValues(const QJsonObject &o)
@@ -123,8 +96,7 @@ QStringList unitWarpingValues(const QJsonObject &o)
 
 QStringList formulaValues(const QJsonObject &o)
 {
-    const GetMultipleFormulaArrData m = GetMultipleFormulaArrData::fromMap(o);
-    return {m.name, m.machine_rpm, m.sale_rate, m.expected_profit, m.profit_amount};
+    return texts(o, {"name", "machine_rpm", "sale_rate", "expected_profit", "profit_amount"});
 }
 
 } // namespace

@@ -17,49 +17,6 @@ namespace formula {
 
 enum class FormulaKind { General, Multiple, Warping, UnitWarping, Rapier };
 
-// One item of a warping formula ("warpingItems" of a warping row).
-struct GetWarpingItemsArrData
-{
-    QString warping_formula_id;
-    QString warping_formulas_item_id;
-    QString ends;
-    QString denier;
-    QString meter_production;
-    QString col1;
-    QString col2;
-    static GetWarpingItemsArrData fromMap(const QJsonObject &o);
-};
-
-// One row of getWarpingFormulaListing; "warpingItems" that is not a list fails the reply.
-struct GetWarpingArrData
-{
-    QString warping_formula_id;
-    QString party;
-    QString weight;
-    QString denier;
-    QString total_denier;
-    QString warping_date;
-    QString serial_number;
-    QString party_lot;
-    QString total_balance;
-    QString warping_order_id;
-    QString order_no;
-    QList<GetWarpingItemsArrData> warpingItems;
-    static GetWarpingArrData fromMap(const QJsonObject &o);
-};
-
-// One row of getMultipleFormulaData: the card keys and the formula's id.
-struct GetMultipleFormulaArrData
-{
-    QString formulaId;
-    QString name;
-    QString machine_rpm;
-    QString expected_profit;
-    QString profit_amount;
-    QString sale_rate;
-    static GetMultipleFormulaArrData fromMap(const QJsonObject &o);
-};
-
 // One text of a formula card: a label and its value, and how the two show.
 struct CardText
 {

@@ -163,27 +163,15 @@ void GeneralFormulaForm::sendDataToServer()
 
 void GeneralFormulaForm::fill(const GetHomeArrData &row)
 {
-    const std::pair<const char *, const QString *> stored[] = {
-        {"name", &row.name},
-        {"machine_rpm", &row.machine_rpm},
-        {"running_rpm", &row.running_rpm},
-        {"pick_on_machine", &row.pick_on_machine},
-        {"efficiency", &row.efficiency},
-        {"warp_wt_end", &row.warp_wt_end},
-        {"warp_wt_denier", &row.warp_wt_denier},
-        {"warp_wastage", &row.warp_wastage},
-        {"pick_on_machine", &row.weft_pick}, // one text for both: the weft pick wins
-        {"weft_wt_denier", &row.weft_wt_denier},
-        {"weft_wt_width", &row.weft_wt_width},
-        {"weft_wastage", &row.weft_wastage},
-        {"weft_yarn_rate", &row.weft_yarn_rate},
-        {"warping_charges", &row.warping_charges},
-        {"pick_charges_in_percent", &row.pick_charges_in_percent},
-        {"expected_profit", &row.expected_profit},
-        {"warp_yarn_rate", &row.warp_yarn_rate},
-    };
-    for (const auto &[key, value] : stored)
-        field(QLatin1String(key))->fill(*value);
+    using R = GetHomeArrData;
+    // The pick on machine takes the stored weft pick: the form keeps one text for both.
+    static constexpr core::ui::StoredField<R> own[] = {{"pick_on_machine", &R::weft_pick},
+                                                       {"weft_wt_denier", &R::weft_wt_denier},
+                                                       {"weft_wt_width", &R::weft_wt_width},
+                                                       {"weft_wastage", &R::weft_wastage},
+                                                       {"weft_yarn_rate", &R::weft_yarn_rate}};
+    fillFields<R>(row, core::ui::storedCostingFields<R>);
+    fillFields<R>(row, own);
     m_description->fill(row.description);
     refresh();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ResponseEnvelope.h"
 #include "formula/GeneralFormulaInputs.h"
 
@@ -44,8 +43,5 @@ struct EditFormulaResponseModel : core::ResponseEnvelope
     static constexpr const char *modelName = "EditFormulaResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
-
-using CreateFormulaPresenter = core::Presenter<CreateFormulaResponseModel>;
-using EditFormulaPresenter = core::Presenter<EditFormulaResponseModel>;
 
 } // namespace formula

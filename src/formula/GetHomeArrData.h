@@ -9,12 +9,10 @@ namespace formula {
 // the key's value as text, trimmed; the empty text when the key is absent or null.
 struct GetHomeArrData
 {
-    QString formulaId;
     QString name;
     QString description;
     QString machine_rpm;
     QString running_rpm;
-    QString pick_on_machine;
     QString efficiency;
     QString warp_wt_end;
     QString warp_wt_denier;
@@ -28,8 +26,6 @@ struct GetHomeArrData
     QString warping_charges;
     QString pick_charges_in_percent;
     QString expected_profit;
-    QString profit_amount;
-    QString sale_rate;
 
     static GetHomeArrData fromMap(const QJsonObject &o);
 };

@@ -46,8 +46,6 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
 
     m_header =
         ListingHeader::build(this, QStringLiteral("Formula"), originMark == QLatin1String("Quick"), searchDelayMs);
-    m_search = m_header.search;
-    m_searchButton = m_header.searchButton;
     column->addWidget(m_header.frame);
     // Its own quick actions, where the "Warping" tile only closes the panel.
     core::ui::addQuickActionsButton(this, m_header.row, QStringLiteral("Formula"));
@@ -73,9 +71,9 @@ MainListingActivity::MainListingActivity(const QString &startMark, const QString
     m_swipe = new core::ui::PageSwipe(
         m_pages, 4, [this] { return m_page; }, [this](int index) { onPageChanged(index); });
 
-    connect(m_searchButton, &QToolButton::clicked, this, &MainListingActivity::navigateToSearch);
+    connect(m_header.searchButton, &QToolButton::clicked, this, &MainListingActivity::navigateToSearch);
     connect(m_header.cancel, &QPushButton::clicked, this, &MainListingActivity::cancelSearch);
-    connect(m_search, &core::ui::SearchField::searchSettled, this, &MainListingActivity::runSearch);
+    connect(m_header.search, &core::ui::SearchField::searchSettled, this, &MainListingActivity::runSearch);
 
     auto &keys = core::ScreenShortcutHandler::forScreen("MainListingActivity");
     keys.attach(this);
@@ -142,10 +140,10 @@ void MainListingActivity::onPageChanged(int index)
     QWidget *page = nullptr;
     switch (index) {
     case 0:
-        page = new FormulaListing(FormulaKind::General, m_search->edit()->text());
+        page = new FormulaListing(FormulaKind::General, m_header.search->edit()->text());
         break;
     case 1: {
-        auto *multiple = new FormulaListing(FormulaKind::Multiple, m_search->edit()->text());
+        auto *multiple = new FormulaListing(FormulaKind::Multiple, m_header.search->edit()->text());
         // A saved multiple-yarn formula brings its page into view.
         connect(multiple, &FormulaListing::saved, this, [this] { changePage(1); });
         page = multiple;
@@ -156,7 +154,7 @@ void MainListingActivity::onPageChanged(int index)
         page = core::ScreenRegistry::build(screens::RapierListingActivity, QStringLiteral("Rapier"));
         break;
     default:
-        page = new FormulaListing(FormulaKind::Warping, m_search->edit()->text());
+        page = new FormulaListing(FormulaKind::Warping, m_header.search->edit()->text());
         break;
     }
     m_listing = page;
@@ -167,18 +165,18 @@ void MainListingActivity::onPageChanged(int index)
 void MainListingActivity::navigateToSearch()
 {
     const bool show = !isSearchShown();
-    m_search->setVisible(show);
+    m_header.search->setVisible(show);
     if (show)
-        m_search->edit()->setFocus(Qt::ShortcutFocusReason);
+        m_header.search->edit()->setFocus(Qt::ShortcutFocusReason);
     refreshHeader();
 }
 
 void MainListingActivity::cancelSearch()
 {
-    m_search->cancelPending();
-    m_search->hide();
-    m_search->clearText();
-    m_search->edit()->clearFocus();
+    m_header.search->cancelPending();
+    m_header.search->hide();
+    m_header.search->clearText();
+    m_header.search->edit()->clearFocus();
     runSearch(QString());
     refreshHeader();
 }
@@ -222,8 +220,8 @@ void MainListingActivity::initializeData()
              QStringLiteral(
                  "Here you'll find the warping formulas: the ends, denier and weight of each beam you prepare.")},
         };
-        if (m_searchButton->isVisible())
-            steps.append({m_searchButton,
+        if (m_header.searchButton->isVisible())
+            steps.append({m_header.searchButton,
                           QStringLiteral("Use specific keywords or phrases to narrow down your search results and find "
                                          "exactly what you're looking for.")});
         core::ui::TutorialOverlay::start(this, steps);

@@ -8,11 +8,9 @@
 
 class QPushButton;
 class QStackedWidget;
-class QToolButton;
 
 namespace core::ui {
 class PageSwipe;
-class SearchField;
 } // namespace core::ui
 
 namespace formula {
@@ -58,8 +56,6 @@ private:
     void refreshHeader();
 
     ListingHeader m_header;
-    QToolButton *m_searchButton = nullptr;
-    core::ui::SearchField *m_search = nullptr;
     QList<QPushButton *> m_tabs;
     QStackedWidget *m_pages;
     QPointer<QWidget> m_listing;

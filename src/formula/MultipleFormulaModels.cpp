@@ -64,9 +64,6 @@ GetMultipleFormulaDetailsArrData GetMultipleFormulaDetailsArrData::fromMap(const
     d.sale_rate = text("sale_rate");
     d.warp_wastage = text("warp_wastage");
     d.description = text("description");
-    // Read so that a value of the wrong kind fails the reply, and not kept.
-    for (const char *key : {"rapierId", "userId", "weft_wt", "total_wt", "latitude", "longitude", "created_on"})
-        text(key);
     return d;
 }
 
@@ -78,10 +75,7 @@ GetMultipleArrWeftData GetMultipleArrWeftData::fromMap(const QJsonObject &o)
     d.denier = text("denier");
     d.weft_item_total = text("weft_item_total");
     d.weft_yarn_amount = text("weft_yarn_amount");
-    d.weft_yarn_amount_total = text("weft_yarn_amount_total");
     d.width = text("width");
-    for (const char *key : {"formulaWeftYarnId", "user_id", "formula_id"})
-        text(key);
     return d;
 }
 

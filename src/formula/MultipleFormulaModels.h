@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
 #include "core/api/ResponseEnvelope.h"
 #include "formula/MultipleFormulaChain.h"
 
@@ -32,7 +31,7 @@ struct GetMultipleFormulaDetailsArrData
 // One stored weft row.
 struct GetMultipleArrWeftData
 {
-    QString pick, denier, weft_item_total, weft_yarn_amount, weft_yarn_amount_total, width;
+    QString pick, denier, weft_item_total, weft_yarn_amount, width;
 
     static GetMultipleArrWeftData fromMap(const QJsonObject &o);
     core::WeftRow row() const { return {pick, denier, width, weft_item_total, weft_yarn_amount}; }
@@ -81,9 +80,5 @@ struct EditMultipleFormulaResponseModel : core::ResponseEnvelope
     static constexpr const char *modelName = "EditMultipleFormulaResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
-
-using GetMultipleFormulaDetailsPresenter = core::Presenter<GetMultipleFormulaDetailsResponseModel>;
-using CreateFormulaMultiplePresenter = core::Presenter<CreateFormulaMultipleResponseModel>;
-using EditMultipleFormulaPresenter = core::Presenter<EditMultipleFormulaResponseModel>;
 
 } // namespace formula

@@ -23,15 +23,14 @@ UnitWarpingFormulaListingActivity::UnitWarpingFormulaListingActivity(const QStri
     auto *column = core::ui::pageColumn(this);
     m_header =
         ListingHeader::build(this, QStringLiteral("Warping"), originMark == QLatin1String("Quick"), searchDelayMs);
-    m_search = m_header.search;
     column->addWidget(m_header.frame);
 
-    m_listing = new FormulaListing(FormulaKind::UnitWarping, m_search->edit()->text(), this);
+    m_listing = new FormulaListing(FormulaKind::UnitWarping, m_header.search->edit()->text(), this);
     column->addWidget(m_listing, 1);
 
     connect(m_header.searchButton, &QToolButton::clicked, this, &UnitWarpingFormulaListingActivity::showSearch);
     connect(m_header.cancel, &QPushButton::clicked, this, &UnitWarpingFormulaListingActivity::cancelSearch);
-    connect(m_search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
+    connect(m_header.search, &core::ui::SearchField::searchSettled, this, [this](const QString &text) {
         if (!text.isEmpty())
             core::Log::print(QStringLiteral("Searching for: ") + text);
         m_listing->search(text);
@@ -49,17 +48,17 @@ void UnitWarpingFormulaListingActivity::refreshHeader()
 
 void UnitWarpingFormulaListingActivity::showSearch()
 {
-    m_search->show();
-    m_search->edit()->setFocus(Qt::ShortcutFocusReason);
+    m_header.search->show();
+    m_header.search->edit()->setFocus(Qt::ShortcutFocusReason);
     refreshHeader();
 }
 
 void UnitWarpingFormulaListingActivity::cancelSearch()
 {
-    m_search->cancelPending();
-    m_search->hide();
-    m_search->clearText();
-    m_search->edit()->clearFocus();
+    m_header.search->cancelPending();
+    m_header.search->hide();
+    m_header.search->clearText();
+    m_header.search->edit()->clearFocus();
     m_listing->search(QString());
     refreshHeader();
 }

@@ -31,7 +31,6 @@ private:
     void refreshHeader();
 
     ListingHeader m_header;
-    core::ui::SearchField *m_search = nullptr;
     FormulaListing *m_listing;
 };
 

@@ -288,7 +288,7 @@ void AddItemDialog::buildItemForm(QWidget *body)
     warp->setColumnStretch(1, 1);
     m_warpYarn = choice(
         body, QStringLiteral("warpYarn"), QStringLiteral("Yarn Name"), QStringLiteral("Yarn Name"), this,
-        [this] { openWarpYarnPicker(); },
+        [this] { openWeftYarnPicker(-1); },
         [this] {
             m_state.clearWarpYarn();
             refreshFigures();
@@ -601,11 +601,6 @@ void AddItemDialog::setWeftError(bool on)
 }
 
 // ---- pickers ----
-
-void AddItemDialog::openWarpYarnPicker()
-{
-    openWeftYarnPicker(-1);
-}
 
 void AddItemDialog::openWeftYarnPicker(int row)
 {

@@ -67,7 +67,7 @@ public:
     void backToDailyCosting(const QString &name, const QString &shortageId);
 
     // The choosers.
-    void openWarpYarnPicker();
+    // The weft row's yarn, or with -1 the warp's.
     void openWeftYarnPicker(int row);
     void openShortagePicker();
     void openColourPicker();

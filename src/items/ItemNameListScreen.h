@@ -38,12 +38,10 @@ public:
 
     const QList<GetItemNamesListingArrData> &rows() const { return m_list.rows(); }
     core::ui::PickerScreen *frame() const { return m_frame; }
-    QString perPickExpense() const { return m_perPickExpense; }
 
 protected:
     // A tap on a row of the list.
     virtual void pick(const GetItemNamesListingArrData &row) = 0;
-    const Config &config() const { return m_config; }
     QString notInBhidanText() const { return m_notInBhidan; }
 
 private:

@@ -23,7 +23,6 @@ GetItemNamesListingArrData GetItemNamesListingArrData::fromMap(const QJsonObject
     GetItemNamesListingArrData d;
     d.itemId = readText(o, QStringLiteral("itemId"));
     d.itemName = readText(o, QStringLiteral("item_name"));
-    d.pickName = readText(o, QStringLiteral("pick_name"));
     d.ends = readText(o, QStringLiteral("ends"));
     d.serialNo = readText(o, QStringLiteral("serialNo"));
     d.itemPrefix = readText(o, QStringLiteral("item_prefix"));

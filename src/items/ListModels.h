@@ -25,7 +25,6 @@ struct GetItemNamesListingArrData
 {
     QString itemId;
     QString itemName;
-    QString pickName;
     QString ends;
     QString serialNo;
     QString itemPrefix;

@@ -11,6 +11,7 @@
 #include "core/text/LineEditFilter.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
+#include "jobWork/JobWorkUi.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -25,17 +26,6 @@ namespace {
 QString nameMessage(const QString &text, const QString &empty, const QString &blank)
 {
     return text.isEmpty() ? empty : blank;
-}
-
-core::ui::ErrorField *field(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
-                            const QString &hint, const QString &text, int maxLength = -1)
-{
-    auto *f = new core::ui::ErrorField(name, label, hint, QString(), parent);
-    f->setText(text);
-    if (maxLength > 0)
-        core::LineEditFilter::setMaxLength(f->edit(), maxLength);
-    column->addWidget(f);
-    return f;
 }
 } // namespace
 
@@ -52,32 +42,33 @@ AddVendorDialog::AddVendorDialog(std::function<void()> refreshListItem, const QS
     QVBoxLayout *column = core::ui::page(this, m_edit ? QStringLiteral("Edit Vendor") : QStringLiteral("Add Vendor"),
                                          core::ui::PageTap::KeepsFocus);
     using core::LineEditFilter;
-    m_companyName = field(column, this, QStringLiteral("companyName"), QStringLiteral("Company Name"),
-                          QStringLiteral("Enter company name"), vendor.partyCompanyName);
-    m_contactPerson = field(column, this, QStringLiteral("contactPersonName"), QStringLiteral("Contact Person Name"),
-                            QStringLiteral("Enter contact person name"), vendor.contactPersonName);
+    m_companyName = ui::textField(column, this, QStringLiteral("companyName"), QStringLiteral("Company Name"),
+                                  QStringLiteral("Enter company name"), QString(), vendor.partyCompanyName);
+    m_contactPerson =
+        ui::textField(column, this, QStringLiteral("contactPersonName"), QStringLiteral("Contact Person Name"),
+                      QStringLiteral("Enter contact person name"), QString(), vendor.contactPersonName);
     LineEditFilter::install(m_contactPerson->edit(), core::OnlyAlphabetFormatter());
-    m_email = field(column, this, QStringLiteral("email"), QStringLiteral("Email"), QStringLiteral("Enter email"),
-                    vendor.companyEmail);
+    m_email = ui::textField(column, this, QStringLiteral("email"), QStringLiteral("Email"),
+                            QStringLiteral("Enter email"), QString(), vendor.companyEmail);
     LineEditFilter::install(m_email->edit(), core::EmailFormatter());
-    m_mobile = field(column, this, QStringLiteral("mobileNumber"), QStringLiteral("Mobile Number"),
-                     QStringLiteral("Enter mobile number"), vendor.companyPhone, 10);
+    m_mobile = ui::textField(column, this, QStringLiteral("mobileNumber"), QStringLiteral("Mobile Number"),
+                             QStringLiteral("Enter mobile number"), QString(), vendor.companyPhone, 10);
     LineEditFilter::install(m_mobile->edit(),
                             core::MobileNumberFormatter(core::MobileNumberFormatter::Variant::TenDigits));
-    m_address = field(column, this, QStringLiteral("address"), QStringLiteral("Address"),
-                      QStringLiteral("Enter address"), vendor.address, 50);
-    m_city = field(column, this, QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"),
-                   vendor.city, 50);
+    m_address = ui::textField(column, this, QStringLiteral("address"), QStringLiteral("Address"),
+                              QStringLiteral("Enter address"), QString(), vendor.address, 50);
+    m_city = ui::textField(column, this, QStringLiteral("city"), QStringLiteral("City"), QStringLiteral("Enter city"),
+                           QString(), vendor.city, 50);
     LineEditFilter::install(m_city->edit(), core::OnlyAlphabetFormatter());
-    m_state = field(column, this, QStringLiteral("state"), QStringLiteral("State"), QStringLiteral("Select state"),
-                    vendor.stateName);
+    m_state = ui::textField(column, this, QStringLiteral("state"), QStringLiteral("State"),
+                            QStringLiteral("Select state"), QString(), vendor.stateName);
     m_state->edit()->setReadOnly(true);
     m_state->edit()->setFocusPolicy(Qt::NoFocus);
     core::ui::showDropDownArrow(m_state->edit());
     m_state->edit()->setCursor(Qt::PointingHandCursor);
     m_state->edit()->installEventFilter(this);
-    m_pinCode = field(column, this, QStringLiteral("pinCode"), QStringLiteral("Pin Code"),
-                      QStringLiteral("Enter pin code"), vendor.zipcode, 6);
+    m_pinCode = ui::textField(column, this, QStringLiteral("pinCode"), QStringLiteral("Pin Code"),
+                              QStringLiteral("Enter pin code"), QString(), vendor.zipcode, 6);
     m_pinCode->setMessage(QStringLiteral("Enter pin code"));
     LineEditFilter::install(m_pinCode->edit(), core::SixDigitFormatter());
 

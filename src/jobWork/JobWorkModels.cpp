@@ -191,8 +191,6 @@ GetReceiveBootaCuttingListingArrData GetReceiveBootaCuttingListingArrData::fromM
                            {"serial_number", &R::serialNumber},
                            {"qty_send", &R::qtySend},
                            {"per_item_cost", &R::perItemCost},
-                           {"total_cost", &R::totalCost},
-                           {"request_date_time", &R::requestDateTime},
                            {"challan_no", &R::challanNo},
                            {"party_company_name", &R::partyCompanyName},
                            {"item_name", &R::itemName},

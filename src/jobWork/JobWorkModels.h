@@ -204,8 +204,6 @@ struct GetReceiveBootaCuttingListingArrData
     QString serialNumber;
     QString qtySend;
     QString perItemCost;
-    QString totalCost;
-    QString requestDateTime;
     QString challanNo;
     QString partyCompanyName;
     QString itemName;

@@ -1,11 +1,25 @@
 #include "jobWork/JobWorkUi.h"
 
 #include "core/text/DateText.h"
+#include "core/text/LineEditFilter.h"
+#include "core/ui/fields/ErrorField.h"
 #include "core/ui/pages/TopBar.h"
 
 #include <QFrame>
+#include <QVBoxLayout>
 
 namespace jobWork::ui {
+
+core::ui::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                                const QString &hint, const QString &error, const QString &text, int maxLength)
+{
+    auto *f = new core::ui::ErrorField(name, label, hint, error, parent);
+    f->setText(text);
+    if (maxLength > 0)
+        core::LineEditFilter::setMaxLength(f->edit(), maxLength);
+    column->addWidget(f);
+    return f;
+}
 
 void receiptBand(QWidget *screen)
 {

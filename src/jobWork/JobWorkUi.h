@@ -4,9 +4,20 @@
 #include <QString>
 #include <QWidget>
 
-// What the job work forms share: the moment an entry is sent with and the band of the receipt and
-// re-finished screens.
+class QVBoxLayout;
+
+namespace core::ui {
+class ErrorField;
+} // namespace core::ui
+
+// What the job work forms share: the moment an entry is sent with, their one-line fields and the
+// band of the receipt and re-finished screens.
 namespace jobWork::ui {
+
+// A one-line field of a form ("<name>"), holding `text`, added to `column`; it takes at most
+// `maxLength` characters when that is positive.
+core::ui::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
+                                const QString &hint, const QString &error, const QString &text, int maxLength = -1);
 
 // The top bar of `screen` (core::ui::page or core::ui::listPage) as the receipt and re-finished
 // screens have it: the dark band, 12 % of the window's height, with curved lower corners.

@@ -29,21 +29,6 @@ namespace {
 constexpr int kCapNoticeMs = 2000;
 const QString kShortError = QStringLiteral("Enter a valid missing quantity");
 const QString kClaimError = QStringLiteral("Enter a valid damage");
-
-core::ui::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
-                                const QString &hint, const QString &error, const QString &text)
-{
-    auto *f = new core::ui::ErrorField(name, label, hint, error, parent);
-    f->setText(text);
-    column->addWidget(f);
-    return f;
-}
-
-// A shown error that only says the text ends with a point.
-void pointError(core::ui::ErrorField *f, const QString &t)
-{
-    f->setError(!t.isEmpty() && t.endsWith(u'.'));
-}
 } // namespace
 
 core::InputFormatter ReceiveBootaCutting::amountFilter()
@@ -82,27 +67,27 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
     core::ui::readOnlyBox(QStringLiteral("Quantity"), QStringLiteral("quantity"), column, this)
         ->setText(inputs.quantity);
     m_received =
-        textField(column, this, QStringLiteral("quantityReceived"), QStringLiteral("Quantity Received"),
-                  QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), inputs.receivedQty);
+        ui::textField(column, this, QStringLiteral("quantityReceived"), QStringLiteral("Quantity Received"),
+                      QStringLiteral("Enter quantity"), QStringLiteral("Enter a valid quantity"), inputs.receivedQty);
     m_pending =
         core::ui::readOnlyBox(QStringLiteral("Pending Quantity"), QStringLiteral("pendingQuantity"), column, this);
     m_partySerial =
-        textField(column, this, QStringLiteral("partySerialNumber"), QStringLiteral("Party/Vendor Serial No"),
-                  QStringLiteral("Enter party/vendor serial no"), QString(), inputs.partySerialNumber);
+        ui::textField(column, this, QStringLiteral("partySerialNumber"), QStringLiteral("Party/Vendor Serial No"),
+                      QStringLiteral("Enter party/vendor serial no"), QString(), inputs.partySerialNumber);
     m_issue = new core::ui::ChoiceField(QStringLiteral("short"), QStringLiteral("Short"),
                                         QStringLiteral("Select Short Type"), QString(), this);
     m_issue->setChoice(inputs.issueTypeName, inputs.issueTypeId);
     column->addWidget(m_issue);
-    m_short = textField(column, this, QStringLiteral("shortQuantity"), QStringLiteral(" Quantity"), QString(),
-                        kShortError, inputs.shortQty);
+    m_short = ui::textField(column, this, QStringLiteral("shortQuantity"), QStringLiteral(" Quantity"), QString(),
+                            kShortError, inputs.shortQty);
     m_balance =
         core::ui::readOnlyBox(QStringLiteral("Balance Quantity"), QStringLiteral("balanceQuantity"), column, this);
     m_balanceLabel = findChild<QLabel *>(QStringLiteral("balanceQuantityLabel"));
     core::ui::readOnlyBox(QStringLiteral("Charges/Rate"), QStringLiteral("rate"), column, this)->setText(inputs.rate);
     m_bill =
         core::ui::readOnlyBox(QStringLiteral("Total Bill Amount"), QStringLiteral("totalBillAmount"), column, this);
-    m_claim = textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), kClaimError,
-                        inputs.claim);
+    m_claim = ui::textField(column, this, QStringLiteral("claim"), QStringLiteral(" Claim"), QString(), kClaimError,
+                            inputs.claim);
     // The figures take at most ten characters, digits and one point, as on the send form.
     for (core::ui::ErrorField *f : {m_received, m_short, m_claim}) {
         core::LineEditFilter::install(f->edit(), amountFilter());
@@ -132,14 +117,12 @@ ReceiveBootaCutting::ReceiveBootaCutting(const ReceiveInputs &inputs, QWidget *p
         if (!t.trimmed().isEmpty())
             m_remark->setError(false);
     });
-    connect(m_short->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
-        pointError(m_short, t);
-        update();
-    });
-    connect(m_claim->edit(), &QLineEdit::textChanged, this, [this](const QString &t) {
-        pointError(m_claim, t);
-        update();
-    });
+    // While the short quantity or the claim ends with a point, it shows its error.
+    for (core::ui::ErrorField *f : {m_short, m_claim})
+        connect(f->edit(), &QLineEdit::textChanged, this, [this, f](const QString &t) {
+            f->setError(!t.isEmpty() && t.endsWith(u'.'));
+            update();
+        });
     connect(m_issue, &core::ui::ChoiceField::changed, this, [this] {
         if (!hasIssue())
             m_typeCleared = true;

@@ -31,15 +31,6 @@ namespace {
 // The longest figure a field takes, as on the job card and the item form.
 constexpr int kFigureLength = 10;
 const QString kNoChallan = QStringLiteral("The challan number has not come yet. Please try again.");
-
-core::ui::ErrorField *textField(QVBoxLayout *column, QWidget *parent, const QString &name, const QString &label,
-                                const QString &hint, const QString &error, const QString &text)
-{
-    auto *f = new core::ui::ErrorField(name, label, hint, error, parent);
-    f->setText(text);
-    column->addWidget(f);
-    return f;
-}
 } // namespace
 
 core::InputFormatter SendItemForBootaCuttingActivity::rateFilter()
@@ -92,13 +83,15 @@ SendItemForBootaCuttingActivity::SendItemForBootaCuttingActivity(const GetBootaC
     for (auto *c : {m_type, m_vendor, m_item})
         column->addWidget(c);
 
-    m_serial = textField(column, this, QStringLiteral("serialNumber"), QStringLiteral("Serial Number"),
-                         QStringLiteral("Enter serial number"), QStringLiteral("Please enter serial number"),
-                         entry.serialNumber);
-    m_quantity = textField(column, this, QStringLiteral("quantity"), QStringLiteral("Quantity"),
-                           QStringLiteral("Enter quantity"), QStringLiteral("Please enter quantity"), entry.qtySend);
-    m_rate = textField(column, this, QStringLiteral("rate"), QStringLiteral("Rate Per Item/Pcs"),
-                       QStringLiteral("Enter per saree price"), QStringLiteral("Please enter rate"), entry.perItemCost);
+    m_serial = ui::textField(column, this, QStringLiteral("serialNumber"), QStringLiteral("Serial Number"),
+                             QStringLiteral("Enter serial number"), QStringLiteral("Please enter serial number"),
+                             entry.serialNumber);
+    m_quantity =
+        ui::textField(column, this, QStringLiteral("quantity"), QStringLiteral("Quantity"),
+                      QStringLiteral("Enter quantity"), QStringLiteral("Please enter quantity"), entry.qtySend);
+    m_rate =
+        ui::textField(column, this, QStringLiteral("rate"), QStringLiteral("Rate Per Item/Pcs"),
+                      QStringLiteral("Enter per saree price"), QStringLiteral("Please enter rate"), entry.perItemCost);
     // The quantity and the rate are figures of at most ten characters, so their cost stays a
     // plain figure.
     for (core::ui::ErrorField *f : {m_quantity, m_rate}) {

@@ -84,12 +84,6 @@ GetRapierArrData GetRapierArrData::fromMap(const QJsonObject &o)
             text(o, "expected_profit"), text(o, "profit_amount"), text(o, "total_saree")};
 }
 
-void GetRapierResponseModel::fromMap(const QJsonObject &o)
-{
-    readEnvelope(o);
-    rows = core::readRows<GetRapierArrData>(arrData);
-}
-
 core::FormMap CreateRapierRequestModel::getMapData() const
 {
     return build(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/FormMap.h"
-#include "core/api/Presenter.h"
+#include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "rapier/RapierCostChain.h"
 
@@ -26,12 +26,8 @@ struct GetRapierArrData
     static GetRapierArrData fromMap(const QJsonObject &o);
 };
 
-struct GetRapierResponseModel : core::ResponseEnvelope
-{
-    static constexpr const char *modelName = "GetRapierResponseModel";
-    QList<GetRapierArrData> rows;
-    void fromMap(const QJsonObject &o);
-};
+inline constexpr char kGetRapier[] = "GetRapierResponseModel";
+using GetRapierResponseModel = core::NamedRowsResponse<GetRapierArrData, kGetRapier>;
 
 // What the create and edit saves send: the session, the name, the description and the texts of
 // the number fields and weft rows. The quantities are worked out from the same texts when the
@@ -128,12 +124,5 @@ struct GenerateRapierPdfResponseModel : core::ResponseEnvelope
     QString pdfURL;
     void fromMap(const QJsonObject &o);
 };
-
-using GetRapierPresenter = core::Presenter<GetRapierResponseModel>;
-using CreateRapierPresenter = core::Presenter<CreateRapierResponseModel>;
-using GetRapierDetailsPresenter = core::Presenter<GetRapierDetailsResponseModel>;
-using EditRapierCostingPresenter = core::Presenter<EditRapierCostingResponseModel>;
-using DeleteRapierPresenter = core::Presenter<DeleteRapierResponseModel>;
-using GenerateRapierPdfPresenter = core::Presenter<GenerateRapierPdfResponseModel>;
 
 } // namespace rapier
