@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/FormMap.h"
+#include "core/api/Presenter.h"
 #include "core/api/ResponseEnvelope.h"
 #include "formula/GeneralFormulaInputs.h"
 
@@ -43,5 +44,8 @@ struct EditFormulaResponseModel : core::ResponseEnvelope
     static constexpr const char *modelName = "EditFormulaResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
+
+using CreateFormulaPresenter = core::Presenter<CreateFormulaResponseModel>;
+using EditFormulaPresenter = core::Presenter<EditFormulaResponseModel>;
 
 } // namespace formula

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/FormMap.h"
+#include "core/api/Presenter.h"
 #include "core/api/ResponseEnvelope.h"
 #include "formula/MultipleFormulaChain.h"
 
@@ -80,5 +81,9 @@ struct EditMultipleFormulaResponseModel : core::ResponseEnvelope
     static constexpr const char *modelName = "EditMultipleFormulaResponseModel";
     void fromMap(const QJsonObject &o) { readEnvelope(o); }
 };
+
+using GetMultipleFormulaDetailsPresenter = core::Presenter<GetMultipleFormulaDetailsResponseModel>;
+using CreateFormulaMultiplePresenter = core::Presenter<CreateFormulaMultipleResponseModel>;
+using EditMultipleFormulaPresenter = core::Presenter<EditMultipleFormulaResponseModel>;
 
 } // namespace formula

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/FormMap.h"
+#include "core/api/Presenter.h"
 #include "core/api/ReplyRows.h"
 #include "core/api/ResponseEnvelope.h"
 #include "rapier/RapierCostChain.h"
@@ -124,5 +125,12 @@ struct GenerateRapierPdfResponseModel : core::ResponseEnvelope
     QString pdfURL;
     void fromMap(const QJsonObject &o);
 };
+
+using GetRapierPresenter = core::Presenter<GetRapierResponseModel>;
+using CreateRapierPresenter = core::Presenter<CreateRapierResponseModel>;
+using GetRapierDetailsPresenter = core::Presenter<GetRapierDetailsResponseModel>;
+using EditRapierCostingPresenter = core::Presenter<EditRapierCostingResponseModel>;
+using DeleteRapierPresenter = core::Presenter<DeleteRapierResponseModel>;
+using GenerateRapierPdfPresenter = core::Presenter<GenerateRapierPdfResponseModel>;
 
 } // namespace rapier
