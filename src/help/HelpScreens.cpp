@@ -27,6 +27,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/theme/WindowShare.h"
 #include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/pages/FormPage.h"
 
 #include <QHBoxLayout>
@@ -133,17 +134,6 @@ QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into)
     content->setObjectName(QStringLiteral("helpContent"));
     core::ui::setGround(content, core::ui::Ground::Surface);
     return column;
-}
-
-void clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            delete w;
-        else if (QLayout *l = item->layout())
-            clearLayout(l);
-        delete item;
-    }
 }
 
 } // namespace
@@ -332,7 +322,7 @@ void FAQDetailsActivity::load()
 
 void FAQDetailsActivity::showRows()
 {
-    clearLayout(m_body);
+    core::ui::clearLayout(m_body);
     m_likeButtons.clear();
     m_unlikeButtons.clear();
     auto *head = new QLabel(m_title, this);
@@ -523,7 +513,7 @@ void MostUsedActivity::fetch()
 
 void MostUsedActivity::showVideos()
 {
-    clearLayout(m_rows);
+    core::ui::clearLayout(m_rows);
     m_empty->setVisible(m_helpAndSupportVideosList.isEmpty() && !m_empty->text().isEmpty());
     for (int i = 0; i < m_helpAndSupportVideosList.size(); ++i) {
         const GetHelpAndSupportVideosArrData row = m_helpAndSupportVideosList.at(i);
