@@ -12,6 +12,7 @@
 #include "core/net/PdfDownload.h"
 #include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/dialogs/SafeDialog.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
 #include "core/ui/pages/RoundedFrame.h"
@@ -170,9 +171,7 @@ QWidget *cardText(const CardText &t, const QString &name, QWidget *card)
     }
     value->setTextFormat(Qt::PlainText);
     if (t.look == CardText::Look::Title) {
-        QFont f = value->font();
-        f.setBold(true);
-        value->setFont(f);
+        core::ui::setBoldFont(value);
         core::ui::setTone(value, kLabelInk);
     } else {
         core::ui::setTone(value, kValueInk);

@@ -328,10 +328,7 @@ void FAQDetailsActivity::showRows()
     auto *head = new QLabel(m_title, this);
     head->setObjectName(QStringLiteral("head"));
     head->setWordWrap(true);
-    QFont f = head->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    head->setFont(f);
+    core::ui::setBoldFont(head, 1.2);
     m_body->addWidget(head);
     for (int i = 0; i < m_rows.size(); ++i) {
         const GetHelpAndSupportDetailsArrData row = m_rows.at(i);
