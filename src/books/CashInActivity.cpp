@@ -5,6 +5,7 @@
 #include "core/text/Characters.h"
 #include "core/ui/buttons/DropDownArrow.h"
 #include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/lists/FlowLayout.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/pages/EntryLabels.h"
@@ -544,10 +545,7 @@ void BookEntryForm::callGetDefaultPaymentModel()
 void BookEntryForm::showSuggestions()
 {
     QLayout *chips = m_chips->layout();
-    while (QLayoutItem *item = chips->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    core::ui::clearLayout(chips);
     const bool shown = m_edit ? !m_remarks->text().isEmpty() : m_suggestionsShown;
     int i = 0;
     for (const QString &s : m_suggestions) {

@@ -13,6 +13,7 @@
 #include "core/net/PdfDownload.h"
 #include "core/ui/dialogs/NoInternetDialog.h"
 #include "core/ui/dialogs/SafeDialog.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/dialogs/Notice.h"
 #include "core/ui/pages/RoundedFrame.h"

@@ -27,6 +27,7 @@
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/theme/WindowShare.h"
 #include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/pages/FormPage.h"
 
 #include <QHBoxLayout>
@@ -129,17 +130,6 @@ QVBoxLayout *scrollColumn(QWidget *parent, QVBoxLayout *into)
     content->setObjectName(QStringLiteral("helpContent"));
     core::ui::setGround(content, core::ui::Ground::Surface);
     return column;
-}
-
-void clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            delete w;
-        else if (QLayout *l = item->layout())
-            clearLayout(l);
-        delete item;
-    }
 }
 
 } // namespace
@@ -328,16 +318,13 @@ void FAQDetailsActivity::load()
 
 void FAQDetailsActivity::showRows()
 {
-    clearLayout(m_body);
+    core::ui::clearLayout(m_body);
     m_likeButtons.clear();
     m_unlikeButtons.clear();
     auto *head = new QLabel(m_title, this);
     head->setObjectName(QStringLiteral("head"));
     head->setWordWrap(true);
-    QFont f = head->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    head->setFont(f);
+    core::ui::setBoldFont(head, 1.2);
     m_body->addWidget(head);
     for (int i = 0; i < m_rows.size(); ++i) {
         const GetHelpAndSupportDetailsArrData row = m_rows.at(i);
@@ -519,7 +506,7 @@ void MostUsedActivity::fetch()
 
 void MostUsedActivity::showVideos()
 {
-    clearLayout(m_rows);
+    core::ui::clearLayout(m_rows);
     m_empty->setVisible(m_helpAndSupportVideosList.isEmpty() && !m_empty->text().isEmpty());
     for (int i = 0; i < m_helpAndSupportVideosList.size(); ++i) {
         const GetHelpAndSupportVideosArrData row = m_helpAndSupportVideosList.at(i);

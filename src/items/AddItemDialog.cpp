@@ -20,7 +20,7 @@
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
-#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/fields/ScrollingText.h"
 #include "core/ui/buttons/SingleTap.h"
 #include "core/ui/fields/TableInputCell.h"
@@ -413,7 +413,7 @@ void AddItemDialog::rebuildWeftTable()
 {
     if (!m_grid)
         return;
-    core::ui::PickerScreen::dropWidgets(m_grid);
+    core::ui::clearLayout(m_grid, core::ui::Going::LetGo);
     const bool feeders = m_state.worksWithCut();
     QStringList headings;
     if (feeders)

@@ -9,7 +9,7 @@
 #include "core/ui/theme/LookKinds.h"
 #include "core/ui/buttons/ButtonKinds.h"
 #include "core/ui/fields/ErrorField.h"
-#include "core/ui/lists/PickerScreen.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "jobCards/JobCardWidgets.h"
 #include "jobCards/MasterListing.h"
 #include "core/ui/pages/PageFrame.h"
@@ -276,7 +276,7 @@ void JobCardForm::removeItem()
 
 void JobCardForm::rebuildRows()
 {
-    core::ui::PickerScreen::dropWidgets(m_tableGrid);
+    core::ui::clearLayout(m_tableGrid, core::ui::Going::LetGo);
     const QStringList heads{QStringLiteral("Feeder"), QStringLiteral("Colour"), QStringLiteral("Shade No")};
     for (int c = 0; c < heads.size(); ++c) {
         m_tableGrid->addWidget(headCell(heads.at(c), m_table), 0, c);
@@ -311,7 +311,7 @@ void JobCardForm::showCells()
 
 void JobCardForm::rebuildWeft()
 {
-    core::ui::PickerScreen::dropWidgets(m_tableGrid);
+    core::ui::clearLayout(m_tableGrid, core::ui::Going::LetGo);
     m_table->setVisible(!m_weft.isEmpty());
     if (m_weft.isEmpty())
         return;

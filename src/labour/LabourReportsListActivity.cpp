@@ -8,6 +8,7 @@
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/SideDrawer.h"
 #include "core/ui/pages/TopBar.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "labour/LabourUi.h"
 
 #include <QHBoxLayout>
@@ -80,10 +81,7 @@ QStringList LabourReportsListActivity::screens()
 
 void LabourReportsListActivity::build()
 {
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    core::ui::clearLayout(m_rows);
     for (const Entry &e : kEntries) {
         if (!e.shown(m_khataType))
             continue;

@@ -12,6 +12,7 @@
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DateRangeDialog.h"
 #include "core/ui/theme/Icons.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/lists/Listing.h"
 #include "core/ui/lists/PagedListView.h"
 #include "core/ui/fields/SearchField.h"
@@ -118,15 +119,6 @@ void showPopup(QWidget *context, QWidget *content)
     options.barrierDismissible = false;
     if (auto *nav = core::Navigator::of(context))
         nav->pushPopup(content, options);
-}
-
-void clearLayout(QVBoxLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
 }
 
 } // namespace
@@ -416,7 +408,7 @@ ChoicePopup::ChoicePopup(GenerateReportActivity *screen, Kind kind, const QStrin
 
 void ChoicePopup::refill()
 {
-    clearLayout(m_list);
+    core::ui::clearLayout(m_list, core::ui::Going::Later);
     if (m_kind == Kind::StockType) {
         refillStockTypes();
         return;

@@ -20,6 +20,7 @@
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/fields/ErrorField.h"
 #include "core/ui/buttons/SingleTap.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/SideDrawer.h"
@@ -282,11 +283,7 @@ void CreateSalesActivity::showStockArea()
         m_availableLabel->setText(m_available);
         return;
     }
-    while (QLayoutItem *item = m_entryLines->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    core::ui::clearLayout(m_entryLines, core::ui::Going::Later);
     for (int i = 0; i < m_entries.size(); ++i) {
         const GetStockItemEntriesArrData &e = m_entries.at(i);
         const QString n = QString::number(i);

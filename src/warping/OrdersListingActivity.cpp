@@ -6,6 +6,7 @@
 #include "core/api/Road.h"
 #include "core/nav/Navigator.h"
 #include "core/text/DateText.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/SideDrawer.h"
@@ -39,10 +40,7 @@ QWidget *item(QWidget *parent, const QString &label, const QString &value, const
     auto *column = new QVBoxLayout(w);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *l = new QLabel(label, w);
-    QFont bold = l->font();
-    bold.setBold(true);
-    l->setFont(bold);
+    auto *l = core::ui::boldCaption(label, w);
     auto *v = new QLabel(value, w);
     // The value is the service's text, shown as it came, never read as markup.
     v->setTextFormat(Qt::PlainText);

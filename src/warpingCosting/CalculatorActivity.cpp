@@ -4,6 +4,7 @@
 #include "core/text/InputFormatters.h"
 #include "core/text/LineEditFilter.h"
 #include "core/ui/pages/PageFrame.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
 #include "core/ui/theme/LookKinds.h"
@@ -115,9 +116,7 @@ CalculatorActivity::CalculatorActivity(FormulaCalculator::Kind kind, QWidget *pa
     m_result = new core::ui::ScrollingText(resultBox);
     m_result->setObjectName(QStringLiteral("result"));
     m_result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = m_result->font();
-    bold.setBold(true);
-    m_result->setFont(bold);
+    core::ui::setBoldFont(m_result);
     m_result->setMinimumHeight(40);
     m_result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     resultRow->addWidget(m_result, 1);

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace core {
 
 GlobalRetryManager &GlobalRetryManager::instance()
@@ -22,14 +24,9 @@ void GlobalRetryManager::retryLastOperation()
 {
     if (!m_action || !m_screen)
         return;
-    auto action = std::move(m_action);
-    QPointer<QWidget> screen = m_screen;
-    m_action = nullptr;
+    // The screen is the timer's context: gone by then, its action does not run.
+    QTimer::singleShot(Durations::ms(Durations::retryDelay), m_screen.data(), std::exchange(m_action, nullptr));
     m_screen = nullptr;
-    QTimer::singleShot(Durations::ms(Durations::retryDelay), screen, [screen, action] {
-        if (screen)
-            action();
-    });
 }
 
 } // namespace core

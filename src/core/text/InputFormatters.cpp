@@ -205,85 +205,27 @@ bool acceptsCalculatorDecimal(const QString &text)
     return true;
 }
 
-Rule ruleFor(SingleDotFormatter::Variant v)
-{
-    switch (v) {
-    case SingleDotFormatter::Variant::TenDigitsTwoDecimals:
-        return BoxAmount;
-    case SingleDotFormatter::Variant::LettersDigitsOneDot:
-        return LettersDigitsOneDot;
-    case SingleDotFormatter::Variant::TwentyLettersDigitsTwoDecimals:
-        return LotNumber;
-    case SingleDotFormatter::Variant::TenCharactersTwoDecimals:
-        break;
-    }
-    Q_UNREACHABLE();
-    return BoxAmount;
-}
-
-Rule ruleFor(SingleDigitFormatter::Variant v)
-{
-    switch (v) {
-    case SingleDigitFormatter::Variant::EightDigitsNoLeadingZero:
-        return ExpenseAmount;
-    case SingleDigitFormatter::Variant::DigitsOnly:
-        return DigitsOnly;
-    case SingleDigitFormatter::Variant::SevenDigitsTwoDecimals:
-        return SevenTwo;
-    case SingleDigitFormatter::Variant::SevenDigitsEightDecimals:
-        return SevenEight;
-    case SingleDigitFormatter::Variant::TenDigits:
-        return TenDigits;
-    }
-    Q_UNREACHABLE();
-    return TenDigits;
-}
-
-Rule ruleFor(MobileNumberFormatter::Variant v)
-{
-    switch (v) {
-    case MobileNumberFormatter::Variant::NoLeadingZero:
-        return MobileNoLeadingZero;
-    case MobileNumberFormatter::Variant::TenDigits:
-        return MobileTenDigits;
-    case MobileNumberFormatter::Variant::TenDigitsNotAllZeros:
-        return MobileNotAllZeros;
-    }
-    Q_UNREACHABLE();
-    return MobileTenDigits;
-}
-
-Rule ruleFor(AlphanumericWithSpaceFormatter::Variant v)
-{
-    switch (v) {
-    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpaces:
-        return Search;
-    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsSpacesDots:
-        return SearchWithDot;
-    case AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace:
-        return SearchWhiteSpace;
-    }
-    Q_UNREACHABLE();
-    return Search;
-}
-
-Rule ruleFor(AlphanumWithSpaceFormatter::Variant v)
-{
-    switch (v) {
-    case AlphanumWithSpaceFormatter::Variant::TenLettersDigitsWhiteSpace:
-        return Number10WhiteSpace;
-    case AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces:
-        return Role;
-    }
-    Q_UNREACHABLE();
-    return Role;
-}
+// The rule of each variant of a formatter, in the order of its variants. SingleDotFormatter's
+// TenCharactersTwoDecimals has a test of its own (singleDot), not a rule.
+constexpr Rule kSingleDotRules[] = {BoxAmount, RuleCount, LettersDigitsOneDot, LotNumber};
+constexpr Rule kSingleDigitRules[] = {ExpenseAmount, DigitsOnly, SevenTwo, SevenEight, TenDigits};
+constexpr Rule kMobileRules[] = {MobileNoLeadingZero, MobileTenDigits, MobileNotAllZeros};
+constexpr Rule kAlphanumericRules[] = {Search, SearchWithDot, SearchWhiteSpace};
+constexpr Rule kAlphanumRules[] = {Number10WhiteSpace, Role};
+static_assert(std::size(kSingleDotRules) == size_t(SingleDotFormatter::Variant::TwentyLettersDigitsTwoDecimals) + 1 &&
+                  std::size(kSingleDigitRules) == size_t(SingleDigitFormatter::Variant::TenDigits) + 1 &&
+                  std::size(kMobileRules) == size_t(MobileNumberFormatter::Variant::TenDigitsNotAllZeros) + 1 &&
+                  std::size(kAlphanumericRules) ==
+                      size_t(AlphanumericWithSpaceFormatter::Variant::LettersDigitsWhiteSpace) + 1 &&
+                  std::size(kAlphanumRules) ==
+                      size_t(AlphanumWithSpaceFormatter::Variant::TwentyFiveLettersDigitsSpaces) + 1,
+              "one rule per variant");
 
 InputFormatter::Function singleDot(SingleDotFormatter::Variant v)
 {
     if (v == SingleDotFormatter::Variant::TenCharactersTwoDecimals)
         return byPredicate(acceptsTenCharacterDecimal);
-    return byRule(ruleFor(v));
+    return byRule(kSingleDotRules[int(v)]);
 }
 
 } // namespace
@@ -306,7 +248,7 @@ SingleDotInputFormatter::SingleDotInputFormatter(const QString &ecmaPattern)
 {}
 
 SingleDigitFormatter::SingleDigitFormatter(Variant variant)
-    : InputFormatter(byRule(ruleFor(variant)))
+    : InputFormatter(byRule(kSingleDigitRules[int(variant)]))
 {}
 
 RateSingleDigitFormatter::RateSingleDigitFormatter()
@@ -383,7 +325,7 @@ TextEditValue SingleDotHourFormatter::format(const TextEditValue &oldValue, cons
 }
 
 MobileNumberFormatter::MobileNumberFormatter(Variant variant)
-    : InputFormatter(byRule(ruleFor(variant)))
+    : InputFormatter(byRule(kMobileRules[int(variant)]))
 {}
 
 NameFormatter::NameFormatter()
@@ -403,11 +345,11 @@ AlphaNumericFormatter::AlphaNumericFormatter()
 {}
 
 AlphanumericWithSpaceFormatter::AlphanumericWithSpaceFormatter(Variant variant)
-    : InputFormatter(byRule(ruleFor(variant)))
+    : InputFormatter(byRule(kAlphanumericRules[int(variant)]))
 {}
 
 AlphanumWithSpaceFormatter::AlphanumWithSpaceFormatter(Variant variant)
-    : InputFormatter(byRule(ruleFor(variant)))
+    : InputFormatter(byRule(kAlphanumRules[int(variant)]))
 {}
 
 CustomFormatter::CustomFormatter()

@@ -16,29 +16,10 @@ namespace {
 // The kind's name, kept on the button as its property "buttonKind" for checks over every screen.
 const char *kindName(ButtonKind kind)
 {
-    switch (kind) {
-    case ButtonKind::Bar:
-        return "bar";
-    case ButtonKind::Pill:
-        return "pill";
-    case ButtonKind::RoundAdd:
-        return "roundAdd";
-    case ButtonKind::Outlined:
-        return "outlined";
-    case ButtonKind::Text:
-        return "text";
-    case ButtonKind::Chip:
-        return "chip";
-    case ButtonKind::Tab:
-        return "tab";
-    case ButtonKind::PageTab:
-        return "pageTab";
-    case ButtonKind::Grey:
-        return "grey";
-    case ButtonKind::ChoiceTile:
-        return "choiceTile";
-    }
-    return "";
+    // In the order of the kinds.
+    static const char *const names[] = {"bar",  "pill", "roundAdd", "outlined", "text",
+                                        "chip", "tab",  "pageTab",  "grey",     "choiceTile"};
+    return names[int(kind)];
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/CalendarLook.h"
 #include "core/ui/dialogs/SafeDialog.h"
 
@@ -48,10 +49,7 @@ DatePickerDialog::DatePickerDialog(const QDate &initial, const QDate &first, con
         heading->setObjectName(QStringLiteral("selectedDateTitle"));
         auto *day = new QLabel(this);
         day->setObjectName(QStringLiteral("selectedDate"));
-        QFont font = day->font();
-        font.setPointSizeF(font.pointSizeF() * 1.6);
-        font.setBold(true);
-        day->setFont(font);
+        ui::setBoldFont(day, 1.6);
         const auto show = [day, calendar = m_calendar, format = texts.dayFormat] {
             day->setText(QLocale(QLocale::English, QLocale::UnitedStates).toString(calendar->selectedDate(), format));
         };

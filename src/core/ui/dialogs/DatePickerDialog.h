@@ -62,7 +62,6 @@ public:
     void setReset(std::function<void()> onReset);
     void reset();
 
-protected:
 private:
     QCalendarWidget *m_calendar;
     Picked m_onPicked;

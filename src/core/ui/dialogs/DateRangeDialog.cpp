@@ -4,6 +4,7 @@
 #include "core/keyboard/IntentMap.h"
 #include "core/nav/Navigator.h"
 #include "core/ui/buttons/ButtonKinds.h"
+#include "core/ui/theme/BoldFont.h"
 #include "core/ui/theme/CalendarLook.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/theme/Icons.h"
@@ -35,10 +36,7 @@ public:
         column->setContentsMargins(24, 20, 24, 14);
         auto *title = new QLabel(QStringLiteral("Invalid Date Selection"), this);
         title->setObjectName(QStringLiteral("rangeAlertTitle"));
-        QFont f = title->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * 1.2);
-        title->setFont(f);
+        setBoldFont(title, 1.2);
         auto *text = new QLabel(QStringLiteral("End date cannot be before start date."), this);
         text->setObjectName(QStringLiteral("rangeAlertText"));
         auto *ok = core::ui::kindButton(core::ui::ButtonKind::Text, QStringLiteral("OK"),

@@ -8,8 +8,6 @@
 #include "core/nav/Navigator.h"
 #include "core/prefs/AppPreferences.h"
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/dialogs/ShowInformation.h"
-#include "core/ui/pages/SessionEnd.h"
 #include "core/ui/pages/LoaderOverlay.h"
 #include "core/ui/pages/NoticePage.h"
 #include "core/ui/buttons/SingleTap.h"
@@ -99,10 +97,8 @@ void LogoutDialog::callLogoutApi()
         m_sending = on;
         m_loader->setLoading(on);
     };
-    road.onSuccess = [this](const LogoutResponseModel &reply) { onLikePostSuccess(reply); };
-    road.onSessionEnded = road.onSuccess;
-    road.onOtherStatus = road.onSuccess;
-    road.onRefused = road.onSuccess;
+    // A refusal's message and the login page of an ended session are the road's own exits.
+    road.onSuccess = [this](const LogoutResponseModel &) { sessionEnded(Navigator::of(this)); };
     // A failure leaves the dialog open; the user may press Logout again.
     road.onError = [](const FetchDataException &) {};
     // The dialog was closed (a tap outside, Escape) while the logout was out, and the service has
@@ -113,23 +109,6 @@ void LogoutDialog::callLogoutApi()
             sessionEnded(Navigator::instance());
     };
     send(this, Constant::getLogin(), model.getMap(), road);
-}
-
-void LogoutDialog::onLikePostSuccess(const LogoutResponseModel &reply)
-{
-    switch (reply.status) {
-    case 1:
-        sessionEnded(Navigator::of(this));
-        break;
-    case 0:
-        ui::showInformationDialog(this, reply.message);
-        break;
-    case 2:
-        ui::gotoLoginPage(this);
-        break;
-    default:
-        break;
-    }
 }
 
 void LogoutDialog::sessionEnded(Navigator *nav)

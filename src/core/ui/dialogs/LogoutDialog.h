@@ -34,7 +34,6 @@ public:
     explicit LogoutDialog(QWidget *parent = nullptr);
 
     void callLogoutApi();
-    void onLikePostSuccess(const LogoutResponseModel &reply);
 
 private:
     // The service has ended the session: the login screen alone in `nav`, the session's keys,

@@ -5,7 +5,6 @@
 #include "core/net/NoInternetConformationDialog.h"
 
 #include <QMetaObject>
-#include <QPointer>
 
 #include <utility>
 
@@ -13,13 +12,13 @@ namespace core::ui {
 
 void noInternetDialogNew(QWidget *screen, std::function<void()> refresh)
 {
+    // The retry runs only while its screen exists (GlobalRetryManager).
     if (!refresh) {
-        QPointer<QWidget> s(screen);
-        refresh = [s] {
-            if (s && s->metaObject()->indexOfMethod("refresh()") >= 0)
-                QMetaObject::invokeMethod(s, "refresh");
-            else if (s)
-                s->update();
+        refresh = [screen] {
+            if (screen->metaObject()->indexOfMethod("refresh()") >= 0)
+                QMetaObject::invokeMethod(screen, "refresh");
+            else
+                screen->update();
         };
     }
     GlobalRetryManager::instance().setLastFailedOperation(screen, std::move(refresh));

@@ -15,7 +15,6 @@ class ShowInformation : public QWidget
 public:
     explicit ShowInformation(const QString &message, QWidget *parent = nullptr);
 
-protected:
 private:
     void closeWithTrue();
     bool m_closed = false;

@@ -5,6 +5,7 @@
 #include "core/ui/theme/Theme.h"
 #include "core/ui/pages/LoaderController.h"
 #include "core/ui/buttons/SingleTap.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/lists/ScrollAreas.h"
 #include "core/ui/pages/PageFrame.h"
 
@@ -40,22 +41,6 @@ QProgressBar *busyBar(const QString &name, QWidget *parent)
     bar->setFixedHeight(4);
     bar->hide();
     return bar;
-}
-
-// A widget that goes: hidden and nameless at once, it and all its parts (so that a new one under
-// the same name is the only one found), deleted once control is back in the event loop (it may be
-// the one whose handler is running). It stays in the list until then: taken out, it and every
-// part of it would be styled again on the way out.
-void letGo(QWidget *w)
-{
-    if (!w)
-        return;
-    w->hide();
-    w->setObjectName(QString());
-    const QList<QObject *> parts = w->findChildren<QObject *>();
-    for (QObject *part : parts)
-        part->setObjectName(QString());
-    w->deleteLater();
 }
 
 } // namespace
@@ -200,6 +185,8 @@ void PagedListView::setItems(QList<ListItem> items, Keep keep)
         e.item = std::move(item);
         next.append(std::move(e));
     }
+    // A widget going stays in the list until it is deleted: taken out, it and every part of it
+    // would be styled again on the way out.
     for (Entry &old : m_entries)
         letGo(old.widget);
     m_entries = std::move(next);

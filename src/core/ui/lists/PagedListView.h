@@ -228,27 +228,9 @@ struct PageLoader
 
     constexpr bool shows(PageOrigin origin) const
     {
-        switch (origin) {
-        case PageOrigin::Open:
-            return open;
-        case PageOrigin::Search:
-            return search;
-        case PageOrigin::Filter:
-            return filter;
-        case PageOrigin::Next:
-            return next;
-        case PageOrigin::Pull:
-            return pull;
-        case PageOrigin::Added:
-            return added;
-        case PageOrigin::Edited:
-            return edited;
-        case PageOrigin::Deleted:
-            return deleted;
-        case PageOrigin::Returned:
-            return returned;
-        }
-        return true;
+        // In the order of the origins.
+        const bool byOrigin[] = {open, search, filter, next, pull, added, edited, deleted, returned};
+        return byOrigin[int(origin)];
     }
 };
 

@@ -467,21 +467,6 @@ void PickerScreen::closeSearch(bool cancel)
     m_search->edit()->clearFocus();
 }
 
-void PickerScreen::dropWidgets(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            // Going: hidden, and no longer found by its name (nor its children by theirs).
-            w->hide();
-            w->setObjectName(QString());
-            for (QObject *child : w->findChildren<QObject *>())
-                child->setObjectName(QString());
-            w->deleteLater();
-        }
-        delete item;
-    }
-}
-
 QList<ListItem> PickerScreen::rowItems(int from)
 {
     QList<ListItem> items;

@@ -17,7 +17,6 @@
 
 class QHBoxLayout;
 class QLabel;
-class QLayout;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -201,11 +200,6 @@ public:
         list.rows().removeIf(gone);
         setRows(namesOf(list.rows(), name));
     }
-
-    // Empties `layout` before its rows are built again: each widget going is hidden and loses
-    // its object name and those of its children at once (so a lookup by name finds only the new
-    // rows), and is deleted later.
-    static void dropWidgets(QLayout *layout);
 
     // What a row's tap, and a tap on its edit and delete icons, do, by the row's index.
     struct RowTaps

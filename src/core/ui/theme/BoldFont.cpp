@@ -4,10 +4,12 @@
 
 namespace core::ui {
 
-void setBoldFont(QWidget *w)
+void setBoldFont(QWidget *w, double scale)
 {
     QFont bold = w->font();
     bold.setBold(true);
+    if (scale != 1)
+        bold.setPointSizeF(bold.pointSizeF() * scale);
     w->setFont(bold);
 }
 

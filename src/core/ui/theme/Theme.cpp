@@ -612,26 +612,11 @@ void setPlaceholderShown(QWidget *w, bool placeholder)
 int buttonHeight(ButtonKind kind)
 {
     using namespace metric;
-    switch (kind) {
-    case ButtonKind::Bar:
-    case ButtonKind::Outlined:
-    case ButtonKind::Grey:
-        return kActionHeight;
-    case ButtonKind::Pill:
-        return kPillHeight;
-    case ButtonKind::RoundAdd:
-        return kRoundAddSize;
-    case ButtonKind::Tab:
-    case ButtonKind::PageTab:
-        return kTabHeight;
-    case ButtonKind::Chip:
-        return kChipHeight;
-    case ButtonKind::ChoiceTile:
-        return metric::kFieldHeight;
-    case ButtonKind::Text:
-        return 0;
-    }
-    return 0;
+    // In the order of the kinds: bar, pill, round add, outlined, text, chip, tab, page tab, grey,
+    // choice tile.
+    static constexpr int heights[] = {kActionHeight, kPillHeight, kRoundAddSize, kActionHeight, 0,
+                                      kChipHeight,   kTabHeight,  kTabHeight,    kActionHeight, kFieldHeight};
+    return heights[int(kind)];
 }
 
 int titleSize(BarKind kind)
