@@ -65,9 +65,7 @@ void SelectUnitKhataActivity::callSaveUnitsApiCall()
         AppPreferences::setKhataName(m_form->khataTypeName());
         AppPreferences::setKhataId(m_form->khataTypeId());
         AppPreferences::setProfileComplete(QStringLiteral("3"));
-        core::Navigator *nav = core::Navigator::of(this);
-        if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-            nav->pushAndRemoveUntil(dashboard);
+        core::showDashboardAlone(this);
     };
     m_form->save(road);
 }

@@ -179,8 +179,7 @@ void UnitsListingDialog::adoptUnit(const GetUnitsArrData &unit, core::Navigator 
     AppPreferences::setUnitName(unit.name);
     AppPreferences::setKhataId(unit.khataType);
     AppPreferences::setKhataName(unit.khataTypeName);
-    if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-        nav->pushAndRemoveUntil(dashboard);
+    core::showDashboardAlone(nav);
 }
 
 void UnitsListingDialog::openAddUnit()

@@ -144,9 +144,7 @@ void UpdateInformationActivity::callUpdateInformationApi()
     end.accepted = [this](const UpdateInformationResponseModel &reply) {
         AppPreferences::setFirstName(reply.firstName);
         AppPreferences::setLastName(reply.lastName);
-        core::Navigator *nav = core::Navigator::of(this);
-        if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-            nav->pushAndRemoveUntil(dashboard);
+        core::showDashboardAlone(this);
         AppPreferences::clearLoginSignUp();
     };
     end.failure = QStringLiteral("onUpdateInfoError   ");

@@ -62,7 +62,7 @@ BeamStockMainActivity::BeamStockMainActivity(const QString &, QWidget *parent)
     look.heightShare = 0.12;
     look.curved = true;
     QHBoxLayout *bar = core::ui::topBar(column, this, QStringLiteral("Beam Stock"), &back, look);
-    core::ui::backArrowClosesOnSingleTap(back, this, true);
+    core::ui::backArrowCloses(back, this, true, true);
     m_searchButton =
         core::ui::iconToolButton(QStringLiteral("search"), QStringLiteral("Search"), QStringLiteral("searchButton"),
                                  this, core::ui::colour(core::ui::Colour::OnDark));

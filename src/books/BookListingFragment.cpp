@@ -63,11 +63,7 @@ BookListingFragment::BookListingFragment(const QString &source, QWidget *parent)
     left->setAutoRaise(true);
     if (source == QLatin1String("Quick")) {
         core::ui::setUpBackArrow(left);
-        connect(left, &QToolButton::clicked, this, [this] {
-            auto *nav = core::Navigator::of(this);
-            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")))
-                nav->pushAndRemoveUntil(dashboard);
-        });
+        connect(left, &QToolButton::clicked, this, [this] { core::showDashboardAlone(this); });
     } else {
         left->setObjectName(QStringLiteral("menu"));
         core::ui::setIconButton(left, QStringLiteral("menu"), core::ui::colour(core::ui::Colour::OnDark),

@@ -59,9 +59,7 @@ ListingHeader ListingHeader::build(QWidget *owner, const QString &title, bool qu
 
     QObject::connect(left, &QToolButton::clicked, owner, [owner, quick] {
         if (quick) {
-            core::Navigator *nav = core::Navigator::of(owner);
-            if (QWidget *dashboard = core::Navigator::buildRoute(QStringLiteral("/dashboard")); dashboard && nav)
-                nav->pushAndRemoveUntil(dashboard);
+            core::showDashboardAlone(owner);
             return;
         }
         for (QWidget *w = owner->parentWidget(); w; w = w->parentWidget()) {

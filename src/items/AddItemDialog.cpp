@@ -179,7 +179,7 @@ AddItemDialog::AddItemDialog(core::ReloadListener listener, const ItemFormOpenin
     QToolButton *back = nullptr;
     core::ui::topBar(column, this, QString::fromLatin1(m_state.isEdit() ? texts.editTitle : texts.createTitle), &back,
                      core::ui::TopBarLook{core::ui::colour(core::ui::Colour::Teal), false, 0.12});
-    core::ui::backArrowClosesOnSingleTap(back, this);
+    core::ui::backArrowCloses(back, this, {}, true);
 
     auto *scroll = core::ui::plainScrollArea(this);
     // The yarn card's white ground, with its rounded corners, shows through the list.

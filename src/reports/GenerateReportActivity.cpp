@@ -55,7 +55,7 @@ GenerateReportActivity::GenerateReportActivity(const GenerateReportArgs &args, Q
     QToolButton *back = nullptr;
     core::ui::topBar(column, this, QStringLiteral("Generate Report"), &back);
     // A double tap on the arrow does nothing.
-    core::ui::backArrowClosesOnSingleTap(back, this, false);
+    core::ui::backArrowCloses(back, this, false, true);
     QScrollArea *scroll = nullptr;
     m_body = core::ui::formBody(column, this, {16, 12, 16, 12}, -1, &scroll);
     scroll->setObjectName(QStringLiteral("filters"));

@@ -80,7 +80,7 @@ CreateSalesActivity::CreateSalesActivity(const QString &permissionFlag, QWidget 
     QToolButton *back = nullptr;
     core::ui::topBar(column, this, QStringLiteral("Add Sales"), &back);
     // Every box, icon and button of the form takes single taps only; Enter and Ctrl+S save at once.
-    core::ui::backArrowClosesOnSingleTap(back, this, true);
+    core::ui::backArrowCloses(back, this, true, true);
     core::ui::addQuickActions(this, QString());
 
     QVBoxLayout *fields = core::ui::formBody(column, this, {24, 16, 24, 16}, 8);

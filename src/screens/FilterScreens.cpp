@@ -4,17 +4,7 @@ namespace screens {
 
 QString text(FilterKind kind)
 {
-    switch (kind) {
-    case FilterKind::Stock:
-        return QStringLiteral("stock");
-    case FilterKind::Beam:
-        return QStringLiteral("beam");
-    case FilterKind::Efficiency:
-        return QStringLiteral("efficiency");
-    case FilterKind::Books:
-        break;
-    }
-    return QString();
+    return modeText(kind, {"stock", "beam", "efficiency"});
 }
 
 } // namespace screens

@@ -4,17 +4,7 @@ namespace screens {
 
 QString text(OpenedFrom from)
 {
-    switch (from) {
-    case OpenedFrom::Home:
-        return QStringLiteral("Home");
-    case OpenedFrom::Menu:
-        return QStringLiteral("Menu");
-    case OpenedFrom::QuickActions:
-        return QStringLiteral("Quick");
-    case OpenedFrom::Tab:
-        break;
-    }
-    return QString();
+    return modeText(from, {"Home", "Menu", "Quick"});
 }
 
 } // namespace screens

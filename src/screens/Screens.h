@@ -17,7 +17,18 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace screens {
+
+// The text of `mode` in `texts`, which lists them in the enum's order from its second mode on:
+// the first mode has none (a null text).
+template <typename Mode, std::size_t N>
+QString modeText(Mode mode, const char *const (&texts)[N])
+{
+    const auto i = std::size_t(mode);
+    return i >= 1 && i <= N ? QString::fromLatin1(texts[i - 1]) : QString();
+}
 
 // Where a listing was opened from, as its tag reads ("" for the dashboard's tab).
 enum class OpenedFrom { Tab, Home, Menu, QuickActions };

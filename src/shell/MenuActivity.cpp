@@ -291,8 +291,7 @@ void MenuActivity::showUnits()
                    [n](const QVariant &changed) {
                        // A new unit: a new dashboard is the only route.
                        if (n && changed.toBool())
-                           if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")))
-                               n->pushAndRemoveUntil(dashboard);
+                           core::showDashboardAlone(n);
                    });
 }
 

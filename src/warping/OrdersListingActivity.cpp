@@ -76,7 +76,7 @@ OrdersListingActivity::OrdersListingActivity(const QString &openerTag, QWidget *
     look.curved = true;
     core::ui::topBar(column, this, QStringLiteral("Orders"), &left, look);
     if (m_openerTag == kHome) {
-        core::ui::backArrowClosesOnSingleTap(left, this, true);
+        core::ui::backArrowCloses(left, this, true, true);
     } else {
         core::ui::setUpTabLeftButton(left, this, m_openerTag == kQuick, true);
     }

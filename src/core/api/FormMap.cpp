@@ -68,39 +68,10 @@ FormBuilder &FormBuilder::required(const QString &key, const QString &value, con
     return add(key, value);
 }
 
-FormBuilder &FormBuilder::session(const Session &s, std::initializer_list<SessionKey> keys)
-{
-    for (SessionKey k : keys) {
-        switch (k) {
-        case SessionKey::DeviceType:
-            required(QStringLiteral("deviceType"), s.deviceType);
-            break;
-        case SessionKey::DeviceId:
-            required(QStringLiteral("deviceId"), s.deviceId);
-            break;
-        case SessionKey::UserId:
-            required(QStringLiteral("userId"), s.userId);
-            break;
-        case SessionKey::SessionToken:
-            required(QStringLiteral("sessionToken"), s.sessionToken);
-            break;
-        case SessionKey::AppVersion:
-            required(QStringLiteral("appVersion"), s.appVersion);
-            break;
-        case SessionKey::CompanyId:
-            required(QStringLiteral("company_id"), s.companyId);
-            break;
-        case SessionKey::UnitId:
-            required(QStringLiteral("unit_id"), s.unitId);
-            break;
-        }
-    }
-    return *this;
-}
-
 namespace {
 
-const QString *sessionValue(QLatin1StringView key, const Session &s)
+// The session fields by form key, in the order of SessionKey.
+const QList<QPair<QLatin1StringView, QString Session::*>> &sessionFields()
 {
     static const QList<QPair<QLatin1StringView, QString Session::*>> fields{
         {QLatin1StringView("deviceType"), &Session::deviceType},
@@ -110,13 +81,27 @@ const QString *sessionValue(QLatin1StringView key, const Session &s)
         {QLatin1StringView("appVersion"), &Session::appVersion},
         {QLatin1StringView("company_id"), &Session::companyId},
         {QLatin1StringView("unit_id"), &Session::unitId}};
-    for (const auto &[name, member] : fields)
+    return fields;
+}
+
+const QString *sessionValue(QLatin1StringView key, const Session &s)
+{
+    for (const auto &[name, member] : sessionFields())
         if (name == key)
             return &(s.*member);
     return nullptr;
 }
 
 } // namespace
+
+FormBuilder &FormBuilder::session(const Session &s, std::initializer_list<SessionKey> keys)
+{
+    for (SessionKey k : keys) {
+        const auto &[name, member] = sessionFields()[int(k)];
+        required(name, s.*member);
+    }
+    return *this;
+}
 
 FormBuilder &FormBuilder::fields(const QString &option, const Session &s, const char *keys,
                                  std::initializer_list<FormValue> own)

@@ -64,15 +64,7 @@ int readInt(const QJsonObject &o, const QString &key)
 
 QString textOf(const QJsonValue &v)
 {
-    switch (v.type()) {
-    case QJsonValue::Undefined:
-    case QJsonValue::Null:
-        return QString();
-    case QJsonValue::String:
-        return v.toString().trimmed();
-    default:
-        return textForm(v).trimmed();
-    }
+    return v.isUndefined() || v.isNull() ? QString() : textForm(v).trimmed();
 }
 
 QString readText(const QJsonObject &o, const QString &key)

@@ -16,6 +16,9 @@ Q_LOGGING_CATEGORY(apiCategory, "vorna.api", QtDebugMsg)
 
 namespace {
 const QString kMask = QStringLiteral("***");
+// The keys whose values are never printed.
+const QStringList kSecretKeys{QStringLiteral("sessionToken"), QStringLiteral("tempSessionToken"), QStringLiteral("otp"),
+                              QStringLiteral("aadhar_car_no")};
 
 // A secret key as it may stand in text that is not JSON: each letter literal or \u-escaped.
 QString keyPattern(const QString &key)
@@ -39,8 +42,8 @@ QString maskedPlainText(const QString &text)
 {
     static const QRegularExpression rx = [] {
         QStringList keys;
-        for (const char *k : {"sessionToken", "tempSessionToken", "otp", "aadhar_car_no"})
-            keys << keyPattern(QString::fromLatin1(k));
+        for (const QString &k : kSecretKeys)
+            keys << keyPattern(k);
         const QString tag = QStringLiteral(R"((?:\s*<[^>]*>)+\s*)");
         // Not the name in a closing tag ("</otp>"): what follows it is no value.
         const QString key = QStringLiteral(R"((?<![\w\\])(?<!</)["']?(?:%1)["'\]]?)").arg(keys.join(u'|'));
@@ -73,9 +76,7 @@ void print(const QString &line)
 
 bool isSecretKey(const QString &key)
 {
-    static const QStringList keys{QStringLiteral("sessionToken"), QStringLiteral("tempSessionToken"),
-                                  QStringLiteral("otp"), QStringLiteral("aadhar_car_no")};
-    return keys.contains(key);
+    return kSecretKeys.contains(key);
 }
 
 void formMap(const QString &prefix, const QList<QPair<QString, QString>> &fields)

@@ -42,15 +42,15 @@ bool BoundCallback::isInFront(const QObject *context)
     return nav->routeOf(w) == nav->top();
 }
 
-void startCallback(std::function<void()> fn)
+void startCallback(std::function<void()> fn, const char *failure)
 {
     // A copy: the callback may rebind its own slot. Its failure stays here; the key was taken.
     try {
         fn();
     } catch (const std::exception &e) {
-        qWarning("Shortcut action failed: %s", e.what());
+        qWarning("%s: %s", failure, e.what());
     } catch (...) {
-        qWarning("Shortcut action failed");
+        qWarning("%s", failure);
     }
 }
 

@@ -36,7 +36,8 @@ private:
     std::vector<Binding> m_bindings;
 };
 
-// Starts a bound callback; a failure inside it is logged and goes no further.
-void startCallback(std::function<void()> fn);
+// Starts a bound callback; a failure inside it is logged (as `failure`, with its reason) and goes
+// no further.
+void startCallback(std::function<void()> fn, const char *failure = "Shortcut action failed");
 
 } // namespace core

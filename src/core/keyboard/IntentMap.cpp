@@ -5,7 +5,6 @@
 #include "core/keyboard/ShortcutTable.h"
 
 #include <QWidget>
-#include <exception>
 
 namespace core {
 
@@ -59,16 +58,8 @@ bool IntentMap::trigger(const KeyEvent &event)
             return false;
         if (event.kind == KeyEvent::Repeat)
             return true; // a held-down key saves once
-        const std::function<void()> action = map->m_actions[int(intent)];
-        if (action) {
-            try {
-                action();
-            } catch (const std::exception &e) {
-                qWarning("Intent action failed: %s", e.what());
-            } catch (...) {
-                qWarning("Intent action failed");
-            }
-        }
+        if (const std::function<void()> &action = map->m_actions[int(intent)])
+            startCallback(action, "Intent action failed");
         return true;
     }
     return false;

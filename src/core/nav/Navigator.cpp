@@ -83,6 +83,13 @@ QWidget *Navigator::buildRoute(const QString &name)
     return it == factories().cend() ? nullptr : (*it)();
 }
 
+void showDashboardAlone(const QWidget *w)
+{
+    Navigator *nav = Navigator::of(w);
+    if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+        nav->pushAndRemoveUntil(dashboard);
+}
+
 void Navigator::push(QWidget *page, PopHandler onPopped)
 {
     add(Route{page, page, std::move(onPopped), false}, false);
@@ -93,15 +100,6 @@ void Navigator::pushPopup(QWidget *content, const PopupOptions &options, PopHand
     auto *frame = new PopupFrame(content, options, this);
     connect(frame, &PopupFrame::barrierTapped, this, [this, frame] { close(frame); });
     add(Route{frame, content, std::move(onPopped), true}, options.animate);
-}
-
-bool Navigator::pushNamed(const QString &name, PopHandler onPopped)
-{
-    QWidget *page = buildRoute(name);
-    if (!page)
-        return false;
-    push(page, std::move(onPopped));
-    return true;
 }
 
 void Navigator::replace(QWidget *page)
@@ -240,7 +238,7 @@ bool Navigator::inClosedRoute(const QWidget *w)
     return false;
 }
 
-void Navigator::removeAt(int index, const QVariant &value, bool callHandler)
+void Navigator::removeAt(int index, const QVariant &value)
 {
     Route route = m_routes.takeAt(index);
     // Gone for everything that still holds it until it is deleted (a reply on its way).
@@ -260,7 +258,7 @@ void Navigator::removeAt(int index, const QVariant &value, bool callHandler)
             focusRoute(t);
     }
     Q_EMIT routesChanged();
-    if (callHandler && route.onPopped)
+    if (route.onPopped)
         route.onPopped(value);
 }
 

@@ -39,7 +39,6 @@ public:
 
     void push(QWidget *page, PopHandler onPopped = {});
     void pushPopup(QWidget *content, const PopupOptions &options, PopHandler onPopped = {});
-    bool pushNamed(const QString &name, PopHandler onPopped = {});
 
     // Replaces the top route by `page`; the replaced route's handler gets an invalid value.
     void replace(QWidget *page);
@@ -83,7 +82,7 @@ private:
     };
 
     void add(Route route, bool animate);
-    void removeAt(int index, const QVariant &value, bool callHandler = true);
+    void removeAt(int index, const QVariant &value);
     void relayout();
     void focusRoute(QWidget *content);
     int indexOf(const QWidget *w) const;
@@ -92,6 +91,9 @@ private:
 
     QList<Route> m_routes;
 };
+
+// Makes a new dashboard ("/dashboard") the only route of the navigator of `w`.
+void showDashboardAlone(const QWidget *w);
 
 // Wraps a continuation so that it runs only while `context` exists.
 template <class Fn>

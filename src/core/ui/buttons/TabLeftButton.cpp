@@ -18,11 +18,7 @@ void setUpTabLeftButton(QToolButton *left, QWidget *screen, bool pushedFromQuick
     std::function<void()> action;
     if (pushedFromQuickActions) {
         setUpBackArrow(left);
-        action = [screen] {
-            Navigator *nav = Navigator::of(screen);
-            if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
-                nav->pushAndRemoveUntil(dashboard);
-        };
+        action = [screen] { showDashboardAlone(screen); };
     } else {
         left->setObjectName(QStringLiteral("menu"));
         setIconButton(left, QStringLiteral("menu"), ui::colour(ui::Colour::OnDark), QStringLiteral("Menu"));

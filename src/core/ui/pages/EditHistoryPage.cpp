@@ -2,6 +2,7 @@
 
 #include "core/api/Constant.h"
 #include "core/api/Road.h"
+#include "core/ui/pages/EntryCards.h"
 #include "core/ui/pages/EntryLabels.h"
 #include "core/ui/pages/EntryScreen.h"
 #include "core/ui/theme/LookKinds.h"
@@ -81,12 +82,7 @@ QWidget *changeBox(const Change &c, const QString &name, HistoryFields fields)
 // card runs from edge to edge of the window.
 QWidget *inset(QWidget *card)
 {
-    auto *holder = new QWidget;
-    auto *room = new QVBoxLayout(holder);
-    room->setContentsMargins(ui::metric::kListCardMargin, 0, ui::metric::kListCardMargin, 0);
-    room->setSpacing(0);
-    room->addWidget(card);
-    return holder;
+    return entry::padded(card, {ui::metric::kListCardMargin, 0, ui::metric::kListCardMargin, 0});
 }
 
 core::ui::ListItem countLine(int n)

@@ -104,11 +104,11 @@ QVBoxLayout *amountAndBalance(const QString &amountText, const QString &balanceT
     return right;
 }
 
-QWidget *padded(QWidget *card)
+QWidget *padded(QWidget *card, const QMargins &margins)
 {
     auto *holder = new QWidget;
     auto *pad = new QVBoxLayout(holder);
-    pad->setContentsMargins(10, 4, 10, 4);
+    pad->setContentsMargins(margins);
     card->setParent(holder);
     pad->addWidget(card);
     return holder;

@@ -3,6 +3,7 @@
 #include "core/ui/buttons/TapCard.h"
 
 #include <QFrame>
+#include <QMargins>
 #include <QString>
 
 #include <functional>
@@ -36,6 +37,6 @@ QPushButton *historyButton(QWidget *parent);
 QVBoxLayout *amountAndBalance(const QString &amount, const QString &balance, const QString &n, bool in, QWidget *card);
 
 // A card of an entry list in its margins, as the list holds it.
-QWidget *padded(QWidget *card);
+QWidget *padded(QWidget *card, const QMargins &margins = {10, 4, 10, 4});
 
 } // namespace core::ui::entry

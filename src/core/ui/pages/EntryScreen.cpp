@@ -1,7 +1,7 @@
 #include "core/ui/pages/EntryScreen.h"
 
 #include "core/ui/buttons/ButtonKinds.h"
-#include "core/ui/lists/ScrollAreas.h"
+#include "core/ui/pages/FormPage.h"
 #include "core/ui/pages/TopBar.h"
 #include "core/ui/theme/FieldLook.h"
 #include "core/ui/theme/Icons.h"
@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,14 +86,7 @@ QHBoxLayout *topBar(QVBoxLayout *column, QWidget *screen, const QString &title, 
 
 QVBoxLayout *scrollColumn(QVBoxLayout *column, QWidget *screen, int side)
 {
-    auto *scroll = core::ui::plainScrollArea(screen);
-    auto *page = new QWidget;
-    auto *body = new QVBoxLayout(page);
-    body->setContentsMargins(side, 12, side, 12);
-    body->setSpacing(10);
-    scroll->setWidget(page);
-    column->addWidget(scroll, 1);
-    return body;
+    return formBody(column, screen, {side, 12, side, 12}, 10);
 }
 
 QToolButton *filterButton(QWidget *parent, QLabel **dot)

@@ -12,25 +12,25 @@ namespace core::ui {
 
 PlaceholderPage::PlaceholderPage(const QString &title, QWidget *parent)
     : QWidget(parent)
-    , m_column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("placeholder:") + title);
     setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(this);
     auto *heading = ui::boldLabel(title, this);
     heading->setObjectName(QStringLiteral("placeholderTitle"));
-    m_column->addStretch(1);
-    m_column->addWidget(heading);
+    column->addStretch(1);
+    column->addWidget(heading);
     auto *note = new QLabel(QStringLiteral("This screen is not available in this version yet."), this);
     note->setAlignment(Qt::AlignCenter);
-    m_column->addWidget(note);
-    m_column->addStretch(1);
+    column->addWidget(note);
+    column->addStretch(1);
     auto *back = core::ui::kindButton(core::ui::ButtonKind::Outlined, QStringLiteral("Back"),
                                       QStringLiteral("placeholderBack"), this);
     connect(back, &QPushButton::clicked, this, [this] {
         if (auto *nav = Navigator::of(this); nav && nav->depth() > 1)
             nav->close(this);
     });
-    m_column->addWidget(back, 0, Qt::AlignHCenter);
+    column->addWidget(back, 0, Qt::AlignHCenter);
 }
 
 } // namespace core::ui

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QVBoxLayout;
-
 namespace core::ui {
 
 // A clearly titled page standing for a screen that is not in the client yet; Back closes it.
@@ -12,10 +10,6 @@ class PlaceholderPage : public QWidget
     Q_OBJECT
 public:
     explicit PlaceholderPage(const QString &title, QWidget *parent = nullptr);
-    QVBoxLayout *column() const { return m_column; }
-
-private:
-    QVBoxLayout *m_column;
 };
 
 } // namespace core::ui

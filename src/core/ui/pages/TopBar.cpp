@@ -77,21 +77,9 @@ void keepTitleCentred(QLabel *title, QWidget *bar)
 
 void setBarKind(QWidget *bar, BarKind kind)
 {
-    const char *name = "band";
-    switch (kind) {
-    case BarKind::Band:
-        break;
-    case BarKind::Family:
-        name = "family";
-        break;
-    case BarKind::Pushed:
-        name = "pushed";
-        break;
-    case BarKind::Curved:
-        name = "curved";
-        break;
-    }
-    ui::setLookProperty(bar, "barKind", QString::fromLatin1(name));
+    // By BarKind, in its order.
+    static const char *const names[] = {"band", "family", "pushed", "curved"};
+    ui::setLookProperty(bar, "barKind", QString::fromLatin1(names[int(kind)]));
     ui::setLabelsWithin(bar, ui::Within::Bar, true);
     // Every bar stands at the theme's bar height, unless it is given a height of its own (a share
     // of the window).
@@ -181,21 +169,10 @@ void setUpBackArrow(QAbstractButton *left, const QColor &color)
                   QStringLiteral("Back"), ui::metric::kBackArrow);
 }
 
-void setUpBackArrow(QToolButton *left)
-{
-    setUpBackArrow(left, QColor());
-}
-
-void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue)
+void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue, bool singleTaps)
 {
     setUpBackArrow(left);
-    onClick(left, screen, false, [screen, popValue] { closeRoute(screen, popValue); });
-}
-
-void backArrowClosesOnSingleTap(QToolButton *left, QWidget *screen, const QVariant &popValue)
-{
-    setUpBackArrow(left);
-    onClick(left, screen, true, [screen, popValue] { closeRoute(screen, popValue); });
+    onClick(left, screen, singleTaps, [screen, popValue] { closeRoute(screen, popValue); });
 }
 
 void backOnSingleTap(QToolButton *back, QWidget *screen)

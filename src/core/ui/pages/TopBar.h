@@ -73,16 +73,12 @@ QToolButton *backArrow(QWidget *screen, QWidget *bar, const QColor &color = {});
 // Dresses a button as the back arrow "back" of any bar: the "arrow_back" icon at the theme's
 // kBackArrow, white (or in `color`, on a light ground), with the tool tip "Back". What a tap does
 // is the caller's.
-void setUpBackArrow(QAbstractButton *left, const QColor &color);
-void setUpBackArrow(QToolButton *left);
+void setUpBackArrow(QAbstractButton *left, const QColor &color = {});
 
 // The left button of topBar() as the back arrow (setUpBackArrow()): a tap closes the route of
-// `screen`, handing `popValue` to its opener.
-void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue = {});
-
-// The same, on a single tap only: the route closes once the double-tap time has passed; a quick
-// double tap does nothing.
-void backArrowClosesOnSingleTap(QToolButton *left, QWidget *screen, const QVariant &popValue = {});
+// `screen`, handing `popValue` to its opener. With `singleTaps`, on a single tap only: the route
+// closes once the double-tap time has passed; a quick double tap does nothing.
+void backArrowCloses(QToolButton *left, QWidget *screen, const QVariant &popValue = {}, bool singleTaps = false);
 
 // Makes a back arrow made by backArrow() take single taps only: a single tap closes the route of
 // `screen` once the double-tap time has passed; a quick double tap does nothing.
