@@ -111,7 +111,7 @@ void header(QVBoxLayout *column, QWidget *screen, const QString &title)
     core::ui::TopBarLook look;
     look.heightShare = 0.12;
     core::ui::topBar(column, screen, title, &back, look);
-    core::ui::backArrowClosesOnSingleTap(back, screen);
+    core::ui::backArrowCloses(back, screen, {}, true);
 }
 
 void screenLook(QWidget *screen, const QString &name)
