@@ -86,7 +86,7 @@ QWidget *Navigator::buildRoute(const QString &name)
 void showDashboardAlone(const QWidget *w)
 {
     Navigator *nav = Navigator::of(w);
-    if (QWidget *dashboard = Navigator::buildRoute(QStringLiteral("/dashboard")); nav && dashboard)
+    if (QWidget *dashboard = nav ? Navigator::buildRoute(QStringLiteral("/dashboard")) : nullptr)
         nav->pushAndRemoveUntil(dashboard);
 }
 
