@@ -19,6 +19,7 @@
 #include "core/text/NumberText.h"
 #include "core/ui/dialogs/ShowInformation.h"
 #include "core/ui/dialogs/NoInternetDialog.h"
+#include "core/ui/lists/ClearLayout.h"
 #include "core/ui/dialogs/SafeDialog.h"
 #include "core/ui/dialogs/DatePickerDialog.h"
 #include "core/ui/theme/FieldLook.h"
@@ -481,10 +482,7 @@ QWidget *CostingForm::headerRow()
 
 void CostingForm::rebuildRows()
 {
-    while (QLayoutItem *item = m_headerLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    core::ui::clearLayout(m_headerLayout);
     m_headerLayout->addWidget(headerRow());
     // The rows taken off leave the rows' box at once: every repaint of a cell walks the box's
     // children, hidden ones too. They are deleted once the event loop runs again (a tap on one of
