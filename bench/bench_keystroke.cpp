@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -118,6 +119,8 @@ int main(int argc, char *argv[])
                           {"totalPick", "20"},
                           {"todayTotalPick", "0"},
                           {"previousDatePick", "5"}});
+    client->fake().reply("users", "getJobCarNo", {{"status", 1}, {"jobCardNo", "JC-51"}});
+    client->fake().reply("users", "getEfficiencyHigherTime", {{"status", 1}, {"higherEfficiency", "24"}});
 
     QLineEdit bare;
     bare.resize(300, 40);
@@ -142,6 +145,10 @@ int main(int argc, char *argv[])
         QLineEdit *input = form->findChild<QLineEdit *>(f.input);
         if (!input || !input->isVisibleTo(form) || !input->isEnabled() || input->isReadOnly())
             qFatal("the %s has no open %s input", qPrintable(f.label), qPrintable(f.input));
+        // A notice over the form (a request it was not answered) would repaint at every key.
+        if (const auto *notice = form->window()->findChild<QLabel *>(QStringLiteral("informationMessage"));
+            notice && notice->isVisible())
+            qFatal("the %s opened under a notice: %s", qPrintable(f.label), qPrintable(notice->text()));
         input->setFocus();
         input->end(false);
         QApplication::processEvents();

@@ -150,6 +150,7 @@ WarpingFormulaForm::WarpingFormulaForm(const WarpingFormulaVariant &variant, con
     installSaveKeys("weight");
     if (!variant.edit)
         m_rows->addRow();
+    showDate();
     refresh();
 }
 
@@ -278,11 +279,15 @@ void WarpingFormulaForm::refresh()
         {"sort_goods", shownText(r.sortGoods, edit)},
         {"final_denier", shownText(r.finalDenier, edit)},
     });
+    showFieldStates();
+}
+
+void WarpingFormulaForm::showDate()
+{
     const QDate shown = m_dateText.isEmpty() ? m_selectedDate : core::DateText::readServiceDate(m_dateText);
-    m_date->setText(edit && m_dateText.isEmpty()
+    m_date->setText(m_variant.edit && m_dateText.isEmpty()
                         ? QStringLiteral("Select Date")
                         : (shown.isValid() ? shown.toString(QStringLiteral("dd-MM-yyyy")) : m_dateText));
-    showFieldStates();
 }
 
 void WarpingFormulaForm::sendDataToServer()
@@ -422,6 +427,7 @@ void WarpingFormulaForm::openDate()
                                              return;
                                          self->m_selectedDate = d;
                                          self->m_dateText = core::DateText::toServiceText(d);
+                                         self->showDate();
                                          self->refresh();
                                      });
 }
@@ -508,6 +514,7 @@ void WarpingFormulaForm::onGetWarpingFormulaDetailsSuccess(const GetWarpingFormu
         field(QStringLiteral("denier"))->fill(s.denier);
     }
     m_rows->setRows(rows);
+    showDate();
     refresh();
 }
 

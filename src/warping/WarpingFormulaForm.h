@@ -63,6 +63,8 @@ protected:
     void callGetWarpingFormulaDetailsApiFunction();
 
 private:
+    // The date's button: the day chosen or stored, or the prompt to choose one.
+    void showDate();
     QWidget *pieceCell(const char *name) override;
     QWidget *dateCell();
     QWidget *beamRowsCell();

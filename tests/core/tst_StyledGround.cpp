@@ -111,6 +111,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<Dress>("kit");
         QTest::addColumn<Dress>("plain");
+        QTest::addColumn<Dress>("arrange");
         const Dress cell = [](QWidget *l) { core::ui::setCellKind(l, core::ui::CellKind::Ruled); };
         const Dress value = [](QWidget *l) {
             l->setProperty("readOnlyValue", true);
@@ -131,25 +132,50 @@ private Q_SLOTS:
             {"a read-only value", value, value},
             {"no ground", none, none},
         };
+        // Where the text stands in the label, and how: each as QLabel's own paint places and inks it.
+        const QList<std::pair<const char *, Dress>> places{
+            {"", none},
+            {", right with an indent",
+             [](QWidget *w) {
+                 auto *l = static_cast<QLabel *>(w);
+                 l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                 l->setIndent(9);
+             }},
+            {", centred with a margin",
+             [](QWidget *w) {
+                 auto *l = static_cast<QLabel *>(w);
+                 l->setAlignment(Qt::AlignCenter);
+                 l->setMargin(3);
+             }},
+            {", at the top", [](QWidget *w) { static_cast<QLabel *>(w)->setAlignment(Qt::AlignLeft | Qt::AlignTop); }},
+            {", disabled", [](QWidget *w) { w->setEnabled(false); }},
+        };
         for (bool dark : {false, true})
             for (const auto &[name, kit, plain] : looks)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), dark ? "dark" : "light")))
-                    << dark << kit << plain;
+                for (const auto &[place, arrange] : places)
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1%3, %2")
+                                       .arg(QLatin1String(name), dark ? "dark" : "light", QLatin1String(place))))
+                        << dark << kit << plain << arrange;
     }
     void labelsLook()
     {
         QFETCH(bool, dark);
         QFETCH(Dress, kit);
         QFETCH(Dress, plain);
+        QFETCH(Dress, arrange);
         core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
         auto *label = new QLabel;
         kit(label);
+        arrange(label);
         auto *box = new FigureBox(label);
         auto *twin = new QLabel;
         plain(twin);
+        arrange(twin);
         QVERIFY(open(box, twin));
         QTRY_COMPARE(twin->size(), label->size());
-        for (const QString &text : {QStringLiteral("12.50"), QStringLiteral("7"), QString(), QStringLiteral("0.00")}) {
+        for (const QString &text : {QStringLiteral("12.50"), QStringLiteral("7"), QString(), QStringLiteral("0.00"),
+                                    QStringLiteral("1,234.5 (gjpqy) \u00c5\u00e7")}) {
             box->setText(text);
             twin->setText(text);
             QCOMPARE(compare(label, twin, kCorner), QString());
@@ -162,16 +188,23 @@ private Q_SLOTS:
         QCOMPARE(compare(label, twin, kCorner), QString());
     }
 
-    // A typed field's box, around the line edit the keys go to.
+    // A typed field's box, around the line edit the keys go to. On a page that fills its ground the
+    // edit stands on the box's picture and a key repaints it alone: what the window shows of it is
+    // what it shows of a twin edit the window paints under.
     void typedFieldsLook_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<bool>("onPage");
+        for (bool dark : {false, true})
+            for (bool onPage : {false, true})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1%2").arg(dark ? "dark" : "light", onPage ? ", on a filled page" : "")))
+                    << dark << onPage;
     }
     void typedFieldsLook()
     {
         QFETCH(bool, dark);
+        QFETCH(bool, onPage);
         core::ui::setScheme(dark ? Scheme::Dark : Scheme::Light);
         QLineEdit *edits[2] = {};
         QFrame *boxes[2] = {};
@@ -189,21 +222,36 @@ private Q_SLOTS:
             row->setContentsMargins(6, 2, 6, 2);
             edits[i] = new QLineEdit(boxes[i]);
             edits[i]->setFocusPolicy(Qt::NoFocus); // no cursor in one and not the other
-            core::ui::setInnerFieldLook(edits[i]);
+            if (i == 0) {
+                core::ui::setInnerFieldLook(edits[i]);
+            } else {
+                edits[i]->setFrame(false);
+                edits[i]->setProperty("innerField", true);
+            }
             row->addWidget(edits[i]);
         }
-        QVERIFY(open(boxes[0], boxes[1]));
+        QVERIFY(open(boxes[0], boxes[1], onPage));
         QTRY_COMPARE(boxes[1]->size(), boxes[0]->size());
-        for (const QString &text : {QStringLiteral("4"), QStringLiteral("40"), QStringLiteral("40.5"), QString()}) {
+        const auto bothShow = [&](const QString &text) {
             for (QLineEdit *e : edits)
                 e->setText(text);
+            QCOMPARE(compareShown(boxes[0], boxes[1], kCorner), QString());
             QCOMPARE(compare(boxes[0], boxes[1], kCorner), QString());
-        }
+        };
+        for (const QString &text : {QStringLiteral("4"), QStringLiteral("40"), QStringLiteral("40.5"), QString()})
+            bothShow(text);
+        QCOMPARE(edits[0]->testAttribute(Qt::WA_OpaquePaintEvent), onPage);
+        // A new look of the box, and the other scheme: the edit shows the new ground.
         for (QFrame *b : boxes)
             core::ui::setLookProperty(b, "greyed", true);
-        for (QLineEdit *e : edits)
-            e->setText(QStringLiteral("7"));
-        QCOMPARE(compare(boxes[0], boxes[1], kCorner), QString());
+        bothShow(QStringLiteral("7"));
+        bothShow(QStringLiteral("75"));
+        core::ui::setScheme(dark ? Scheme::Light : Scheme::Dark);
+        bothShow(QStringLiteral("7.5"));
+        // The box moves the edit within it: the edit's ground is the box's where it stands now.
+        for (QFrame *b : boxes)
+            b->layout()->setContentsMargins(14, 2, 6, 2);
+        bothShow(QStringLiteral("7.25"));
     }
 
     // A new figure repaints the room of its text only: what the window shows is the new figure

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QStyle>
 
 #include <algorithm>
@@ -14,6 +16,13 @@ namespace core::ui {
 
 namespace {
 
+// Whether `label` shows its text as plain text.
+bool showsPlainText(const QLabel *label)
+{
+    return label->textFormat() == Qt::PlainText ||
+        (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+}
+
 // The columns of `label` that its one line of plain text may touch, over its whole height: from
 // the side it is aligned to (its margin and indent included) to past the text's advance by a line's
 // height, room for the glyphs' overhang; centred, as wide about the middle. Any other label (wrapped,
@@ -21,8 +30,7 @@ namespace {
 QRect textSpan(const QLabel *label, TextReach &reaches)
 {
     const QString &text = label->text();
-    const bool plain =
-        label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    const bool plain = showsPlainText(label);
     const Qt::Alignment horizontal = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) &
         Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
     if (!plain || label->wordWrap() || text.contains(u'\n') || !label->pixmap().isNull() ||
@@ -52,6 +60,44 @@ QRect textSpan(const QLabel *label, TextReach &reaches)
     return QRect(left, top, label->width() - left, height);
 }
 
+// Draws what QLabel's paint draws for `label` when all it shows is one plain text and no frame of
+// its own: the text in its room (contents, margin, indent) by the style, in the label's palette,
+// which its style sheet's polish set for each of its states (the sheet gives labels no rule for a
+// state of the pointer or the focus). Any other label paints itself: false.
+bool drawPlainText(QPainter &painter, const QLabel *label)
+{
+    const QString &text = label->text();
+    if (label->frameShape() != QFrame::NoFrame || label->buddy() ||
+        (label->textInteractionFlags() &
+         (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) ||
+        !showsPlainText(label) ||
+        (text.isEmpty() && (!label->pixmap().isNull() || !label->picture().isNull() || label->movie())))
+        return false;
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const bool rightToLeft = text.isRightToLeft();
+    int flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth())
+        indent = label->fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+    if (indent > 0) {
+        if (flags & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (flags & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (flags & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        if (flags & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    flags |= rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    label->style()->drawItemText(&painter, room, flags, label->palette(), label->isEnabled(), text,
+                                 label->foregroundRole());
+    return true;
+}
+
 } // namespace
 
 FigureBox::FigureBox(QLabel *label, QWidget *parent)
@@ -69,8 +115,8 @@ FigureBox::FigureBox(QLabel *label, QWidget *parent)
     label->move(0, 0);
     // Its look (a style, a font) may change its height and the room its text has.
     label->installEventFilter(this);
-    // A new figure repaints the label's ground: from a picture.
-    StyledGround::takeOver(label);
+    // A new figure repaints the label's ground from a picture, and its text on the same painter.
+    StyledGround::takeOver(label, [label](QPainter &painter) { return drawPlainText(painter, label); });
 }
 
 FigureBox *FigureBox::holding(const QLabel *label)

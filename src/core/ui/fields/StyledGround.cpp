@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
@@ -80,13 +81,16 @@ constexpr char kTakeOver[] = "styledGround";
 class TakeOver : public QObject
 {
 public:
-    explicit TakeOver(QWidget *widget)
+    TakeOver(QWidget *widget, StyledGround::DrawOver over)
         : QObject(widget)
+        , drawOver(std::move(over))
         , m_widget(widget)
     {
         setObjectName(QLatin1String(kTakeOver));
         widget->installEventFilter(this);
     }
+
+    StyledGround::DrawOver drawOver;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -105,9 +109,12 @@ protected:
                 m_widget->setAttribute(Qt::WA_StyledBackground, false);
                 m_own = true;
                 m_ground.reset();
-            } else if (m_own) {
+            } else if (m_own || drawOver) {
+                // One painter for the ground and what stands on it.
                 QPainter painter(m_widget);
-                m_ground.paint(painter, m_widget, [this](QPainter &onPicture) { drawStyled(onPicture); });
+                if (m_own)
+                    m_ground.paint(painter, m_widget, [this](QPainter &onPicture) { drawStyled(onPicture); });
+                return paintsOnlyGround() || (drawOver && drawOver(painter));
             }
         } else if (m_own && StyledGround::changesLook(event)) {
             // The style decides again whether the widget has a ground (its polish sets the
@@ -120,7 +127,25 @@ protected:
         return false;
     }
 
+public:
+    // The widget's ground over the one fill under it, for a part inside it to stand on; null when
+    // the widget paints more than its ground or what is under it is not one fill.
+    const QPixmap *groundForParts()
+    {
+        if ((!m_own && !m_widget->testAttribute(Qt::WA_StyledBackground)) || !paintsOnlyGround())
+            return nullptr;
+        return m_ground.onGround(m_widget, [this](QPainter &onPicture) { drawStyled(onPicture); });
+    }
+
 private:
+    // A plain box: its own paint draws nothing (a frame without a shape draws none).
+    bool paintsOnlyGround() const
+    {
+        const std::type_info &type = typeid(*m_widget);
+        return type == typeid(QWidget) ||
+            (type == typeid(QFrame) && static_cast<const QFrame *>(m_widget)->frameShape() == QFrame::NoFrame);
+    }
+
     // What QWidget's paint of its styled background draws.
     void drawStyled(QPainter &painter)
     {
@@ -132,6 +157,65 @@ private:
     QWidget *m_widget;
     StyledGround m_ground;
     bool m_own = false; // the ground is drawn from m_ground, not by the style
+};
+
+constexpr char kOnParent[] = "onParentGround";
+
+// Watches a part inside a plain box whose ground a TakeOver draws (a field's line edit): the part
+// paints the piece of the box's picture under itself and its box whole, so that a key's repaint of
+// the part paints it alone, not the window down to it. Anything else under it (no such picture, a
+// part below it in the box) and the window paints under the part as under any other.
+class OnParent : public QObject
+{
+public:
+    explicit OnParent(QWidget *part)
+        : QObject(part)
+        , m_part(part)
+    {
+        setObjectName(QLatin1String(kOnParent));
+        part->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_part)
+            return false;
+        if (event->type() == QEvent::Paint) {
+            const QPixmap *ground = groundUnder();
+            if (ground) {
+                QPainter painter(m_part);
+                const qreal ratio = ground->devicePixelRatio();
+                painter.drawPixmap(QPointF(), *ground,
+                                   QRectF(QPointF(m_part->pos()) * ratio, QSizeF(m_part->size()) * ratio));
+                m_part->setAttribute(Qt::WA_OpaquePaintEvent, true);
+                m_opaque = true;
+            } else if (m_opaque) {
+                // The window did not paint under it this time; it does from the next paint on.
+                m_part->setAttribute(Qt::WA_OpaquePaintEvent, false);
+                m_opaque = false;
+                m_part->update();
+            }
+        } else if (event->type() == QEvent::Move && m_opaque) {
+            // A move copies what the part showed; the ground where it stands now may differ.
+            m_part->update();
+        }
+        return false;
+    }
+
+private:
+    const QPixmap *groundUnder() const
+    {
+        QWidget *box = m_part->parentWidget();
+        if (!box || m_part->isWindow() || m_part->graphicsEffect() || !m_part->mask().isEmpty() ||
+            !box->rect().contains(m_part->geometry()) || coveredBelow(m_part))
+            return nullptr;
+        auto *takeOver = box->findChild<TakeOver *>(QLatin1String(kTakeOver), Qt::FindDirectChildrenOnly);
+        return takeOver ? takeOver->groundForParts() : nullptr;
+    }
+
+    QWidget *m_part;
+    bool m_opaque = false; // the part paints its box whole
 };
 
 constexpr char kBoxUnder[] = "boxUnder";
@@ -251,13 +335,46 @@ void StyledGround::drawBoxUnder(QLineEdit *edit)
     edit->setProperty(kBoxPicture, true);
 }
 
-void StyledGround::takeOver(QWidget *widget)
+void StyledGround::standOnParent(QWidget *part)
 {
-    if (!widget->findChild<TakeOver *>(QLatin1String(kTakeOver), Qt::FindDirectChildrenOnly))
-        new TakeOver(widget);
+    if (!part->findChild<OnParent *>(QLatin1String(kOnParent), Qt::FindDirectChildrenOnly))
+        new OnParent(part);
+}
+
+void StyledGround::takeOver(QWidget *widget, DrawOver drawOver)
+{
+    if (auto *taken = widget->findChild<TakeOver *>(QLatin1String(kTakeOver), Qt::FindDirectChildrenOnly)) {
+        if (drawOver)
+            taken->drawOver = std::move(drawOver);
+    } else {
+        new TakeOver(widget, std::move(drawOver));
+    }
 }
 
 void StyledGround::paint(QPainter &painter, QWidget *widget, const std::function<void(QPainter &)> &draw)
+{
+    drawPictures(widget, draw);
+    if (m_opaque == widget) {
+        if (!m_onGround.isNull()) {
+            painter.drawPixmap(0, 0, m_onGround);
+            return;
+        }
+        // What is under it is no longer one fill.
+        leave(painter);
+        widget->update();
+    }
+    painter.drawPixmap(0, 0, m_picture);
+    if (!m_onGround.isNull())
+        standOnGround(widget, true);
+}
+
+const QPixmap *StyledGround::onGround(QWidget *widget, const std::function<void(QPainter &)> &draw)
+{
+    drawPictures(widget, draw);
+    return m_onGround.isNull() ? nullptr : &m_onGround;
+}
+
+void StyledGround::drawPictures(QWidget *widget, const std::function<void(QPainter &)> &draw)
 {
     const qreal ratio = widget->devicePixelRatio();
     if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio ||
@@ -283,18 +400,6 @@ void StyledGround::paint(QPainter &painter, QWidget *widget, const std::function
             m_onGround = QPixmap::fromImage(std::move(onGround));
         }
     }
-    if (m_opaque == widget) {
-        if (!m_onGround.isNull()) {
-            painter.drawPixmap(0, 0, m_onGround);
-            return;
-        }
-        // What is under it is no longer one fill.
-        leave(painter);
-        widget->update();
-    }
-    painter.drawPixmap(0, 0, m_picture);
-    if (!m_onGround.isNull())
-        standOnGround(widget, true);
 }
 
 void StyledGround::standOnGround(QWidget *widget, bool on)

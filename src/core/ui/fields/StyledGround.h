@@ -33,6 +33,9 @@ public:
     // (WA_OpaquePaintEvent): the window no longer fills the room under it, and the ground is a
     // copy instead of a blend. The pixels are those of the fill with the picture drawn over it.
     void paint(QPainter &painter, QWidget *widget, const std::function<void(QPainter &)> &draw);
+    // The widget's picture over the one fill under it (drawn by `draw` first when there is none of
+    // its size and look yet); null where what is under it is not one fill.
+    const QPixmap *onGround(QWidget *widget, const std::function<void(QPainter &)> &draw);
     // The ground is drawn again at the next paint, and the window paints what is under the widget.
     void reset();
     // The widget paints itself whole without this ground (its own paint, the style's): what is
@@ -47,8 +50,20 @@ public:
 
     // Draws the styled background of `widget` (its style sheet ground, which the style draws under
     // its paint, QWidget's WA_StyledBackground) from a picture from its second paint on; the style
-    // draws it again once after each change of look. A widget's second call does nothing.
-    static void takeOver(QWidget *widget);
+    // draws it again once after each change of look. A widget's second call only gives it its
+    // `drawOver`, if one is given.
+    //
+    // `drawOver`, when given, draws what the widget's own paint would on the same painter, after
+    // the ground (none is drawn when the widget has none); where it returns true the widget's own
+    // paint is left out.
+    using DrawOver = std::function<bool(QPainter &)>;
+    static void takeOver(QWidget *widget, DrawOver drawOver = {});
+
+    // `part`, inside a plain box whose ground is taken over (a field's line edit in its box), shows
+    // the piece of the box's picture under it and paints its box whole while the box stands on one
+    // fill: a new text repaints the part alone, not the window down to it. A second call does
+    // nothing.
+    static void standOnParent(QWidget *part);
 
     // Draws the rounded box of a typed line edit (a field of setFieldLook) from a picture, under
     // the line edit's own paint of its text, cursor and selection: a key repaints the line edit,
@@ -66,6 +81,7 @@ public:
     static void repaintChange(QWidget *widget, const std::function<QRect()> &span, const std::function<void()> &change);
 
 private:
+    void drawPictures(QWidget *widget, const std::function<void(QPainter &)> &draw);
     void standOnGround(QWidget *widget, bool on);
 
     QPixmap m_picture;

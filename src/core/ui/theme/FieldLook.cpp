@@ -53,6 +53,8 @@ void setInnerFieldLook(QLineEdit *edit)
     edit->setFrame(false);
     edit->setProperty("innerField", true);
     repolish(edit);
+    // Its box's ground stands under it: a key repaints the edit alone.
+    StyledGround::standOnParent(edit);
 }
 
 } // namespace core::ui
