@@ -1,6 +1,7 @@
 #include "core/ui/fields/FigureEdit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -105,6 +106,14 @@ void FigureEdit::paintEvent(QPaintEvent *event)
     const int lineHeight = ascii ? metrics.height() : std::max(metrics.boundingRect(typed).height(), metrics.height());
     const QPoint lineAt(room.x() + kHorizontalMargin, room.y() + (room.height() - lineHeight + 1) / 2);
 
+    painter.setPen(palette().text().color());
+    if (ascii) {
+        // One run of one face, not broken into lines: its baseline stands where the line edit's
+        // layout puts its line's.
+        const qreal lineAscent = QFontMetricsF(font()).ascent();
+        painter.drawText(QPointF(lineAt.x(), lineAt.y() - qRound(lineAscent) + metrics.ascent() + lineAscent), shown);
+        return;
+    }
     QTextLayout layout(shown, font());
     QTextOption option = layout.textOption();
     option.setTextDirection(Qt::LeftToRight);
@@ -115,8 +124,6 @@ void FigureEdit::paintEvent(QPaintEvent *event)
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const int ascent = qRound(line.ascent());
-
-    painter.setPen(palette().text().color());
     layout.draw(&painter, lineAt - QPoint(0, ascent - metrics.ascent()), {}, QRectF(room));
 }
 
