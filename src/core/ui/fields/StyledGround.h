@@ -55,7 +55,8 @@ public:
     //
     // `drawOver`, when given, draws what the widget's own paint would on the same painter, after
     // the ground (none is drawn when the widget has none); where it returns true the widget's own
-    // paint is left out.
+    // paint is left out. A plain box (a plain widget, a frame without a shape) has no paint of its
+    // own to leave in.
     using DrawOver = std::function<bool(QPainter &)>;
     static void takeOver(QWidget *widget, DrawOver drawOver = {});
 
