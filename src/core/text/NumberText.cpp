@@ -1,13 +1,15 @@
 #include "core/text/NumberText.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace core::NumberText {
 
@@ -29,12 +31,9 @@ int exactFractionDigits(double mag)
         return 0;
     int exponent = 0;
     const double fraction = std::frexp(mag, &exponent); // mag = fraction * 2^exponent
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    int power = exponent - 53; // mag = mantissa * 2^power
-    while ((mantissa & 1u) == 0) {
-        mantissa >>= 1;
-        ++power;
-    }
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    // mag = mantissa * 2^(exponent - 53), less the mantissa's trailing zeros.
+    const int power = exponent - 53 + std::countr_zero(mantissa);
     return power < 0 ? -power : 0;
 }
 
@@ -129,40 +128,40 @@ QString toFixed(double value, int decimals)
     if (std::fabs(value) >= 1e21)
         return toShortest(value);
     // The exact expansion of the value, written out as far as it has digits (beyond them it has
-    // only zeros): whole digits below 1e21, then at most 1074 fractional digits.
-    char buf[32 + 1074];
+    // only zeros): whole digits below 1e21, then at most 1074 fractional digits; two places before
+    // it for a carry and a sign.
     const double mag = std::fabs(value);
-    const auto res = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::fixed, exactFractionDigits(mag));
-    const std::string_view s(buf, res.ptr - buf);
-    const auto dot = s.find('.');
-    const std::string_view intPart = s.substr(0, dot);
-    std::string frac(dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1));
-    frac.resize(std::max<std::size_t>(frac.size(), decimals + 1), '0');
-
-    std::string kept = std::string(intPart) + frac.substr(0, decimals);
+    const int exact = exactFractionDigits(mag);
+    QVarLengthArray<char, 32 + 1074> buf(2 + 22 + 1 + std::max(exact, decimals + 1));
+    char *first = buf.data() + 2;
+    char *end = std::to_chars(first, buf.data() + buf.size(), mag, std::chars_format::fixed, exact).ptr;
+    char *const dot = std::find(first, end, '.');
+    if (dot == end)
+        *end++ = '.';
+    while (end <= dot + decimals + 1)
+        *end++ = '0';
     // Round half away from zero: the first dropped digit decides, whatever follows it.
-    if (frac[decimals] >= '5') {
-        int i = int(kept.size()) - 1;
-        while (i >= 0) {
-            if (kept[i] == '9') {
-                kept[i] = '0';
-                --i;
-            } else {
-                ++kept[i];
+    char *const stop = decimals > 0 ? dot + 1 + decimals : dot;
+    if (dot[1 + decimals] >= '5') {
+        char *p = stop - 1;
+        for (;; --p) {
+            if (p < first) {
+                *--first = '1';
                 break;
             }
+            if (*p == '.')
+                continue;
+            if (*p != '9') {
+                ++*p;
+                break;
+            }
+            *p = '0';
         }
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
     }
-    std::string whole = kept.substr(0, kept.size() - decimals);
-    std::string out = whole;
-    if (decimals > 0)
-        out += '.' + kept.substr(kept.size() - decimals);
     // A negative value keeps its sign even when it rounds to zero: -0.001 -> "-0.00".
     if (std::signbit(value))
-        out.insert(out.begin(), '-');
-    return QString::fromStdString(out);
+        *--first = '-';
+    return QString::fromLatin1(first, stop - first);
 }
 
 QString toShownFixed(double value, int decimals)
