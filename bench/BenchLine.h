@@ -4,7 +4,9 @@
 //
 //   bench::Line("what", "ms", "<= 1.5").run(15, clientRun, floorRun);
 //
-// Each run returns its own measurement (milliseconds, megabytes, ...).
+// Each run returns its own measurement (milliseconds, megabytes, ...). The ratio is the median of
+// the ratios of each client run to the floor run right after it: this machine's speed can change
+// by half from one second to the next, and a pair measured back to back shares it.
 
 #include <QString>
 #include <QTextStream>
@@ -39,20 +41,24 @@ public:
     {
         client();
         floor();
-        std::vector<double> c, f;
+        std::vector<double> c, f, ratios;
         for (int i = 0; i < runs; ++i) {
             c.push_back(client());
             f.push_back(floor());
+            if (f.back() > 0)
+                ratios.push_back(c.back() / f.back());
         }
-        print(median(c), median(f));
+        print(median(c), median(f), median(ratios));
     }
 
-    void print(double client, double floor) const
+    void print(double client, double floor) const { print(client, floor, floor > 0 ? client / floor : 0); }
+
+    void print(double client, double floor, double ratio) const
     {
         QTextStream out(stdout);
         out << qSetFieldWidth(58) << Qt::left << m_what << qSetFieldWidth(0) << "client "
             << QString::number(client, 'f', 3) << ' ' << m_unit << "   floor " << QString::number(floor, 'f', 3) << ' '
-            << m_unit << "   ratio " << QString::number(floor > 0 ? client / floor : 0, 'f', 2) << "   target "
+            << m_unit << "   ratio " << QString::number(ratio, 'f', 2) << "   target "
             << m_target << Qt::endl;
     }
 

@@ -239,7 +239,64 @@ Q_NEVER_INLINE double nextPage(testsupport::AppFixture &f, core::ui::PagedListVi
     return t.nsecsElapsed() / 1e6;
 }
 
-// Pages 0 to 50 of a listing, each asked for by scrolling to the end: the times of pages 1 and 50.
+// A listing on top of the window, with its first page held, and how many rows it holds.
+struct OpenListing
+{
+    QWidget *screen = nullptr;
+    core::ui::PagedListView *view = nullptr;
+    std::function<int()> held;
+};
+
+// How a listing is paged: its request's option, its pages' replies, its page size and the screen.
+struct Paging
+{
+    const char *option;
+    std::function<QByteArray(int, int)> page;
+    int pageSize;
+    std::function<QWidget *()> make;
+};
+
+template <class Listing>
+Paging pagingOf(const char *option, std::function<QByteArray(int, int)> page, int pageSize,
+                std::function<Listing *()> make)
+{
+    return {option, std::move(page), pageSize, [make = std::move(make)]() -> QWidget * { return make(); }};
+}
+
+template <class Listing>
+OpenListing openListing(testsupport::AppFixture &f, const Paging &paging)
+{
+    f.fake().clearScripts();
+    f.fake().script(QStringLiteral("users"), QLatin1String(paging.option), json(paging.page(0, paging.pageSize)));
+    auto *listing = static_cast<Listing *>(paging.make());
+    f.nav()->push(listing);
+    OpenListing open{listing, listing->template findChild<core::ui::PagedListView *>(),
+                     [listing] { return int(listing->rows().size()); }};
+    runUntil([&] { return open.held() == paging.pageSize; });
+    return open;
+}
+
+// Page `p` of an open listing, asked for by scrolling to the end: its time.
+double timePage(testsupport::AppFixture &f, const OpenListing &listing, const Paging &paging, int p)
+{
+    f.fake().clearScripts();
+    f.fake().script(QStringLiteral("users"), QLatin1String(paging.option),
+                    json(paging.page(p * paging.pageSize, paging.pageSize)));
+    return nextPage(f, listing.view, listing.held, paging.pageSize);
+}
+
+void closeListing(testsupport::AppFixture &f, const OpenListing &listing)
+{
+    f.nav()->close(listing.screen);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The times of page 1 and page 50, each asked for by scrolling to the end. A listing is paged
+// through to page 49; page 50 of it and page 1 of a fresh listing opened over it are timed one
+// right after the other, in the order `fiftiethFirst` says, so that both meet the machine at the
+// same speed (timed two seconds apart, at either end of one listing's paging, they read apart by
+// as much as half).
 struct PageTimes
 {
     double first = 0;
@@ -247,51 +304,44 @@ struct PageTimes
 };
 
 template <class Listing>
-PageTimes pageThrough(testsupport::AppFixture &f, const char *option, const std::function<QByteArray(int, int)> &page,
-                      int pageSize, const std::function<Listing *()> &make)
+PageTimes pageThrough(testsupport::AppFixture &f, const Paging &paging, bool fiftiethFirst)
 {
-    f.fake().clearScripts();
-    f.fake().script(QStringLiteral("users"), QLatin1String(option), json(page(0, pageSize)));
-    Listing *listing = make();
-    f.nav()->push(listing);
-    QWidget *screen = listing;
-    core::ui::PagedListView *view = screen->findChild<core::ui::PagedListView *>();
-    const auto held = [listing] { return int(listing->rows().size()); };
-    runUntil([&] { return held() == pageSize; });
+    const OpenListing deep = openListing<Listing>(f, paging);
+    for (int p = 1; p < kPages - 1; ++p)
+        timePage(f, deep, paging, p);
     PageTimes times;
-    for (int p = 1; p < kPages; ++p) {
-        f.fake().clearScripts();
-        f.fake().script(QStringLiteral("users"), QLatin1String(option), json(page(p * pageSize, pageSize)));
-        const double ms = nextPage(f, view, held, pageSize);
-        if (p == 1)
-            times.first = ms;
-        else if (p == kPages - 1)
-            times.fiftieth = ms;
-    }
-    f.nav()->close(listing);
-    QApplication::processEvents();
+    if (fiftiethFirst)
+        times.fiftieth = timePage(f, deep, paging, kPages - 1);
+    const OpenListing fresh = openListing<Listing>(f, paging);
+    times.first = timePage(f, fresh, paging, 1);
+    closeListing(f, fresh);
+    if (!fiftiethFirst)
+        times.fiftieth = timePage(f, deep, paging, kPages - 1);
+    closeListing(f, deep);
     return times;
 }
 
 // The listing "--pages" names; empty: every listing, measured as usual.
 QString g_pagesOnly;
 
-void pageLine(const QString &what, const QString &name, const std::function<PageTimes()> &run)
+template <class Listing>
+void pageLine(testsupport::AppFixture &f, const QString &what, const QString &name, const Paging &paging)
 {
     if (!g_pagesOnly.isEmpty()) {
         if (g_pagesOnly == name)
-            run();
+            pageThrough<Listing>(f, paging, false);
         return;
     }
-    std::vector<double> first, fiftieth;
-    run(); // warm-up
-    for (int i = 0; i < 7; ++i) {
-        const PageTimes t = run();
+    std::vector<double> first, fiftieth, ratios;
+    pageThrough<Listing>(f, paging, false); // warm-up
+    for (int i = 0; i < 8; ++i) {
+        const PageTimes t = pageThrough<Listing>(f, paging, i % 2 == 0);
         first.push_back(t.first);
         fiftieth.push_back(t.fiftieth);
+        ratios.push_back(t.fiftieth / t.first);
     }
     bench::Line(what, QStringLiteral("ms"), QStringLiteral("ratio <= 1.1"))
-        .print(bench::median(fiftieth), bench::median(first));
+        .print(bench::median(fiftieth), bench::median(first), bench::median(ratios));
 }
 
 } // namespace
@@ -339,23 +389,23 @@ int main(int argc, char *argv[])
                 3, [] { return residentOf(true); }, [] { return residentOf(false); });
 
     auto f = openClient();
-    pageLine(QStringLiteral("page 50's append against page 1's, formula listing"), QStringLiteral("formula"), [&] {
-        return pageThrough<formula::FormulaListing>(
-            *f, kFormulaOption, formulaPage, formula::FormulaListing::pageSize,
-            [] { return new formula::FormulaListing(formula::FormulaKind::Multiple); });
-    });
-    pageLine(QStringLiteral("page 50's append against page 1's, book entries by day"), QStringLiteral("entries"), [&] {
-        return pageThrough<books::BookEntriesListing>(*f, kEntriesOption, entriesPage, 5, [] {
+    pageLine<formula::FormulaListing>(
+        *f, QStringLiteral("page 50's append against page 1's, formula listing"), QStringLiteral("formula"),
+        pagingOf<formula::FormulaListing>(kFormulaOption, formulaPage, formula::FormulaListing::pageSize, [] {
+            return new formula::FormulaListing(formula::FormulaKind::Multiple);
+        }));
+    pageLine<books::BookEntriesListing>(
+        *f, QStringLiteral("page 50's append against page 1's, book entries by day"), QStringLiteral("entries"),
+        pagingOf<books::BookEntriesListing>(kEntriesOption, entriesPage, 5, [] {
             return new books::BookEntriesListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
-        });
-    });
+        }));
     // A picker asks for more only when the reader scrolls to its end: a short window, so that
     // one page of ten rows scrolls.
     f->app().window()->resize(900, 300);
-    pageLine(QStringLiteral("page 50's append against page 1's, party picker"), QStringLiteral("parties"), [&] {
-        return pageThrough<bookMasters::ChoosePartyActivity>(
-            *f, "getPartyListing", partiesPage, core::ui::pickerFrame::kPageSize,
-            [] { return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString()); });
-    });
+    pageLine<bookMasters::ChoosePartyActivity>(
+        *f, QStringLiteral("page 50's append against page 1's, party picker"), QStringLiteral("parties"),
+        pagingOf<bookMasters::ChoosePartyActivity>(
+            "getPartyListing", partiesPage, core::ui::pickerFrame::kPageSize,
+            [] { return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString()); }));
     return 0;
 }
