@@ -58,8 +58,7 @@ public:
         QTextStream out(stdout);
         out << qSetFieldWidth(58) << Qt::left << m_what << qSetFieldWidth(0) << "client "
             << QString::number(client, 'f', 3) << ' ' << m_unit << "   floor " << QString::number(floor, 'f', 3) << ' '
-            << m_unit << "   ratio " << QString::number(ratio, 'f', 2) << "   target "
-            << m_target << Qt::endl;
+            << m_unit << "   ratio " << QString::number(ratio, 'f', 2) << "   target " << m_target << Qt::endl;
     }
 
 private:

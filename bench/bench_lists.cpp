@@ -6,10 +6,12 @@
 // - the resident memory of that listing with 10,000 rows, next to the same listing empty (each a
 //   process of its own, so that the figures start from the same heap);
 // - the append of page 50 against the append of page 1, for a plain listing (the formulas, ten
-//   to a page) and a grouped one (book entries, five to a page under day headers), each page asked
-//   for as a reader asks: by scrolling to the end.
+//   to a page), a grouped one (book entries, five to a page under day headers) and a picker (the
+//   parties), each page asked for as a reader asks: by scrolling to the end; the two pages of a
+//   pair are timed one right after the other.
 // For a profiler, "--rows-only" measures the 10,000-row figure alone, twice, and "--pages <formula|
-// entries|parties>" pages through one listing once, each page one call of nextPage():
+// entries|parties>" takes one such pair once (pages 1 to 50 of one listing, page 1 of a second),
+// each page one call of nextPage():
 //   valgrind --tool=callgrind --dump-after='(anonymous namespace)::nextPage(*' vorna-bench-lists --pages parties
 #include "BenchLine.h"
 #include "ResidentMemory.h"
@@ -248,27 +250,21 @@ struct OpenListing
 };
 
 // How a listing is paged: its request's option, its pages' replies, its page size and the screen.
+template <class Listing>
 struct Paging
 {
     const char *option;
     std::function<QByteArray(int, int)> page;
     int pageSize;
-    std::function<QWidget *()> make;
+    std::function<Listing *()> make;
 };
 
 template <class Listing>
-Paging pagingOf(const char *option, std::function<QByteArray(int, int)> page, int pageSize,
-                std::function<Listing *()> make)
-{
-    return {option, std::move(page), pageSize, [make = std::move(make)]() -> QWidget * { return make(); }};
-}
-
-template <class Listing>
-OpenListing openListing(testsupport::AppFixture &f, const Paging &paging)
+OpenListing openListing(testsupport::AppFixture &f, const Paging<Listing> &paging)
 {
     f.fake().clearScripts();
     f.fake().script(QStringLiteral("users"), QLatin1String(paging.option), json(paging.page(0, paging.pageSize)));
-    auto *listing = static_cast<Listing *>(paging.make());
+    Listing *listing = paging.make();
     f.nav()->push(listing);
     OpenListing open{listing, listing->template findChild<core::ui::PagedListView *>(),
                      [listing] { return int(listing->rows().size()); }};
@@ -277,7 +273,8 @@ OpenListing openListing(testsupport::AppFixture &f, const Paging &paging)
 }
 
 // Page `p` of an open listing, asked for by scrolling to the end: its time.
-double timePage(testsupport::AppFixture &f, const OpenListing &listing, const Paging &paging, int p)
+template <class Listing>
+double timePage(testsupport::AppFixture &f, const OpenListing &listing, const Paging<Listing> &paging, int p)
 {
     f.fake().clearScripts();
     f.fake().script(QStringLiteral("users"), QLatin1String(paging.option),
@@ -304,15 +301,15 @@ struct PageTimes
 };
 
 template <class Listing>
-PageTimes pageThrough(testsupport::AppFixture &f, const Paging &paging, bool fiftiethFirst)
+PageTimes pageThrough(testsupport::AppFixture &f, const Paging<Listing> &paging, bool fiftiethFirst)
 {
-    const OpenListing deep = openListing<Listing>(f, paging);
+    const OpenListing deep = openListing(f, paging);
     for (int p = 1; p < kPages - 1; ++p)
         timePage(f, deep, paging, p);
     PageTimes times;
     if (fiftiethFirst)
         times.fiftieth = timePage(f, deep, paging, kPages - 1);
-    const OpenListing fresh = openListing<Listing>(f, paging);
+    const OpenListing fresh = openListing(f, paging);
     times.first = timePage(f, fresh, paging, 1);
     closeListing(f, fresh);
     if (!fiftiethFirst)
@@ -325,17 +322,17 @@ PageTimes pageThrough(testsupport::AppFixture &f, const Paging &paging, bool fif
 QString g_pagesOnly;
 
 template <class Listing>
-void pageLine(testsupport::AppFixture &f, const QString &what, const QString &name, const Paging &paging)
+void pageLine(testsupport::AppFixture &f, const QString &what, const QString &name, const Paging<Listing> &paging)
 {
     if (!g_pagesOnly.isEmpty()) {
         if (g_pagesOnly == name)
-            pageThrough<Listing>(f, paging, false);
+            pageThrough(f, paging, false);
         return;
     }
     std::vector<double> first, fiftieth, ratios;
-    pageThrough<Listing>(f, paging, false); // warm-up
+    pageThrough(f, paging, false); // warm-up
     for (int i = 0; i < 8; ++i) {
-        const PageTimes t = pageThrough<Listing>(f, paging, i % 2 == 0);
+        const PageTimes t = pageThrough(f, paging, i % 2 == 0);
         first.push_back(t.first);
         fiftieth.push_back(t.fiftieth);
         ratios.push_back(t.fiftieth / t.first);
@@ -389,23 +386,21 @@ int main(int argc, char *argv[])
                 3, [] { return residentOf(true); }, [] { return residentOf(false); });
 
     auto f = openClient();
-    pageLine<formula::FormulaListing>(
-        *f, QStringLiteral("page 50's append against page 1's, formula listing"), QStringLiteral("formula"),
-        pagingOf<formula::FormulaListing>(kFormulaOption, formulaPage, formula::FormulaListing::pageSize, [] {
-            return new formula::FormulaListing(formula::FormulaKind::Multiple);
-        }));
-    pageLine<books::BookEntriesListing>(
-        *f, QStringLiteral("page 50's append against page 1's, book entries by day"), QStringLiteral("entries"),
-        pagingOf<books::BookEntriesListing>(kEntriesOption, entriesPage, 5, [] {
-            return new books::BookEntriesListing(QStringLiteral("7"), QStringLiteral("Shop Cash"));
-        }));
+    pageLine(*f, QStringLiteral("page 50's append against page 1's, formula listing"), QStringLiteral("formula"),
+             Paging<formula::FormulaListing>{kFormulaOption, formulaPage, formula::FormulaListing::pageSize, [] {
+                                                 return new formula::FormulaListing(formula::FormulaKind::Multiple);
+                                             }});
+    pageLine(*f, QStringLiteral("page 50's append against page 1's, book entries by day"), QStringLiteral("entries"),
+             Paging<books::BookEntriesListing>{kEntriesOption, entriesPage, 5, [] {
+                                                   return new books::BookEntriesListing(QStringLiteral("7"),
+                                                                                        QStringLiteral("Shop Cash"));
+                                               }});
     // A picker asks for more only when the reader scrolls to its end: a short window, so that
     // one page of ten rows scrolls.
     f->app().window()->resize(900, 300);
-    pageLine<bookMasters::ChoosePartyActivity>(
-        *f, QStringLiteral("page 50's append against page 1's, party picker"), QStringLiteral("parties"),
-        pagingOf<bookMasters::ChoosePartyActivity>(
-            "getPartyListing", partiesPage, core::ui::pickerFrame::kPageSize,
-            [] { return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString()); }));
+    pageLine(*f, QStringLiteral("page 50's append against page 1's, party picker"), QStringLiteral("parties"),
+             Paging<bookMasters::ChoosePartyActivity>{
+                 "getPartyListing", partiesPage, core::ui::pickerFrame::kPageSize,
+                 [] { return new bookMasters::ChoosePartyActivity({}, QStringLiteral("7"), QString()); }});
     return 0;
 }
