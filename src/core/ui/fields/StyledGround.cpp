@@ -74,29 +74,48 @@ std::optional<QBrush> groundUnder(const QWidget *widget)
     }
 }
 
-constexpr char kTakeOver[] = "styledGround";
+// Watches the events of the widget it is a child of, under the name `name`: one of each kind to a
+// widget, found again by that name (watcherOf).
+class Watcher : public QObject
+{
+protected:
+    Watcher(QWidget *widget, const char *name)
+        : QObject(widget)
+    {
+        setObjectName(QLatin1String(name));
+        widget->installEventFilter(this);
+    }
+    // The widget's `event`: true keeps it from the widget.
+    virtual bool watch(QEvent *event) = 0;
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) final { return watched == parent() && watch(event); }
+};
+
+template <class Kind>
+Kind *watcherOf(const QWidget *widget)
+{
+    return widget->findChild<Kind *>(QLatin1String(Kind::kName), Qt::FindDirectChildrenOnly);
+}
 
 // Watches one widget: the first paint with a styled background is the style's, and clears the
 // attribute; the next ones draw the picture where the style would have drawn the ground.
-class TakeOver : public QObject
+class TakeOver : public Watcher
 {
 public:
+    static constexpr char kName[] = "styledGround";
+
     TakeOver(QWidget *widget, StyledGround::DrawOver over)
-        : QObject(widget)
+        : Watcher(widget, kName)
         , drawOver(std::move(over))
         , m_widget(widget)
-    {
-        setObjectName(QLatin1String(kTakeOver));
-        widget->installEventFilter(this);
-    }
+    {}
 
     StyledGround::DrawOver drawOver;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool watch(QEvent *event) override
     {
-        if (watched != m_widget)
-            return false;
         if (event->type() == QEvent::Paint) {
             if (m_widget->testAttribute(Qt::WA_StyledBackground)) {
                 if (m_widget->testAttribute(Qt::WA_OpaquePaintEvent)) {
@@ -159,28 +178,23 @@ private:
     bool m_own = false; // the ground is drawn from m_ground, not by the style
 };
 
-constexpr char kOnParent[] = "onParentGround";
-
 // Watches a part inside a plain box whose ground a TakeOver draws (a field's line edit): the part
 // paints the piece of the box's picture under itself and its box whole, so that a key's repaint of
 // the part paints it alone, not the window down to it. Anything else under it (no such picture, a
 // part below it in the box) and the window paints under the part as under any other.
-class OnParent : public QObject
+class OnParent : public Watcher
 {
 public:
+    static constexpr char kName[] = "onParentGround";
+
     explicit OnParent(QWidget *part)
-        : QObject(part)
+        : Watcher(part, kName)
         , m_part(part)
-    {
-        setObjectName(QLatin1String(kOnParent));
-        part->installEventFilter(this);
-    }
+    {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool watch(QEvent *event) override
     {
-        if (watched != m_part)
-            return false;
         if (event->type() == QEvent::Paint) {
             const QPixmap *ground = groundUnder();
             if (ground) {
@@ -210,7 +224,7 @@ private:
         if (!box || m_part->isWindow() || m_part->graphicsEffect() || !m_part->mask().isEmpty() ||
             !box->rect().contains(m_part->geometry()) || coveredBelow(m_part))
             return nullptr;
-        auto *takeOver = box->findChild<TakeOver *>(QLatin1String(kTakeOver), Qt::FindDirectChildrenOnly);
+        TakeOver *takeOver = watcherOf<TakeOver>(box);
         return takeOver ? takeOver->groundForParts() : nullptr;
     }
 
@@ -218,7 +232,6 @@ private:
     bool m_opaque = false; // the part paints its box whole
 };
 
-constexpr char kBoxUnder[] = "boxUnder";
 constexpr char kBoxPicture[] = "boxPicture";
 
 // The line edits the style draws the typed fields' boxes with, one for each set of look properties:
@@ -288,22 +301,19 @@ int boxState(const QLineEdit *edit)
 }
 
 // Watches one typed field: paints its box from the picture before the line edit paints.
-class BoxUnder : public QObject
+class BoxUnder : public Watcher
 {
 public:
+    static constexpr char kName[] = "boxUnder";
+
     explicit BoxUnder(QLineEdit *edit)
-        : QObject(edit)
+        : Watcher(edit, kName)
         , m_edit(edit)
-    {
-        setObjectName(QLatin1String(kBoxUnder));
-        edit->installEventFilter(this);
-    }
+    {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool watch(QEvent *event) override
     {
-        if (watched != m_edit)
-            return false;
         if (event->type() == QEvent::Paint) {
             QPainter painter(m_edit);
             const int state = boxState(m_edit);
@@ -329,7 +339,7 @@ private:
 
 void StyledGround::drawBoxUnder(QLineEdit *edit)
 {
-    if (edit->findChild<BoxUnder *>(QLatin1String(kBoxUnder), Qt::FindDirectChildrenOnly))
+    if (watcherOf<BoxUnder>(edit))
         return;
     new BoxUnder(edit);
     edit->setProperty(kBoxPicture, true);
@@ -337,13 +347,13 @@ void StyledGround::drawBoxUnder(QLineEdit *edit)
 
 void StyledGround::standOnParent(QWidget *part)
 {
-    if (!part->findChild<OnParent *>(QLatin1String(kOnParent), Qt::FindDirectChildrenOnly))
+    if (!watcherOf<OnParent>(part))
         new OnParent(part);
 }
 
 void StyledGround::takeOver(QWidget *widget, DrawOver drawOver)
 {
-    if (auto *taken = widget->findChild<TakeOver *>(QLatin1String(kTakeOver), Qt::FindDirectChildrenOnly)) {
+    if (auto *taken = watcherOf<TakeOver>(widget)) {
         if (drawOver)
             taken->drawOver = std::move(drawOver);
     } else {
